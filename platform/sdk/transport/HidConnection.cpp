@@ -1,0 +1,7 @@
+#include "HidConnection.h"
+
+namespace dravik {
+
+HidConnection::~HidConnection() = default;
+
+} // namespace dravik

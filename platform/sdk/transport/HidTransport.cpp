@@ -1,0 +1,97 @@
+#include "HidTransport.h"
+
+#include "FirmwareIdentity.h"
+#include "HidapiBackend.h"
+#include "SimBackend.h"
+#include "core/TextCopy.h"
+
+#include <cstdio>
+
+namespace dravik {
+
+HidTransport::HidTransport(const ModelTable& table)
+    : HidTransport(table, std::make_unique<SimBackend>(), std::make_unique<HidapiBackend>()) {}
+
+HidTransport::HidTransport(const ModelTable& table, std::unique_ptr<HidBackend> sim,
+                           std::unique_ptr<HidBackend> hidapi)
+    : sim_(std::move(sim)), hidapi_(std::move(hidapi)), enumerator_(table, *sim_, *hidapi_) {}
+
+HidTransport& HidTransport::instance() {
+    static HidTransport transport(ModelTable::builtin());
+    return transport;
+}
+
+int HidTransport::open(const char* path) {
+    std::string p;
+    if (!acceptPath(path, p))
+        return 0;
+    HidBackend& backend = enumerator_.backendFor(p);
+    auto connection = backend.open(p);
+    if (!connection)
+        return 0;
+    // The identity is taken now, while nobody else uses the device, so that a later
+    // enumeration can describe this keyboard even while its worker keeps it busy.
+    std::optional<std::string> identity = handles_.cachedIdentity(p);
+    if (!identity) {
+        if (auto device = enumerator_.classify(backend.find(p).value_or(HidDeviceInfo{})))
+            identity = backend.readIdentity(device->info);
+    }
+    return handles_.add(std::move(connection), p, std::move(identity));
+}
+
+int HidTransport::setNonblocking(int handle, bool nonblocking) {
+    auto entry = handles_.get(handle);
+    if (!entry)
+        return -1;
+    entry->connection->setNonblocking(nonblocking);
+    return 0;
+}
+
+int HidTransport::read(int handle, unsigned char* buf) {
+    if (!buf)
+        return -1;
+    auto entry = handles_.get(handle);
+    return entry ? entry->connection->read(buf) : -1;
+}
+
+int HidTransport::write(int handle, const unsigned char* buf, const char* pathForLog) {
+    if (!buf)
+        return -1;
+    auto entry = handles_.get(handle);
+    if (!entry)
+        return -1;
+    int n = entry->connection->write(buf);
+    if (n < 0 && !entry->failureLogged.exchange(true))
+        std::fprintf(stderr, "---------- *** HID write failed on [%s] *** ----------\n",
+                     pathForLog ? pathForLog : entry->path.c_str());
+    return n;
+}
+
+int HidTransport::close(int handle) {
+    auto entry = handles_.remove(handle);
+    if (!entry)
+        return -1;
+    entry->connection->shutdown();
+    return 0;
+}
+
+bool HidTransport::deviceAndFirmware(const char* path, hidStu* hid, firmwareStu* firmware) {
+    std::string p;
+    if (!hid || !firmware || !acceptPath(path, p))
+        return false;
+    auto device = enumerator_.supportedDevice(p);
+    if (!device)
+        return false;
+    std::optional<std::string> identity = handles_.cachedIdentity(p);
+    if (!identity) {
+        identity = enumerator_.backendFor(p).readIdentity(device->info);
+        if (!identity)
+            return false;
+        handles_.rememberIdentity(p, *identity);
+    }
+    DeviceEnumerator::fillHidStu(*device, hid);
+    FirmwareIdentity::fill(*identity, firmware);
+    return true;
+}
+
+} // namespace dravik

@@ -1,0 +1,76 @@
+#include "HidapiConnection.h"
+
+#include "core/TextCopy.h"
+
+#include <hidapi.h>
+
+#include <cstring>
+
+namespace dravik {
+
+namespace {
+
+constexpr unsigned char kIdentityReportId = 1;
+constexpr unsigned char kIdentityCommand = 0x0D;
+constexpr int kIdentityOffset = 6;
+
+} // namespace
+
+HidapiConnection::~HidapiConnection() {
+    hid_close(device_);
+}
+
+void HidapiConnection::setNonblocking(bool nonblocking) {
+    hid_set_nonblocking(device_, nonblocking ? 1 : 0);
+}
+
+int HidapiConnection::read(unsigned char* buf) {
+    unsigned char raw[kReportSize + 1];
+    return shapeReport(raw, hid_read(device_, raw, sizeof raw), buf);
+}
+
+int HidapiConnection::shapeReport(const unsigned char* raw, int n, unsigned char* buf) {
+    if (n < 0)
+        return -1;
+    if (n == 0)
+        return 0;
+    // hidraw hands numbered reports over with their id first (64 bytes for our keyboards) and
+    // unnumbered ones without it (63 data bytes): give both the shape of a report with its id
+    // at byte 0, id 0 for the unnumbered kind.
+    if (n == kReportSize - 1) {
+        buf[0] = 0;
+        std::memcpy(buf + 1, raw, std::size_t(n));
+        return kReportSize;
+    }
+    std::size_t len = n < kReportSize ? std::size_t(n) : std::size_t(kReportSize);
+    std::memcpy(buf, raw, len);
+    std::memset(buf + len, 0, std::size_t(kReportSize) - len);
+    return kReportSize;
+}
+
+int HidapiConnection::write(const unsigned char* buf) {
+    // Byte 0 is the report id for hidraw as it is for the callers: the bytes go out unchanged.
+    int n = hid_write(device_, buf, kReportSize);
+    return n < 0 ? -1 : n;
+}
+
+std::optional<std::string> HidapiConnection::readIdentity() {
+    unsigned char report[kReportSize + 1] = {kIdentityReportId};
+    int n = hid_get_feature_report(device_, report, sizeof report);
+    return identityFromFeature(report, n);
+}
+
+std::optional<std::string> HidapiConnection::identityFromFeature(const unsigned char* report, int length) {
+    if (length <= kIdentityOffset || report[0] != kIdentityReportId || report[1] != kIdentityCommand)
+        return std::nullopt;
+    int end = kIdentityOffset;
+    while (end < length && report[end])
+        ++end;
+    if (end == kIdentityOffset)
+        return std::nullopt;
+    std::string raw(reinterpret_cast<const char*>(report) + kIdentityOffset,
+                    std::size_t(end - kIdentityOffset));
+    return toUtf8(raw.c_str());
+}
+
+} // namespace dravik

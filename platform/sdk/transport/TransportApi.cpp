@@ -1,0 +1,82 @@
+// The SDK's HID calls: start-up, enumeration, transport and the pause.
+#include "DeviceEnumerator.h"
+#include "HidTransport.h"
+#include "HidapiBackend.h"
+#include "HighPrecisionPause.h"
+#include "ModelTable.h"
+#include "dravik_sdk.h"
+
+using dravik::HidTransport;
+
+int CDravikHid_Init() {
+    bool hidapi = dravik::HidapiBackend::initialise();
+    bool table = !dravik::ModelTable::builtin().models().empty();
+    HidTransport::instance();
+    return hidapi && table ? 0 : -1;
+}
+
+int CDravikHid_GetSupportInfoList(std::list<supportInfoStu>* list) {
+    if (!list)
+        return -1;
+    HidTransport::instance().enumerator().fillSupportList(list);
+    return 0;
+}
+
+int CDravikHid_GetHidInfoList(std::list<std::string>* paths) {
+    if (!paths)
+        return -1;
+    for (const auto& device : HidTransport::instance().enumerator().supportedDevices())
+        paths->push_back(device.info.path);
+    return 0;
+}
+
+int CDravikHid_GetHidInfoStuMapList(std::map<std::string, hidInfoStu>* models) {
+    if (!models)
+        return -1;
+    HidTransport::instance().enumerator().fillModelMap(models);
+    return 0;
+}
+
+bool CDravikHid_GetHidAndFirmwareInfoStu(const char* path, hidStu* hid, firmwareStu* firmware) {
+    return HidTransport::instance().deviceAndFirmware(path, hid, firmware);
+}
+
+int CDravikHid_OpenPath(const char* path) {
+    return HidTransport::instance().open(path);
+}
+
+int CDravikHid_SetNonblocking(int handle, int nonblock) {
+    return HidTransport::instance().setNonblocking(handle, nonblock != 0);
+}
+
+int CDravikHid_HidReadBuff(int handle, unsigned char* buf) {
+    return HidTransport::instance().read(handle, buf);
+}
+
+int CDravikHid_HidWriteBuff(int handle, const unsigned char* buf, const char* path) {
+    return HidTransport::instance().write(handle, buf, path);
+}
+
+int CDravikHid_Close(int handle) {
+    return HidTransport::instance().close(handle);
+}
+
+int CDravikHid_highPrecisionTimerInit(highPrecisionTimerStu* timer) {
+    if (!timer)
+        return -1;
+    dravik::HighPrecisionPause::init(timer);
+    return 0;
+}
+
+int CDravikHid_highPrecisionTimerStart(highPrecisionTimerStu) {
+    return 0;
+}
+
+int CDravikHid_highPrecisionTimerRuning(int units, highPrecisionTimerStu timer) {
+    dravik::HighPrecisionPause::run(units, timer);
+    return 0;
+}
+
+int CDravikHid_highPrecisionTimerStop(highPrecisionTimerStu) {
+    return 0;
+}
