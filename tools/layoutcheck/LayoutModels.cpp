@@ -1,0 +1,55 @@
+#include "LayoutModels.h"
+
+#include <QStringList>
+
+const QVector<LayoutModel>& LayoutModels::all() {
+    static const QVector<LayoutModel> models = {
+        {QStringLiteral("HW5370RGB"), QStringLiteral("104Key"), 669, 210, 104, 0, 0, 2},
+        {QStringLiteral("T584BRGB"), QStringLiteral("108Key"), 700, 210, 108, 0, 0, 2},
+        {QStringLiteral("T637RGB"), QStringLiteral("98Key"), 533, 210, 98, 0, 0, 2},
+        {QStringLiteral("T41RGB"), QStringLiteral("104Key"), 694, 215, 104, 33, 17, 2},
+        {QStringLiteral("VD49RGB"), QStringLiteral("66Key"), 645, 220, 66, 0, 0, 3},
+        {QStringLiteral("PL215BTRGB"), QStringLiteral("108Key"), 700, 210, 108, 51, 51, 3},
+        {QStringLiteral("Q28MVBTRGB"), QStringLiteral("82Key"), 575, 240, 82, 45, 45, 3},
+    };
+    return models;
+}
+
+const LayoutModel* LayoutModels::find(const QString& model) {
+    for (const LayoutModel& m : all())
+        if (m.model == model)
+            return &m;
+    return nullptr;
+}
+
+QString LayoutModels::customLightFileFor(int keyCount) {
+    switch (keyCount) {
+    case 84:
+    case 69:
+        return QStringLiteral("customLightDefaultConfig_84.xml");
+    case 83:
+        return QStringLiteral("customLightDefaultConfig_83.xml");
+    case 97:
+    case 98:
+    case 99:
+        return QStringLiteral("customLightDefaultConfig_98.xml");
+    case 68:
+        return QStringLiteral("customLightDefaultConfig_68.xml");
+    case 61:
+        return QStringLiteral("customLightDefaultConfig_61.xml");
+    case 34:
+        return QStringLiteral("customLightDefaultConfig_34.xml");
+    case 82:
+        return QStringLiteral("customLightDefaultConfig_82.xml");
+    default:
+        return QStringLiteral("customLightDefaultConfig.xml");
+    }
+}
+
+QStringList LayoutModels::customLightFiles() {
+    return {
+        QStringLiteral("customLightDefaultConfig.xml"),    QStringLiteral("customLightDefaultConfig_84.xml"),
+        QStringLiteral("customLightDefaultConfig_83.xml"), QStringLiteral("customLightDefaultConfig_98.xml"),
+        QStringLiteral("customLightDefaultConfig_68.xml"), QStringLiteral("customLightDefaultConfig_61.xml"),
+        QStringLiteral("customLightDefaultConfig_34.xml"), QStringLiteral("customLightDefaultConfig_82.xml")};
+}

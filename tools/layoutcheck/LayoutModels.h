@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// What each supported model's key-layout file has to describe: the keyboard size at zoom 1.0 (the
+// key area less its margin, which is also the picture size), key and side-light counts and the
+// "Keyboard" values the files carry.
+struct LayoutModel {
+    QString model;
+    QString introduction;
+    int width = 0;
+    int height = 0;
+    int keys = 0;
+    int sideEntries = 0;
+    int sideValid = 0;
+    int hidDeviceType = 0;
+};
+
+class LayoutModels {
+public:
+    static const QVector<LayoutModel>& all();
+    // nullptr for a model without a layout
+    static const LayoutModel* find(const QString& model);
+    // The default custom-light file the device page picks for a layout key count.
+    static QString customLightFileFor(int keyCount);
+    // Every default custom-light file the program ships.
+    static QStringList customLightFiles();
+};
