@@ -1,10 +1,55 @@
-#include <QApplication>
-#include <QWidget>
+#include "CrashHandler.h"
+#include "DAppllication.h"
+#include "DCrashNotice.h"
+#include "DInstanceLock.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <climits>
+#include <unistd.h>
+
+namespace {
+
+std::string programPath(const char* argv0) {
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (n <= 0) {
+        return argv0;
+    }
+    path[n] = '\0';
+    return path;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("corvyn");
-    QWidget window;
-    window.show();
+    if (DCrashNotice::isNoticeRequest(argc, argv)) {
+        return DCrashNotice::run(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("corvyn"));
+
+    const QString dumpFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/dump";
+    if (!CrashHandler::install(QFile::encodeName(QDir::cleanPath(dumpFolder)).toStdString(),
+                               {programPath(argv[0]), DCrashNotice::noticeArgument})) {
+        qWarning() << "---------- *** Crash handler not installed *** ----------";
+    }
+
+    const QString key = DInstanceLock::userKey(QString::fromLatin1(DAppllication::singleInstanceKey));
+    DInstanceLock lock(key);
+    const bool alreadyRunning = !lock.acquire();
+
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    DAppllication app(key, argc, argv, alreadyRunning);
+    if (app.otherInstanceAnswered()) {
+        return 1;
+    }
+    if (app.otherInstanceUnreachable()) {
+        return 2;
+    }
     return app.exec();
 }

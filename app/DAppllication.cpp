@@ -1,0 +1,204 @@
+#include "DAppllication.h"
+
+#include "DDataManager.h"
+#include "DLoginWidget.h"
+#include "DMainWindowPlaceholder.h"
+#include "DTerminationWatcher.h"
+#include "QtLinguist.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTextStream>
+#include <QThread>
+
+DAppllication::DAppllication(const QString& key, int& argc, char** argv, bool alreadyRunning)
+    : QtSingleApplication(key, argc, argv), m_alreadyRunning(alreadyRunning) {
+    // No qsrand: random numbers come from QRandomGenerator::global(), which seeds itself from the system.
+    applyApplicationFont();
+
+    auto* watcher = new DTerminationWatcher(this);
+    connect(watcher, &DTerminationWatcher::terminationRequested, this, &QCoreApplication::quit);
+
+    if (!alreadyRunning) {
+        initAppSettings();
+    }
+    initLocalServer();
+    if (!alreadyRunning) {
+        showLoginWidget();
+    }
+}
+
+DAppllication::~DAppllication() {
+    delete m_linguist;
+    // The windows have no parent; they must go before the application object.
+    delete m_mainWidget;
+    delete m_loginWidget;
+}
+
+DAppllication* DAppllication::instance() {
+    return static_cast<DAppllication*>(QCoreApplication::instance());
+}
+
+void DAppllication::applyApplicationFont() {
+    // Debian has no "Microsoft YaHei"; Noto Sans CJK covers the same scripts (fonts-noto-cjk).
+    const QStringList stand_ins = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK"),
+                                   QStringLiteral("Noto Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), stand_ins);
+    QFont::insertSubstitutions(QString::fromUtf8("\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91"),
+                               stand_ins);
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+QString DAppllication::localServerPath() {
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') + name;
+}
+
+bool DAppllication::loadLanguage(int language) {
+    return m_linguist != nullptr && m_linguist->load(language);
+}
+
+void DAppllication::initAppSettings() {
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setQuitOnLastWindowClosed(true);
+
+    m_linguist = new QtLinguist();
+    int language = m_linguist->systemLanguage();
+
+    const QString configDir =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
+    m_userSettings =
+        std::make_unique<QSettings>(configDir + QStringLiteral("/DravikConfig.ini"), QSettings::IniFormat);
+    language = QtLinguist::chooseLanguage(configDir, language);
+
+    // The data object comes into being here, before the main window, and prepares the settings file.
+    DDataManager::getInstance();
+    loadLanguage(language);
+
+    m_userSettings->beginGroup(QStringLiteral("Language"));
+    m_userSettings->setValue(QStringLiteral("selectLanguageIndex"), language);
+    m_userSettings->endGroup();
+    m_userSettings->sync();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::initLocalServer() {
+    m_otherInstanceAnswered = false;
+    m_localServer = nullptr;
+    m_raiseTarget = nullptr;
+    m_serverName = localServerPath();
+    qDebug().noquote() << "---------- *** [Local server]" << m_serverName << "*** ----------";
+    checkAnotherInstance();
+}
+
+bool DAppllication::connectToRunningCopy() {
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(500)) {
+        return false;
+    }
+    QTextStream stream(&socket);
+    const QStringList args = QCoreApplication::arguments();
+    stream << (args.size() >= 2 ? args.last() : QString());
+    stream.flush();
+    socket.waitForBytesWritten(30000);
+    return true;
+}
+
+void DAppllication::checkAnotherInstance() {
+    m_otherInstanceAnswered = false;
+    if (connectToRunningCopy()) {
+        m_otherInstanceAnswered = true;
+        return;
+    }
+    if (!m_alreadyRunning) {
+        createLocalServer();
+        return;
+    }
+    // The lock is held by a live copy that does not serve yet: it may still be starting. Keep trying
+    // for a while rather than becoming an invisible second server.
+    QElapsedTimer patience;
+    patience.start();
+    while (patience.elapsed() < answerPatienceMs) {
+        QThread::msleep(200);
+        if (connectToRunningCopy()) {
+            m_otherInstanceAnswered = true;
+            return;
+        }
+    }
+    m_otherInstanceUnreachable = true;
+    qWarning() << "---------- *** Another copy holds the instance lock but does not answer *** ----------";
+}
+
+void DAppllication::createLocalServer() {
+    m_localServer = new QLocalServer(this);
+    // Only this user may connect.
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+    if (!m_localServer->listen(m_serverName) &&
+        m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+        // A socket file left by a copy that crashed.
+        QLocalServer::removeServer(m_serverName);
+        m_localServer->listen(m_serverName);
+    }
+}
+
+void DAppllication::showLoginWidget() {
+    m_loginWidget = new DLoginWidget();
+    setActivationWindow(m_loginWidget, true);
+    connect(m_loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished,
+            Qt::DirectConnection);
+    m_loginWidget->on_pushButton_Login_clicked();
+}
+
+void DAppllication::onLoginFinished(bool bok) {
+    if (!bok) {
+        return;
+    }
+    m_loginWidget->fadeOut();
+
+    m_mainWidget = new DMainWindowPlaceholder();
+    m_mainWidget->activateWindow();
+    m_mainWidget->show();
+    m_raiseTarget = m_mainWidget;
+    setActivationWindow(m_mainWidget, true);
+
+    const QSettings user(DDataManager::getInstance()->getUserConfigDir() +
+                             QStringLiteral("/DravikConfig.ini"),
+                         QSettings::IniFormat);
+    const bool autoStart =
+        user.contains("AutoStart/isAutoStart") && user.value("AutoStart/isAutoStart").toBool();
+    const bool autoUp =
+        QCoreApplication::arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"));
+    // Hidden means living in the tray; without a tray the window would be lost, so it stays.
+    if (autoStart && autoUp && QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_mainWidget->hide();
+    }
+}
+
+void DAppllication::newLocalConnection() {
+    QLocalSocket* socket = m_localServer != nullptr ? m_localServer->nextPendingConnection() : nullptr;
+    if (socket == nullptr) {
+        return;
+    }
+    socket->waitForReadyRead(1000);
+    delete socket; // what the later start sent is not used
+    qInfo() << "---------- *** [Another start] bringing the window forward *** ----------";
+    if (m_raiseTarget != nullptr) {
+        m_raiseTarget->raise();
+        m_raiseTarget->activateWindow();
+        m_raiseTarget->setWindowState((m_raiseTarget->windowState() & ~Qt::WindowMinimized) |
+                                      Qt::WindowActive);
+        m_raiseTarget->show();
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "themeColorInfo.h"
+
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class keyboardButCustom;
+class keySelectFrame;
+
+// The message arguments of the low-level mouse hook, as the macro editor receives them.
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+
+// The process-wide data object: per-user folders, values of the settings files, theme colours and
+// fonts, the current profile and macro file paths, the key tables of the shown keyboard, the current
+// key and the relay between the macro editor and the global hooks. GUI thread only; created on first
+// use and never destroyed.
+class DDataManager : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int pathBufferSize = 256;
+
+    static DDataManager* getInstance();
+
+    // Folders and files.
+    QString getUserConfigDir() const;
+    QString getAppDirPath() const;
+    // Paths travel as NUL-terminated local 8-bit text in 256-byte buffers. A path that does not
+    // fit is refused (logged, the stored path unchanged), never cut.
+    bool setProfileXmlPath(const char* path);
+    void getProfileXmlPath(char* out) const;
+    void setProfileIndex(int index);
+    int getProfileIndex() const;
+    bool setMacroXmlPath(const char* path);
+    void getMacroXmlPath(char* out) const;
+
+    // Values of the settings files.
+    bool isMyselfConfig() const;
+    void setBgImageUsing(bool using_);
+    bool getLightSynchronize() const;
+
+    // Themes and fonts.
+    void setUseThemeFont(bool use);
+    QFont getFont(int kind) const;
+    void setTheme(int index);
+    themeColorInfo getThemeColorInfo() const;
+    QString filterThemeColor(QString colour) const;
+
+    // Key tables of the keyboard shown on screen.
+    void setKeyNameMap(QMap<int, QString> map);
+    QMap<int, QString> getKeyNameMap() const;
+    void setVkToHidMap(QMap<int, int> map);
+    QMap<int, int> getVkToHidMap() const;
+    void setKeyButtonMap(QMap<int, keyboardButCustom*> map);
+    QMap<int, keyboardButCustom*> getKeyButtonMap() const;
+    void setKeyButtonList(QList<keyboardButCustom*> list);
+    QList<keyboardButCustom*> getKeyButtonList() const;
+    void setKeySelectFrame(keySelectFrame* frame);
+    keySelectFrame* getKeySelectFrame() const;
+    int getSoftKeyboardLayoutNum(QString modelName) const;
+
+    // Current key.
+    void setCurrentKey(int keyCode, QString keyText);
+    void clearCurrentKey();
+    int getCurrentKeyCode() const;
+    QString getCurrentKeyName() const;
+
+    // Detail text of the last key-function description.
+    QString getKeyFunctionDetail() const;
+
+    // Relay between the macro editor and the global hooks.
+    bool ctrlMacroRecordHook(bool start);
+    void setHookCtrlResult(bool result);
+    void sendMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag);
+    void sendMacroMouseEvent(int nCode, WPARAM wParam, LPARAM lParam);
+
+signals:
+    void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
+    void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
+    void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
+    void sigRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);
+
+private:
+    DDataManager();
+    ~DDataManager() override = default;
+
+    void rebuildTextFonts();
+    static bool copyPath(const char* path, std::array<char, pathBufferSize>& buffer, const char* what);
+
+    QString m_appDataDir;
+    QString m_userConfigDir;
+    bool m_useThemeFont = false;
+    QFont m_boldTextFont;
+    QFont m_normalTextFont;
+    QFont m_defaultFamilyFont;
+    themeColorInfo m_themeColors;
+    std::array<char, pathBufferSize> m_profileXmlPath{};
+    int m_profileIndex = 1;
+    std::array<char, pathBufferSize> m_macroXmlPath{};
+    bool m_myselfConfig = false;
+    bool m_bgImageUsing = false;
+    bool m_lightSynchronize = false;
+    QMap<int, QString> m_keyNameMap;
+    QMap<int, int> m_vkToHidMap;
+    QMap<int, keyboardButCustom*> m_keyButtonMap;
+    QList<keyboardButCustom*> m_keyButtonList;
+    keySelectFrame* m_keySelectFrame = nullptr;
+    int m_currentKeyCode = -1;
+    QString m_currentKeyText;
+    QString m_keyFunctionDetail;
+    bool m_hookCtrlResult = false;
+};

@@ -1,0 +1,33 @@
+#include "DInstanceLock.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+QString DInstanceLock::userKey(const QString& baseKey) {
+    const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QByteArray session =
+        QCryptographicHash::hash(runtimeDir.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return QStringLiteral("%1_%2_%3").arg(baseKey).arg(::getuid()).arg(QString::fromLatin1(session));
+}
+
+DInstanceLock::DInstanceLock(const QString& key) : m_memory(key) {}
+
+bool DInstanceLock::acquire() {
+    // Attaching and detaching destroys a segment that no process is attached to any more.
+    if (m_memory.attach()) {
+        m_memory.detach();
+    }
+    if (m_memory.create(1, QSharedMemory::ReadWrite)) {
+        return true;
+    }
+    if (m_memory.error() == QSharedMemory::AlreadyExists) {
+        qDebug() << "--------------- EXE already runing -----------------";
+        return false;
+    }
+    qWarning().noquote() << "---------- *** Instance lock unavailable:" << m_memory.errorString()
+                         << "*** ----------";
+    return true;
+}

@@ -1,0 +1,82 @@
+#include "themeColorInfo.h"
+
+const std::array<themeColorInfo::ColourField, themeColorInfo::colourCount>& themeColorInfo::colourFields() {
+    static const std::array<ColourField, colourCount> fields = {{
+        {"TextDefaultColor", &themeColorInfo::TextDefaultColor},
+        {"TextHoverColor", &themeColorInfo::TextHoverColor},
+        {"TextCheckedColor", &themeColorInfo::TextCheckedColor},
+        {"AllBgColor", &themeColorInfo::AllBgColor},
+        {"AllThemeColor", &themeColorInfo::AllThemeColor},
+        {"MainWidgetBgColor", &themeColorInfo::MainWidgetBgColor},
+        {"MainWidgetBorderColor", &themeColorInfo::MainWidgetBorderColor},
+        {"MainWidgetTitleColorStart", &themeColorInfo::MainWidgetTitleColorStart},
+        {"MainWidgetTitleColorStop", &themeColorInfo::MainWidgetTitleColorStop},
+        {"HomeBgColor", &themeColorInfo::HomeBgColor},
+        {"HomeScrollBarBgColor", &themeColorInfo::HomeScrollBarBgColor},
+        {"HomeDeviceItemBgColor", &themeColorInfo::HomeDeviceItemBgColor},
+        {"HomeDeviceItemBorderColor", &themeColorInfo::HomeDeviceItemBorderColor},
+        {"HomeDeviceItemProductTextColor", &themeColorInfo::HomeDeviceItemProductTextColor},
+        {"HomeDeviceItemNameTextColor", &themeColorInfo::HomeDeviceItemNameTextColor},
+        {"MacroBorderColor", &themeColorInfo::MacroBorderColor},
+        {"MacroLeftBgColor", &themeColorInfo::MacroLeftBgColor},
+        {"MacroCenterBgColor", &themeColorInfo::MacroCenterBgColor},
+        {"MacroRightBgColor", &themeColorInfo::MacroRightBgColor},
+        {"MacroListItemTextColor", &themeColorInfo::MacroListItemTextColor},
+        {"MacroListItemSelectedColor", &themeColorInfo::MacroListItemSelectedColor},
+        {"MacroListItemHoverColor", &themeColorInfo::MacroListItemHoverColor},
+        {"DeviceBorderColor", &themeColorInfo::DeviceBorderColor},
+        {"DeviceLeftBgColor", &themeColorInfo::DeviceLeftBgColor},
+        {"DeviceCenterBgColor", &themeColorInfo::DeviceCenterBgColor},
+        {"DeviceRightBgColor", &themeColorInfo::DeviceRightBgColor},
+        {"DeviceKeyClickedColor", &themeColorInfo::DeviceKeyClickedColor},
+        {"DeviceKeyHaveCustomColor", &themeColorInfo::DeviceKeyHaveCustomColor},
+        {"DeviceLeftAreaItemHoverColor", &themeColorInfo::DeviceLeftAreaItemHoverColor},
+        {"DeviceLeftAreaItemSelectedColor", &themeColorInfo::DeviceLeftAreaItemSelectedColor},
+        {"DeviceLeftAreaItemTextDefaultColor", &themeColorInfo::DeviceLeftAreaItemTextDefaultColor},
+        {"DeviceLeftAreaItemTextSelectedColor", &themeColorInfo::DeviceLeftAreaItemTextSelectedColor},
+        {"DeviceControlDefaultColor", &themeColorInfo::DeviceControlDefaultColor},
+        {"DeviceControlHoverColor", &themeColorInfo::DeviceControlHoverColor},
+        {"DeviceListAreaDefaultBgColor", &themeColorInfo::DeviceListAreaDefaultBgColor},
+        {"DeviceListItemHoverBgColor", &themeColorInfo::DeviceListItemHoverBgColor},
+        {"DeviceListItemHorizontalBgColor", &themeColorInfo::DeviceListItemHorizontalBgColor},
+        {"DeviceColorToolSliderTextColor", &themeColorInfo::DeviceColorToolSliderTextColor},
+        {"DeviceColorToolSliderTopColor", &themeColorInfo::DeviceColorToolSliderTopColor},
+        {"DeviceColorToolSliderBottomColor", &themeColorInfo::DeviceColorToolSliderBottomColor},
+        {"DeviceBottomBgColor", &themeColorInfo::DeviceBottomBgColor},
+        {"DeviceOnboardBgColor", &themeColorInfo::DeviceOnboardBgColor},
+        {"DeviceOnboardButColor", &themeColorInfo::DeviceOnboardButColor},
+        {"DeviceOnboardButDefaultTextColor", &themeColorInfo::DeviceOnboardButDefaultTextColor},
+        {"DeviceSoftkeyboardButColor", &themeColorInfo::DeviceSoftkeyboardButColor},
+        {"DeviceSoftkeyboardButDefaultTextColor", &themeColorInfo::DeviceSoftkeyboardButDefaultTextColor},
+        {"DeviceMouseBgColor", &themeColorInfo::DeviceMouseBgColor},
+        {"DeviceMouseDrawLineColor", &themeColorInfo::DeviceMouseDrawLineColor},
+        {"DeviceMouseDrawEllipseColor", &themeColorInfo::DeviceMouseDrawEllipseColor},
+        {"DeviceMouseLeftKeyTextColor", &themeColorInfo::DeviceMouseLeftKeyTextColor},
+        {"DeviceMouseDrawLineLeftKeyColor", &themeColorInfo::DeviceMouseDrawLineLeftKeyColor},
+        {"DeviceMouseDrawEllipseLeftKeyColor", &themeColorInfo::DeviceMouseDrawEllipseLeftKeyColor},
+        {"DeviceMouseDpiConfigItemHoverColor", &themeColorInfo::DeviceMouseDpiConfigItemHoverColor},
+        {"DeviceMouseDpiConfigItemSelectedColor", &themeColorInfo::DeviceMouseDpiConfigItemSelectedColor},
+        {"SettingsTitleColorStart", &themeColorInfo::SettingsTitleColorStart},
+        {"SettingsTitleColorStop", &themeColorInfo::SettingsTitleColorStop},
+        {"SettingsBgColor", &themeColorInfo::SettingsBgColor},
+        {"SettingsBorderColor", &themeColorInfo::SettingsBorderColor},
+        {"SettingsControlBorderColor", &themeColorInfo::SettingsControlBorderColor},
+        {"SettingsControlDefaultColor", &themeColorInfo::SettingsControlDefaultColor},
+        {"SettingsControlHoverBgColor", &themeColorInfo::SettingsControlHoverBgColor},
+        {"SettingsControlSelectedBgColor", &themeColorInfo::SettingsControlSelectedBgColor},
+        {"UpgradeBgColor", &themeColorInfo::UpgradeBgColor},
+        {"UpgradeBorderColor", &themeColorInfo::UpgradeBorderColor},
+        {"UpgradeItemBorderColor", &themeColorInfo::UpgradeItemBorderColor},
+        {"UpgradeProgressBarTopColor", &themeColorInfo::UpgradeProgressBarTopColor},
+        {"UpgradeProgressBarBottomColor", &themeColorInfo::UpgradeProgressBarBottomColor},
+    }};
+    return fields;
+}
+
+const QString& themeColorInfo::colour(int i) const {
+    return this->*colourFields().at(static_cast<std::size_t>(i)).member;
+}
+
+QString& themeColorInfo::colour(int i) {
+    return this->*colourFields().at(static_cast<std::size_t>(i)).member;
+}
