@@ -1,0 +1,22 @@
+// Replaces a file's content so that a crash or a full disk never leaves it half written.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace dravik {
+
+class AtomicFile {
+public:
+    // The step that writes bytes to the temporary file; tests swap it to simulate a full disk.
+    using WriteFn = ssize_t (*)(int fd, const void* data, size_t size);
+
+    // Writes data to a temporary file in the target's folder, flushes it to disk, renames it over
+    // the target and flushes the folder. On any failure the target is left as it was.
+    static bool write(const std::string& path, const std::string& data);
+
+    // nullptr restores the real write.
+    static void setWriteHook(WriteFn fn);
+};
+
+} // namespace dravik

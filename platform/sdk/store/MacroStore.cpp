@@ -1,0 +1,168 @@
+#include "MacroStore.h"
+
+#include "StoreText.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace dravik {
+
+namespace {
+
+constexpr const char* kMacro = "macro";
+
+bool sameMark(const char* stored, const char* wanted) {
+    int a, b;
+    if (parseStrictInt(stored, a) && parseStrictInt(wanted, b))
+        return a == b;
+    return std::strcmp(stored, wanted) == 0;
+}
+
+const char* explainOf(int flag) {
+    return flag == 0 ? "down" : "up";
+}
+
+} // namespace
+
+MacroStore::MacroStore(std::string path) : path_(std::move(path)) {}
+
+int MacroStore::commit() {
+    return doc_ && doc_->save() ? 0 : -1;
+}
+
+pugi::xml_node MacroStore::macro(const char* macroIndex) {
+    int mi;
+    if (!parseStrictInt(macroIndex, mi) || mi <= 0)
+        return pugi::xml_node();
+    if (!doc_)
+        doc_ = StoreDocument::open(path_);
+    return doc_ ? findIndexed(doc_->root(), kMacro, "index", mi) : pugi::xml_node();
+}
+
+pugi::xml_node MacroStore::event(const char* macroIndex, const char* mark, int flag) {
+    pugi::xml_node m = macro(macroIndex);
+    if (!m || !mark)
+        return pugi::xml_node();
+    for (pugi::xml_node e = m.child("event"); e; e = e.next_sibling("event"))
+        if (sameMark(e.attribute("markNum").value(), mark) &&
+            std::strcmp(e.attribute("operateExplain").value(), explainOf(flag)) == 0)
+            return e;
+    return pugi::xml_node();
+}
+
+int MacroStore::list(std::vector<macroNodeInfo>* nodes) {
+    doc_ = StoreDocument::open(path_);
+    if (!doc_ || !nodes)
+        return -1;
+    std::vector<std::pair<int, std::string>> found;
+    for (pugi::xml_node m = doc_->root().child(kMacro); m; m = m.next_sibling(kMacro)) {
+        int v;
+        if (attributeInt(m, "index", v) && v > 0)
+            found.emplace_back(v, m.attribute("name").value());
+    }
+    // Files we write are already in order; an import file from elsewhere may not be.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& f : found)
+        nodes->emplace_back(std::to_string(f.first), std::move(f.second));
+    return 0;
+}
+
+int MacroStore::create(const char* macroIndex, const char* name) {
+    int mi;
+    if (!parseStrictInt(macroIndex, mi) || mi <= 0)
+        return -1;
+    doc_ = StoreDocument::open(path_);
+    if (!doc_ || findIndexed(doc_->root(), kMacro, "index", mi))
+        return -1;
+    pugi::xml_node m = insertSorted(doc_->root(), kMacro, "index", mi);
+    m.append_attribute("index") = mi;
+    m.append_attribute("name") = attributeText(name).c_str();
+    return commit();
+}
+
+int MacroStore::remove(const char* macroIndex) {
+    pugi::xml_node m = macro(macroIndex);
+    if (!m)
+        return -1;
+    int mi = m.attribute("index").as_int();
+    while (m) {
+        doc_->root().remove_child(m);
+        m = findIndexed(doc_->root(), kMacro, "index", mi);
+    }
+    return commit();
+}
+
+bool MacroStore::rename(const char* macroIndex, const char* name) {
+    pugi::xml_node m = macro(macroIndex);
+    if (!m)
+        return false;
+    std::string n = attributeText(name);
+    if (n == m.attribute("name").value())
+        return true;
+    m.attribute("name").set_value(n.c_str());
+    return commit() == 0;
+}
+
+bool MacroStore::events(const char* macroIndex, std::list<keyOrMouseEventInfo>* events) {
+    pugi::xml_node m = macro(macroIndex);
+    if (!m || !events)
+        return false;
+    for (pugi::xml_node e = m.child("event"); e; e = e.next_sibling("event"))
+        events->push_back(readEvent(e));
+    return true;
+}
+
+int MacroStore::appendEvents(const std::list<keyOrMouseEventInfo>& events, const char* macroIndex) {
+    pugi::xml_node m = macro(macroIndex);
+    if (!m)
+        return -1;
+    if (events.empty())
+        return 0;
+    for (const auto& e : events)
+        appendEvent(m, e);
+    return commit();
+}
+
+int MacroStore::deleteEvents(const char* macroIndex, const char* mark) {
+    pugi::xml_node m = macro(macroIndex);
+    if (!m || !mark)
+        return -1;
+    bool removed = false;
+    for (pugi::xml_node e = m.child("event"); e;) {
+        pugi::xml_node next = e.next_sibling("event");
+        if (sameMark(e.attribute("markNum").value(), mark)) {
+            m.remove_child(e);
+            removed = true;
+        }
+        e = next;
+    }
+    return removed ? commit() : 0;
+}
+
+int MacroStore::updateEvent(const char* macroIndex, const char* mark, int flag,
+                            const keyOrMouseEventInfo& ev) {
+    pugi::xml_node e = event(macroIndex, mark, flag);
+    if (!e)
+        return -1;
+    writeEvent(e, ev);
+    return commit();
+}
+
+int MacroStore::moveEvent(const char* macroIndex, const char* mark, int up, int flag) {
+    pugi::xml_node e = event(macroIndex, mark, flag);
+    if (!e)
+        return -1;
+    pugi::xml_node m = e.parent();
+    pugi::xml_node neighbour = up ? e.previous_sibling("event") : e.next_sibling("event");
+    // At either end, or onto the event's own press/release partner, nothing moves.
+    if (!neighbour || sameMark(neighbour.attribute("markNum").value(), mark))
+        return 0;
+    if (up)
+        m.insert_move_before(e, neighbour);
+    else
+        m.insert_move_after(e, neighbour);
+    return commit();
+}
+
+} // namespace dravik

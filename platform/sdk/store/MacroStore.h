@@ -1,0 +1,39 @@
+// The macros of a macro file (or of a macro export or import file): `macro` nodes kept in
+// ascending index order, each with its events in play order.
+#pragma once
+
+#include "StoreDocument.h"
+#include "dravik_sdk.h"
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dravik {
+
+class MacroStore {
+public:
+    explicit MacroStore(std::string path);
+
+    int list(std::vector<macroNodeInfo>* nodes);
+    int create(const char* macroIndex, const char* name);
+    int remove(const char* macroIndex);
+    bool rename(const char* macroIndex, const char* name);
+
+    bool events(const char* macroIndex, std::list<keyOrMouseEventInfo>* events);
+    int appendEvents(const std::list<keyOrMouseEventInfo>& events, const char* macroIndex);
+    int deleteEvents(const char* macroIndex, const char* mark);
+    int updateEvent(const char* macroIndex, const char* mark, int flag, const keyOrMouseEventInfo& event);
+    int moveEvent(const char* macroIndex, const char* mark, int up, int flag);
+
+private:
+    pugi::xml_node macro(const char* macroIndex);
+    pugi::xml_node event(const char* macroIndex, const char* mark, int flag);
+    int commit();
+
+    std::string path_;
+    std::shared_ptr<StoreDocument> doc_;
+};
+
+} // namespace dravik

@@ -1,0 +1,203 @@
+#include "StoreDocument.h"
+
+#include "AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace dravik {
+
+namespace {
+
+struct CacheEntry {
+    std::shared_ptr<StoreDocument> doc;
+    std::uint64_t lastUse = 0;
+};
+
+// A program has a few layer files and one macro file open at a time; the cap only keeps a
+// long run that touches many export files from growing without bound.
+constexpr std::size_t kCacheLimit = 32;
+
+std::mutex& cacheMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, CacheEntry>& cache() {
+    static std::map<std::string, CacheEntry> c;
+    return c;
+}
+
+std::uint64_t useClock = 0;
+
+class StringWriter : public pugi::xml_writer {
+public:
+    std::string out;
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+bool readWholeFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad())
+        return false;
+    out = ss.str();
+    return true;
+}
+
+bool isStoreRoot(const pugi::xml_node& root) {
+    if (std::string(root.name()) != StoreDocument::kStoreRoot)
+        return false;
+    // Only version 1 exists; a newer file is not ours to rewrite.
+    pugi::xml_attribute v = root.attribute("version");
+    return v && std::string(v.value()) == "1";
+}
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
+
+} // namespace
+
+bool StoreDocument::readSignature(const std::string& path, Signature& sig, bool& missing) {
+    struct stat st {};
+    missing = false;
+    if (::stat(path.c_str(), &st) != 0) {
+        missing = errno == ENOENT || errno == ENOTDIR;
+        return false;
+    }
+    if (!S_ISREG(st.st_mode))
+        return false;
+    sig.dev = st.st_dev;
+    sig.ino = st.st_ino;
+    sig.size = static_cast<std::uint64_t>(st.st_size);
+    sig.mtimeSec = st.st_mtim.tv_sec;
+    sig.mtimeNsec = st.st_mtim.tv_nsec;
+    return true;
+}
+
+std::shared_ptr<StoreDocument> StoreDocument::open(const std::string& path, State* state) {
+    State dummy;
+    State& st = state ? *state : dummy;
+    Signature sig;
+    bool missing = false;
+    if (!readSignature(path, sig, missing)) {
+        st = missing ? State::Missing : State::Invalid;
+        return nullptr;
+    }
+
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    auto& c = cache();
+    auto it = c.find(path);
+    if (it != c.end() && it->second.doc->signature_ == sig) {
+        it->second.lastUse = ++useClock;
+        st = State::Valid;
+        return it->second.doc;
+    }
+    if (it != c.end())
+        c.erase(it);
+
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) {
+        st = State::Invalid;
+        return nullptr;
+    }
+    auto doc = std::make_shared<StoreDocument>();
+    doc->path_ = path;
+    doc->signature_ = sig;
+    pugi::xml_parse_result r =
+        doc->doc_.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+    if (!r || !isStoreRoot(doc->root())) {
+        st = State::Invalid;
+        return nullptr;
+    }
+    if (c.size() >= kCacheLimit) {
+        auto oldest = c.begin();
+        for (auto i = c.begin(); i != c.end(); ++i)
+            if (i->second.lastUse < oldest->second.lastUse)
+                oldest = i;
+        c.erase(oldest);
+    }
+    c[path] = CacheEntry{doc, ++useClock};
+    st = State::Valid;
+    return doc;
+}
+
+std::shared_ptr<StoreDocument> StoreDocument::openForeign(const std::string& path, const char* rootName) {
+    std::string bytes;
+    if (!readWholeFile(path, bytes))
+        return nullptr;
+    auto doc = std::make_shared<StoreDocument>();
+    doc->path_ = path;
+    if (!doc->doc_.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8))
+        return nullptr;
+    if (std::string(doc->root().name()) != rootName)
+        return nullptr;
+    return doc;
+}
+
+std::shared_ptr<StoreDocument> StoreDocument::createEmpty(const std::string& path) {
+    auto doc = std::make_shared<StoreDocument>();
+    doc->path_ = path;
+    pugi::xml_node decl = doc->doc_.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = doc->doc_.append_child(kStoreRoot);
+    root.append_attribute("version") = kStoreVersion;
+    return doc;
+}
+
+StoreDocument::State StoreDocument::check(const std::string& path) {
+    State st = State::Invalid;
+    open(path, &st);
+    return st;
+}
+
+void StoreDocument::clearCache() {
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    cache().clear();
+}
+
+bool StoreDocument::save() {
+    StringWriter w;
+    doc_.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
+    bool ok = AtomicFile::write(path_, w.out);
+    Signature sig;
+    bool missing = false;
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    auto& c = cache();
+    auto it = c.find(path_);
+    bool cachedIsThis = it != c.end() && it->second.doc.get() == this;
+    if (ok && readSignature(path_, sig, missing)) {
+        signature_ = sig;
+        if (cachedIsThis) {
+            it->second.lastUse = ++useClock;
+        } else {
+            // A freshly created or replaced file: our document is now what is on disk.
+            if (it != c.end())
+                c.erase(it);
+            if (c.size() < kCacheLimit)
+                c[path_] = CacheEntry{shared_from_this(), ++useClock};
+        }
+        return ok;
+    }
+    if (cachedIsThis)
+        c.erase(it);
+    return ok;
+}
+
+void StoreDocument::discard() {
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    auto& c = cache();
+    auto it = c.find(path_);
+    if (it != c.end() && it->second.doc.get() == this)
+        c.erase(it);
+}
+
+} // namespace dravik

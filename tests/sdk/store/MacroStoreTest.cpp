@@ -1,0 +1,178 @@
+// The macro store through the CDravikXML_* calls, against real files in a temporary folder.
+#include "StoreTestFiles.h"
+
+#include "core/TextCopy.h"
+#include "store/StoreDocument.h"
+
+#include <cstring>
+
+using namespace storetest;
+using Summary = std::vector<std::string>;
+
+namespace {
+
+std::list<keyOrMouseEventInfo> pressAndRelease(std::initializer_list<int> marks) {
+    std::list<keyOrMouseEventInfo> events;
+    for (int m : marks) {
+        std::string mark = std::to_string(m), code = std::to_string(3 + m);
+        events.push_back(makeEvent(mark, "10", "key", code, "K" + mark, "down"));
+        events.push_back(makeEvent(mark, "20", "key", code, "K" + mark, "up"));
+    }
+    return events;
+}
+
+Summary eventsOf(const std::string& file, const char* macro) {
+    std::list<keyOrMouseEventInfo> events;
+    CDravikXML_SelectAllKeyOrMouseEvent(file.c_str(), macro, &events);
+    return eventSummary(events);
+}
+
+} // namespace
+
+class MacroStoreTest : public StoreTest {};
+
+TEST_F(MacroStoreTest, MacrosAreListedAscendingAndIndicesAreUnique) {
+    std::string m = makeMacroFile("appMacro.xml", {3, 1, 10, 2});
+    std::vector<macroNodeInfo> expected{{"1", "Macro1"}, {"2", "Macro2"}, {"3", "Macro3"}, {"10", "Macro10"}};
+    EXPECT_EQ(macroNodes(m), expected);
+    EXPECT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), "2", "Again"), -1) << "callers delete first";
+    for (const char* bad : {"", "x", "0", "-4", "3a"})
+        EXPECT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), bad, "Bad"), -1) << '"' << bad << '"';
+
+    // Clearing a macro: delete, then create again under the same index.
+    ASSERT_EQ(CDravikXML_AddKeyOrMouseEventItem(m.c_str(), pressAndRelease({1}), "2"), 0);
+    ASSERT_EQ(CDravikXML_DeleteMacroNode(m.c_str(), "2"), 0);
+    ASSERT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), "2", "Macro2"), 0);
+    EXPECT_EQ(macroNodes(m), expected);
+    EXPECT_TRUE(eventsOf(m, "2").empty());
+    EXPECT_EQ(CDravikXML_DeleteMacroNode(m.c_str(), "7"), -1);
+}
+
+TEST_F(MacroStoreTest, RenameReportsTruthfully) {
+    std::string m = makeMacroFile("appMacro.xml", {1});
+    struct Case {
+        const char* index;
+        const char* name;
+        bool result;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"1", "Copy & \"paste\"", true, "Copy & \"paste\""},
+        {"1", "Copy & \"paste\"", true, "Copy & \"paste\""}, // unchanged name: still true
+        {"1", "\xc4\x8d\xf0\x9f\x8e\xb9", true, "\xc4\x8d\xf0\x9f\x8e\xb9"},
+        {"1",
+         "Stra\xdf"
+         "e",
+         true,
+         "Stra\xc3\x9f"
+         "e"},
+        {"4", "Nobody", false,
+         "Stra\xc3\x9f"
+         "e"},
+        {"", "Nobody", false,
+         "Stra\xc3\x9f"
+         "e"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CDravikXML_ModifyMacroNodeName(m.c_str(), c.index, c.name), c.result) << c.name;
+        dravik::StoreDocument::clearCache();
+        EXPECT_EQ(macroNodes(m).front().second, c.listed);
+    }
+}
+
+TEST_F(MacroStoreTest, EventsAppendInOrderAndRoundTripEveryField) {
+    std::string m = makeMacroFile("appMacro.xml", {1, 2});
+    auto first = pressAndRelease({1, 2});
+    std::list<keyOrMouseEventInfo> second{makeEvent("3", "65535", "mouse", "519", "Middle \"<&>\"", "down"),
+                                          makeEvent("3", "0", "mouse", "520", "Middle \"<&>\"", "up")};
+    ASSERT_EQ(CDravikXML_AddKeyOrMouseEventItem(m.c_str(), first, "1"), 0);
+    ASSERT_EQ(CDravikXML_AddKeyOrMouseEventItem(m.c_str(), second, "1"), 0);
+    ASSERT_EQ(CDravikXML_AddKeyOrMouseEventItem(m.c_str(), {}, "1"), 0) << "an empty list is allowed";
+    EXPECT_EQ(CDravikXML_AddKeyOrMouseEventItem(m.c_str(), second, "5"), -1) << "no such macro";
+    dravik::StoreDocument::clearCache();
+
+    std::list<keyOrMouseEventInfo> got;
+    ASSERT_TRUE(CDravikXML_SelectAllKeyOrMouseEvent(m.c_str(), "1", &got));
+    std::list<keyOrMouseEventInfo> all = first;
+    all.insert(all.end(), second.begin(), second.end());
+    ASSERT_EQ(got.size(), all.size());
+    auto e = all.begin();
+    for (const auto& g : got)
+        EXPECT_EQ(std::memcmp(&g, &*e++, sizeof g), 0);
+    EXPECT_TRUE(eventsOf(m, "2").empty());
+
+    got.clear();
+    EXPECT_FALSE(CDravikXML_SelectAllKeyOrMouseEvent(m.c_str(), "", &got)) << "import of an empty file";
+    EXPECT_FALSE(CDravikXML_SelectAllKeyOrMouseEvent(m.c_str(), "9", &got));
+    EXPECT_TRUE(got.empty());
+}
+
+TEST_F(MacroStoreTest, DeleteAndUpdateWorkOnMarksAndDirections) {
+    std::string m = makeMacroFile("appMacro.xml", {1});
+    ASSERT_EQ(CDravikXML_AddKeyOrMouseEventItem(m.c_str(), pressAndRelease({1, 2, 3}), "1"), 0);
+    ASSERT_EQ(CDravikXML_DeleteEventItem(m.c_str(), "1", "2"), 0);
+    EXPECT_EQ(eventsOf(m, "1"), (Summary{"1:down", "1:up", "3:down", "3:up"}));
+
+    // Update replaces the event of that mark and direction only.
+    auto replacement = makeEvent("3", "99", "key", "30", "1!", "up");
+    ASSERT_EQ(CDravikXML_UpdateEventItem(m.c_str(), "1", "3", 1, replacement), 0);
+    std::list<keyOrMouseEventInfo> got;
+    CDravikXML_SelectAllKeyOrMouseEvent(m.c_str(), "1", &got);
+    EXPECT_EQ(std::memcmp(&got.back(), &replacement, sizeof replacement), 0);
+    EXPECT_STREQ(std::prev(got.end(), 2)->delay, "10") << "the press of mark 3 stays";
+    EXPECT_EQ(CDravikXML_UpdateEventItem(m.c_str(), "1", "7", 0, replacement), -1);
+}
+
+TEST_F(MacroStoreTest, MovingAnEventSwapsItWithItsNeighbour) {
+    struct Case {
+        const char* what;
+        const char* mark;
+        int up;
+        int flag;
+        Summary expected;
+    };
+    const Case cases[] = {
+        {"press of 2 up past release of 1",
+         "2",
+         1,
+         0,
+         {"1:down", "2:down", "1:up", "2:up", "3:down", "3:up"}},
+        {"release of 2 down past press of 3",
+         "2",
+         0,
+         1,
+         {"1:down", "1:up", "2:down", "3:down", "2:up", "3:up"}},
+        {"first event up: no move", "1", 1, 0, {"1:down", "1:up", "2:down", "2:up", "3:down", "3:up"}},
+        {"last event down: no move", "3", 0, 1, {"1:down", "1:up", "2:down", "2:up", "3:down", "3:up"}},
+        {"press down onto its own release",
+         "2",
+         0,
+         0,
+         {"1:down", "1:up", "2:down", "2:up", "3:down", "3:up"}},
+        {"release up onto its own press", "1", 1, 1, {"1:down", "1:up", "2:down", "2:up", "3:down", "3:up"}},
+    };
+    for (const auto& c : cases) {
+        dravik::StoreDocument::clearCache();
+        std::string m = makeMacroFile(std::string("move-") + std::to_string(&c - cases) + ".xml", {1});
+        ASSERT_EQ(CDravikXML_AddKeyOrMouseEventItem(m.c_str(), pressAndRelease({1, 2, 3}), "1"), 0);
+        EXPECT_EQ(CDravikXML_MacroEventItemUpOrDownOperate(m.c_str(), "1", c.mark, c.up, c.flag), 0)
+            << c.what;
+        EXPECT_EQ(eventsOf(m, "1"), c.expected) << c.what;
+    }
+}
+
+TEST_F(MacroStoreTest, UnsortedMacroFileFromElsewhereIsListedAscending) {
+    std::string m = path("imported.xml");
+    writeFile(m, R"(<?xml version="1.0"?>
+<dravikStore version="1">
+  <macro index="12" name="Twelve"/>
+  <macro index="abc" name="Not a number"/>
+  <macro index="3" name="Three"><event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/></macro>
+  <macro index="7" name="Seven"/>
+</dravikStore>)");
+    EXPECT_EQ(macroNodes(m), (std::vector<macroNodeInfo>{{"3", "Three"}, {"7", "Seven"}, {"12", "Twelve"}}));
+    EXPECT_EQ(eventsOf(m, "3"), (Summary{"1:down"}));
+    // A macro created in such a file goes before the first larger index.
+    ASSERT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), "5", "Five"), 0);
+    EXPECT_EQ(macroNodes(m)[1], (macroNodeInfo{"5", "Five"}));
+}

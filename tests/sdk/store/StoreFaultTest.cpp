@@ -1,0 +1,300 @@
+// Files and paths the stores must survive: damaged or foreign files, odd paths, failing writes.
+#include "StoreTestFiles.h"
+
+#include "core/TextCopy.h"
+#include "store/AtomicFile.h"
+#include "store/StoreDocument.h"
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace storetest;
+
+namespace {
+
+const char kGoodStore[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dravikStore version="1" currentProfile="1">
+  <profile index="1" name="Profile1" flag="0">
+    <key keyCode="4" keyName="A" type="2" p1="1" p2="1">x</key>
+  </profile>
+  <macro index="1" name="Macro1"/>
+</dravikStore>
+)";
+
+// Every kind of write, each against profile 1 / macro 1 of a populated store.
+struct Write {
+    const char* name;
+    std::function<bool(const char*)> run; // true when the call reported success
+};
+
+std::vector<Write> everyWrite() {
+    colorInfoData light{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+    customLightDataInfo key{};
+    dravik::copyField(key.keyCode, "20");
+    keyOrMouseEventInfo ev = makeEvent("1", "0", "key", "4", "A", "down");
+    return {
+        {"create profile",
+         [](const char* p) { return CDravikXML_CreateProFileXmlParentNode(p, "2", "P2", 0) == 0; }},
+        {"set current", [](const char* p) { return CDravikXML_ModifyXMLFileProfileIndex(p, 1) == 0; }},
+        {"delete profile", [](const char* p) { return CDravikXML_DeleteProFileSelectedNode(p, "1") == 0; }},
+        {"rename profile", [](const char* p) { return CDravikXML_ModifyProfileNodeInfo(p, "1", "N") == 0; }},
+        {"add key",
+         [](const char* p) {
+             return CDravikXML_AddProFileMacroWithKeyInfoItem(p, "1", "5", "B", "1", "1", "1", "2") == 0;
+         }},
+        {"delete key",
+         [](const char* p) { return CDravikXML_DeleteProFileMacroWithKeyInfoItem(p, "1", "4", "A") == 0; }},
+        {"add macro copy",
+         [ev](const char* p) { return CDravikXML_AddProFileBindMacroItem(p, "1", {ev}, "1", "M") == 0; }},
+        {"set light in use",
+         [](const char* p) { return CDravikXML_ModifyProFileMouseLightUsingIndex(p, "1", 0, 2) == 0; }},
+        {"add light",
+         [light](const char* p) { return CDravikXML_AddProFileLightInfoItem(p, "1", light) == 0; }},
+        {"modify light",
+         [light](const char* p) { return CDravikXML_ModifyProFileLightInfoItem(p, "1", 0, 2, light) == 0; }},
+        {"light sync",
+         [](const char* p) { return CDravikXML_ModifyProFileLightSynchronizeStatus(p, "1", 1) == 0; }},
+        {"add custom light",
+         [](const char* p) {
+             return CDravikXML_AddProFileCustomLightNode(p, "1", "0", "A", "Using", 0) == 0;
+         }},
+        {"functions",
+         [](const char* p) { return CDravikXML_AddProFileFunctionInfo(p, "1", "1", "1", "1", "1") == 0; }},
+        {"sleep", [](const char* p) { return CDravikXML_SetProFileIntoSleepTimeInfo(p, "1", 5, 5) == 0; }},
+        {"create macro",
+         [](const char* p) { return CDravikXML_CreateMacroXmlParentNode(p, "2", "M2") == 0; }},
+        {"delete macro", [](const char* p) { return CDravikXML_DeleteMacroNode(p, "1") == 0; }},
+        {"rename macro", [](const char* p) { return CDravikXML_ModifyMacroNodeName(p, "1", "Other"); }},
+        {"append events",
+         [ev](const char* p) { return CDravikXML_AddKeyOrMouseEventItem(p, {ev}, "1") == 0; }},
+        {"import",
+         [](const char* p) {
+             std::string self(p);
+             return CDravikXML_ProFileImport(p, self.c_str(), "1");
+         }},
+    };
+}
+
+ssize_t diskFull(int, const void*, size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+
+// Half of the data goes out, then the disk is full.
+ssize_t diskFullHalfWay(int fd, const void* data, size_t size) {
+    static thread_local bool wrote = false;
+    if (!wrote && size > 1) {
+        wrote = true;
+        return ::write(fd, data, size / 2);
+    }
+    wrote = false;
+    errno = ENOSPC;
+    return -1;
+}
+
+} // namespace
+
+class StoreFaultTest : public StoreTest {};
+
+TEST_F(StoreFaultTest, DamagedOrForeignFilesReadAsNotFoundAndAreNeverWritten) {
+    std::string truncated(kGoodStore, sizeof kGoodStore / 2);
+    const std::pair<const char*, std::string> files[] = {
+        {"truncated store", truncated},
+        {"empty file", ""},
+        {"not XML", std::string("\x89PNG\r\n\x1a\n\0\0binary", 16)},
+        {"XML of another program", "<?xml version=\"1.0\"?><html><body>hello</body></html>"},
+        {"root of the wrong kind", "<customLight><customLed index=\"0\"/></customLight>"},
+        {"store without a version", "<dravikStore><profile index=\"1\" name=\"P\"/></dravikStore>"},
+        {"store of a newer version",
+         "<dravikStore version=\"2\"><profile index=\"1\" name=\"P\"/></dravikStore>"},
+    };
+    auto writes = everyWrite();
+    for (const auto& [what, bytes] : files) {
+        std::string p = path("bad.xml");
+        writeFile(p, bytes);
+        EXPECT_EQ(CDravikXML_CheckStoreFile(p.c_str()), -1) << what;
+        EXPECT_EQ(CDravikXML_GetCreateXMLFileProfileIndex(p.c_str()), -1) << what;
+        EXPECT_TRUE(profileNodes(p).empty()) << what;
+        EXPECT_TRUE(macroNodes(p).empty()) << what;
+        EXPECT_FALSE(CDravikXML_IsExistenceSelectProfileNode(p.c_str(), "1")) << what;
+        keyOperateInfo r;
+        std::memset(&r, 'Z', sizeof r);
+        keyOperateInfo before = r;
+        EXPECT_EQ(CDravikXML_SelectProFileKeyOperateInfo(p.c_str(), "1", "4", &r), -1) << what;
+        EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0) << what;
+        profileNodeInfo info;
+        std::memset(&info, 'Z', sizeof info);
+        EXPECT_FALSE(CDravikXML_SelectProfileNodeInfo(p.c_str(), "1", &info)) << what;
+        EXPECT_EQ(info.name[0], '\0') << what;
+        for (const auto& w : writes)
+            EXPECT_FALSE(w.run(p.c_str())) << what << ": " << w.name;
+        EXPECT_EQ(readFile(p), bytes) << what;
+        EXPECT_EQ(listFolder(dir()).size(), 1u) << what << ": no temporary file left";
+
+        // Only an explicit create replaces it.
+        ASSERT_EQ(CDravikXML_CreateXMLFile(p.c_str()), 0) << what;
+        EXPECT_EQ(CDravikXML_CheckStoreFile(p.c_str()), 0) << what;
+        ::unlink(p.c_str());
+    }
+}
+
+TEST_F(StoreFaultTest, FailingWriteLeavesTheFileByteIdenticalAndIsReported) {
+    for (auto hook : {&diskFull, &diskFullHalfWay}) {
+        for (const auto& w : everyWrite()) {
+            std::string p = path("store.xml");
+            writeFile(p, kGoodStore);
+            dravik::StoreDocument::clearCache();
+            ASSERT_EQ(profileNodes(p).size(), 1u); // parsed and cached before the failing write
+            dravik::AtomicFile::setWriteHook(hook);
+            EXPECT_FALSE(w.run(p.c_str())) << w.name;
+            dravik::AtomicFile::setWriteHook(nullptr);
+            EXPECT_EQ(readFile(p), kGoodStore) << w.name;
+            EXPECT_EQ(listFolder(dir()), std::vector<std::string>{"store.xml"}) << w.name;
+            // The failed change must not linger in memory either.
+            keyOperateInfo r{};
+            EXPECT_EQ(CDravikXML_SelectProFileKeyOperateInfo(p.c_str(), "1", "4", &r), 0) << w.name;
+            EXPECT_STREQ(r.value, "x") << w.name;
+            EXPECT_EQ(macroNodes(p), (std::vector<macroNodeInfo>{{"1", "Macro1"}})) << w.name;
+            EXPECT_EQ(profileNodes(p), (std::vector<std::pair<std::string, std::string>>{{"1", "Profile1"}}))
+                << w.name;
+            // And with the disk back, the same write succeeds.
+            EXPECT_TRUE(w.run(p.c_str())) << w.name;
+        }
+    }
+    std::string p = path("store.xml");
+    writeFile(p, kGoodStore);
+    dravik::AtomicFile::setWriteHook(&diskFull);
+    EXPECT_EQ(CDravikXML_CreateXMLFile(p.c_str()), -1);
+    EXPECT_TRUE(CDravikXML_ProFileExport(p.c_str(), path("out.xml").c_str(), "1", 0) == false);
+    dravik::AtomicFile::setWriteHook(nullptr);
+    EXPECT_EQ(readFile(p), kGoodStore);
+    EXPECT_FALSE(exists(path("out.xml")));
+}
+
+TEST_F(StoreFaultTest, FolderThatCannotHoldFilesFailsCleanly) {
+    std::string plain = path("plain-file");
+    writeFile(plain, "not a folder");
+    std::string under = plain + "/appMacro.xml"; // ENOTDIR even for root
+    EXPECT_EQ(CDravikXML_CheckStoreFile(under.c_str()), 1);
+    EXPECT_EQ(CDravikXML_CreateXMLFile(under.c_str()), -1);
+    EXPECT_EQ(CDravikXML_CreateXMLFile(path("no/such/folder/a.xml").c_str()), -1);
+    std::string p = makeProfileFile("layer.xml", {1});
+    EXPECT_FALSE(CDravikXML_ProFileExport(p.c_str(), under.c_str(), "1", 0));
+    EXPECT_EQ(readFile(plain), "not a folder");
+}
+
+TEST_F(StoreFaultTest, PathsWithSpacesAndNonAsciiWork) {
+    std::string folder = path("My Keyboard \xc3\xbc\xe2\x9c\x93");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    std::string latin1Folder = path("caf\xe9 dir"); // a local 8-bit name that is not UTF-8
+    ASSERT_EQ(::mkdir(latin1Folder.c_str(), 0700), 0);
+    for (const std::string& f : {folder + "/app Profile.xml", latin1Folder + "/appMacro.xml"}) {
+        ASSERT_EQ(CDravikXML_CreateXMLFile(f.c_str()), 0) << f;
+        ASSERT_EQ(CDravikXML_CreateProFileXmlParentNode(f.c_str(), "1", "Profile1", 0), 0);
+        ASSERT_EQ(CDravikXML_CreateMacroXmlParentNode(f.c_str(), "1", "Macro1"), 0);
+        EXPECT_EQ(profileNodes(f).size(), 1u);
+        EXPECT_EQ(macroNodes(f).size(), 1u);
+    }
+}
+
+TEST_F(StoreFaultTest, PathOf256BytesIsRefusedAnd255BytesWork) {
+    // Build a folder chain so the whole path reaches the length we want.
+    std::string base = dir();
+    while (base.size() < 200) {
+        base += "/" + std::string(std::min<std::size_t>(40, 200 - base.size()), 'd');
+        ASSERT_EQ(::mkdir(base.c_str(), 0700), 0);
+    }
+    std::string p255 = base + "/" + std::string(255 - base.size() - 1, 'f');
+    std::string p256 = p255 + "g";
+    ASSERT_EQ(p255.size(), 255u);
+    EXPECT_EQ(CDravikXML_CreateXMLFile(p256.c_str()), -1);
+    EXPECT_FALSE(exists(p256));
+    EXPECT_FALSE(exists(p256.substr(0, 255))) << "never truncated to a shorter name";
+    EXPECT_EQ(CDravikXML_GetCreateXMLFileProfileIndex(p256.c_str()), -1);
+    ASSERT_EQ(CDravikXML_CreateXMLFile(p255.c_str()), 0);
+    EXPECT_EQ(CDravikXML_CreateProFileXmlParentNode(p255.c_str(), "1", "P", 0), 0);
+    EXPECT_EQ(CDravikXML_CreateProFileXmlParentNode(p256.c_str(), "2", "P", 0), -1);
+    EXPECT_FALSE(CDravikXML_ProFileExport(p255.c_str(), p256.c_str(), "1", 0));
+}
+
+TEST_F(StoreFaultTest, NullArgumentsFailWithoutCrashing) {
+    std::string p = makeProfileFile("layer.xml", {1});
+    EXPECT_EQ(CDravikXML_CheckStoreFile(nullptr), 1);
+    EXPECT_EQ(CDravikXML_CreateXMLFile(nullptr), -1);
+    EXPECT_EQ(CDravikXML_SelectProFileAllNodes(p.c_str(), nullptr), -1);
+    EXPECT_EQ(CDravikXML_SelectMacroAllNodes(p.c_str(), nullptr), -1);
+    EXPECT_FALSE(CDravikXML_SelectProfileNodeInfo(p.c_str(), "1", nullptr));
+    EXPECT_EQ(CDravikXML_SelectProFileKeyOperateInfo(p.c_str(), "1", nullptr, nullptr), -1);
+    EXPECT_EQ(CDravikXML_AddProFileMacroWithKeyInfoItem(p.c_str(), "1", nullptr, nullptr, nullptr, nullptr,
+                                                        nullptr, nullptr),
+              -1);
+    EXPECT_EQ(CDravikXML_AddProFileMacroWithKeyInfoItem(p.c_str(), "1", "4", nullptr, nullptr, nullptr,
+                                                        nullptr, nullptr),
+              0)
+        << "missing texts are stored empty";
+    EXPECT_EQ(CDravikXML_ProFileKeyInfoSelectAll(p.c_str(), nullptr, nullptr), -1);
+    EXPECT_FALSE(CDravikXML_SelectAllKeyOrMouseEvent(p.c_str(), nullptr, nullptr));
+    EXPECT_EQ(CDravikXML_XmlCustomLightInfoSelectAll(nullptr, "0", nullptr), -1);
+    EXPECT_EQ(CDravikXML_GetProFileValueNum(nullptr, "1", "1", "1"), 0);
+}
+
+TEST_F(StoreFaultTest, DuplicateAndNonNumericIndicesInAFile) {
+    std::string p = path("handmade.xml");
+    writeFile(p, R"(<dravikStore version="1" currentProfile="x">
+  <profile index="1" name="One"><key keyCode="4" keyName="A" type="2" p1="1" p2="1">first</key></profile>
+  <profile index="one" name="Word"/>
+  <profile index="1" name="One again"><key keyCode="4" keyName="A" type="2" p1="1" p2="1">second</key></profile>
+  <profile index="3" name="Three"/>
+</dravikStore>)");
+    EXPECT_EQ(profileNodes(p), (std::vector<std::pair<std::string, std::string>>{
+                                   {"1", "One"}, {"1", "One again"}, {"3", "Three"}}));
+    EXPECT_EQ(CDravikXML_GetCreateXMLFileProfileIndex(p.c_str()), 1);
+    keyOperateInfo r{};
+    ASSERT_EQ(CDravikXML_SelectProFileKeyOperateInfo(p.c_str(), "1", "4", &r), 0);
+    EXPECT_STREQ(r.value, "first");
+    EXPECT_EQ(CDravikXML_CreateProFileXmlParentNode(p.c_str(), "1", "Third one", 0), -1);
+    EXPECT_FALSE(CDravikXML_IsExistenceSelectProfileNode(p.c_str(), "one"));
+    // Deleting profile 1 takes every node of that index, so the reset's create can follow.
+    ASSERT_EQ(CDravikXML_DeleteProFileSelectedNode(p.c_str(), "1"), 0);
+    ASSERT_EQ(CDravikXML_CreateProFileXmlParentNode(p.c_str(), "1", "One", 0), 0);
+    EXPECT_EQ(profileNodes(p),
+              (std::vector<std::pair<std::string, std::string>>{{"1", "One"}, {"3", "Three"}}));
+    EXPECT_NE(readFile(p).find("index=\"one\""), std::string::npos)
+        << "a node we cannot address stays as it was";
+}
+
+TEST_F(StoreFaultTest, EleventhProfileInAFileBlocksCreateAndImport) {
+    std::string body = "<dravikStore version=\"1\">";
+    for (int i = 1; i <= 11; ++i)
+        body += "<profile index=\"" + std::to_string(i) + "\" name=\"P\"/>";
+    body += "</dravikStore>";
+    std::string p = path("eleven.xml");
+    writeFile(p, body);
+    std::string other = makeProfileFile("other.xml", {1});
+    EXPECT_EQ(profileNodes(p).size(), 11u);
+    EXPECT_EQ(CDravikXML_CreateProFileXmlParentNode(p.c_str(), "12", "P", 0), -1);
+    EXPECT_FALSE(CDravikXML_ProFileImport(p.c_str(), other.c_str(), "1"));
+    EXPECT_EQ(readFile(p), body);
+    // Its profiles can still be read and exported.
+    EXPECT_TRUE(CDravikXML_ProFileImport(other.c_str(), p.c_str(), "11"));
+    EXPECT_EQ(profileNodes(other).back().first, "2");
+}
+
+TEST_F(StoreFaultTest, FileReplacedBehindTheStoreIsReadAgain) {
+    std::string p = makeProfileFile("layer.xml", {1});
+    EXPECT_EQ(profileNodes(p).size(), 1u);
+    // Another writer replaces the file (a new inode, as a rename does).
+    std::string replacement = path("replacement.xml");
+    writeFile(replacement, "<dravikStore version=\"1\"><profile index=\"4\" name=\"Four\"/>"
+                           "<profile index=\"6\" name=\"Six\"/></dravikStore>");
+    ASSERT_EQ(::rename(replacement.c_str(), p.c_str()), 0);
+    EXPECT_EQ(profileNodes(p),
+              (std::vector<std::pair<std::string, std::string>>{{"4", "Four"}, {"6", "Six"}}));
+    // Rewritten in place with other content: a different size is noticed too.
+    writeFile(p, "garbage");
+    EXPECT_EQ(CDravikXML_CheckStoreFile(p.c_str()), -1);
+    EXPECT_TRUE(profileNodes(p).empty());
+}
