@@ -1,0 +1,292 @@
+// Hot-plug notifications of software keyboards (their folder) and the udev monitor's start.
+#include "DeviceChangeNotifier.h"
+#include "HidrawMonitor.h"
+#include "QtTestApp.h"
+#include "SimFolderWatch.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using corvyn::DeviceChangeNotifier;
+using corvyn::DeviceChangeText;
+
+namespace {
+
+const ::testing::Environment* const kApp = ::testing::AddGlobalTestEnvironment(new QtTestApp);
+
+// Generous: the CI machine may be loaded.
+constexpr int kWaitMs = 10000;
+
+QByteArray descriptor(int vid, int pid) {
+    return QStringLiteral(
+               "{\"vendor_id\": %1, \"product_id\": %2, \"interface_number\": 1, "
+               "\"usage_page\": 65280, \"usage\": 1, \"release_number\": 256, "
+               "\"serial_number\": \"S1\", \"manufacturer\": \"Corvyn\", \"product\": \"Corvyn T41\", "
+               "\"identity\": \"chip,1,kb,0,T41RGB,1.00\"}")
+        .arg(vid)
+        .arg(pid)
+        .toUtf8();
+}
+
+// How a software keyboard publishes itself: a temporary file renamed to N.json.
+void plug(const QString& dir, const QString& name, const QByteArray& content) {
+    const QString tmp = dir + QStringLiteral("/.") + name + QStringLiteral(".json.tmp");
+    QFile file(tmp);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(content), content.size());
+    file.close();
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(tmp).constData(),
+                 QFile::encodeName(dir + QLatin1Char('/') + name + QStringLiteral(".json")).constData()),
+        0);
+}
+
+void unplug(const QString& dir, const QString& name) {
+    ASSERT_TRUE(QFile::remove(dir + QLatin1Char('/') + name + QStringLiteral(".json")));
+}
+
+QStringList texts(const QSignalSpy& spy) {
+    QStringList out;
+    for (const auto& args : spy)
+        out << args.at(0).toString();
+    return out;
+}
+
+// Waits until the spy holds n signals (or the time is up).
+bool waitFor(QSignalSpy& spy, int n) {
+    QElapsedTimer timer;
+    timer.start();
+    while (spy.count() < n && timer.elapsed() < kWaitMs)
+        spy.wait(int(kWaitMs - timer.elapsed()));
+    return spy.count() >= n;
+}
+
+class SimHotplug : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        dir = tmp.path() + QStringLiteral("/sim");
+        ASSERT_TRUE(QDir().mkpath(dir));
+    }
+    // Plugs a known-good keyboard and waits for its arrival: everything the watch saw before is
+    // then handled too, since inotify keeps the order.
+    void syncWith(DeviceChangeNotifier& notifier, QSignalSpy& arrived, const QString& name) {
+        const int before = arrived.count();
+        plug(dir, name, descriptor(0x3A5C, 0x0107));
+        ASSERT_TRUE(waitFor(arrived, before + 1));
+        EXPECT_EQ(arrived.last().at(0).toString(), QStringLiteral("HID#VID_3A5C&PID_0107#sim:") + name);
+        (void)notifier;
+    }
+
+    QTemporaryDir tmp;
+    QString dir;
+};
+
+TEST_F(SimHotplug, PlugAndUnplugGiveOneArrivalAndOneRemovalWithTheSameIds) {
+    DeviceChangeNotifier notifier(dir);
+    ASSERT_TRUE(notifier.start());
+    ASSERT_TRUE(notifier.simActive());
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    QSignalSpy removed(&notifier, &DeviceChangeNotifier::deviceRemoved);
+
+    plug(dir, QStringLiteral("kb1"), descriptor(0x3A5C, 0x0104));
+    ASSERT_TRUE(waitFor(arrived, 1));
+    EXPECT_EQ(texts(arrived), QStringList{QStringLiteral("HID#VID_3A5C&PID_0104#sim:kb1")});
+    EXPECT_TRUE(arrived.at(0).at(0).toString().contains(QStringLiteral("VID_3A5C&PID_0104")));
+
+    unplug(dir, QStringLiteral("kb1"));
+    ASSERT_TRUE(waitFor(removed, 1));
+    EXPECT_EQ(texts(removed), QStringList{QStringLiteral("HID#VID_3A5C&PID_0104#sim:kb1")});
+
+    // Nothing extra came with them.
+    syncWith(notifier, arrived, QStringLiteral("sync"));
+    EXPECT_EQ(arrived.count(), 2);
+    EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(SimHotplug, DescriptorWrittenInPlaceArrivesOnceItIsClosed) {
+    DeviceChangeNotifier notifier(dir);
+    ASSERT_TRUE(notifier.start());
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    QFile file(dir + QStringLiteral("/inplace.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray content = descriptor(0x3A5C, 0x0206);
+    file.write(content.left(10)); // half a descriptor: nothing yet
+    file.flush();
+    file.write(content.mid(10));
+    file.close();
+    ASSERT_TRUE(waitFor(arrived, 1));
+    EXPECT_EQ(texts(arrived), QStringList{QStringLiteral("HID#VID_3A5C&PID_0206#sim:inplace")});
+}
+
+TEST_F(SimHotplug, ForeignDescriptorsAreAnnouncedWithTheirIdsAndBrokenOnesNotAtAll) {
+    DeviceChangeNotifier notifier(dir);
+    ASSERT_TRUE(notifier.start());
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    QSignalSpy removed(&notifier, &DeviceChangeNotifier::deviceRemoved);
+
+    // A device of another maker is a device like any other: its own ids, which the main window
+    // does not find in its supported list.
+    plug(dir, QStringLiteral("foreign"), descriptor(0x1234, 0xABCD));
+    ASSERT_TRUE(waitFor(arrived, 1));
+    EXPECT_EQ(arrived.at(0).at(0).toString(), QStringLiteral("HID#VID_1234&PID_ABCD#sim:foreign"));
+
+    // Files that are no descriptor name no device: no arrival, and no removal when they go.
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"garbage", "not json at all"},
+        {"array", "[1, 2, 3]"},
+        {"noproduct", "{\"vendor_id\": 14940}"},
+        {"toolarge", "{\"vendor_id\": 70000, \"product_id\": 1}"},
+        {"negative", "{\"vendor_id\": -1, \"product_id\": 1}"},
+        {"fraction", "{\"vendor_id\": 14940.5, \"product_id\": 1}"},
+        {"textids", "{\"vendor_id\": \"3A5C\", \"product_id\": \"0101\"}"},
+        {"empty", ""},
+    };
+    for (const auto& [name, content] : broken)
+        plug(dir, QString::fromLatin1(name), content);
+    // Other files in the folder are not descriptors at all.
+    for (const char* name : {"/notes.txt", "/kb.sock", "/.hidden.json"}) {
+        QFile other(dir + QLatin1String(name));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write(descriptor(0x3A5C, 0x0101));
+        other.close();
+    }
+    syncWith(notifier, arrived, QStringLiteral("sync"));
+    EXPECT_EQ(texts(arrived), (QStringList{QStringLiteral("HID#VID_1234&PID_ABCD#sim:foreign"),
+                                           QStringLiteral("HID#VID_3A5C&PID_0107#sim:sync")}));
+
+    for (const auto& [name, content] : broken)
+        unplug(dir, QString::fromLatin1(name));
+    for (const char* name : {"/notes.txt", "/kb.sock", "/.hidden.json"})
+        ASSERT_TRUE(QFile::remove(dir + QLatin1String(name)));
+    unplug(dir, QStringLiteral("foreign"));
+    ASSERT_TRUE(waitFor(removed, 1));
+    EXPECT_EQ(texts(removed), QStringList{QStringLiteral("HID#VID_1234&PID_ABCD#sim:foreign")});
+}
+
+TEST_F(SimHotplug, KeyboardsPresentAtStartAreRememberedForTheirRemoval) {
+    plug(dir, QStringLiteral("early"), descriptor(0x3A5C, 0x0105));
+    DeviceChangeNotifier notifier(dir);
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    QSignalSpy removed(&notifier, &DeviceChangeNotifier::deviceRemoved);
+    ASSERT_TRUE(notifier.start());
+
+    unplug(dir, QStringLiteral("early"));
+    ASSERT_TRUE(waitFor(removed, 1));
+    EXPECT_EQ(texts(removed), QStringList{QStringLiteral("HID#VID_3A5C&PID_0105#sim:early")});
+    // The start-up scan announces nothing: the program enumerates what is there by itself.
+    syncWith(notifier, arrived, QStringLiteral("sync"));
+    EXPECT_EQ(arrived.count(), 1);
+}
+
+TEST_F(SimHotplug, DescriptorReplacedWithOtherIdsIsARemovalThenAnArrival) {
+    // A keyboard that restarts into update mode under the same name.
+    DeviceChangeNotifier notifier(dir);
+    ASSERT_TRUE(notifier.start());
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    QSignalSpy removed(&notifier, &DeviceChangeNotifier::deviceRemoved);
+    plug(dir, QStringLiteral("kb"), descriptor(0x3A5C, 0x0101));
+    ASSERT_TRUE(waitFor(arrived, 1));
+    plug(dir, QStringLiteral("kb"), descriptor(0x3A5C, 0x0101)); // same ids: the same device, no news
+    plug(dir, QStringLiteral("kb"), descriptor(0x0416, 0x3F00));
+    ASSERT_TRUE(waitFor(arrived, 2));
+    EXPECT_EQ(texts(removed), QStringList{QStringLiteral("HID#VID_3A5C&PID_0101#sim:kb")});
+    EXPECT_EQ(texts(arrived), (QStringList{QStringLiteral("HID#VID_3A5C&PID_0101#sim:kb"),
+                                           QStringLiteral("HID#VID_0416&PID_3F00#sim:kb")}));
+}
+
+TEST_F(SimHotplug, MissingFolderIsCreatedPrivate) {
+    const QString nested = tmp.path() + QStringLiteral("/runtime/corvyn-sim");
+    corvyn::SimFolderWatch watch(nested);
+    EXPECT_EQ(watch.folder(), nested);
+    ASSERT_TRUE(watch.start());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(nested).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    QSignalSpy changed(&watch, &corvyn::SimFolderWatch::deviceChanged);
+    plug(nested, QStringLiteral("kb"), descriptor(0x3A5C, 0x0101));
+    ASSERT_TRUE(waitFor(changed, 1));
+}
+
+TEST_F(SimHotplug, FolderResolvedFromTheEnvironment) {
+    const QByteArray savedSim = qgetenv("CORVYN_SIM_DIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    struct Case {
+        const char* simDir;
+        const char* runtime;
+        QString expected;
+    } cases[] = {
+        {"/x/sim", "/run/user/1", QStringLiteral("/x/sim")},
+        {"", "/run/user/1", QStringLiteral("/run/user/1/corvyn-sim")},
+        {nullptr, nullptr, QStringLiteral("/tmp/corvyn-sim-%1").arg(getuid())},
+    };
+    for (const auto& c : cases) {
+        c.simDir ? qputenv("CORVYN_SIM_DIR", c.simDir) : qunsetenv("CORVYN_SIM_DIR");
+        c.runtime ? qputenv("XDG_RUNTIME_DIR", c.runtime) : qunsetenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(corvyn::SimFolderWatch().folder(), c.expected);
+    }
+    savedSim.isNull() ? qunsetenv("CORVYN_SIM_DIR") : qputenv("CORVYN_SIM_DIR", savedSim);
+    savedRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", savedRuntime);
+}
+
+TEST_F(SimHotplug, AFileWhereTheFolderShouldBeIsRefused) {
+    const QString path = tmp.path() + QStringLiteral("/occupied");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    corvyn::SimFolderWatch watch(path);
+    EXPECT_FALSE(watch.start());
+    EXPECT_FALSE(watch.isActive());
+}
+
+TEST_F(SimHotplug, RemovedFolderTakesItsKeyboardsAlongAndIsWatchedAgain) {
+    DeviceChangeNotifier notifier(dir);
+    ASSERT_TRUE(notifier.start());
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    QSignalSpy removed(&notifier, &DeviceChangeNotifier::deviceRemoved);
+    plug(dir, QStringLiteral("kb"), descriptor(0x3A5C, 0x0103));
+    ASSERT_TRUE(waitFor(arrived, 1));
+
+    ASSERT_TRUE(QDir(dir).removeRecursively());
+    ASSERT_TRUE(waitFor(removed, 1));
+    EXPECT_EQ(texts(removed), QStringList{QStringLiteral("HID#VID_3A5C&PID_0103#sim:kb")});
+    // The folder is back and plugging works again.
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+    EXPECT_TRUE(notifier.simActive());
+    syncWith(notifier, arrived, QStringLiteral("again"));
+    EXPECT_EQ(removed.count(), 1);
+}
+
+TEST(UdevHotplug, MonitorStartsWithoutDevices) {
+    corvyn::HidrawMonitor monitor;
+    EXPECT_TRUE(monitor.start());
+    EXPECT_TRUE(monitor.isActive());
+    monitor.stop();
+    EXPECT_FALSE(monitor.isActive());
+}
+
+TEST(UdevHotplug, UnavailableUdevFailsSoftAndSoftwareKeyboardsStillArrive) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    DeviceChangeNotifier notifier(tmp.path());
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    // An event source udev does not know stands for udev being unavailable.
+    ASSERT_TRUE(notifier.start("no-such-source"));
+    EXPECT_FALSE(notifier.udevActive());
+    EXPECT_TRUE(notifier.simActive());
+    plug(tmp.path(), QStringLiteral("kb"), descriptor(0x3A5C, 0x0101));
+    ASSERT_TRUE(waitFor(arrived, 1));
+    EXPECT_EQ(texts(arrived), QStringList{QStringLiteral("HID#VID_3A5C&PID_0101#sim:kb")});
+}
+
+} // namespace
