@@ -9,6 +9,7 @@
 #include <cjson/cJSON.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -169,6 +170,7 @@ void checkKeys(const LayoutModel& model, const KeyLayoutFile& layout, const cJSO
             problems->append(QStringLiteral("row %1 has keys but no key in column 0").arg(r));
             continue;
         }
+        int shortest = -1;
         for (int c = 1; c < KeyLayoutFile::kColumns; ++c) {
             const KeyLayoutFile::KeyCell& cell = cells.at(r * KeyLayoutFile::kColumns + c);
             if (cell.isBlank())
@@ -176,7 +178,12 @@ void checkKeys(const LayoutModel& model, const KeyLayoutFile& layout, const cJSO
             if (cell.position.PosY != head.position.PosY || cell.position.Height < head.position.Height)
                 problems->append(QStringLiteral("%1 leaves the band of its row head %2")
                                      .arg(cellName(cell), cellName(head)));
+            shortest = shortest < 0 ? cell.position.Height : std::min(shortest, cell.position.Height);
         }
+        if (shortest > head.position.Height)
+            problems->append(QStringLiteral("%1 in column 0 is shorter than its row (%2)")
+                                 .arg(cellName(head))
+                                 .arg(shortest));
     }
 }
 
