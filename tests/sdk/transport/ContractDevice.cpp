@@ -1,0 +1,105 @@
+#include "ContractDevice.h"
+
+#include <chrono>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace corvyn::test {
+
+ContractDevice::~ContractDevice() = default;
+
+namespace {
+
+class FakeContractDevice : public ContractDevice {
+public:
+    bool plug(const std::string& dir) override {
+        device_ = std::make_unique<FakeSimDevice>(dir, "fake1");
+        return device_->plug();
+    }
+    void unplug() override {
+        if (device_)
+            device_->unplug();
+    }
+    std::string path() const override { return "sim:fake1"; }
+    Report request() const override {
+        Report r{};
+        r[0] = 1;
+        r[1] = 0x5A;
+        for (int i = 2; i < 64; ++i)
+            r[i] = static_cast<unsigned char>(i * 3);
+        return r;
+    }
+    bool isAnswer(const Report& answer) const override { return answer == request(); }
+
+private:
+    std::unique_ptr<FakeSimDevice> device_;
+};
+
+#ifdef CORVYN_SIMKBD_PATH
+// The software keyboard as its own process: plugged by starting it, unplugged by SIGTERM.
+class SimkbdContractDevice : public ContractDevice {
+public:
+    ~SimkbdContractDevice() override { unplug(); }
+    bool plug(const std::string& dir) override {
+        pid_ = fork();
+        if (pid_ == 0) {
+            execl(CORVYN_SIMKBD_PATH, CORVYN_SIMKBD_PATH, "--dir", dir.c_str(), "--name", "kbd1", "--model",
+                  "T41RGB", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (pid_ < 0)
+            return false;
+        // Generous: the descriptor appears once the program listens.
+        std::string descriptor = dir + "/kbd1.json";
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        struct stat st;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (::stat(descriptor.c_str(), &st) == 0)
+                return true;
+            int status;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    void unplug() override {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status;
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+    }
+    std::string path() const override { return "sim:kbd1"; }
+    // The heartbeat: report id 0, command 0x00, b5 = 1; answered by the 0x01 status.
+    Report request() const override {
+        Report r{};
+        r[5] = 1;
+        return r;
+    }
+    bool isAnswer(const Report& answer) const override { return answer[1] == 0x01 && answer[5] != 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+#endif
+
+} // namespace
+
+std::unique_ptr<ContractDevice> makeContractDevice(const std::string& kind) {
+    if (kind == "fake")
+        return std::make_unique<FakeContractDevice>();
+#ifdef CORVYN_SIMKBD_PATH
+    if (kind == "simkbd")
+        return std::make_unique<SimkbdContractDevice>();
+#endif
+    return nullptr;
+}
+
+} // namespace corvyn::test

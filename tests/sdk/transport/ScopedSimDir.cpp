@@ -1,0 +1,24 @@
+#include "ScopedSimDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace corvyn::test {
+
+ScopedSimDir::ScopedSimDir() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/corvyn-sim-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    setenv("CORVYN_SIM_DIR", path_.c_str(), 1);
+}
+
+ScopedSimDir::~ScopedSimDir() {
+    unsetenv("CORVYN_SIM_DIR");
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+} // namespace corvyn::test
