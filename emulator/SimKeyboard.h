@@ -1,0 +1,146 @@
+// The software keyboard's core: one keyboard (or receiver) of a supported model, answering the
+// 64-byte host reports from the keyboard's side. No sockets and no clock of its own: the caller
+// feeds reports with the time in milliseconds and collects what the keyboard sends.
+#pragma once
+
+#include "FaultPlan.h"
+#include "HexText.h"
+#include "SimState.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dravik {
+struct SupportedModel;
+struct UsbId;
+} // namespace dravik
+
+namespace simkbd {
+
+struct SimConfig {
+    std::string model;                 // model code of the supported-model table
+    bool receiver = false;             // a 2.4G receiver with its keyboard behind it
+    std::optional<std::string> serial; // replaces the stored serial number (any text, even a bad one)
+    std::string statePath;             // state file; empty keeps the state in memory only
+    bool autoSave = true;              // save after every report that changed the state
+    std::string firmwareVersion = "V1.0.0";
+};
+
+class SimKeyboard {
+public:
+    // Loads the state file when it exists, else starts from the model's defaults.
+    bool init(const SimConfig& config, std::string* error = nullptr);
+
+    const dravik::SupportedModel& model() const { return *model_; }
+    bool isReceiver() const { return config_.receiver; }
+    uint16_t vendorId() const;
+    uint16_t productId() const;
+    // "chip,number,kind,code,model,version": the model code is the fifth field.
+    std::string identity() const;
+
+    // One report from the host.
+    void receive(const Report& in, double nowMs);
+    // Everything due at `nowMs`, in sending order.
+    std::vector<Report> takeOutput(double nowMs);
+    // When the next held-back answer falls due; nullopt when none is held.
+    std::optional<double> nextDueMs() const;
+    // The host closed the device: held answers are lost with the connection.
+    void hostClosed();
+    // Set by a vanish fault; reading clears it.
+    bool takeVanish();
+    // Set by host 0x0A; reading clears it.
+    bool takeFirmwareRequest();
+
+    // Unsolicited reports.
+    void sendStatus(double nowMs);
+    void sendKeyState(const std::array<uint8_t, 8>& report, double nowMs);
+    void sendFullKey(const std::array<uint8_t, 13>& keys, double nowMs);
+    // A light change made on the keyboard: stores it, then 0x07 (target 0) or 0x08 (target 1).
+    void changeLightOnKeyboard(int target, const LightSetting& setting, double nowMs);
+    // The keyboard switched to its custom light from `slot`: 0x09.
+    void sendCustomSlot(int slot, double nowMs);
+    void sendPcAction(uint8_t key, bool pressed, double nowMs);
+    void sendRaw(const Report& report, double nowMs);
+
+    // Run-time settings.
+    void setReceiverKeyboardPresent(bool present) { keyboardPresent_ = present; }
+    bool receiverKeyboardPresent() const { return keyboardPresent_; }
+    void setBattery(int percent);
+    void setCharging(int state);
+    void setSerial(const std::string& serial);
+    void setModes(int target, const ModeList& modes);
+    FaultPlan& faults() { return faults_; }
+
+    const SimState& state() const { return state_; }
+    bool dirty() const { return dirty_; }
+    bool saveState(std::string* error = nullptr);
+
+    // Decoding the onboard memory: layer byte 0 (Default) or 2 (FN), as 0x17 wrote it.
+    KeyEntry keyEntry(int layerByte, int row, int col) const;
+    const MacroSlot& macro(int slot) const { return state_.macros.at(slot); }
+    // Download status the next status report will carry (0 none, 1 ok, 2 failed).
+    int pendingDownloadStatus() const { return downloadStatus_; }
+
+    // What the host streamed and wrote, for tests and the dump.
+    bool syncOn() const { return syncOn_; }
+    int streamPackets() const { return streamPackets_; }
+    int syncFrames() const { return syncFrames_; }
+    const std::array<uint8_t, kMatrixKeys * 3>& streamKeyColours() const { return streamKeys_; }
+    const std::vector<uint8_t>& streamSideColours() const { return streamSide_; }
+    const Report& lastSyncFrame() const { return lastSyncFrame_; }
+    const std::array<uint8_t, 8>& filteredKeyReport() const { return filteredKeys_; }
+    const std::array<uint8_t, 13>& fullKeyEcho() const { return fullKeyEcho_; }
+
+    // The state plus the run-time observations, one line of JSON.
+    std::string dumpJson() const;
+
+private:
+    struct Pending {
+        double due;
+        unsigned long order;
+        Report report;
+    };
+
+    static Report make(uint8_t cmd, uint8_t sel = 0);
+    Report statusReport();
+    Report modeListReport(uint8_t cmd, const ModeList& list) const;
+    Report lightReport(uint8_t cmd, const LightSetting& s) const;
+    void answer(uint8_t hostCommand, Report out, double nowMs);
+    void push(const Report& r, double dueMs);
+    void changed();
+    void onboardMacro(const Report& in);
+    void onboardKeys(const Report& in);
+    void colourStream(const Report& in);
+    void resetOnboard();
+
+    SimConfig config_;
+    const dravik::SupportedModel* model_ = nullptr;
+    SimState state_;
+    FaultPlan faults_;
+    bool keyboardPresent_ = true;
+    bool dirty_ = false;
+    bool vanish_ = false;
+    bool firmwareRequest_ = false;
+    std::vector<Pending> pending_;
+    unsigned long order_ = 0;
+    uint32_t garbageSeed_ = 0x9E3779B9u;
+
+    // Onboard download bookkeeping: packets of each slot since the last finished download.
+    std::array<uint8_t, kMacroSlots> downloadPackets_{};
+    bool downloadBadSlot_ = false;
+    bool downloadJustEvaluated_ = false;
+    int lastDownloadResult_ = 0;
+    int downloadStatus_ = 0;
+
+    bool syncOn_ = false;
+    int streamPackets_ = 0;
+    int syncFrames_ = 0;
+    std::array<uint8_t, kMatrixKeys * 3> streamKeys_{};
+    std::vector<uint8_t> streamSide_;
+    Report lastSyncFrame_{};
+    std::array<uint8_t, 8> filteredKeys_{};
+    std::array<uint8_t, 13> fullKeyEcho_{};
+};
+
+} // namespace simkbd

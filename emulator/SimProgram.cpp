@@ -1,0 +1,354 @@
+#include "SimProgram.h"
+
+#include "CommandInterpreter.h"
+#include "ModelTable.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cjson/cJSON.h>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace simkbd {
+
+namespace {
+
+// Unsaved state is written once the host has been quiet this long, or at the latest after
+// the second figure: saving never stands between a report and its answer.
+constexpr double kSaveQuietMs = 50;
+constexpr double kSaveLatestMs = 1000;
+
+} // namespace
+
+SimProgram::SimProgram(ProgramOptions options)
+    : options_(std::move(options)), plug_(options_.dir, options_.name),
+      start_(std::chrono::steady_clock::now()) {}
+
+SimProgram::~SimProgram() {
+    closeControl();
+    if (signalFd_ >= 0)
+        ::close(signalFd_);
+}
+
+double SimProgram::nowMs() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+}
+
+std::string SimProgram::descriptorJson(const SimKeyboard& kb) {
+    const dravik::SupportedModel& m = kb.model();
+    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_CreateObject(), cJSON_Delete);
+    cJSON* r = root.get();
+    cJSON_AddNumberToObject(r, "vendor_id", kb.vendorId());
+    cJSON_AddNumberToObject(r, "product_id", kb.productId());
+    cJSON_AddNumberToObject(r, "interface_number", m.interfaceNumber);
+    cJSON_AddNumberToObject(r, "usage_page", m.usagePage);
+    cJSON_AddNumberToObject(r, "usage", m.usage);
+    cJSON_AddNumberToObject(r, "release_number", 0x0100);
+    cJSON_AddStringToObject(r, "serial_number", kb.state().serial.c_str());
+    cJSON_AddStringToObject(r, "manufacturer", "Corvyn");
+    const std::string product = kb.isReceiver() ? m.product + " Receiver" : m.product;
+    cJSON_AddStringToObject(r, "product", product.c_str());
+    cJSON_AddStringToObject(r, "identity", kb.identity().c_str());
+    char* text = cJSON_Print(r);
+    std::string out = text ? std::string(text) + "\n" : "{}\n";
+    cJSON_free(text);
+    return out;
+}
+
+bool SimProgram::openControl(std::string* error) {
+    const std::string path = options_.dir + "/" + options_.name + ".ctl";
+    sockaddr_un addr;
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path) {
+        *error = "control socket path too long: " + path;
+        return false;
+    }
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    // A control socket that still answers belongs to a running keyboard of the same name.
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe >= 0) {
+        const bool live = ::connect(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        ::close(probe);
+        if (live) {
+            *error = "a keyboard named " + options_.name + " already runs in " + options_.dir;
+            return false;
+        }
+    }
+    ::unlink(path.c_str());
+    controlFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (controlFd_ < 0 || ::bind(controlFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(controlFd_, 8) != 0) {
+        *error = "control socket " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+void SimProgram::closeControl() {
+    for (ControlClient& c : controlClients_)
+        ::close(c.fd);
+    controlClients_.clear();
+    if (controlFd_ >= 0) {
+        ::close(controlFd_);
+        controlFd_ = -1;
+        ::unlink((options_.dir + "/" + options_.name + ".ctl").c_str());
+    }
+}
+
+void SimProgram::acceptControl() {
+    for (;;) {
+        const int fd = ::accept4(controlFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        controlClients_.push_back({fd, std::string()});
+    }
+}
+
+bool SimProgram::readControl(ControlClient& client) {
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::recv(client.fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (n <= 0)
+            return false;
+        client.buffer.append(buf, static_cast<size_t>(n));
+        if (client.buffer.size() > 65536)
+            return false; // no command is that long: a confused client
+    }
+    size_t eol;
+    while ((eol = client.buffer.find('\n')) != std::string::npos) {
+        std::string line = client.buffer.substr(0, eol);
+        client.buffer.erase(0, eol + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::string reply = runCommand(line) + "\n";
+        if (::send(client.fd, reply.data(), reply.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(reply.size()))
+            return false;
+        // The reply leaves after the reports the command queued, so a client that reads
+        // its "ok" can rely on them having been sent.
+    }
+    return true;
+}
+
+std::string SimProgram::runCommand(const std::string& line) {
+    CommandInterpreter interpreter(keyboard_);
+    CommandResult result = interpreter.run(line, nowMs());
+    if (result.ok) {
+        switch (result.action) {
+        case HostAction::Plug:
+            if (!plug()) {
+                result.ok = false;
+                result.text = "plug failed";
+            }
+            break;
+        case HostAction::Unplug:
+            unplug();
+            break;
+        case HostAction::Quit:
+            quit_ = true;
+            break;
+        case HostAction::None:
+            break;
+        }
+    }
+    flushOutput();
+    return result.reply();
+}
+
+bool SimProgram::plug() {
+    std::string why;
+    if (!plug_.plug(descriptorJson(keyboard_), &why)) {
+        std::fprintf(stderr, "corvyn-simkbd: %s\n", why.c_str());
+        return false;
+    }
+    return true;
+}
+
+void SimProgram::unplug() {
+    if (plug_.hasHost())
+        keyboard_.hostClosed();
+    plug_.unplug();
+}
+
+void SimProgram::readHost() {
+    Report in;
+    for (;;) {
+        const SimPlug::ReadResult r = plug_.read(in);
+        if (r == SimPlug::ReadResult::Nothing)
+            return;
+        if (r == SimPlug::ReadResult::Closed) {
+            keyboard_.hostClosed();
+            return;
+        }
+        if (r == SimPlug::ReadResult::WrongSize) {
+            std::fprintf(stderr, "corvyn-simkbd: a message that is not 64 bytes was ignored\n");
+            continue;
+        }
+        lastInputMs_ = nowMs();
+        trace_.write(true, in);
+        keyboard_.receive(in, lastInputMs_);
+        if (keyboard_.takeVanish()) {
+            unplug();
+            return;
+        }
+        flushOutput();
+        if (keyboard_.takeFirmwareRequest())
+            std::fprintf(stderr,
+                         "corvyn-simkbd: firmware-update mode requested; this keyboard stays as it is\n");
+    }
+}
+
+void SimProgram::flushOutput() {
+    for (const Report& r : keyboard_.takeOutput(nowMs())) {
+        // Without a host nobody reads the keyboard: its reports are lost, as on a bus.
+        if (plug_.hasHost() && plug_.write(r))
+            trace_.write(false, r);
+    }
+    if (keyboard_.dirty() && dirtySinceMs_ < 0)
+        dirtySinceMs_ = nowMs();
+}
+
+void SimProgram::saveWhenIdle(bool force) {
+    if (!keyboard_.dirty()) {
+        dirtySinceMs_ = -1;
+        return;
+    }
+    const double now = nowMs();
+    if (force || now - lastInputMs_ >= kSaveQuietMs ||
+        (dirtySinceMs_ >= 0 && now - dirtySinceMs_ >= kSaveLatestMs)) {
+        std::string why;
+        if (!keyboard_.saveState(&why))
+            std::fprintf(stderr, "corvyn-simkbd: %s\n", why.c_str());
+        dirtySinceMs_ = -1;
+    }
+}
+
+int SimProgram::run() {
+    std::string why;
+    options_.config.autoSave = false;
+    if (!keyboard_.init(options_.config, &why)) {
+        std::fprintf(stderr, "corvyn-simkbd: %s\n", why.c_str());
+        return 1;
+    }
+    if (options_.keyboardAbsent) {
+        if (!keyboard_.isReceiver()) {
+            std::fprintf(stderr, "corvyn-simkbd: --keyboard-absent needs --receiver\n");
+            return 1;
+        }
+        keyboard_.setReceiverKeyboardPresent(false);
+    }
+    if (!options_.tracePath.empty() && !trace_.open(options_.tracePath, &why)) {
+        std::fprintf(stderr, "corvyn-simkbd: %s\n", why.c_str());
+        return 1;
+    }
+
+    sigset_t mask;
+    sigemptyset(&mask);
+    sigaddset(&mask, SIGTERM);
+    sigaddset(&mask, SIGINT);
+    sigaddset(&mask, SIGHUP);
+    sigprocmask(SIG_BLOCK, &mask, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    signalFd_ = ::signalfd(-1, &mask, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (signalFd_ < 0) {
+        std::fprintf(stderr, "corvyn-simkbd: signalfd: %s\n", std::strerror(errno));
+        return 1;
+    }
+
+    // The control socket exists before the descriptor: whoever sees the keyboard arrive can
+    // already steer it.
+    if (!SimPlug::makeDirs(options_.dir) || !openControl(&why)) {
+        std::fprintf(stderr, "corvyn-simkbd: %s\n",
+                     why.empty() ? ("cannot create " + options_.dir).c_str() : why.c_str());
+        return 1;
+    }
+    if (options_.startPlugged && !plug())
+        return 1;
+    for (const std::string& c : options_.controls) {
+        const std::string reply = runCommand(c);
+        if (reply.rfind("ok", 0) != 0) {
+            std::fprintf(stderr, "corvyn-simkbd: --control \"%s\": %s\n", c.c_str(), reply.c_str());
+            unplug();
+            return 1;
+        }
+    }
+    std::printf("corvyn-simkbd: %s %s%s in %s\n", options_.name.c_str(), keyboard_.model().model.c_str(),
+                keyboard_.isReceiver() ? " (receiver)" : "", options_.dir.c_str());
+    std::fflush(stdout);
+
+    while (!quit_) {
+        std::vector<pollfd> fds;
+        fds.push_back({signalFd_, POLLIN, 0});
+        fds.push_back({controlFd_, POLLIN, 0});
+        const size_t listenAt = fds.size();
+        fds.push_back({plug_.listenFd(), POLLIN, 0}); // -1 while unplugged: poll skips it
+        const size_t hostAt = fds.size();
+        fds.push_back({plug_.clientFd(), POLLIN, 0});
+        const size_t clientsAt = fds.size();
+        for (const ControlClient& c : controlClients_)
+            fds.push_back({c.fd, POLLIN, 0});
+
+        int timeout = -1;
+        const double now = nowMs();
+        if (const auto due = keyboard_.nextDueMs())
+            timeout = std::max(0, static_cast<int>(*due - now + 0.999));
+        if (keyboard_.dirty()) {
+            const int save = static_cast<int>(kSaveQuietMs) + 1;
+            timeout = timeout < 0 ? save : std::min(timeout, save);
+        }
+        const int n = ::poll(fds.data(), fds.size(), timeout);
+        if (n < 0 && errno != EINTR) {
+            std::fprintf(stderr, "corvyn-simkbd: poll: %s\n", std::strerror(errno));
+            break;
+        }
+        if (n > 0) {
+            if (fds[0].revents & POLLIN) {
+                signalfd_siginfo info;
+                while (::read(signalFd_, &info, sizeof info) == sizeof info)
+                    quit_ = true;
+            }
+            if (fds[hostAt].revents & (POLLIN | POLLHUP | POLLERR))
+                readHost();
+            if (fds[listenAt].revents & POLLIN)
+                plug_.acceptHost();
+            // Control clients: read what came, drop those that went away.
+            std::vector<int> gone;
+            for (size_t i = clientsAt; i < fds.size(); ++i) {
+                if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                auto it = std::find_if(controlClients_.begin(), controlClients_.end(),
+                                       [&](const ControlClient& c) { return c.fd == fds[i].fd; });
+                if (it != controlClients_.end() && !readControl(*it))
+                    gone.push_back(it->fd);
+            }
+            for (int fd : gone) {
+                ::close(fd);
+                controlClients_.erase(std::remove_if(controlClients_.begin(), controlClients_.end(),
+                                                     [&](const ControlClient& c) { return c.fd == fd; }),
+                                      controlClients_.end());
+            }
+            if (fds[1].revents & POLLIN)
+                acceptControl();
+        }
+        flushOutput();
+        saveWhenIdle(false);
+    }
+
+    unplug();
+    closeControl();
+    saveWhenIdle(true);
+    return 0;
+}
+
+} // namespace simkbd

@@ -1,0 +1,69 @@
+// The corvyn-simkbd process: one keyboard on its plug-in socket, a control socket beside it,
+// a trace, and a single-threaded poll() loop until SIGTERM or SIGINT.
+#pragma once
+
+#include "SimKeyboard.h"
+#include "SimPlug.h"
+#include "TraceLog.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace simkbd {
+
+struct ProgramOptions {
+    SimConfig config;
+    std::string dir;
+    std::string name;
+    std::string tracePath;
+    bool keyboardAbsent = false; // receiver: start with its keyboard away
+    bool startPlugged = true;
+    std::vector<std::string> controls; // control commands run once plugged
+};
+
+class SimProgram {
+public:
+    explicit SimProgram(ProgramOptions options);
+    ~SimProgram();
+    SimProgram(const SimProgram&) = delete;
+    SimProgram& operator=(const SimProgram&) = delete;
+
+    // 0 after a clean stop, 1 when the keyboard could not start.
+    int run();
+
+    // The descriptor text of the plugged keyboard.
+    static std::string descriptorJson(const SimKeyboard& keyboard);
+
+private:
+    struct ControlClient {
+        int fd;
+        std::string buffer;
+    };
+
+    double nowMs() const;
+    bool openControl(std::string* error);
+    void closeControl();
+    void acceptControl();
+    bool readControl(ControlClient& client);
+    std::string runCommand(const std::string& line);
+    bool plug();
+    void unplug();
+    void readHost();
+    void flushOutput();
+    void saveWhenIdle(bool force);
+
+    ProgramOptions options_;
+    SimKeyboard keyboard_;
+    SimPlug plug_;
+    TraceLog trace_;
+    int controlFd_ = -1;
+    int signalFd_ = -1;
+    std::vector<ControlClient> controlClients_;
+    bool quit_ = false;
+    double lastInputMs_ = 0;
+    double dirtySinceMs_ = -1;
+    std::chrono::steady_clock::time_point start_;
+};
+
+} // namespace simkbd

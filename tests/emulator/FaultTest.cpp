@@ -1,0 +1,127 @@
+// Misbehaviour on request: dropped, delayed and garbled answers, and vanishing mid-transfer.
+#include "SimTestUtil.h"
+
+using namespace simtest;
+using simkbd::FaultKind;
+using simkbd::FaultRule;
+using simkbd::SimKeyboard;
+
+namespace {
+
+const char* kMacro = "01180000003a";
+
+TEST(Faults, DropTheNthAnswerOnly) {
+    SimKeyboard kb;
+    makeKeyboard(kb);
+    kb.faults().add({FaultKind::Drop, 0x18, 2, 0});
+    EXPECT_EQ(talk(kb, R(kMacro)).size(), 1u);
+    EXPECT_EQ(talk(kb, R(kMacro)).size(), 0u); // the program's resend path
+    EXPECT_EQ(talk(kb, R(kMacro)).size(), 1u);
+    EXPECT_EQ(talk(kb, R(kMacro)).size(), 1u);
+    // Other commands are not counted by the switch.
+    EXPECT_EQ(talk(kb, R("0109")).size(), 1u);
+}
+
+TEST(Faults, CountZeroMeansEveryAnswerUntilCleared) {
+    SimKeyboard kb;
+    makeKeyboard(kb);
+    kb.faults().add({FaultKind::Drop, 0x00, 0, 0});
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(talk(kb, R("000000000001")).empty());
+    kb.faults().clear();
+    EXPECT_EQ(talk(kb, R("000000000001")).size(), 1u);
+}
+
+TEST(Faults, DelayHoldsOneAnswerWhileOthersPass) {
+    SimKeyboard kb;
+    makeKeyboard(kb);
+    kb.faults().add({FaultKind::Delay, 0x14, 1, 300});
+    EXPECT_TRUE(talk(kb, R("0014"), 1000).empty());
+    ASSERT_TRUE(kb.nextDueMs().has_value());
+    EXPECT_DOUBLE_EQ(*kb.nextDueMs(), 1300);
+    const auto modes = talk(kb, R("0109"), 1010);
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0][1], 0x0A);
+    EXPECT_TRUE(kb.takeOutput(1299).empty());
+    const auto late = kb.takeOutput(1300);
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late[0][1], 0x15);
+    EXPECT_FALSE(kb.nextDueMs().has_value());
+    // The next inquiry is answered at once again.
+    EXPECT_EQ(talk(kb, R("0014"), 1400).size(), 1u);
+}
+
+TEST(Faults, HeldAnswersDieWithTheConnection) {
+    SimKeyboard kb;
+    makeKeyboard(kb);
+    kb.faults().add({FaultKind::Delay, 0x18, 0, 500});
+    kb.receive(R(kMacro), 0);
+    kb.hostClosed();
+    EXPECT_TRUE(kb.takeOutput(1000).empty());
+}
+
+TEST(Faults, GarbageKeepsTheCommandByteAndSpoilsTheRest) {
+    SimKeyboard kb;
+    makeKeyboard(kb);
+    const Report good = talk(kb, R("0109")).at(0);
+    kb.faults().add({FaultKind::Garbage, 0x09, 1, 0});
+    const Report bad = talk(kb, R("0109")).at(0);
+    EXPECT_EQ(bad[0], 1);
+    EXPECT_EQ(bad[1], 0x0A);
+    int differing = 0;
+    for (size_t i = 2; i < 64; ++i)
+        differing += bad[i] != good[i];
+    EXPECT_GT(differing, 32);
+    EXPECT_EQ(H(talk(kb, R("0109")).at(0)), H(good));
+}
+
+TEST(Faults, VanishAfterTheNthReportOfACommand) {
+    SimKeyboard kb;
+    makeKeyboard(kb);
+    kb.faults().add({FaultKind::Vanish, 0x18, 3, 0});
+    EXPECT_EQ(talk(kb, R(kMacro)).size(), 1u);
+    EXPECT_EQ(talk(kb, R("0014")).size(), 1u);
+    EXPECT_FALSE(kb.takeVanish());
+    EXPECT_EQ(talk(kb, R(kMacro)).size(), 1u);
+    EXPECT_FALSE(kb.takeVanish());
+    // The third: gone before its answer leaves.
+    EXPECT_TRUE(talk(kb, R(kMacro)).empty());
+    EXPECT_TRUE(kb.takeVanish());
+    EXPECT_FALSE(kb.takeVanish());
+}
+
+TEST(Faults, SwitchTextIsParsedStrictly) {
+    const struct {
+        std::vector<std::string> words;
+        bool ok;
+        FaultKind kind;
+        int command, nth, delay;
+    } cases[] = {
+        {{"drop", "0x18", "2"}, true, FaultKind::Drop, 0x18, 2, 0},
+        {{"delay", "20", "1", "1500"}, true, FaultKind::Delay, 20, 1, 1500},
+        {{"garbage", "0x0a", "0"}, true, FaultKind::Garbage, 0x0A, 0, 0},
+        {{"vanish", "0x17", "4"}, true, FaultKind::Vanish, 0x17, 4, 0},
+        {{"drop", "0x118", "2"}, false, FaultKind::Drop, 0, 0, 0},
+        {{"drop", "0x18", "-1"}, false, FaultKind::Drop, 0, 0, 0},
+        {{"drop", "0x18"}, false, FaultKind::Drop, 0, 0, 0},
+        {{"delay", "0x18", "1"}, false, FaultKind::Delay, 0, 0, 0},
+        {{"delay", "0x18", "1", "soon"}, false, FaultKind::Delay, 0, 0, 0},
+        {{"explode", "0x18", "1"}, false, FaultKind::Drop, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words[0] + " " + (c.words.size() > 1 ? c.words[1] : ""));
+        FaultRule rule;
+        std::string why;
+        ASSERT_EQ(simkbd::FaultPlan::parse(c.words, rule, &why), c.ok) << why;
+        if (!c.ok) {
+            EXPECT_FALSE(why.empty());
+            continue;
+        }
+        EXPECT_EQ(rule.kind, c.kind);
+        EXPECT_EQ(rule.command, c.command);
+        EXPECT_EQ(rule.nth, c.nth);
+        EXPECT_EQ(rule.delayMs, c.delay);
+    }
+}
+
+} // namespace
