@@ -335,6 +335,12 @@ TEST(SimProgram, ReceiverStatePersistsAcrossRuns) {
         ASSERT_TRUE(status);
         EXPECT_EQ((*status)[11], 1);
         EXPECT_EQ((*status)[12], 0);
+        // Saved once the host is quiet, not only at the end.
+        EXPECT_TRUE(waitFor([&] {
+            Json j = readJson(state);
+            const cJSON* s = j ? cJSON_GetObjectItem(j.get(), "serial") : nullptr;
+            return cJSON_IsString(s) && std::string(s->valuestring) == sn;
+        }));
         EXPECT_EQ(control(p.ctl(), "receiver-keyboard off"), "ok");
         ASSERT_TRUE(host.send("000000000001"));
         status = host.receive();
