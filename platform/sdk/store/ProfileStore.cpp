@@ -15,11 +15,27 @@ constexpr const char* kProfile = "profile";
 constexpr std::size_t kMaxValueBytes = sizeof(keyOperateInfo::value) - 1;
 
 // A key code from the caller matches a stored one when both are the same number, or the same text.
+// Numbers written the usual way ("4", "-1") are equal only as equal texts: the parse is needed
+// just for forms like "04" or "+4", and skipping it keeps a lookup over a full profile cheap.
+bool plainNumber(const char* s) {
+    bool negative = *s == '-';
+    if (negative)
+        ++s;
+    if (!*s || (*s == '0' && (s[1] || negative)))
+        return false;
+    for (; *s; ++s)
+        if (*s < '0' || *s > '9')
+            return false;
+    return true;
+}
+
 bool sameKey(const char* stored, const char* wanted) {
+    if (std::strcmp(stored, wanted) == 0)
+        return true;
+    if (plainNumber(stored) && plainNumber(wanted))
+        return false;
     int a, b;
-    if (parseStrictInt(stored, a) && parseStrictInt(wanted, b))
-        return a == b;
-    return std::strcmp(stored, wanted) == 0;
+    return parseStrictInt(stored, a) && parseStrictInt(wanted, b) && a == b;
 }
 
 std::string text(const char* s) {

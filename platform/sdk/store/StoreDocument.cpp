@@ -103,16 +103,12 @@ std::shared_ptr<StoreDocument> StoreDocument::open(const std::string& path, Stat
     if (it != c.end())
         c.erase(it);
 
-    std::string bytes;
-    if (!readWholeFile(path, bytes)) {
-        st = State::Invalid;
-        return nullptr;
-    }
     auto doc = std::make_shared<StoreDocument>();
     doc->path_ = path;
     doc->signature_ = sig;
-    pugi::xml_parse_result r =
-        doc->doc_.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+    // A file that changes between the stat above and this read keeps the older signature, so
+    // the next open sees the difference and parses again.
+    pugi::xml_parse_result r = doc->doc_.load_file(path.c_str(), kParseOptions, pugi::encoding_utf8);
     if (!r || !isStoreRoot(doc->root())) {
         st = State::Invalid;
         return nullptr;

@@ -1,0 +1,162 @@
+// Store speed on a full-size layer file and macro file: reads must come from the parsed copy,
+// writes should cost about one file write.
+#include "dravik_sdk.h"
+
+#include "store/StoreDocument.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Fixture {
+    std::string dir, profiles, macros;
+
+    Fixture() {
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/store-bench-XXXXXX";
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        if (!::mkdtemp(buf.data()))
+            std::abort();
+        dir = buf.data();
+        profiles = dir + "/appProfile_Default.xml";
+        macros = dir + "/appMacro.xml";
+        write(profiles, profileFile());
+        write(macros, macroFile());
+    }
+    ~Fixture() {
+        ::unlink(profiles.c_str());
+        ::unlink(macros.c_str());
+        ::rmdir(dir.c_str());
+    }
+
+    static void write(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // 10 profiles, each with 132 key items, 24 light items and 5 custom lights of 132 key colours.
+    static std::string profileFile() {
+        std::string s =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dravikStore version=\"1\" currentProfile=\"1\">\n";
+        for (int p = 1; p <= 10; ++p) {
+            s += "  <profile index=\"" + std::to_string(p) + "\" name=\"Profile" + std::to_string(p) +
+                 "\" flag=\"0\">\n";
+            for (int k = 0; k < 132; ++k)
+                s += "    <key keyCode=\"" + std::to_string(k + 4) + "\" keyName=\"Key" + std::to_string(k) +
+                     "\" type=\"2\" p1=\"1\" p2=\"1\">" + std::to_string(k % 7) + "</key>\n";
+            for (int h = 0; h < 3; ++h)
+                for (int l = 0; l < 8; ++l)
+                    s += "    <light hidType=\"" + std::to_string(h) + "\" ledType=\"" + std::to_string(l) +
+                         "\" brightness=\"3\" speed=\"3\" topR=\"255\" topG=\"0\" topB=\"0\" bottomR=\"0\" "
+                         "bottomG=\"0\" bottomB=\"0\" direction=\"0\" fullColor=\"1\" extra=\"0\" "
+                         "reserved=\"0\"/>\n";
+            for (int c = 0; c < 5; ++c) {
+                s += "    <customLed index=\"" + std::to_string(c) +
+                     "\" name=\"Custom\" isUsing=\"UnUsing\" usingFlagIndex=\"-1\">\n";
+                for (int k = 0; k < 132; ++k)
+                    s += "      <item keyCode=\"" + std::to_string(k + 4) + "\" codeName=\"Key" +
+                         std::to_string(k) + "\" indexX=\"" + std::to_string(k / 22) + "\" indexY=\"" +
+                         std::to_string(k % 22) +
+                         "\" colorR=\"0\" colorG=\"0\" colorB=\"255\" transparentNum=\"128\"/>\n";
+                s += "    </customLed>\n";
+            }
+            s += "  </profile>\n";
+        }
+        return s + "</dravikStore>\n";
+    }
+
+    // 100 macros of 40 events each.
+    static std::string macroFile() {
+        std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dravikStore version=\"1\">\n";
+        for (int m = 1; m <= 100; ++m) {
+            s += "  <macro index=\"" + std::to_string(m) + "\" name=\"Macro" + std::to_string(m) + "\">\n";
+            for (int e = 0; e < 40; ++e)
+                s += "    <event markNum=\"" + std::to_string(e / 2 + 1) +
+                     "\" delay=\"25\" type=\"key\" keyCode=\"" + std::to_string(4 + e / 2) +
+                     "\" codeName=\"K\" operateExplain=\"" + (e % 2 ? "up" : "down") + "\"/>\n";
+            s += "  </macro>\n";
+        }
+        return s + "</dravikStore>\n";
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_SelectKeyItem(benchmark::State& state) {
+    const char* p = fixture().profiles.c_str();
+    keyOperateInfo r;
+    for (auto _ : state) {
+        if (CDravikXML_SelectProFileKeyOperateInfo(p, "7", "120", &r) != 0)
+            state.SkipWithError("key item not found");
+    }
+}
+BENCHMARK(BM_SelectKeyItem);
+
+void BM_SelectKeyItemFirstParse(benchmark::State& state) {
+    const char* p = fixture().profiles.c_str();
+    keyOperateInfo r;
+    for (auto _ : state) {
+        dravik::StoreDocument::clearCache();
+        if (CDravikXML_SelectProFileKeyOperateInfo(p, "7", "120", &r) != 0)
+            state.SkipWithError("key item not found");
+    }
+}
+BENCHMARK(BM_SelectKeyItemFirstParse)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteAddKeyItem(benchmark::State& state) {
+    const char* p = fixture().profiles.c_str();
+    int n = 0;
+    for (auto _ : state) {
+        std::string value = std::to_string(++n % 10);
+        CDravikXML_DeleteProFileMacroWithKeyInfoItem(p, "7", "40", "Enter");
+        int rc =
+            CDravikXML_AddProFileMacroWithKeyInfoItem(p, "7", "40", "Enter", "2", "1", "1", value.c_str());
+        benchmark::DoNotOptimize(rc);
+    }
+}
+BENCHMARK(BM_DeleteAddKeyItem)->Unit(benchmark::kMillisecond);
+
+void BM_SelectAllLightItemsOfProfile(benchmark::State& state) {
+    const char* p = fixture().profiles.c_str();
+    colorInfoData d;
+    for (auto _ : state) {
+        for (int h = 0; h < 3; ++h)
+            for (int l = 0; l < 8; ++l)
+                if (!CDravikXML_SelectProfileColorDataInfo(p, "9", h, l, &d))
+                    state.SkipWithError("light item not found");
+    }
+}
+BENCHMARK(BM_SelectAllLightItemsOfProfile)->Unit(benchmark::kMicrosecond);
+
+void BM_ListMacros(benchmark::State& state) {
+    const char* m = fixture().macros.c_str();
+    for (auto _ : state) {
+        std::vector<macroNodeInfo> nodes;
+        CDravikXML_SelectMacroAllNodes(m, &nodes);
+        if (nodes.size() != 100)
+            state.SkipWithError("macros missing");
+    }
+}
+BENCHMARK(BM_ListMacros)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadMacroEvents(benchmark::State& state) {
+    const char* m = fixture().macros.c_str();
+    for (auto _ : state) {
+        std::list<keyOrMouseEventInfo> events;
+        if (!CDravikXML_SelectAllKeyOrMouseEvent(m, "87", &events) || events.size() != 40)
+            state.SkipWithError("events missing");
+    }
+}
+BENCHMARK(BM_ReadMacroEvents)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
