@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <sys/prctl.h>
 
 namespace dravik {
 
@@ -24,6 +25,14 @@ void HighPrecisionPause::run(int units, const highPrecisionTimerStu& state) {
     int64_t length = lengthMicroseconds(units, state);
     if (length <= 0)
         return;
+    // The kernel may stretch a sleep by the thread's timer slack (50 µs by default), half the
+    // pause itself; the worker's turns add up over a light batch, so the slack is narrowed once
+    // per thread that pauses.
+    thread_local bool slackNarrowed = false;
+    if (!slackNarrowed) {
+        prctl(PR_SET_TIMERSLACK, kTimerSlackNanoseconds, 0, 0, 0);
+        slackNarrowed = true;
+    }
     timespec until;
     clock_gettime(CLOCK_MONOTONIC, &until);
     until.tv_sec += time_t(length / 1000000);

@@ -14,6 +14,7 @@ public:
     // A state that was never initialised (or is garbage) still pauses sensibly: one unit is
     // then 1 µs, and no single pause lasts longer than this.
     static constexpr int64_t kMaxPauseMicroseconds = 1000000;
+    static constexpr unsigned long kTimerSlackNanoseconds = 5000;
 
     static void init(highPrecisionTimerStu* state);
     // Pauses the calling thread for units x the state's unit; nothing for units <= 0.
