@@ -248,6 +248,33 @@ TEST(TransportHandles, CloseWakesAReaderBlockedOnTheSameHandle) {
     EXPECT_EQ(reader.get(), -1);
 }
 
+TEST(TransportHandles, WritesToAKeyboardThatStoppedReadingFailInsteadOfHanging) {
+    ScopedSimDir dir;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    // The keyboard takes one report and then stops reading: its queue fills up.
+    FakeSimDevice device(dir.path(), "stuck", {}, [released](const Report&) {
+        released.wait();
+        return std::optional<Report>();
+    });
+    ASSERT_TRUE(device.plug());
+    int handle = CDravikHid_OpenPath(device.path().c_str());
+    ASSERT_GT(handle, 0);
+    CDravikHid_SetNonblocking(handle, 1);
+    auto writer = std::async(std::launch::async, [&] {
+        unsigned char req[64] = {1, 0x0E};
+        for (int i = 0; i < 1000000; ++i)
+            if (CDravikHid_HidWriteBuff(handle, req, nullptr) < 0)
+                return i;
+        return -1;
+    });
+    bool finished = writer.wait_for(kGenerous) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(finished) << "a write waited for ever on a keyboard that does not read";
+    EXPECT_GT(writer.get(), 0) << "the writes before the queue filled went out";
+    CDravikHid_Close(handle);
+}
+
 TEST(TransportIdentity, AnOpenKeyboardKeepsTheIdentityItWasOpenedWith) {
     ScopedSimDir dir;
     FakeIds ids;
