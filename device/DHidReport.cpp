@@ -1,0 +1,102 @@
+#include "DHidReport.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPayload = 6;
+
+void putBigEndian16(QByteArray& report, int at, int value) {
+    const int clamped = std::clamp(value, 0, 0xFFFF);
+    report[at] = char((clamped >> 8) & 0xFF);
+    report[at + 1] = char(clamped & 0xFF);
+}
+
+} // namespace
+
+QByteArray DHidReport::command(unsigned char reportId, unsigned char cmd, unsigned char selector,
+                               unsigned char lengthByte) {
+    QByteArray report(size, '\0');
+    report[0] = char(reportId);
+    report[1] = char(cmd);
+    report[2] = char(selector);
+    report[5] = char(lengthByte);
+    return report;
+}
+
+QByteArray DHidReport::heartbeat() {
+    return command(0, CmdHeartbeat, 0, 1);
+}
+
+QByteArray DHidReport::serialNumberInquiry() {
+    return command(0, CmdSerialNumberInquiry, 0, 0);
+}
+
+QByteArray DHidReport::inquireSideLightMode() {
+    return command(1, CmdInquireSideLightMode, 0, 0);
+}
+
+QByteArray DHidReport::inquireKeyboardLightConfig() {
+    return command(1, CmdKeyboardLight, 1, 0);
+}
+
+QByteArray DHidReport::inquireSideLightConfig() {
+    return command(1, CmdSideLight, 1, 0);
+}
+
+QByteArray DHidReport::inquireLightMode() {
+    return command(1, CmdInquireLightMode, 0, 0);
+}
+
+QByteArray DHidReport::checkLayout() {
+    return command(1, CmdCheckLayout, 0, 0);
+}
+
+QByteArray DHidReport::keyReport(const QByteArray& keys) {
+    QByteArray report = command(1, CmdKeyReport, 0, 9);
+    const int n = std::min<int>(keys.size(), 8);
+    std::copy_n(keys.constData(), n, report.data() + kPayload);
+    return report;
+}
+
+QByteArray DHidReport::fullKeyEcho(const QByteArray& deviceReport) {
+    QByteArray report = command(1, CmdFullKeyEcho, 0, 21);
+    constexpr int first = 6;
+    constexpr int last = 18;
+    for (int i = first; i <= last && i < deviceReport.size(); ++i)
+        report[i] = deviceReport[i];
+    return report;
+}
+
+QByteArray DHidReport::reset() {
+    QByteArray report = command(1, CmdKeyboardSettings, 0, 1);
+    report[6] = 1;
+    return report;
+}
+
+QByteArray DHidReport::keyLocks(int winKey, int shiftTab, int altTab, int altF4) {
+    QByteArray report = command(1, CmdKeyboardSettings, 0, 1);
+    report[13] = char(winKey != 0 ? 1 : 0);
+    report[14] = char(shiftTab != 0 ? 1 : 0);
+    report[15] = char(altTab != 0 ? 1 : 0);
+    report[16] = char(altF4 != 0 ? 1 : 0);
+    return report;
+}
+
+QByteArray DHidReport::writeSleepTime(int lightSeconds, int keyboardSeconds) {
+    QByteArray report = command(1, CmdKeyboardSettings, 1, 1);
+    putBigEndian16(report, 9, lightSeconds);
+    putBigEndian16(report, 11, keyboardSeconds);
+    return report;
+}
+
+QByteArray DHidReport::readSleepTime() {
+    return command(1, CmdKeyboardSettings, 2, 1);
+}
+
+QByteArray DHidReport::writeSerialNumber(const QByteArray& serial8Bit) {
+    QByteArray report = command(1, CmdWriteSerialNumber, 0, 32);
+    const int n = std::min<int>(serial8Bit.size(), 32);
+    std::copy_n(serial8Bit.constData(), n, report.data() + kPayload);
+    return report;
+}

@@ -1,0 +1,3 @@
+#include "HidTransport.h"
+
+HidTransport::~HidTransport() = default;

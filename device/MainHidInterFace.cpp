@@ -1,0 +1,211 @@
+#include "MainHidInterFace.h"
+
+#include "DHidReport.h"
+#include "SdkHidTransport.h"
+#include "SideLedTable.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kShakeHandsIntervalMs = 1000;
+constexpr int kPauseUnits = 100;
+
+QByteArray copyReport(const unsigned char* report) {
+    return QByteArray(reinterpret_cast<const char*>(report), DHidReport::size);
+}
+
+const unsigned char* bytes(const QByteArray& block) {
+    return reinterpret_cast<const unsigned char*>(block.constData());
+}
+
+} // namespace
+
+MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject* parent)
+    : MainHidInterFace(SdkHidTransport::instance(), threadIndex, std::move(strHidName), parent) {}
+
+MainHidInterFace::MainHidInterFace(HidTransport* transport, int threadIndex, QString strHidName,
+                                   QObject* parent)
+    : QThread(parent), m_transport(transport), m_threadIndex(threadIndex),
+      m_strHidName(std::move(strHidName)), m_shakeHandsTimer(new QTimer(this)),
+      m_lightBatchLimit(SideLedTable::lightBatchSize(m_strHidName) - 1) {
+    m_shakeHandsTimer->setInterval(kShakeHandsIntervalMs);
+    connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
+    m_transport->timerInit(&m_timerStu);
+    m_transport->timerStart(m_timerStu);
+}
+
+MainHidInterFace::~MainHidInterFace() {
+    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    // Destroying a running thread aborts the program: end the loop and close the handle first.
+    if (m_isOpen.load())
+        hidApi_Close(-1);
+    if (QThread::currentThread() != this)
+        wait();
+}
+
+int MainHidInterFace::openPath(QString path) {
+    if (m_isOpen.load()) {
+        // A second open would leak the first handle under a running loop.
+        qDebug().noquote() << "Device already open:" << m_strHidPath;
+        return -1;
+    }
+    m_strHidPath = path;
+    m_hidPathLatin1 = path.toLatin1();
+    const int handle = m_transport->openPath(m_hidPathLatin1.constData());
+    if (handle <= 0) {
+        qDebug("Unable to open device\n");
+        m_handle = 0;
+        m_isOpen = false;
+        return -1;
+    }
+    m_handle = handle;
+    qDebug("Open device success\n");
+    m_isOpen = true;
+
+    const QByteArray inquiry = DHidReport::serialNumberInquiry();
+    if (sendHidBuff(bytes(inquiry)) == 0)
+        qDebug() << "---------- *** Inquire [Device SN] Successful *** ----------";
+    else
+        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+
+    m_ShakeHandsRunNum = 0;
+    m_shakeHandsTimer->start(kShakeHandsIntervalMs);
+    m_transport->setNonblocking(handle, 1);
+    emit sigOpenHidSuccessful();
+    return 0;
+}
+
+int MainHidInterFace::sendHidBuff(const unsigned char* report) {
+    if (!m_isOpen.load() || report == nullptr)
+        return -1;
+    QByteArray block = copyReport(report);
+    QMutexLocker locker(&m_sendMutex);
+    m_sendQueue.append(block);
+    return 0;
+}
+
+int MainHidInterFace::sendLightHidBuff(const unsigned char* report) {
+    if (!m_isOpen.load() || report == nullptr)
+        return -1;
+    QMutexLocker locker(&m_lightMutex);
+    if (m_lightQueue.isEmpty())
+        m_lightGateOpen = true;
+    if (!m_lightQueueEnabled.load())
+        return 0;
+    if (!m_lightGateOpen)
+        return 0; // a batch is still draining: this packet is lost, the stream never backs up
+    if (m_lightQueue.size() >= m_lightBatchLimit)
+        m_lightGateOpen = false; // this packet completes the batch
+    m_lightQueue.append(copyReport(report));
+    return 0;
+}
+
+void MainHidInterFace::setLightQueueEnabled(bool enabled) {
+    m_lightQueueEnabled = enabled;
+}
+
+int MainHidInterFace::sendQueueSize() const {
+    QMutexLocker locker(&m_sendMutex);
+    return m_sendQueue.size();
+}
+
+int MainHidInterFace::lightQueueSize() const {
+    QMutexLocker locker(&m_lightMutex);
+    return m_lightQueue.size();
+}
+
+int MainHidInterFace::hidApi_Close(int fromNum) {
+    if (!m_isOpen.load())
+        return 0;
+    qDebug().noquote() << "--------------------------------------------- *** [hidApi_Close] *** 0000 "
+                          "--------------------------------------------- fromNum:"
+                       << fromNum;
+    m_isOpen = false;
+    // No transfer may be in flight on the handle when it closes: let the loop finish its turn.
+    if (QThread::currentThread() != this)
+        wait();
+    m_transport->close(m_handle.load());
+    m_handle = 0;
+    qDebug().noquote() << "--------------------------------------------- *** [hidApi_Close] *** 1111 "
+                          "---------------------------------------------";
+    if (m_shakeHandsTimer->isActive()) {
+        m_shakeHandsTimer->stop();
+        m_ShakeHandsRunNum = 0;
+    }
+    qDebug().noquote() << "--------------------------------------------- *** [hidApi_Close] *** 2222 "
+                          "---------------------------------------------";
+    m_transport->timerStop(m_timerStu);
+    qDebug().noquote() << "--------------------------------------------- *** [hidApi_Close] *** 3333 "
+                          "---------------------------------------------";
+    return 0;
+}
+
+void MainHidInterFace::onShakeHandsRuning() {
+    if (!m_isOpen.load())
+        return;
+    const QByteArray heartbeat = DHidReport::heartbeat();
+    if (sendHidBuff(bytes(heartbeat)) == 0) {
+        ++m_ShakeHandsRunNum;
+    } else {
+        qDebug().noquote()
+            << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
+            << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+    }
+}
+
+void MainHidInterFace::run() {
+    while (m_isOpen.load()) {
+        if (!m_readTurn) {
+            writeTurn();
+            m_readTurn = true;
+        } else {
+            readTurn();
+            m_readTurn = false;
+        }
+        m_transport->timerRun(kPauseUnits, m_timerStu);
+    }
+}
+
+void MainHidInterFace::writeTurn() {
+    QByteArray block;
+    bool lightPacket = false;
+    {
+        QMutexLocker locker(&m_sendMutex);
+        if (!m_sendQueue.isEmpty())
+            block = m_sendQueue.takeFirst();
+    }
+    if (block.isEmpty() && m_lightQueueEnabled.load()) {
+        QMutexLocker locker(&m_lightMutex);
+        if (!m_lightGateOpen && !m_lightQueue.isEmpty()) {
+            block = m_lightQueue.takeFirst();
+            lightPacket = true;
+        }
+    }
+    if (block.isEmpty() || !m_isOpen.load())
+        return;
+    const int result = m_transport->writeReport(m_handle.load(), bytes(block), m_hidPathLatin1.constData());
+    if (result < 0 && !lightPacket) {
+        qDebug().noquote() << "-----------------------------------------****************** Send error, Cmd:"
+                           << int(static_cast<unsigned char>(block[1]));
+    }
+}
+
+void MainHidInterFace::readTurn() {
+    if (!m_isOpen.load())
+        return;
+    unsigned char buffer[DHidReport::size];
+    std::memset(buffer, 0, sizeof buffer);
+    const int n = m_transport->readReport(m_handle.load(), buffer);
+    if (n <= 0)
+        return;
+    const QByteArray block = copyReport(buffer);
+    if (buffer[1] == DHidReport::DeviceSerialNumber)
+        emit sigHidSnGetOver(block, m_strHidName);
+    else
+        emit sigHidDataArrived(block, n, m_threadIndex);
+}

@@ -1,0 +1,83 @@
+// The one thread that talks to one opened keyboard: a write turn (one queued report out) and a
+// read turn (one report in) alternate, each followed by the SDK's short pause. Reports to send
+// arrive from the GUI thread in two queues: the ordinary queue, and the light-frame queue that
+// the colour stream fills in whole batches. Reports read leave as queued signals with a copy.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+#include "HidTransport.h"
+
+class QTimer;
+
+class MainHidInterFace : public QThread {
+    Q_OBJECT
+public:
+    // Talks to the keyboard through the maker SDK.
+    MainHidInterFace(int threadIndex, QString strHidName, QObject* parent = nullptr);
+    // Talks through the given transport (not owned; it must outlive the worker).
+    MainHidInterFace(HidTransport* transport, int threadIndex, QString strHidName, QObject* parent = nullptr);
+    ~MainHidInterFace() override;
+
+    // GUI thread. 0 opened (serial-number inquiry queued, heartbeat running), -1 failed.
+    int openPath(QString path);
+    // GUI thread. Copies the 64 bytes into the ordinary queue: 0 queued, -1 not open.
+    int sendHidBuff(const unsigned char* report);
+    // GUI thread. Offers one colour-stream packet to the light-frame queue: -1 not open, else 0
+    // (also when the packet was dropped because the queue is off or a batch is still draining).
+    int sendLightHidBuff(const unsigned char* report);
+    void setLightQueueEnabled(bool enabled);
+    // GUI thread. Ends the loop, waits for it, then closes the handle; 0.
+    int hidApi_Close(int fromNum);
+
+    bool isOpen() const { return m_isOpen.load(); }
+    QString hidName() const { return m_strHidName; }
+    QString hidPath() const { return m_strHidPath; }
+    int shakeHandsRunNum() const { return m_ShakeHandsRunNum; }
+    // Packets in one light-frame batch for this worker's model.
+    int lightBatchSize() const { return m_lightBatchLimit + 1; }
+    int sendQueueSize() const;
+    int lightQueueSize() const;
+
+signals:
+    void sigOpenHidSuccessful();
+    // data: a copy of the 64-byte report; length: what the read returned.
+    void sigHidDataArrived(QByteArray data, int length, int threadIndex);
+    // The keyboard's serial-number answer (command 0x15), sent here and nowhere else.
+    void sigHidSnGetOver(QByteArray data, QString strHidName);
+
+public slots:
+    void onShakeHandsRuning();
+
+protected:
+    void run() override;
+
+private:
+    void writeTurn();
+    void readTurn();
+
+    HidTransport* m_transport;
+    highPrecisionTimerStu m_timerStu{};
+    int m_threadIndex;
+    QString m_strHidName;
+    std::atomic<int> m_handle{0};
+    std::atomic<bool> m_isOpen{false};
+    QString m_strHidPath;
+    QByteArray m_hidPathLatin1;
+    QTimer* m_shakeHandsTimer;
+    int m_ShakeHandsRunNum = 0;
+    std::atomic<bool> m_lightQueueEnabled{false};
+    bool m_readTurn = false;      // worker thread only
+    bool m_lightGateOpen = false; // under m_lightMutex, with the queue length
+    int m_lightBatchLimit;
+    mutable QMutex m_sendMutex;
+    mutable QMutex m_lightMutex;
+    QList<QByteArray> m_sendQueue;
+    QList<QByteArray> m_lightQueue;
+};

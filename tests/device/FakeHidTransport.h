@@ -1,0 +1,65 @@
+// A transport that records every call with its thread and time, serves scripted inbound reports,
+// and pauses for real (briefly) so the worker loop never spins.
+#pragma once
+
+#include "HidTransport.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+struct TransportEvent {
+    enum Kind { Open, SetNonblocking, Read, Write, Close, TimerInit, TimerStart, Pause, TimerStop };
+    Kind kind;
+    int handle = 0;
+    int result = 0;
+    QByteArray data;
+    std::thread::id thread;
+    std::chrono::steady_clock::time_point at;
+};
+
+class FakeHidTransport : public HidTransport {
+public:
+    // What openPath hands out (0 = the open fails).
+    int openHandle = 7;
+    // What every write returns.
+    int writeResult = 0;
+    // Real length of each pause.
+    std::chrono::microseconds pause{100};
+    // Called on the worker thread after a write was recorded (the report written).
+    std::function<void(const QByteArray&)> onWrite;
+
+    // Served by later reads, in order; length is what the read returns.
+    void pushInbound(const QByteArray& report, int length = 64);
+
+    std::vector<TransportEvent> events() const;
+    QList<QByteArray> writes() const;
+    int count(TransportEvent::Kind kind) const;
+    // Reads, writes and pauses recorded after the handle was closed: each one is a fault.
+    int transfersAfterClose() const;
+    QString lastPath() const;
+
+    int openPath(const char* path) override;
+    int setNonblocking(int handle, int nonblock) override;
+    int readReport(int handle, unsigned char* buf) override;
+    int writeReport(int handle, const unsigned char* buf, const char* path) override;
+    int close(int handle) override;
+    int timerInit(highPrecisionTimerStu* timer) override;
+    int timerStart(highPrecisionTimerStu timer) override;
+    int timerRun(int units, highPrecisionTimerStu timer) override;
+    int timerStop(highPrecisionTimerStu timer) override;
+
+private:
+    void record(TransportEvent::Kind kind, int handle, int result, const QByteArray& data = QByteArray());
+
+    mutable std::mutex m_mutex;
+    std::vector<TransportEvent> m_events;
+    std::deque<std::pair<QByteArray, int>> m_inbound;
+    QString m_lastPath;
+};

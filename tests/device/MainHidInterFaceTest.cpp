@@ -1,0 +1,379 @@
+// The HID worker against a recording transport: turn alternation, queue order, the light-frame
+// batch gate, the heartbeat, the serial-number answer and the close.
+#include "MainHidInterFace.h"
+#include "FakeHidTransport.h"
+#include "ReportBytes.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+using Clock = std::chrono::steady_clock;
+
+QByteArray ordinary(int n) {
+    return reportWith({{0, 1}, {1, 0x06}, {6, n}});
+}
+QByteArray lightPacket(int n) {
+    return reportWith({{0, 1}, {1, 0x0E}, {4, n}, {5, 54}});
+}
+QByteArray deviceReport(int cmd, int tag) {
+    return reportWith({{0, 1}, {1, cmd}, {6, tag}});
+}
+const unsigned char* raw(const QByteArray& r) {
+    return reinterpret_cast<const unsigned char*>(r.constData());
+}
+bool isLight(const QByteArray& r) {
+    return r[1] == 0x0E;
+}
+
+class WorkerTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (worker) {
+            worker->hidApi_Close(0);
+            EXPECT_TRUE(worker->isFinished() || !worker->isRunning());
+        }
+        EXPECT_EQ(transport.transfersAfterClose(), 0);
+    }
+    void open(const QString& model = "T41RGB") {
+        worker = std::make_unique<MainHidInterFace>(&transport, 888, model);
+        ASSERT_EQ(worker->openPath("sim:worker"), 0);
+    }
+    QList<QByteArray> written(bool (*keep)(const QByteArray&)) const {
+        QList<QByteArray> out;
+        for (const QByteArray& r : transport.writes()) {
+            if (keep(r))
+                out.append(r);
+        }
+        return out;
+    }
+    QList<QByteArray> lightWritten() const { return written(isLight); }
+    bool waitFor(const std::function<bool()>& predicate) { return QTest::qWaitFor(predicate, kWaitMs); }
+    // Lets the loop run at least n more turns.
+    bool waitTurns(int n) {
+        const int target = transport.count(TransportEvent::Pause) + n;
+        return waitFor([&] { return transport.count(TransportEvent::Pause) >= target; });
+    }
+
+    FakeHidTransport transport;
+    std::unique_ptr<MainHidInterFace> worker;
+};
+
+TEST_F(WorkerTest, FailedOpenLeavesTheWorkerClosed) {
+    transport.openHandle = 0;
+    worker = std::make_unique<MainHidInterFace>(&transport, 888, "T41RGB");
+    QSignalSpy opened(worker.get(), &MainHidInterFace::sigOpenHidSuccessful);
+    EXPECT_EQ(worker->openPath("sim:none"), -1);
+    EXPECT_FALSE(worker->isOpen());
+    EXPECT_EQ(opened.count(), 0);
+    const QByteArray r = ordinary(1);
+    EXPECT_EQ(worker->sendHidBuff(raw(r)), -1);
+    EXPECT_EQ(worker->sendLightHidBuff(raw(r)), -1);
+    EXPECT_EQ(worker->hidApi_Close(0), 0);
+    EXPECT_EQ(transport.count(TransportEvent::Close), 0) << "nothing was opened, nothing is closed";
+}
+
+TEST_F(WorkerTest, OpenQueuesTheSerialInquiryAndGoesNonBlocking) {
+    worker = std::make_unique<MainHidInterFace>(&transport, 888, "T41RGB");
+    QSignalSpy opened(worker.get(), &MainHidInterFace::sigOpenHidSuccessful);
+    ASSERT_EQ(worker->openPath(QString::fromLatin1("sim:k\xe9y")), 0);
+    EXPECT_EQ(transport.lastPath(), QString::fromLatin1("sim:k\xe9y"));
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(worker->openPath("sim:again"), -1) << "a second open would leak the first handle";
+    int nonblocking = 0;
+    for (const TransportEvent& e : transport.events()) {
+        if (e.kind == TransportEvent::SetNonblocking) {
+            EXPECT_EQ(e.handle, transport.openHandle);
+            EXPECT_EQ(e.result, 1);
+            ++nonblocking;
+        }
+    }
+    EXPECT_EQ(nonblocking, 1);
+    EXPECT_EQ(worker->sendQueueSize(), 1);
+    worker->start();
+    ASSERT_TRUE(waitFor([&] { return transport.count(TransportEvent::Write) >= 1; }));
+    EXPECT_EQ(transport.writes().at(0), reportWith({{1, 0x14}}));
+}
+
+TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
+    open();
+    constexpr int kReports = 25;
+    for (int i = 0; i < kReports; ++i) {
+        const QByteArray r = ordinary(i);
+        ASSERT_EQ(worker->sendHidBuff(raw(r)), 0);
+        transport.pushInbound(deviceReport(0x07, i));
+    }
+    QSignalSpy arrived(worker.get(), &MainHidInterFace::sigHidDataArrived);
+    worker->start();
+    ASSERT_TRUE(waitFor([&] { return arrived.count() >= kReports; }));
+    ASSERT_TRUE(waitTurns(20)); // some idle turns too
+    worker->hidApi_Close(0);
+
+    // Between two pauses the loop does one turn: a write turn (at most one write, no read) and a
+    // read turn (exactly one read, no write) take turns, starting with a write turn.
+    bool writeTurn = true;
+    int writes = 0;
+    int reads = 0;
+    int turns = 0;
+    for (const TransportEvent& e : transport.events()) {
+        if (e.kind == TransportEvent::Write)
+            ++writes;
+        else if (e.kind == TransportEvent::Read)
+            ++reads;
+        else if (e.kind == TransportEvent::Pause) {
+            SCOPED_TRACE(turns);
+            if (writeTurn) {
+                ASSERT_LE(writes, 1);
+                ASSERT_EQ(reads, 0);
+            } else {
+                ASSERT_EQ(writes, 0);
+                ASSERT_EQ(reads, 1);
+            }
+            EXPECT_EQ(e.result, 100) << "the pause after every turn";
+            writes = reads = 0;
+            writeTurn = !writeTurn;
+            ++turns;
+        }
+    }
+    EXPECT_GT(turns, 2 * kReports);
+
+    // Written first in, first out, after the serial inquiry; read in order with their length.
+    const QList<QByteArray> out = transport.writes();
+    ASSERT_GE(out.size(), kReports + 1);
+    for (int i = 0; i < kReports; ++i)
+        EXPECT_EQ(out.at(i + 1), ordinary(i));
+    for (int i = 0; i < kReports; ++i) {
+        EXPECT_EQ(arrived.at(i).at(0).toByteArray(), deviceReport(0x07, i));
+        EXPECT_EQ(arrived.at(i).at(1).toInt(), 64);
+        EXPECT_EQ(arrived.at(i).at(2).toInt(), 888);
+    }
+}
+
+TEST_F(WorkerTest, SerialAnswerGoesOnlyToItsSignalAndOrderIsKept) {
+    open("PL215BTRGB");
+    QStringList order;
+    QObject::connect(worker.get(), &MainHidInterFace::sigHidDataArrived,
+                     [&](QByteArray data, int length, int) {
+                         order << QString("data %1 %2 %3").arg(int(data[1])).arg(int(data[6])).arg(length);
+                     });
+    QObject::connect(worker.get(), &MainHidInterFace::sigHidSnGetOver, [&](QByteArray data, QString name) {
+        order << QString("sn %1 %2").arg(QString::fromLatin1(data.mid(6, 4))).arg(name);
+    });
+    transport.pushInbound(deviceReport(0x07, 1), 64);
+    transport.pushInbound(reportWithText({{0, 1}, {1, 0x15}}, 6, "abcd"), 64);
+    transport.pushInbound(QByteArray(), 0);  // nothing waiting
+    transport.pushInbound(QByteArray(), -1); // an error: nothing emitted either
+    transport.pushInbound(deviceReport(0x0A, 2), 33);
+    worker->start();
+    ASSERT_TRUE(waitFor([&] { return order.size() >= 3; }));
+    ASSERT_TRUE(waitTurns(10));
+    EXPECT_EQ(order, QStringList({"data 7 1 64", "sn abcd PL215BTRGB", "data 10 2 33"}));
+}
+
+TEST_F(WorkerTest, OrdinaryReportsGoAheadOfLightPackets) {
+    open("T41RGB");
+    worker->setLightQueueEnabled(true);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(worker->sendLightHidBuff(raw(lightPacket(i))), 0);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(worker->sendHidBuff(raw(ordinary(i))), 0);
+    // A report queued while the batch drains goes out at the very next write turn.
+    std::atomic<int> lightSeen{0};
+    transport.onWrite = [&](const QByteArray& r) {
+        if (isLight(r) && ++lightSeen == 2)
+            worker->sendHidBuff(raw(ordinary(99)));
+    };
+    worker->start();
+    ASSERT_TRUE(waitFor([&] { return lightWritten().size() == 10; }));
+    const QList<QByteArray> out = transport.writes();
+    QList<QByteArray> expected{reportWith({{1, 0x14}}), ordinary(0),    ordinary(1), ordinary(2),
+                               lightPacket(0),          lightPacket(1), ordinary(99)};
+    for (int i = 2; i < 10; ++i)
+        expected.append(lightPacket(i));
+    QList<QByteArray> got;
+    for (const QByteArray& r : out) {
+        if (!isHeartbeat(r))
+            got.append(r);
+    }
+    EXPECT_EQ(got, expected);
+}
+
+struct BatchCase {
+    const char* model;
+    int batch;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* os) {
+    *os << c.model << " batch " << c.batch;
+}
+
+class LightBatchGate : public WorkerTest, public ::testing::WithParamInterface<BatchCase> {};
+
+TEST_P(LightBatchGate, WholeBatchesOnlyAndNothingWhileOneDrains) {
+    const BatchCase c = GetParam();
+    open(c.model);
+    EXPECT_EQ(worker->lightBatchSize(), c.batch);
+    worker->setLightQueueEnabled(true);
+
+    // One more than a batch offered in a row: the batch is queued, the extra packet lost.
+    for (int i = 0; i <= c.batch; ++i)
+        ASSERT_EQ(worker->sendLightHidBuff(raw(lightPacket(i))), 0);
+    EXPECT_EQ(worker->lightQueueSize(), c.batch);
+
+    // Packets offered while the batch drains are lost too.
+    transport.onWrite = [&](const QByteArray& r) {
+        if (isLight(r) && r[4] == 2)
+            worker->sendLightHidBuff(raw(lightPacket(50)));
+    };
+    worker->start();
+    ASSERT_TRUE(waitFor([&] { return lightWritten().size() >= c.batch; }));
+    ASSERT_TRUE(waitTurns(20));
+    QList<QByteArray> expected;
+    for (int i = 0; i < c.batch; ++i)
+        expected.append(lightPacket(i));
+    EXPECT_EQ(lightWritten(), expected);
+    EXPECT_EQ(worker->lightQueueSize(), 0);
+    transport.onWrite = nullptr;
+
+    // The next offer opens a new batch; a partial batch waits for the rest.
+    for (int i = 0; i < c.batch - 1; ++i)
+        ASSERT_EQ(worker->sendLightHidBuff(raw(lightPacket(100 + i))), 0);
+    ASSERT_TRUE(waitTurns(200));
+    EXPECT_EQ(lightWritten().size(), c.batch) << "a partial batch must not be sent";
+    EXPECT_EQ(worker->lightQueueSize(), c.batch - 1);
+    ASSERT_EQ(worker->sendLightHidBuff(raw(lightPacket(100 + c.batch - 1))), 0);
+    ASSERT_TRUE(waitFor([&] { return lightWritten().size() >= 2 * c.batch; }));
+    EXPECT_EQ(lightWritten().last(), lightPacket(100 + c.batch - 1));
+}
+
+// 8 key packets plus ceil(side LEDs / 18) side packets of the model.
+INSTANTIATE_TEST_SUITE_P(Models, LightBatchGate,
+                         ::testing::Values(BatchCase{"T41RGB", 10}, BatchCase{"HW5370RGB", 10},
+                                           BatchCase{"PL215BTRGB", 11}, BatchCase{"Q28MVBTRGB", 11},
+                                           BatchCase{"Q28BTRGB", 11}, BatchCase{"TN93RGB", 11},
+                                           BatchCase{"XA-C71_NRGB", 11}, BatchCase{"Sperla46RGB", 11},
+                                           BatchCase{"q28mvbtrgb", 10}),
+                         [](const ::testing::TestParamInfo<BatchCase>& info) {
+                             QString name = QString::fromLatin1(info.param.model);
+                             name.replace('-', '_');
+                             return name.toStdString() + (name.at(0).isLower() ? "_lowercase" : "");
+                         });
+
+TEST_F(WorkerTest, DisabledLightQueueDropsOffersAndHoldsWhatItHas) {
+    open("T41RGB");
+    for (int i = 0; i < 12; ++i)
+        ASSERT_EQ(worker->sendLightHidBuff(raw(lightPacket(i))), 0);
+    EXPECT_EQ(worker->lightQueueSize(), 0) << "sync off: the packets are dropped";
+
+    worker->setLightQueueEnabled(true);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(worker->sendLightHidBuff(raw(lightPacket(i))), 0);
+    worker->setLightQueueEnabled(false);
+    worker->start();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(worker->sendHidBuff(raw(ordinary(i))), 0);
+    ASSERT_TRUE(waitFor([&] { return transport.writes().size() >= 4; }));
+    ASSERT_TRUE(waitTurns(200));
+    EXPECT_TRUE(lightWritten().isEmpty()) << "a queued batch waits while sync is off";
+    EXPECT_EQ(worker->lightQueueSize(), 10);
+
+    worker->setLightQueueEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return lightWritten().size() >= 10; }));
+    EXPECT_EQ(lightWritten().first(), lightPacket(0));
+    EXPECT_EQ(lightWritten().last(), lightPacket(9));
+}
+
+TEST_F(WorkerTest, FailedWritesAreDroppedAndTheLoopGoesOn) {
+    transport.writeResult = -1;
+    open();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(worker->sendHidBuff(raw(ordinary(i))), 0);
+    transport.pushInbound(deviceReport(0x01, 1));
+    QSignalSpy arrived(worker.get(), &MainHidInterFace::sigHidDataArrived);
+    worker->start();
+    ASSERT_TRUE(waitFor([&] { return transport.count(TransportEvent::Write) >= 6 && arrived.count() >= 1; }));
+    ASSERT_TRUE(waitTurns(20));
+    EXPECT_EQ(transport.count(TransportEvent::Write), 6) << "each report is tried once, never again";
+}
+
+TEST_F(WorkerTest, HeartbeatEverySecondFromOpen) {
+    const auto opened = Clock::now();
+    open();
+    worker->start();
+    auto heartbeats = [&] {
+        std::vector<Clock::time_point> at;
+        for (const TransportEvent& e : transport.events()) {
+            if (e.kind == TransportEvent::Write && isHeartbeat(e.data))
+                at.push_back(e.at);
+        }
+        return at;
+    };
+    ASSERT_TRUE(waitFor([&] { return heartbeats().size() >= 3; }));
+    const auto at = heartbeats();
+    using std::chrono::milliseconds;
+    // Qt's coarse timers may fire up to 5 % early; late is allowed (a loaded machine).
+    EXPECT_GE(at[0] - opened, milliseconds(900));
+    EXPECT_GE(at[2] - at[0], milliseconds(1800));
+    EXPECT_LT(at[2] - at[0], milliseconds(12000));
+    EXPECT_GE(worker->shakeHandsRunNum(), 3);
+
+    worker->hidApi_Close(0);
+    EXPECT_EQ(worker->shakeHandsRunNum(), 0);
+    const int written = transport.count(TransportEvent::Write);
+    QTest::qWait(1500);
+    EXPECT_EQ(transport.count(TransportEvent::Write), written) << "the heartbeat stops with the close";
+}
+
+TEST_F(WorkerTest, CloseWaitsForTheLoopThenClosesTheHandle) {
+    open();
+    // A busy keyboard: reports in both directions up to the close.
+    for (int i = 0; i < 2000; ++i) {
+        transport.pushInbound(deviceReport(0x01, i & 0x7F));
+        worker->sendHidBuff(raw(ordinary(i & 0x7F)));
+    }
+    worker->start();
+    ASSERT_TRUE(waitFor([&] { return transport.count(TransportEvent::Write) >= 50; }));
+    EXPECT_EQ(worker->hidApi_Close(1), 0);
+    EXPECT_TRUE(worker->isFinished()) << "the loop has ended when the close returns";
+    EXPECT_FALSE(worker->isOpen());
+
+    const auto events = transport.events();
+    int closes = 0;
+    bool stopped = false;
+    for (const TransportEvent& e : events) {
+        if (e.kind == TransportEvent::Close) {
+            ++closes;
+            EXPECT_EQ(e.handle, transport.openHandle);
+            EXPECT_EQ(e.thread, std::this_thread::get_id());
+        }
+        if (e.kind == TransportEvent::TimerStop) {
+            EXPECT_EQ(closes, 1) << "the pause stops after the handle closed";
+            stopped = true;
+        }
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(transport.transfersAfterClose(), 0);
+
+    EXPECT_EQ(worker->hidApi_Close(0), 0);
+    EXPECT_EQ(transport.count(TransportEvent::Close), 1) << "a second close does nothing";
+    EXPECT_EQ(worker->sendHidBuff(raw(ordinary(1))), -1);
+}
+
+TEST_F(WorkerTest, DeletingARunningWorkerClosesItCleanly) {
+    open();
+    worker->start();
+    ASSERT_TRUE(waitTurns(10));
+    worker.reset(); // would abort if the thread were still running
+    EXPECT_EQ(transport.count(TransportEvent::Close), 1);
+    EXPECT_EQ(transport.transfersAfterClose(), 0);
+}
+
+} // namespace
