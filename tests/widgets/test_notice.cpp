@@ -1,0 +1,164 @@
+#include "CbNotice.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class PressRecorder : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+void pressAt(QWidget* w, QPoint p) {
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+TEST(CbNotice, OneLinearRunGives1300MsOpaqueThen1000MsFade) {
+    QWidget owner;
+    owner.resize(600, 300);
+    owner.show();
+    CbNotice notice(&owner);
+    notice.showNoticeAt(QStringLiteral("Sleep time has been set"), QPoint(300, 40));
+    QPropertyAnimation* anim = notice.animation();
+    ASSERT_EQ(anim->targetObject(), notice.opacityEffect());
+    EXPECT_EQ(anim->propertyName(), QByteArray("opacity"));
+    EXPECT_EQ(anim->easingCurve().type(), QEasingCurve::Linear);
+    EXPECT_EQ(anim->duration(), 2300);
+    EXPECT_DOUBLE_EQ(anim->startValue().toDouble(), 2.3);
+    EXPECT_DOUBLE_EQ(anim->endValue().toDouble(), 0.0);
+
+    // The opacity the user sees at points of the run, driven deterministically.
+    struct Point {
+        int ms;
+        double opacity;
+    };
+    for (const Point p : {Point{0, 1.0}, Point{1000, 1.0}, Point{1290, 1.0}, Point{1400, 0.9},
+                          Point{1800, 0.5}, Point{2200, 0.1}}) {
+        anim->setCurrentTime(p.ms);
+        EXPECT_NEAR(notice.opacityEffect()->opacity(), p.opacity, 0.011) << p.ms << " ms";
+        EXPECT_TRUE(notice.isVisible()) << p.ms << " ms";
+    }
+    int finished = 0;
+    QObject::connect(&notice, &CbNotice::sigFinished, [&] { ++finished; });
+    anim->setCurrentTime(2300);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(notice.isVisible());
+}
+
+TEST(CbNotice, RealRunEndsHiddenAndASecondMessageRestartsTheCycle) {
+    QWidget owner;
+    owner.resize(600, 300);
+    owner.show();
+    CbNotice notice(&owner);
+    int finished = 0;
+    QObject::connect(&notice, &CbNotice::sigFinished, [&] { ++finished; });
+    notice.showNoticeAt(QStringLiteral("first"), QPoint(300, 40));
+    ASSERT_TRUE(notice.isVisible());
+    waitUntil([&] { return notice.animation()->currentTime() >= 500; }, 10000);
+    notice.showNoticeAt(QStringLiteral("second message"), QPoint(300, 40));
+    EXPECT_EQ(notice.currentText(), QStringLiteral("second message"));
+    EXPECT_LT(notice.animation()->currentTime(), 500) << "a new message gets a full cycle";
+    EXPECT_DOUBLE_EQ(notice.opacityEffect()->opacity(), 1.0);
+    EXPECT_TRUE(waitUntil([&] { return !notice.isVisible(); }, 20000));
+    EXPECT_EQ(finished, 1) << "the cut-short run never finished";
+}
+
+TEST(CbNotice, SizeFollowsTextAndCentreFallsBackToTheDefault) {
+    QWidget owner;
+    owner.move(30, 0);
+    owner.resize(600, 301);
+    CbNotice notice(&owner);
+    // Default centre from the owner: (x + width / 2, height * 2 / 3).
+    EXPECT_EQ(notice.defaultCentre(), QPoint(30 + 300, 200));
+    notice.setFontPixelSize(14);
+
+    notice.showNoticeAt(QString(), QPoint(100, 100));
+    EXPECT_EQ(notice.size(), QSize(36, 40)) << "an empty text";
+    EXPECT_EQ(notice.pos(), QPoint(100 - 18, 100 - 20));
+
+    const QString text = QStringLiteral("The device is offline");
+    const int width = QFontMetrics(notice.font()).horizontalAdvance(text) + 36;
+    notice.showNoticeAt(text, QPoint(300, 40));
+    EXPECT_EQ(notice.size(), QSize(width, 40));
+    EXPECT_EQ(notice.pos(), QPoint(300 - width / 2, 40 - 20));
+
+    // The given point is not remembered; (0, 0) means the default centre.
+    notice.showNoticeAt(text, QPoint(0, 0));
+    EXPECT_EQ(notice.pos(), QPoint(330 - width / 2, 200 - 20));
+    notice.showNotice(QStringLiteral("x"));
+    EXPECT_EQ(notice.pos(), QPoint(330 - notice.width() / 2, 200 - 20));
+    notice.hide();
+    notice.reshowNotice();
+    EXPECT_EQ(notice.currentText(), QStringLiteral("x"));
+    EXPECT_EQ(notice.pos(), QPoint(330 - notice.width() / 2, 200 - 20));
+    EXPECT_TRUE(notice.isVisibleTo(&owner));
+
+    // Reached through the interface as every caller does, by cast and by meta-object name.
+    CbNoticeInterface* iface = qobject_cast<CbNoticeInterface*>(&notice);
+    ASSERT_EQ(iface, static_cast<CbNoticeInterface*>(&notice));
+    EXPECT_EQ(notice.qt_metacast("CbNoticeInterface"), static_cast<void*>(iface));
+    iface->showNoticeAt(QStringLiteral("via interface"), QPoint(50, 50));
+    EXPECT_EQ(notice.currentText(), QStringLiteral("via interface"));
+}
+
+TEST(CbNotice, FullyRoundedEndsAndSeeThroughBackground) {
+    CbNotice notice(nullptr);
+    EXPECT_TRUE(notice.testAttribute(Qt::WA_TranslucentBackground)) << "no parent: a window of its own";
+    EXPECT_EQ(notice.cornerRadius(), 22);
+    notice.showNoticeAt(QStringLiteral("Hello"), QPoint(400, 300));
+    notice.animation()->stop();
+    QImage image(notice.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    notice.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The radius 22 is clamped to half the 40-pixel height: a point a 12-pixel corner would
+    // cover lies outside the rounded end.
+    EXPECT_EQ(qAlpha(image.pixel(3, 5)), 0);
+    EXPECT_NEAR(qAlpha(image.pixel(3, 20)), 200, 2);
+    EXPECT_NEAR(qAlpha(image.pixel(notice.width() / 2, 2)), 200, 2) << "partly see-through body";
+}
+
+TEST(CbNotice, ClickHidesAtOnceAndOnlyPressesPastTheLeftEdgeGoToTheOwner) {
+    struct Case {
+        int x;
+        int ownerPresses;
+    };
+    for (const Case c : {Case{3, 0}, Case{5, 0}, Case{6, 1}, Case{20, 1}}) {
+        SCOPED_TRACE(c.x);
+        PressRecorder owner;
+        owner.resize(400, 300);
+        CbNotice notice(&owner);
+        owner.show();
+        notice.showNoticeAt(QStringLiteral("Sleep time set failed"), QPoint(200, 40));
+        ASSERT_TRUE(notice.isVisible());
+        pressAt(&notice, QPoint(c.x, 20));
+        EXPECT_FALSE(notice.isVisible());
+        EXPECT_EQ(owner.presses, c.ownerPresses);
+    }
+}
+} // namespace

@@ -1,0 +1,125 @@
+#include "CbNotice.h"
+
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+CbNotice::CbNotice(QWidget* parent) : QWidget(parent) {
+    if (parent != nullptr) {
+        m_defaultCentre = QPoint(parent->x() + parent->width() / 2, parent->height() * 2 / 3);
+    } else {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            const QRect g = screen->geometry();
+            m_defaultCentre = QPoint(g.width() / 2, g.height() * 2 / 3) + screen->virtualGeometry().topLeft();
+        }
+        setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    QFont f = font();
+    f.setFamily(QStringLiteral("Microsoft YaHei"));
+    setFont(f);
+    setFontPixelSize(20);
+
+    m_effect = new QGraphicsOpacityEffect(this);
+    m_effect->setOpacity(1.0);
+    setGraphicsEffect(m_effect);
+    m_animation = new QPropertyAnimation(m_effect, "opacity", this);
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    connect(m_animation, &QPropertyAnimation::finished, this, &CbNotice::onHideAnimotionFinish);
+    hide();
+}
+
+CbNotice::~CbNotice() {
+    // The animation drives the effect: stop it before either goes.
+    m_animation->stop();
+}
+
+void CbNotice::setFontPixelSize(int px) {
+    QFont f = font();
+    f.setPixelSize(px);
+    setFont(f);
+    update();
+}
+
+int CbNotice::cornerRadius() const {
+    if (m_noticeHeight >= 38) {
+        return 22;
+    }
+    if (m_noticeHeight >= 25) {
+        return 12;
+    }
+    return 3;
+}
+
+void CbNotice::reshowNotice() {
+    hide();
+    placeAndStart(m_defaultCentre, false);
+}
+
+void CbNotice::showNotice(QString text) {
+    showNoticeAt(text, QPoint());
+}
+
+void CbNotice::showNoticeAt(QString text, QPoint centre) {
+    hide();
+    m_text = text;
+    placeAndStart(centre.isNull() ? m_defaultCentre : centre, true);
+}
+
+void CbNotice::placeAndStart(const QPoint& centre, bool fixSize) {
+    const int width = QFontMetrics(font()).horizontalAdvance(m_text) + 36;
+    if (fixSize) {
+        setFixedSize(width, m_noticeHeight);
+    } else {
+        resize(width, m_noticeHeight);
+    }
+    move(centre.x() - this->width() / 2, centre.y() - height() / 2);
+    startNoticeAnimation();
+}
+
+void CbNotice::startNoticeAnimation() {
+    m_animation->stop();
+    show();
+    raise();
+    activateWindow();
+    m_effect->setOpacity(1.0);
+    // One linear run from above 1 down to 0: the effect clamps to 1, so the first part of the run
+    // shows as fully opaque and only the last fade-time milliseconds fade.
+    m_animation->setStartValue(m_fadeTime / 1000.0 + m_shownTime / 1000.0);
+    m_animation->setDuration(m_shownTime + m_fadeTime);
+    m_animation->setEndValue(m_fadeTime <= 0 ? 1.0 : 0.0);
+    m_animation->start();
+    update();
+}
+
+void CbNotice::onHideAnimotionFinish() {
+    emit sigFinished();
+    hide();
+}
+
+void CbNotice::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    const int radius = cornerRadius();
+    path.addRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
+    painter.fillPath(path, m_backgroundColor);
+    painter.setPen(m_textColor);
+    painter.setFont(font());
+    painter.drawText(QRect(0, 0, width(), height()), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+}
+
+void CbNotice::mousePressEvent(QMouseEvent* event) {
+    if (event->x() > 5) {
+        QWidget::mousePressEvent(event); // left unaccepted: the press goes on to the parent
+    } else {
+        event->accept();
+    }
+    hide();
+}
