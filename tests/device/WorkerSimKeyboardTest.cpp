@@ -1,0 +1,103 @@
+// A worker on the real SDK path to the software keyboard: the serial number and the heartbeat
+// answers arrive, and a keyboard unplugged mid-stream neither hangs nor crashes the worker.
+#include "DDeviceHidCmdSend.h"
+#include "MainHidInterFace.h"
+#include "SimKeyboardProcess.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const QString kSerial = "00112233445566778899aabbccddeeff";
+
+int countArrived(const QSignalSpy& spy, int cmd) {
+    int n = 0;
+    for (const QList<QVariant>& args : spy) {
+        const QByteArray data = args.at(0).toByteArray();
+        n += (data.size() == 64 && data[1] == char(cmd) && data[5] != 0) ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(WorkerSimKeyboard, SerialHeartbeatAndUnplugMidStream) {
+    SimKeyboardProcess keyboard("kb1", "PL215BTRGB", {"--serial", kSerial});
+    ASSERT_TRUE(keyboard.start());
+    qputenv("CORVYN_SIM_DIR", QFile::encodeName(keyboard.dir()));
+    CDravikHid_Init(); // its result speaks for hidapi too, which this test does not need
+
+    MainHidInterFace worker(888, "PL215BTRGB");
+    QSignalSpy serial(&worker, &MainHidInterFace::sigHidSnGetOver);
+    QSignalSpy arrived(&worker, &MainHidInterFace::sigHidDataArrived);
+    ASSERT_EQ(worker.openPath(keyboard.hidPath()), 0);
+    worker.start();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serial.count() >= 1; }, kWaitMs));
+    EXPECT_EQ(serial.at(0).at(0).toByteArray().mid(6, 32), kSerial.toLatin1());
+    EXPECT_EQ(serial.at(0).at(1).toString(), QString("PL215BTRGB"));
+
+    // Two heartbeats answered with a status report (byte 5 not 0).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countArrived(arrived, 0x01) >= 2; }, kWaitMs));
+
+    DDeviceHidCmdSend sender;
+    sender.setHidInterface(&worker);
+    sender.checkSleepTime();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countArrived(arrived, 0x14) >= 1; }, kWaitMs));
+
+    // A colour stream and ordinary reports keep flowing while the keyboard is pulled.
+    worker.setLightQueueEnabled(true);
+    QByteArray packet(64, '\0');
+    packet[0] = 1;
+    packet[1] = 0x0E;
+    packet[5] = 54;
+    QTimer stream;
+    QObject::connect(&stream, &QTimer::timeout, [&] {
+        for (int i = 0; i < 11; ++i) {
+            packet[4] = char(i);
+            worker.sendLightHidBuff(reinterpret_cast<const unsigned char*>(packet.constData()));
+        }
+        sender.checkSleepTime();
+    });
+    stream.start(10);
+    QTest::qWait(300);
+    EXPECT_EQ(keyboard.control("unplug").left(2), QString("ok"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keyboard.descriptorExists(); }, kWaitMs));
+    QTest::qWait(500);
+    EXPECT_TRUE(worker.isRunning()) << "the loop goes on until the link closes it";
+    stream.stop();
+
+    QElapsedTimer closing;
+    closing.start();
+    EXPECT_EQ(worker.hidApi_Close(0), 0);
+    EXPECT_TRUE(worker.isFinished());
+    EXPECT_LT(closing.elapsed(), 5000) << "closing a vanished keyboard must not hang";
+
+    // Plugged again, a new worker opens it and gets its serial number.
+    EXPECT_EQ(keyboard.control("plug").left(2), QString("ok"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard.descriptorExists(); }, kWaitMs));
+    MainHidInterFace again(888, "PL215BTRGB");
+    QSignalSpy serialAgain(&again, &MainHidInterFace::sigHidSnGetOver);
+    ASSERT_EQ(again.openPath(keyboard.hidPath()), 0);
+    again.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serialAgain.count() >= 1; }, kWaitMs));
+    again.hidApi_Close(0);
+
+    // The keyboard saw the serial inquiry with report id 0 and the heartbeat, as sent.
+    QFile trace(keyboard.tracePath());
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray lines = trace.readAll();
+    const QByteArray serialInquiry = "0014" + QByteArray(124, '0');
+    const QByteArray heartbeatHex = "0000000000"
+                                    "01" +
+                                    QByteArray(116, '0');
+    EXPECT_TRUE(lines.contains(serialInquiry));
+    EXPECT_TRUE(lines.contains(heartbeatHex));
+}
+
+} // namespace
