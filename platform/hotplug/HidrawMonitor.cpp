@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <libudev.h>
+#include <unistd.h>
 
 namespace corvyn {
 
@@ -28,6 +29,12 @@ bool HidrawMonitor::start(const char* netlinkSource) {
     if (!udev_) {
         qCWarning(lcUdev) << "udev unavailable:" << strerror(errno);
         return false;
+    }
+    // Without a running udev daemon its event stream stays silent; the kernel's own events still
+    // come (devtmpfs makes the node), so listen to those instead.
+    if (std::strcmp(netlinkSource, "udev") == 0 && ::access("/run/udev/control", F_OK) != 0) {
+        qCInfo(lcUdev) << "udev daemon not running: listening to kernel device events";
+        netlinkSource = "kernel";
     }
     monitor_ = udev_monitor_new_from_netlink(udev_, netlinkSource);
     if (!monitor_ || udev_monitor_filter_add_match_subsystem_devtype(monitor_, "hidraw", nullptr) < 0 ||

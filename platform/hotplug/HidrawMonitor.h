@@ -22,9 +22,9 @@ public:
     explicit HidrawMonitor(QObject* parent = nullptr);
     ~HidrawMonitor() override;
 
-    // Starts listening to the udev daemon's events ("udev"; "kernel" would take raw kernel events)
-    // and remembers the hidraw devices already present. False, with the reason in the log, when
-    // udev is unavailable: the program then runs without hot-plug of real keyboards.
+    // Starts listening to the udev daemon's events ("udev"; "kernel" takes the kernel's own events,
+    // also chosen when no udev daemon runs) and remembers the hidraw devices already present. False, with the
+    // reason in the log, when udev is unavailable: the program then runs without hot-plug of real keyboards.
     bool start(const char* netlinkSource = "udev");
     void stop();
     bool isActive() const { return notifier_ != nullptr; }

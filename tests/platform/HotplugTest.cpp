@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using corvyn::DeviceChangeNotifier;
 using corvyn::DeviceChangeText;
@@ -245,6 +246,18 @@ TEST_F(SimHotplug, AFileWhereTheFolderShouldBeIsRefused) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     corvyn::SimFolderWatch watch(path);
+    EXPECT_FALSE(watch.start());
+    EXPECT_FALSE(watch.isActive());
+}
+
+TEST_F(SimHotplug, AFolderOfAnotherUserIsNotWatched) {
+    // Anyone can make /tmp/corvyn-sim-<uid> first and feed descriptors through it.
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to give the folder away";
+    const QString foreign = tmp.path() + QStringLiteral("/foreign");
+    ASSERT_TRUE(QDir().mkpath(foreign));
+    ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 4242, 4242), 0);
+    corvyn::SimFolderWatch watch(foreign);
     EXPECT_FALSE(watch.start());
     EXPECT_FALSE(watch.isActive());
 }
