@@ -1,0 +1,149 @@
+// One HID worker against a software keyboard over the real socket: reports per second out, reports
+// per second in (each answering one inquiry), and the time to drain one 11-packet colour-stream
+// batch with the SDK's 100-unit pause after every turn.
+#include "DHidReport.h"
+#include "MainHidInterFace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+const QString kModel = "PL215BTRGB"; // a batch of 11: 8 key packets and 3 side packets
+constexpr int kReportsPerIteration = 100;
+
+// The software keyboard for the whole run.
+class Keyboard {
+public:
+    static Keyboard& instance() {
+        static Keyboard keyboard;
+        return keyboard;
+    }
+    bool ready() const { return m_ready; }
+    QString path() const { return "sim:bench"; }
+
+private:
+    Keyboard() {
+        qputenv("CORVYN_SIM_DIR", QFile::encodeName(m_dir.path()));
+        m_process.start(QStringLiteral(CORVYN_SIMKBD_PATH),
+                        {"--dir", m_dir.path(), "--name", "bench", "--model", kModel});
+        m_process.waitForStarted(10000);
+        const QString descriptor = QDir(m_dir.path()).filePath("bench.json");
+        for (int i = 0; i < 1000 && !QFile::exists(descriptor); ++i)
+            QThread::msleep(10);
+        m_ready = QFile::exists(descriptor);
+    }
+    ~Keyboard() {
+        m_process.terminate();
+        m_process.waitForFinished(10000);
+    }
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+// An open, running worker; answers are counted on the worker thread (no event loop needed).
+struct OpenWorker {
+    OpenWorker() : worker(888, kModel) {
+        QObject::connect(
+            &worker, &MainHidInterFace::sigHidDataArrived, &worker,
+            [this](QByteArray data, int, int) { ++answers[uchar(data[1])]; }, Qt::DirectConnection);
+        opened = worker.openPath(Keyboard::instance().path()) == 0;
+        if (opened)
+            worker.start();
+    }
+    ~OpenWorker() { worker.hidApi_Close(0); }
+    MainHidInterFace worker;
+    std::atomic<int> answers[256] = {};
+    bool opened = false;
+};
+
+const unsigned char* raw(const QByteArray& r) {
+    return reinterpret_cast<const unsigned char*>(r.constData());
+}
+
+void waitUntil(const std::function<bool()>& done) {
+    while (!done())
+        std::this_thread::yield();
+}
+
+void BM_WorkerReportsOut(benchmark::State& state) {
+    OpenWorker open;
+    if (!Keyboard::instance().ready() || !open.opened) {
+        state.SkipWithError("software keyboard not available");
+        return;
+    }
+    const QByteArray locks = DHidReport::keyLocks(0, 0, 0, 0); // applied, never answered
+    for (auto _ : state) {
+        for (int i = 0; i < kReportsPerIteration; ++i)
+            open.worker.sendHidBuff(raw(locks));
+        waitUntil([&] { return open.worker.sendQueueSize() == 0; });
+    }
+    state.SetItemsProcessed(state.iterations() * kReportsPerIteration);
+}
+
+void BM_WorkerReportsIn(benchmark::State& state) {
+    OpenWorker open;
+    if (!Keyboard::instance().ready() || !open.opened) {
+        state.SkipWithError("software keyboard not available");
+        return;
+    }
+    const QByteArray inquiry = DHidReport::readSleepTime(); // answered by 0x14
+    for (auto _ : state) {
+        const int target = open.answers[0x14] + kReportsPerIteration;
+        for (int i = 0; i < kReportsPerIteration; ++i)
+            open.worker.sendHidBuff(raw(inquiry));
+        waitUntil([&] { return open.answers[0x14] >= target; });
+    }
+    state.SetItemsProcessed(state.iterations() * kReportsPerIteration);
+}
+
+void BM_WorkerLightBatchDrain(benchmark::State& state) {
+    OpenWorker open;
+    if (!Keyboard::instance().ready() || !open.opened) {
+        state.SkipWithError("software keyboard not available");
+        return;
+    }
+    open.worker.setLightQueueEnabled(true);
+    const int batch = open.worker.lightBatchSize();
+    QByteArray packet(64, '\0');
+    packet[0] = 1;
+    packet[1] = 0x0E;
+    packet[5] = 54;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < batch; ++i) {
+            packet[4] = char(i);
+            open.worker.sendLightHidBuff(raw(packet));
+        }
+        waitUntil([&] { return open.worker.lightQueueSize() == 0; });
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["packets"] = batch;
+}
+
+BENCHMARK(BM_WorkerReportsOut)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorkerReportsIn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorkerLightBatchDrain)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv); // the worker's heartbeat timer wants one; it never runs here
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
