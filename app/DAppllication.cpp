@@ -151,6 +151,12 @@ void DAppllication::createLocalServer() {
         QLocalServer::removeServer(m_serverName);
         m_localServer->listen(m_serverName);
     }
+    if (m_localServer->isListening()) {
+        qInfo() << "---------- *** [Local server] listening *** ----------";
+    } else {
+        qWarning().noquote() << "---------- *** [Local server] not listening:" << m_localServer->errorString()
+                             << "*** ----------";
+    }
 }
 
 void DAppllication::showLoginWidget() {

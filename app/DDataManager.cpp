@@ -1,5 +1,6 @@
 #include "DDataManager.h"
 
+#include "DAppDataResources.h"
 #include "DStartupSettings.h"
 #include "DThemeLoader.h"
 
@@ -11,10 +12,6 @@
 
 #include <cstring>
 
-static void initAppDataResources() {
-    Q_INIT_RESOURCE(appdata);
-}
-
 DDataManager* DDataManager::getInstance() {
     // Deliberately never deleted: pages reach it until the very end of the process.
     static DDataManager* instance = new DDataManager();
@@ -22,7 +19,7 @@ DDataManager* DDataManager::getInstance() {
 }
 
 DDataManager::DDataManager() : QObject(nullptr) {
-    initAppDataResources();
+    DAppDataResources::ensureLoaded();
     m_keyFunctionDetail = QCoreApplication::translate("QObject", "Unknow");
     m_defaultFamilyFont = QGuiApplication::font();
 

@@ -1,8 +1,11 @@
 #include "DStartupSettings.h"
 
+#include "DAppDataResources.h"
+
 #include <QSettings>
 
 DStartupValues DStartupSettings::apply(const QString& userFilePath, const QString& defaultConfigFilePath) {
+    DAppDataResources::ensureLoaded();
     DStartupValues values;
     QSettings user(userFilePath, QSettings::IniFormat);
     QSettings defaults(defaultConfigFilePath, QSettings::IniFormat);

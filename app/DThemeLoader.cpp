@@ -1,5 +1,7 @@
 #include "DThemeLoader.h"
 
+#include "DAppDataResources.h"
+
 #include <QSettings>
 
 QString DThemeLoader::themeFilePath(int index, bool myselfConfig, const QString& appDirPath) {
@@ -31,6 +33,7 @@ QString DThemeLoader::filterThemeColor(const QString& colour, bool bgImageUsing)
 }
 
 themeColorInfo DThemeLoader::load(const QString& filePath, bool bgImageUsing) {
+    DAppDataResources::ensureLoaded();
     themeColorInfo info;
     QSettings file(filePath, QSettings::IniFormat);
     file.setIniCodec("UTF-8");

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <thread>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A program started for a test in its own process group, with an explicit environment and its
+// output in a file. Whatever is left of the group is killed when the object goes.
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    bool start(const std::string& program, const std::vector<std::string>& args,
+               const std::map<std::string, std::string>& env, const std::string& outputFile);
+
+    // The wait status once the process has ended within timeoutMs.
+    std::optional<int> waitForExit(int timeoutMs);
+    void signal(int sig) const;
+    pid_t pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+    int m_status = 0;
+};
+
+// Polls condition every 20 ms until it holds or timeoutMs passes.
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return condition();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::string readWholeFile(const std::string& path);
+bool fileExists(const std::string& path);

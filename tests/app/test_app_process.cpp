@@ -1,0 +1,264 @@
+// The real program, started as a user would, each run in its own temporary home and session:
+// first run, a later start, a killed or crashed copy, and separate sessions side by side.
+#include "ChildProcess.h"
+#include "DAppllication.h"
+#include "DInstanceLock.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <dirent.h>
+#include <fstream>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 60000;
+
+// One user session: home, XDG folders, runtime folder (0700) and temporary folder.
+class Session {
+public:
+    Session() {
+        for (const char* sub : {"home", "config", "data", "runtime", "tmp"}) {
+            QDir().mkpath(m_dir.filePath(sub));
+        }
+        ::chmod(path("runtime").c_str(), 0700);
+    }
+
+    std::string path(const char* sub) const { return m_dir.filePath(sub).toStdString(); }
+    std::string socketPath() const { return path("runtime") + "/corvyn"; }
+    std::string userFile() const { return path("data") + "/corvyn/UserConfig/DravikConfig.ini"; }
+    std::string dumpFolder() const { return path("data") + "/corvyn/dump"; }
+
+    std::map<std::string, std::string> env(const std::string& locale = "en_US.UTF-8") const {
+        return {{"HOME", path("home")},
+                {"XDG_CONFIG_HOME", path("config")},
+                {"XDG_DATA_HOME", path("data")},
+                {"XDG_RUNTIME_DIR", path("runtime")},
+                {"TMPDIR", path("tmp")},
+                {"QT_QPA_PLATFORM", "offscreen"},
+                {"LC_ALL", locale},
+                {"PATH", "/usr/bin:/bin"}};
+    }
+
+    std::unique_ptr<ChildProcess> start(const std::vector<std::string>& args = {},
+                                        const std::string& locale = "en_US.UTF-8") {
+        auto child = std::make_unique<ChildProcess>();
+        const std::string log = path("tmp") + "/run" + std::to_string(m_runs++) + ".log";
+        m_logs[child.get()] = log;
+        EXPECT_TRUE(child->start(CORVYN_EXE, args, env(locale), log));
+        return child;
+    }
+
+    std::string log(const ChildProcess* child) { return readWholeFile(m_logs[child]); }
+
+    bool waitServing(const ChildProcess* child) {
+        return waitUntil([&] { return log(child).find("[Local server] listening") != std::string::npos; },
+                         kStartTimeoutMs);
+    }
+
+    QString setting(const char* key) const {
+        return QSettings(QString::fromStdString(userFile()), QSettings::IniFormat).value(key).toString();
+    }
+
+    void writeUserFile(const std::string& content) const {
+        QDir().mkpath(QString::fromStdString(path("data") + "/corvyn/UserConfig"));
+        std::ofstream(userFile()) << content;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    int m_runs = 0;
+    std::map<const ChildProcess*, std::string> m_logs;
+};
+
+void expectCleanExit(ChildProcess& child) {
+    const std::optional<int> status = child.waitForExit(kStartTimeoutMs);
+    ASSERT_TRUE(status.has_value()) << "did not end";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+void stopCleanly(Session& session, ChildProcess& child) {
+    child.signal(SIGTERM);
+    expectCleanExit(child);
+    // The local socket is released with the rest.
+    EXPECT_FALSE(fileExists(session.socketPath()));
+}
+
+int countOf(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(ProgramRun, FirstRunWritesTheSettingsInTheSystemLanguageAndEndsCleanlyOnSigterm) {
+    const struct {
+        const char* locale;
+        const char* language;
+    } cases[] = {{"pt_BR.UTF-8", "9"}, {"zh_TW.UTF-8", "2"}, {"nl_NL.UTF-8", "3"}};
+    for (const auto& c : cases) {
+        Session session;
+        auto first = session.start({}, c.locale);
+        ASSERT_TRUE(session.waitServing(first.get())) << c.locale << "\n" << session.log(first.get());
+        stopCleanly(session, *first);
+        EXPECT_EQ(session.setting("Language/selectLanguageIndex"), c.language) << c.locale;
+        EXPECT_EQ(session.setting("Theme/selectThemeIndex"), "0");
+        EXPECT_EQ(session.setting("ThemeBgImage/BgImageIsUsing"), "false");
+        EXPECT_EQ(session.setting("oldVersion/VersionInfo"), "V_2.01.01");
+    }
+}
+
+TEST(ProgramRun, LaterRunKeepsStoredChoices) {
+    const struct {
+        const char* language;
+    } cases[] = {{"13"}, {"42"}}; // 42: no catalogue, still written back unchanged
+    for (const auto& c : cases) {
+        Session session;
+        session.writeUserFile(std::string("[Language]\nselectLanguageIndex=") + c.language +
+                              "\n[Theme]\nselectThemeIndex=4\n[ThemeBgImage]\nBgImageIsUsing=true\n"
+                              "[oldVersion]\nVersionInfo=V_1.00.00\n[AutoStart]\nisAutoStart=false\n");
+        auto first = session.start({}, "de_CH.UTF-8");
+        ASSERT_TRUE(session.waitServing(first.get())) << session.log(first.get());
+        stopCleanly(session, *first);
+        EXPECT_EQ(session.setting("Language/selectLanguageIndex"), c.language);
+        EXPECT_EQ(session.setting("Theme/selectThemeIndex"), "0"); // "Other" is not allowed by this build
+        EXPECT_EQ(session.setting("ThemeBgImage/BgImageIsUsing"), "true");
+        EXPECT_EQ(session.setting("oldVersion/VersionInfo"), "V_2.01.01");
+        EXPECT_EQ(session.setting("AutoStart/isAutoStart"), "false");
+    }
+}
+
+TEST(ProgramRun, SecondStartExitsWithOneAndTheFirstComesForward) {
+    Session session;
+    auto first = session.start();
+    ASSERT_TRUE(session.waitServing(first.get())) << session.log(first.get());
+
+    int expectedRaises = 0;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--AutoUp"}, std::vector<std::string>{}}) {
+        auto second = session.start(args);
+        const std::optional<int> status = second->waitForExit(kStartTimeoutMs);
+        ASSERT_TRUE(status.has_value());
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 1);
+        ++expectedRaises;
+        EXPECT_TRUE(
+            waitUntil([&] { return countOf(session.log(first.get()), "[Another start]") == expectedRaises; },
+                      kStartTimeoutMs))
+            << session.log(first.get());
+        // The later copy never served and never touched the settings the first one owns.
+        EXPECT_EQ(session.log(second.get()).find("listening"), std::string::npos);
+    }
+    stopCleanly(session, *first);
+}
+
+TEST(ProgramRun, KilledCopyDoesNotBlockTheNextStart) {
+    Session session;
+    auto first = session.start();
+    ASSERT_TRUE(session.waitServing(first.get()));
+    first->signal(SIGKILL);
+    ASSERT_TRUE(first->waitForExit(kStartTimeoutMs).has_value());
+    // Its socket file and lock segment are left behind.
+    EXPECT_TRUE(fileExists(session.socketPath()));
+
+    auto next = session.start();
+    ASSERT_TRUE(session.waitServing(next.get())) << session.log(next.get());
+    // And it really serves: a later start reaches it.
+    auto later = session.start();
+    const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    stopCleanly(session, *next);
+}
+
+TEST(ProgramRun, SeparateSessionsDoNotBlockEachOther) {
+    Session a;
+    Session b;
+    auto first = a.start();
+    auto second = b.start();
+    ASSERT_TRUE(a.waitServing(first.get())) << a.log(first.get());
+    ASSERT_TRUE(b.waitServing(second.get())) << b.log(second.get());
+    stopCleanly(a, *first);
+    stopCleanly(b, *second);
+}
+
+TEST(ProgramRun, LockHeldByACopyThatNeverAnswersEndsTheLaterStartWithTwo) {
+    Session session;
+    // This test process plays a copy that holds the lock but has no server.
+    const std::map<std::string, std::string> env = session.env();
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(env.at("XDG_RUNTIME_DIR")));
+    qputenv("TMPDIR", QByteArray::fromStdString(env.at("TMPDIR")));
+    DInstanceLock holder(DInstanceLock::userKey(DAppllication::singleInstanceKey));
+    ASSERT_TRUE(holder.acquire());
+
+    auto later = session.start();
+    const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
+    ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 2);
+    EXPECT_FALSE(fileExists(session.socketPath()));
+    EXPECT_FALSE(fileExists(session.userFile()));
+}
+
+std::vector<pid_t> noticeProcessesInGroup(pid_t group) {
+    std::vector<pid_t> found;
+    DIR* proc = ::opendir("/proc");
+    if (proc == nullptr) {
+        return found;
+    }
+    while (dirent* entry = ::readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0 || ::getpgid(pid) != group) {
+            continue;
+        }
+        std::string cmdline = readWholeFile("/proc/" + std::to_string(pid) + "/cmdline");
+        if (cmdline.find("--crash-notice") != std::string::npos) {
+            found.push_back(pid);
+        }
+    }
+    ::closedir(proc);
+    return found;
+}
+
+TEST(ProgramRun, CrashLeavesOneDumpShowsTheNoticeAndTheNextStartWorks) {
+    Session session;
+    {
+        auto first = session.start();
+        ASSERT_TRUE(session.waitServing(first.get()));
+        first->signal(SIGSEGV);
+        const std::optional<int> status = first->waitForExit(kStartTimeoutMs);
+        ASSERT_TRUE(status.has_value());
+        ASSERT_TRUE(WIFSIGNALED(*status));
+        EXPECT_EQ(WTERMSIG(*status), SIGSEGV);
+
+        const QStringList dumps = QDir(QString::fromStdString(session.dumpFolder())).entryList(QDir::Files);
+        ASSERT_EQ(dumps.size(), 1);
+        EXPECT_TRUE(QRegularExpression(R"(^\d{4}(_\d{2}){5}\.dmp$)").match(dumps.first()).hasMatch());
+        const std::string dump = readWholeFile(session.dumpFolder() + "/" + dumps.first().toStdString());
+        EXPECT_NE(dump.find("signal: 11 SIGSEGV"), std::string::npos);
+        EXPECT_NE(dump.find("backtrace:\n"), std::string::npos);
+        EXPECT_NE(dump.find("(main+"), std::string::npos);
+        EXPECT_NE(dump.find("app/corvyn"), std::string::npos);
+
+        // The notice runs as its own process (in the crashed program's group); leaving this scope
+        // kills the group, so the box never outlives the test.
+        EXPECT_TRUE(
+            waitUntil([&] { return !noticeProcessesInGroup(first->pid()).empty(); }, kStartTimeoutMs));
+    }
+    auto next = session.start();
+    ASSERT_TRUE(session.waitServing(next.get())) << session.log(next.get());
+    stopCleanly(session, *next);
+}
+
+} // namespace
