@@ -1,0 +1,198 @@
+#include "keyboardButCustom.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace {
+QColor withMarkAlpha(QColor color) {
+    color.setAlpha(keyboardButCustom::kMarkAlpha);
+    return color;
+}
+} // namespace
+
+keyboardButCustom::keyboardButCustom(QWidget* parent) : QToolButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void keyboardButCustom::setKeySize(int width, int height) {
+    keyWidth = width;
+    keyHeight = height;
+    setFixedSize(width, height);
+}
+
+void keyboardButCustom::setKeyPosition(int x, int y) {
+    keyX = x;
+    keyY = y;
+    keyPoint = QPoint(x, y);
+}
+
+void keyboardButCustom::setKeyInfo(int code, QString label) {
+    keyCode = code;
+    keyChar = std::move(label);
+}
+
+void keyboardButCustom::setMatrixPosition(int row, int column) {
+    matrixRow = row;
+    matrixColumn = column;
+}
+
+void keyboardButCustom::setCustomized(bool on) {
+    assigned = on;
+    update();
+}
+
+void keyboardButCustom::setSelected(bool on, bool repaint) {
+    selected = on;
+    if (repaint)
+        update();
+}
+
+void keyboardButCustom::setHover(bool on) {
+    hovered = on;
+    update();
+}
+
+void keyboardButCustom::setRectSelected(bool on) {
+    rectSelected = on;
+    update();
+}
+
+void keyboardButCustom::setRemappable(bool on) {
+    remappable = on;
+}
+
+void keyboardButCustom::setSelectable(bool on) {
+    selectable = on;
+}
+
+void keyboardButCustom::setLightView(bool on) {
+    lightView = on;
+}
+
+void keyboardButCustom::setRepaintOnColorChange(bool on) {
+    repaintOnColorChange = on;
+}
+
+void keyboardButCustom::setLightColor(QColor color) {
+    // The light engine sets every key on each preview tick; painting follows only while the light
+    // look is on screen.
+    lightColor = color;
+    if (repaintOnColorChange)
+        update();
+}
+
+void keyboardButCustom::setCustomLightColor(QColor color) {
+    customLightColor = color;
+}
+
+void keyboardButCustom::setThemeColors(QColor selectedColor, QColor accentColor) {
+    hoverFillColor = withMarkAlpha(accentColor);
+    hoverBorderColor = accentColor;
+    selectedFillColor = withMarkAlpha(selectedColor);
+    selectedBorderColor = selectedColor;
+    assignedFillColor = withMarkAlpha(accentColor);
+    assignedBorderColor = accentColor;
+    lightHighlightColor = accentColor;
+    update();
+}
+
+void keyboardButCustom::setHoverFillColor(QColor color) {
+    hoverFillColor = withMarkAlpha(color);
+}
+
+void keyboardButCustom::setHoverBorderColor(QColor color) {
+    hoverBorderColor = color;
+}
+
+void keyboardButCustom::setSelectedFillColor(QColor color) {
+    selectedFillColor = withMarkAlpha(color);
+}
+
+void keyboardButCustom::setSelectedBorderColor(QColor color) {
+    selectedBorderColor = color;
+}
+
+void keyboardButCustom::setAssignedFillColor(QColor color) {
+    assignedFillColor = withMarkAlpha(color);
+}
+
+void keyboardButCustom::setAssignedBorderColor(QColor color) {
+    assignedBorderColor = color;
+}
+
+void keyboardButCustom::setEnterNotch(int width, int height) {
+    notchWidth = width;
+    notchHeight = height;
+    notchRestWidth = keyWidth - width;
+    notchRestHeight = keyHeight - height;
+}
+
+void keyboardButCustom::repaintKey() {
+    update();
+}
+
+void keyboardButCustom::enterEvent(QEvent* event) {
+    hovered = true;
+    emit sigCustomButMouseEnter();
+    QToolButton::enterEvent(event);
+}
+
+void keyboardButCustom::leaveEvent(QEvent* event) {
+    hovered = false;
+    emit sigCustomButMouseLeave();
+    QToolButton::leaveEvent(event);
+}
+
+void keyboardButCustom::paintKeyShape(QPainter& painter, const QColor& fill, const QColor& border) {
+    painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
+    QPen pen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter.setPen(pen);
+    painter.drawRoundedRect(QRect(0, 0, keyWidth, keyHeight), 6, 6);
+}
+
+void keyboardButCustom::paintLightLook(QPainter& painter) {
+    if (!selectable) {
+        paintKeyShape(painter, lightColor, lightColor);
+        return;
+    }
+    const bool marked = hovered || rectSelected;
+    const QColor none(0, 0, 0, 0);
+    // A black light is no light: the picture shows through, outlined only while marked.
+    if (lightColor.red() == 0 && lightColor.green() == 0 && lightColor.blue() == 0) {
+        paintKeyShape(painter, none, marked ? lightHighlightColor : none);
+        return;
+    }
+    paintKeyShape(painter, lightColor, marked ? lightHighlightColor : lightColor);
+}
+
+void keyboardButCustom::paintAssignmentLook(QPainter& painter) {
+    if (assigned) {
+        painter.setBrush(Qt::transparent);
+        paintKeyShape(painter, assignedFillColor, assignedBorderColor);
+    }
+    if (selected) {
+        paintFill = hovered ? hoverFillColor : selectedFillColor;
+        paintBorder = hovered ? hoverBorderColor : selectedBorderColor;
+        paintKeyShape(painter, paintFill, paintBorder);
+        return;
+    }
+    if (hovered && selectable) {
+        paintFill = hoverFillColor;
+        paintBorder = hoverBorderColor;
+        paintKeyShape(painter, paintFill, paintBorder);
+    }
+    if (!remappable)
+        paintKeyShape(painter, QColor(200, 0, 0, kMarkAlpha), QColor(200, 0, 0));
+}
+
+void keyboardButCustom::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event)
+    // The base button's own painting (frame, text) never shows: the picture carries the legend.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    if (lightView)
+        paintLightLook(painter);
+    else
+        paintAssignmentLook(painter);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QToolButton>
+
+// One side-light segment of the keyboard view: a bar along an edge of the keyboard that glows in
+// its light colour at the middle and fades out towards both ends.
+class sideLightButtonCustom : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit sideLightButtonCustom(QWidget* parent = nullptr);
+
+    void setSegmentSize(int width, int height);
+    void setSegmentPosition(int x, int y);
+    QPoint getSegmentPosition() const { return segPoint; }
+    void setSegmentInfo(int index, int validStatus);
+    int getIndex() const { return segIndex; }
+    int getValidStatus() const { return segValid; }
+    void setLightColor(QColor color);
+    QColor getLightColor() const { return lightColor; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int segWidth = 10;
+    int segHeight = 10;
+    int segX = 0;
+    int segY = 0;
+    int segIndex = 0;
+    int segValid = 0;
+    QPoint segPoint;
+    QColor lightColor = QColor(0, 0, 0, 128);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+// One QApplication for a test program, with HOME and the XDG folders in a temporary folder so the
+// data object never reads or writes the real user's files.
+inline QApplication* viewTestApp() {
+    static QTemporaryDir* home = nullptr;
+    static QApplication* app = nullptr;
+    if (app == nullptr) {
+        home = new QTemporaryDir();
+        const QByteArray path = home->path().toLocal8Bit();
+        setenv("HOME", path.constData(), 1);
+        setenv("XDG_CONFIG_HOME", (path + "/config").constData(), 1);
+        setenv("XDG_DATA_HOME", (path + "/data").constData(), 1);
+        setenv("XDG_CACHE_HOME", (path + "/cache").constData(), 1);
+        setenv("XDG_RUNTIME_DIR", path.constData(), 1);
+        if (getenv("QT_QPA_PLATFORM") == nullptr)
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "view_test";
+        static char* argv[] = {name, nullptr};
+        app = new QApplication(argc, argv);
+    }
+    return app;
+}
+
+// Source-over of a colour onto an opaque background, as the raster engine blends it.
+inline QColor blendOver(const QColor& top, const QColor& below) {
+    const double a = top.alphaF();
+    auto mix = [a](int t, int b) { return static_cast<int>(t * a + b * (1.0 - a) + 0.5); };
+    return QColor(mix(top.red(), below.red()), mix(top.green(), below.green()),
+                  mix(top.blue(), below.blue()));
+}
+
+inline bool nearColor(const QColor& a, const QColor& b, int tolerance = 3) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
