@@ -3,7 +3,9 @@
 #include "MainHidInterFace.h"
 #include "FakeHidTransport.h"
 #include "ReportBytes.h"
+#include "ReportLog.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -110,9 +112,9 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
         ASSERT_EQ(worker->sendHidBuff(raw(r)), 0);
         transport.pushInbound(deviceReport(0x07, i));
     }
-    QSignalSpy arrived(worker.get(), &MainHidInterFace::sigHidDataArrived);
+    ReportLog log(worker.get());
     worker->start();
-    ASSERT_TRUE(waitFor([&] { return arrived.count() >= kReports; }));
+    ASSERT_TRUE(waitFor([&] { return log.arrived.size() >= kReports; }));
     ASSERT_TRUE(waitTurns(20)); // some idle turns too
     worker->hidApi_Close(0);
 
@@ -150,31 +152,25 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
     for (int i = 0; i < kReports; ++i)
         EXPECT_EQ(out.at(i + 1), ordinary(i));
     for (int i = 0; i < kReports; ++i) {
-        EXPECT_EQ(arrived.at(i).at(0).toByteArray(), deviceReport(0x07, i));
-        EXPECT_EQ(arrived.at(i).at(1).toInt(), 64);
-        EXPECT_EQ(arrived.at(i).at(2).toInt(), 888);
+        EXPECT_EQ(log.arrived.at(i).data, deviceReport(0x07, i));
+        EXPECT_EQ(log.arrived.at(i).length, 64);
+        EXPECT_EQ(log.arrived.at(i).threadIndex, 888);
     }
 }
 
 TEST_F(WorkerTest, SerialAnswerGoesOnlyToItsSignalAndOrderIsKept) {
     open("PL215BTRGB");
-    QStringList order;
-    QObject::connect(worker.get(), &MainHidInterFace::sigHidDataArrived,
-                     [&](QByteArray data, int length, int) {
-                         order << QString("data %1 %2 %3").arg(int(data[1])).arg(int(data[6])).arg(length);
-                     });
-    QObject::connect(worker.get(), &MainHidInterFace::sigHidSnGetOver, [&](QByteArray data, QString name) {
-        order << QString("sn %1 %2").arg(QString::fromLatin1(data.mid(6, 4))).arg(name);
-    });
+    ReportLog log(worker.get());
     transport.pushInbound(deviceReport(0x07, 1), 64);
     transport.pushInbound(reportWithText({{0, 1}, {1, 0x15}}, 6, "abcd"), 64);
     transport.pushInbound(QByteArray(), 0);  // nothing waiting
     transport.pushInbound(QByteArray(), -1); // an error: nothing emitted either
     transport.pushInbound(deviceReport(0x0A, 2), 33);
     worker->start();
-    ASSERT_TRUE(waitFor([&] { return order.size() >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return log.order.size() >= 3; }));
     ASSERT_TRUE(waitTurns(10));
-    EXPECT_EQ(order, QStringList({"data 7 1 64", "sn abcd PL215BTRGB", "data 10 2 33"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.order, QStringList({"data 7 1 64", "sn abcd PL215BTRGB", "data 10 2 33"}));
 }
 
 TEST_F(WorkerTest, OrdinaryReportsGoAheadOfLightPackets) {
@@ -228,8 +224,9 @@ TEST_P(LightBatchGate, WholeBatchesOnlyAndNothingWhileOneDrains) {
     EXPECT_EQ(worker->lightQueueSize(), c.batch);
 
     // Packets offered while the batch drains are lost too.
+    std::atomic<bool> offerWhileDraining{true};
     transport.onWrite = [&](const QByteArray& r) {
-        if (isLight(r) && r[4] == 2)
+        if (offerWhileDraining && isLight(r) && r[4] == 2)
             worker->sendLightHidBuff(raw(lightPacket(50)));
     };
     worker->start();
@@ -240,7 +237,7 @@ TEST_P(LightBatchGate, WholeBatchesOnlyAndNothingWhileOneDrains) {
         expected.append(lightPacket(i));
     EXPECT_EQ(lightWritten(), expected);
     EXPECT_EQ(worker->lightQueueSize(), 0);
-    transport.onWrite = nullptr;
+    offerWhileDraining = false;
 
     // The next offer opens a new batch; a partial batch waits for the rest.
     for (int i = 0; i < c.batch - 1; ++i)
@@ -296,9 +293,10 @@ TEST_F(WorkerTest, FailedWritesAreDroppedAndTheLoopGoesOn) {
     for (int i = 0; i < 5; ++i)
         ASSERT_EQ(worker->sendHidBuff(raw(ordinary(i))), 0);
     transport.pushInbound(deviceReport(0x01, 1));
-    QSignalSpy arrived(worker.get(), &MainHidInterFace::sigHidDataArrived);
+    ReportLog log(worker.get());
     worker->start();
-    ASSERT_TRUE(waitFor([&] { return transport.count(TransportEvent::Write) >= 6 && arrived.count() >= 1; }));
+    ASSERT_TRUE(
+        waitFor([&] { return transport.count(TransportEvent::Write) >= 6 && log.arrived.size() >= 1; }));
     ASSERT_TRUE(waitTurns(20));
     EXPECT_EQ(transport.count(TransportEvent::Write), 6) << "each report is tried once, never again";
 }

@@ -2,11 +2,11 @@
 // answers arrive, and a keyboard unplugged mid-stream neither hangs nor crashes the worker.
 #include "DDeviceHidCmdSend.h"
 #include "MainHidInterFace.h"
+#include "ReportLog.h"
 #include "SimKeyboardProcess.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -17,15 +17,6 @@ namespace {
 constexpr int kWaitMs = 20000;
 const QString kSerial = "00112233445566778899aabbccddeeff";
 
-int countArrived(const QSignalSpy& spy, int cmd) {
-    int n = 0;
-    for (const QList<QVariant>& args : spy) {
-        const QByteArray data = args.at(0).toByteArray();
-        n += (data.size() == 64 && data[1] == char(cmd) && data[5] != 0) ? 1 : 0;
-    }
-    return n;
-}
-
 TEST(WorkerSimKeyboard, SerialHeartbeatAndUnplugMidStream) {
     SimKeyboardProcess keyboard("kb1", "PL215BTRGB", {"--serial", kSerial});
     ASSERT_TRUE(keyboard.start());
@@ -33,22 +24,21 @@ TEST(WorkerSimKeyboard, SerialHeartbeatAndUnplugMidStream) {
     CDravikHid_Init(); // its result speaks for hidapi too, which this test does not need
 
     MainHidInterFace worker(888, "PL215BTRGB");
-    QSignalSpy serial(&worker, &MainHidInterFace::sigHidSnGetOver);
-    QSignalSpy arrived(&worker, &MainHidInterFace::sigHidDataArrived);
+    ReportLog log(&worker);
     ASSERT_EQ(worker.openPath(keyboard.hidPath()), 0);
     worker.start();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return serial.count() >= 1; }, kWaitMs));
-    EXPECT_EQ(serial.at(0).at(0).toByteArray().mid(6, 32), kSerial.toLatin1());
-    EXPECT_EQ(serial.at(0).at(1).toString(), QString("PL215BTRGB"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.serials.size() >= 1; }, kWaitMs));
+    EXPECT_EQ(log.serials.at(0).data.mid(6, 32), kSerial.toLatin1());
+    EXPECT_EQ(log.serials.at(0).hidName, QString("PL215BTRGB"));
 
     // Two heartbeats answered with a status report (byte 5 not 0).
-    ASSERT_TRUE(QTest::qWaitFor([&] { return countArrived(arrived, 0x01) >= 2; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(0x01) >= 2; }, kWaitMs));
 
     DDeviceHidCmdSend sender;
     sender.setHidInterface(&worker);
     sender.checkSleepTime();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return countArrived(arrived, 0x14) >= 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(0x14) >= 1; }, kWaitMs));
 
     // A colour stream and ordinary reports keep flowing while the keyboard is pulled.
     worker.setLightQueueEnabled(true);
@@ -82,10 +72,10 @@ TEST(WorkerSimKeyboard, SerialHeartbeatAndUnplugMidStream) {
     EXPECT_EQ(keyboard.control("plug").left(2), QString("ok"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard.descriptorExists(); }, kWaitMs));
     MainHidInterFace again(888, "PL215BTRGB");
-    QSignalSpy serialAgain(&again, &MainHidInterFace::sigHidSnGetOver);
+    ReportLog logAgain(&again);
     ASSERT_EQ(again.openPath(keyboard.hidPath()), 0);
     again.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return serialAgain.count() >= 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logAgain.serials.size() >= 1; }, kWaitMs));
     again.hidApi_Close(0);
 
     // The keyboard saw the serial inquiry with report id 0 and the heartbeat, as sent.
