@@ -42,7 +42,7 @@ DAppllication::~DAppllication() {
 }
 
 DAppllication* DAppllication::instance() {
-    return static_cast<DAppllication*>(QCoreApplication::instance());
+    return qobject_cast<DAppllication*>(QCoreApplication::instance());
 }
 
 void DAppllication::applyApplicationFont() {
