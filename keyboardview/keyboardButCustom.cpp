@@ -12,6 +12,7 @@ QColor withMarkAlpha(QColor color) {
 
 keyboardButCustom::keyboardButCustom(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);
+    setFixedSize(keyWidth, keyHeight);
 }
 
 void keyboardButCustom::setKeySize(int width, int height) {

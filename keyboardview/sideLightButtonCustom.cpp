@@ -5,6 +5,7 @@
 
 sideLightButtonCustom::sideLightButtonCustom(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);
+    setFixedSize(segWidth, segHeight);
 }
 
 void sideLightButtonCustom::setSegmentSize(int width, int height) {

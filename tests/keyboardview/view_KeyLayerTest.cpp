@@ -1,0 +1,280 @@
+// The key layer: building from the shipped layout files, publishing to the data object, the
+// look switches, the click selection and the assignment tip.
+#include "ArrowWidget.h"
+#include "DCustomEventTipExplain.h"
+#include "DDataManager.h"
+#include "keySelectFrame.h"
+#include "keyboardButCustom.h"
+#include "sideLightButtonCustom.h"
+#include "view_TestApp.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSet>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const char* const kModels[] = {"HW5370RGB", "T584BRGB",   "T637RGB",   "T41RGB",
+                               "VD49RGB",   "PL215BTRGB", "Q28MVBTRGB"};
+
+struct LayerFixture : ::testing::Test {
+    void SetUp() override { viewTestApp(); }
+
+    std::unique_ptr<keySelectFrame> build(const char* model, int* loads = nullptr) {
+        auto frame = std::make_unique<keySelectFrame>();
+        if (loads)
+            QObject::connect(frame.get(), &keySelectFrame::sigKeyboardAlreadyLoad, [loads] { ++*loads; });
+        frame->loadKeyboardInfo(QString::fromLatin1(model));
+        return frame;
+    }
+
+    static QString labelText(QWidget* tip, const char* name) {
+        QLabel* label = tip->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<no label>");
+    }
+};
+
+void sendEnter(QWidget* w) {
+    QEvent e(QEvent::Enter);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void sendLeave(QWidget* w) {
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST_F(LayerFixture, EveryShippedModelBuildsAndPublishes) {
+    const struct {
+        const char* model;
+        int keys;
+        int sides;
+        int validSides;
+    } cases[] = {{"HW5370RGB", 104, 0, 0},  {"T584BRGB", 108, 0, 0}, {"T637RGB", 98, 0, 0},
+                 {"T41RGB", 104, 33, 17},   {"VD49RGB", 66, 0, 0},   {"PL215BTRGB", 108, 51, 51},
+                 {"Q28MVBTRGB", 82, 45, 45}};
+    for (const auto& c : cases) {
+        int loads = 0;
+        auto frame = build(c.model, &loads);
+        EXPECT_EQ(loads, 1) << c.model;
+        const QList<keyboardButCustom*> list = frame->getKeyButtonList();
+        ASSERT_EQ(list.size(), 132) << c.model;
+        QSet<int> codes;
+        int keys = 0;
+        for (int i = 0; i < list.size(); ++i) {
+            keyboardButCustom* b = list[i];
+            EXPECT_EQ(b->parent(), frame.get());
+            EXPECT_EQ(b->getRowIndex(), i / 22) << c.model << " cell " << i;
+            EXPECT_EQ(b->getColumnIndex(), i % 22) << c.model << " cell " << i;
+            EXPECT_EQ(frame->getKeyButtonAt(i / 22, i % 22), b);
+            const keyPositionInfo p = frame->getKeyPositionList().at(i);
+            EXPECT_EQ(p.code, b->getKeyCode());
+            EXPECT_EQ(p.kind, 999);
+            if (p.code != 0) {
+                ++keys;
+                EXPECT_EQ(b->geometry(), QRect(p.PosX + 10, p.PosY + 10, p.Width, p.Height)) << c.model;
+                EXPECT_EQ(b->getKeyPosition(), QPoint(p.PosX + 10, p.PosY + 10));
+            }
+            codes.insert(b->getKeyCode());
+            // The key layer's theme: orange marks, red clicked key, light colours painted at once.
+            EXPECT_EQ(b->getHoverBorderColor(), QColor(255, 143, 31));
+            EXPECT_EQ(b->getSelectedBorderColor(), QColor(250, 40, 45));
+            EXPECT_TRUE(b->repaintsOnColorChange());
+            EXPECT_FALSE(b->isSelected());
+        }
+        EXPECT_EQ(keys, c.keys) << c.model;
+        EXPECT_EQ(frame->getKeyButtonMap().size(), codes.size())
+            << c.model << ": one entry per code, blank cells share 0";
+        EXPECT_TRUE(codes.contains(0));
+
+        DDataManager* data = DDataManager::getInstance();
+        EXPECT_EQ(data->getKeyButtonList(), list) << c.model;
+        EXPECT_EQ(data->getKeyButtonMap(), frame->getKeyButtonMap());
+        EXPECT_EQ(data->getKeySelectFrame(), frame.get());
+
+        EXPECT_EQ(frame->hasSideLightButtons(), c.sides > 0) << c.model;
+        const QList<sideLightButtonCustom*> sides = frame->getSideLightButtonList();
+        EXPECT_EQ(sides.size(), c.sides) << c.model;
+        for (int i = 0; i < sides.size(); ++i) {
+            const keyPositionInfo p = frame->getSidePositionList().at(i);
+            EXPECT_EQ(p.kind, 777);
+            EXPECT_EQ(sides[i]->geometry(), QRect(p.PosX + 10, p.PosY + 10, p.Width, p.Height));
+            EXPECT_TRUE(sides[i]->isHidden()) << "segments start hidden";
+            EXPECT_EQ(sides[i]->getLightColor(), QColor(255, 0, 0));
+            EXPECT_EQ(frame->getSideLightButtonMap().value(p.code), sides[i]);
+        }
+        frame->setSideLightsVisible(true);
+        int shown = 0;
+        for (sideLightButtonCustom* s : sides) {
+            shown += s->isHidden() ? 0 : 1;
+            EXPECT_EQ(!s->isHidden(), s->getValidStatus() == 1);
+        }
+        EXPECT_EQ(shown, c.validSides) << c.model;
+        frame->setSideLightsVisible(false);
+        for (sideLightButtonCustom* s : sides)
+            EXPECT_TRUE(s->isHidden());
+    }
+}
+
+TEST_F(LayerFixture, LabelsOfBackslashAndApostrophe) {
+    for (const char* model : kModels) {
+        auto frame = build(model);
+        keyboardButCustom* backslash = frame->getKeyButtonMap().value(49);
+        keyboardButCustom* apostrophe = frame->getKeyButtonMap().value(52);
+        ASSERT_TRUE(backslash && apostrophe) << model;
+        EXPECT_EQ(backslash->getKeyChar(), QStringLiteral("\\|")) << model;
+        EXPECT_EQ(apostrophe->getKeyChar(), QStringLiteral("' \"")) << model;
+        EXPECT_EQ(keySelectFrame::keyText(apostrophe), QStringLiteral("' \""));
+    }
+}
+
+TEST_F(LayerFixture, NoUsableLayoutPublishesNothingStale) {
+    DDataManager* data = DDataManager::getInstance();
+    const struct {
+        const char* what;
+        std::function<bool(keySelectFrame*)> load;
+    } cases[] = {
+        {"model without a layout file", [](keySelectFrame* f) { return f->loadKeyboardInfo("NOPE123"); }},
+        {"text that is not JSON", [](keySelectFrame* f) { return f->buildKeyboard("{\"Keyboard\": {"); }},
+        {"null text", [](keySelectFrame* f) { return f->buildKeyboard(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        auto previous = build("HW5370RGB");
+        ASSERT_EQ(data->getKeyButtonList().size(), 132);
+        int loads = 0;
+        keySelectFrame next;
+        QObject::connect(&next, &keySelectFrame::sigKeyboardAlreadyLoad, [&] { ++loads; });
+        EXPECT_FALSE(c.load(&next)) << c.what;
+        EXPECT_EQ(loads, 0) << c.what;
+        EXPECT_TRUE(next.getKeyButtonList().isEmpty());
+        EXPECT_TRUE(next.findChildren<keyboardButCustom*>().isEmpty());
+        EXPECT_TRUE(data->getKeyButtonList().isEmpty())
+            << c.what << ": the previous keyboard's buttons stay published";
+        EXPECT_TRUE(data->getKeyButtonMap().isEmpty()) << c.what;
+        EXPECT_EQ(data->getKeySelectFrame(), nullptr) << c.what;
+    }
+}
+
+TEST_F(LayerFixture, DestroyedFrameWithdrawsItsTables) {
+    DDataManager* data = DDataManager::getInstance();
+    auto older = build("T637RGB");
+    auto newer = build("VD49RGB");
+    older.reset(); // not the published frame: the newer tables stay
+    EXPECT_EQ(data->getKeySelectFrame(), newer.get());
+    EXPECT_EQ(data->getKeyButtonList().size(), 132);
+    newer.reset();
+    EXPECT_EQ(data->getKeySelectFrame(), nullptr);
+    EXPECT_TRUE(data->getKeyButtonList().isEmpty());
+    EXPECT_TRUE(data->getKeyButtonMap().isEmpty());
+}
+
+TEST_F(LayerFixture, ClickSelectsOneRemappableKey) {
+    auto frame = build("HW5370RGB");
+    DDataManager* data = DDataManager::getInstance();
+    QList<QPair<int, QString>> announced;
+    auto connection = QObject::connect(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar,
+                                       [&](int code, QString text) {
+                                           announced.append({code, text});
+                                       });
+    const QMap<int, keyboardButCustom*> keys = frame->getKeyButtonMap();
+    keyboardButCustom* a = keys.value(4);
+    keyboardButCustom* quote = keys.value(52);
+    keyboardButCustom* fn = keys.value(-10);
+    keyboardButCustom* esc = keys.value(41);
+    ASSERT_TRUE(a && quote && fn && esc);
+
+    a->click();
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_EQ(frame->getClickedKey(), a);
+    quote->click();
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_TRUE(quote->isSelected());
+    quote->click(); // the clicked key again: nothing
+    fn->click();    // Fn: nothing
+    esc->setRemappable(false);
+    esc->click(); // not remappable: nothing
+    EXPECT_EQ(frame->getClickedKey(), quote);
+    EXPECT_FALSE(fn->isSelected());
+    EXPECT_FALSE(esc->isSelected());
+    ASSERT_EQ(announced.size(), 2);
+    EXPECT_EQ(announced[0].first, 4);
+    EXPECT_EQ(announced[0].second, a->getKeyChar().remove('"'));
+    EXPECT_EQ(announced[1], qMakePair(52, QStringLiteral("' \"")));
+
+    // Look switches: selectable alone keeps the click selection, the others drop it.
+    frame->setKeysSelectable(false);
+    EXPECT_EQ(frame->getClickedKey(), quote);
+    EXPECT_FALSE(a->isSelectable());
+    frame->setLightView(true);
+    EXPECT_EQ(frame->getClickedKey(), nullptr);
+    EXPECT_FALSE(quote->isSelected());
+    EXPECT_TRUE(a->isLightView());
+    a->click();
+    a->setRectSelected(true);
+    frame->setKeysViewState(false, true);
+    EXPECT_EQ(frame->getClickedKey(), nullptr);
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_FALSE(a->isLightView());
+    EXPECT_TRUE(a->isSelectable());
+    EXPECT_TRUE(a->isRectSelected()) << "only the light-look switch clears rectangle marks";
+    frame->setLightView(false);
+    EXPECT_FALSE(a->isRectSelected());
+    QObject::disconnect(connection);
+}
+
+TEST_F(LayerFixture, TipFollowsTheMouseAndDiesWithTheFrame) {
+    auto frame = build("HW5370RGB");
+    frame->show();
+    const QMap<int, keyboardButCustom*> keys = frame->getKeyButtonMap();
+    keyboardButCustom* a = keys.value(4);
+    keyboardButCustom* fn = keys.value(-10);
+    keyboardButCustom* esc = keys.value(41);
+    ASSERT_TRUE(a && fn && esc);
+
+    const struct {
+        const char* what;
+        keyboardButCustom* key;
+        bool remappable;
+        QString detail;
+    } cases[] = {
+        {"ordinary key without an item", a, true, a->getKeyChar().remove('"')},
+        {"Fn", fn, true, QStringLiteral("Cannot remapped")},
+        {"not remappable", esc, false, QStringLiteral("Cannot remapped")},
+    };
+    for (const auto& c : cases) {
+        c.key->setRemappable(c.remappable);
+        sendEnter(c.key);
+        QPointer<ArrowWidget> popup = frame->getTipPopup();
+        QPointer<DCustomEventTipExplain> content = frame->getTipContent();
+        ASSERT_TRUE(popup && content) << c.what;
+        EXPECT_EQ(popup->parent(), nullptr) << "the tip is a window of its own";
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->size(), QSize(230, 120));
+        EXPECT_EQ(popup->arrowPos(), 108);
+        EXPECT_EQ(labelText(content, "label_title"), keySelectFrame::keyText(c.key)) << c.what;
+        EXPECT_EQ(labelText(content, "label_detail"), c.detail) << c.what;
+        // Centred over the key, its lower edge on the key's upper edge.
+        const QPoint keyTop = c.key->mapToGlobal(QPoint(c.key->width() / 2, 0));
+        EXPECT_EQ(popup->pos(), keyTop - QPoint(115, 120)) << c.what;
+        sendLeave(c.key);
+        EXPECT_TRUE(popup.isNull()) << c.what;
+        EXPECT_TRUE(content.isNull());
+        EXPECT_EQ(frame->getTipPopup(), nullptr);
+    }
+
+    // A second enter without a leave replaces the tip; the frame's end takes the tip with it.
+    sendEnter(a);
+    QPointer<ArrowWidget> first = frame->getTipPopup();
+    sendEnter(a);
+    EXPECT_TRUE(first.isNull()) << "the first tip leaks";
+    QPointer<ArrowWidget> second = frame->getTipPopup();
+    ASSERT_TRUE(second);
+    frame.reset();
+    EXPECT_TRUE(second.isNull()) << "the tip outlives its view";
+}
