@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <array>
 #include <list>
 #include <string>
 #include <vector>
@@ -60,5 +61,21 @@ QList<QByteArray> macroReports(int slot, int playModeByte, int lengthByte, int p
                                const QByteArray& block);
 
 QByteArray bytes(std::initializer_list<int> values);
+
+// The golden tables: an expected entry per item, written from the encoding tables.
+struct Expected {
+    KeyItem item;
+    std::array<int, 4> entry; // K: the key's own code; for a macro byte 2 is the slot
+};
+
+// The fixture macro (skipped events and out-of-range delays among its events) and its block.
+std::list<keyOrMouseEventInfo> fixtureMacroEvents();
+QByteArray fixtureMacroBlock();
+// One item of every type and table edge; the macro item (index 3) names macro "3" and slot.
+std::vector<Expected> everyType(int slot);
+// Positions with special codes: a blank, Fn and the four media keys.
+extern const std::vector<std::pair<int, int>> kSpecialPositions;
+// The entries of a layer: table defaults for keys without an item, the expected entry otherwise.
+QByteArray expectedEntries(const QVector<int>& keys, const std::vector<Expected>& items);
 
 } // namespace onboardtest

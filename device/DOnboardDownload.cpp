@@ -1,0 +1,229 @@
+#include "DOnboardDownload.h"
+
+#include "DHidReport.h"
+#include "MainHidInterFace.h"
+#include "OnboardDownloadPlan.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+// One download at a time for the whole program: the waits run the event loop, where a second
+// Download press or a keyboard switch could otherwise start over the running one.
+bool g_downloadRunning = false;
+
+constexpr unsigned char kKeyReport = 0x17;
+constexpr int kMaxResends = 3;
+constexpr int kMaxAttempts = 2;
+
+} // namespace
+
+DOnboardDownload::DOnboardDownload(QObject* parent) : QObject(parent), lastMacroReport(64, '\0') {}
+
+DOnboardDownload::~DOnboardDownload() = default;
+
+void DOnboardDownload::setHidInterface(MainHidInterFace* hidInterface) {
+    currentHidInterface = hidInterface;
+}
+
+bool DOnboardDownload::isRunning() {
+    return g_downloadRunning;
+}
+
+QString DOnboardDownload::resultText(Result result) {
+    switch (result) {
+    case Result::Successful:
+        return tr("Download config successful");
+    case Result::TooManyMacroKeys:
+        return tr("Download refused: the keyboard holds ten macros, and more than ten keys are bound to "
+                  "macros");
+    case Result::Busy:
+        return tr("A download is already running");
+    case Result::Failed:
+        break;
+    }
+    return tr("Download config failed, Please try again");
+}
+
+void DOnboardDownload::onRuningOnboard0x19Cmd() {
+    onboardMacroAcked = true;
+    emit waitConditionChanged();
+}
+
+void DOnboardDownload::onRuningOnboard0x18Cmd() {
+    onboardKeyAnswered = true;
+}
+
+void DOnboardDownload::onRuningOnboardDownloadStatus(int statusNun) {
+    qDebug() << "\n";
+    qDebug() << "-------------------------- *** Onboard Download Status *** -------------------------- [ 1 "
+                "Successful / 2 Failed ] statusNun:"
+             << statusNun;
+    qDebug() << "\n";
+    onboardStatus = statusNun;
+    emit waitConditionChanged();
+}
+
+void DOnboardDownload::onKeyboardGone() {
+    m_keyboardGone = true;
+    emit waitConditionChanged();
+}
+
+bool DOnboardDownload::keyboardGone() const {
+    return m_keyboardGone || currentHidInterface.isNull();
+}
+
+DOnboardDownload::Result DOnboardDownload::onTheKeyboardIntoDownloading(const QString& profileFolder,
+                                                                        const QVector<int>& keyCodes) {
+    if (g_downloadRunning) {
+        qWarning() << "Onboard download: one is running already; this one is refused";
+        return Result::Busy;
+    }
+    g_downloadRunning = true;
+    m_keyboardGone = false;
+    m_reportsSent = 0;
+    m_resends = 0;
+    m_attempts = 0;
+
+    Result result = Result::Failed;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        ++m_attempts;
+        const Attempt outcome = runAttempt(profileFolder, keyCodes);
+        if (outcome == Attempt::Good) {
+            result = Result::Successful;
+            break;
+        }
+        if (outcome == Attempt::Refused) {
+            result = Result::TooManyMacroKeys;
+            break;
+        }
+        if (outcome == Attempt::KeyboardGone) {
+            qWarning() << "Onboard download: the keyboard went away";
+            break;
+        }
+        if (attempt + 1 < kMaxAttempts)
+            qDebug() << "-------------------------- *** Onboard Download [Try again] *** "
+                        "--------------------------";
+    }
+    g_downloadRunning = false;
+    return result;
+}
+
+DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFolder,
+                                                       const QVector<int>& keyCodes) {
+    onboardMacroAcked = true;
+    onboardDownloadGood = true;
+    onboardStatus = -1;
+    lastMacroReport.fill('\0', 64);
+
+    OnboardDownloadPlan plan;
+    switch (plan.build(profileFolder, keyCodes)) {
+    case OnboardDownloadPlan::Result::Ready:
+        break;
+    case OnboardDownloadPlan::Result::TooManyMacroKeys:
+        return Attempt::Refused;
+    case OnboardDownloadPlan::Result::NoCurrentProfile:
+        return Attempt::Failed;
+    }
+
+    bool sentMacroReport = false;
+    for (const QByteArray& report : plan.reports()) {
+        if (!onboardDownloadGood || keyboardGone())
+            break;
+        if (quint8(report.at(1)) == kKeyReport) {
+            send(report);
+        } else {
+            sendOnboardMacroPacket(report);
+            sentMacroReport = true;
+        }
+    }
+    qDebug() << "-------------------- ****** Download Over [ Default & FN ] ****** --------------------";
+    // The worker sends in order, so the answer to the last macro report also proves that every
+    // key report before it was taken.
+    if (sentMacroReport && onboardDownloadGood)
+        awaitMacroAck();
+    qDebug() << "-------------------------- *** End Onboard Download *** --------------------------";
+    if (keyboardGone())
+        return Attempt::KeyboardGone;
+    if (!onboardDownloadGood)
+        return Attempt::Failed;
+
+    // The keyboard reports its verdict in the next status report; ask for one now instead of
+    // waiting for the heartbeat. A keyboard that never reports is judged by its answers alone.
+    if (onboardStatus == -1) {
+        send(DHidReport::heartbeat());
+        waitUntil(m_statusTimeoutMs, [this] { return onboardStatus != -1 || keyboardGone(); });
+    }
+    if (keyboardGone())
+        return Attempt::KeyboardGone;
+    if (onboardStatus == 2) {
+        qWarning() << "Onboard download: the keyboard reported the download as failed";
+        return Attempt::Failed;
+    }
+    return Attempt::Good;
+}
+
+bool DOnboardDownload::send(const QByteArray& report) {
+    if (keyboardGone())
+        return false;
+    if (currentHidInterface->sendHidBuff(reinterpret_cast<const unsigned char*>(report.constData())) < 0) {
+        if (quint8(report.at(1)) == kKeyReport)
+            qDebug() << "USB serial port [Write keyboard Onboard-data] Failed ...";
+        else
+            qDebug() << "USB serial port [Write keyboard Macro-data list Failed ...";
+        return false;
+    }
+    ++m_reportsSent;
+    return true;
+}
+
+void DOnboardDownload::sendOnboardMacroPacket(const QByteArray& report) {
+    if (!awaitMacroAck())
+        return;
+    lastMacroReport = report;
+    onboardMacroAcked = false;
+    send(report);
+}
+
+bool DOnboardDownload::awaitMacroAck() {
+    int resends = 0;
+    while (onboardDownloadGood) {
+        waitUntil(m_ackTimeoutMs, [this] { return onboardMacroAcked || keyboardGone(); });
+        if (onboardMacroAcked)
+            return true;
+        if (keyboardGone()) {
+            onboardDownloadGood = false;
+            break;
+        }
+        if (++resends > kMaxResends) {
+            qDebug()
+                << "-------------------------- *** Onboard Download [Failed] *** --------------------------";
+            onboardDownloadGood = false;
+            break;
+        }
+        qDebug() << "-------------------------- *** Onboard Download [Retry] *** -------------------------- "
+                    "PkgNum:"
+                 << int(quint8(lastMacroReport.at(2))) << "  index:" << int(quint8(lastMacroReport.at(4)));
+        ++m_resends;
+        send(lastMacroReport);
+    }
+    return false;
+}
+
+void DOnboardDownload::waitUntil(int ms, const std::function<bool()>& done) {
+    if (done())
+        return;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &DOnboardDownload::waitConditionChanged, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    timer.start(ms);
+    loop.exec();
+}

@@ -1,0 +1,93 @@
+// The onboard download: writes both key layers of the current profile and the macros their keys
+// are bound to into the shown keyboard's memory, clears the macro slots no key uses, and repeats
+// a failed attempt once. Runs to its end inside one call on the GUI thread; its waits run a local
+// event loop, so the window stays responsive and the keyboard link's answers arrive in them.
+//
+// Every 0x18 macro report goes out only after the keyboard acknowledged the previous one (0x19),
+// with up to three resends 100 ms apart; the last one is awaited as well, and the keyboard is then
+// asked for its download status, so a success is only reported when the keyboard confirmed it.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class MainHidInterFace;
+
+class DOnboardDownload : public QObject {
+    Q_OBJECT
+public:
+    enum class Result {
+        Successful,
+        Failed,
+        TooManyMacroKeys, // refused before anything was sent
+        Busy,             // another download is running
+    };
+
+    explicit DOnboardDownload(QObject* parent = nullptr);
+    ~DOnboardDownload() override;
+
+    // The shown keyboard's worker; not owned. A worker deleted elsewhere reads as a keyboard gone.
+    void setHidInterface(MainHidInterFace* hidInterface);
+
+    // profileFolder: the keyboard's folder with its two layer files. keyCodes: the key positions
+    // in matrix order (0 blank, -10 Fn), the same list for both layers.
+    Result onTheKeyboardIntoDownloading(const QString& profileFolder, const QVector<int>& keyCodes);
+
+    // True while any download of this program runs: keyboard switching and a second download are
+    // refused until it ends.
+    static bool isRunning();
+    // The notice for a result, translated.
+    static QString resultText(Result result);
+
+    // Figures of the last download, for the log and the benchmark.
+    int reportsSent() const { return m_reportsSent; }
+    int resendCount() const { return m_resends; }
+    int attemptCount() const { return m_attempts; }
+
+    // Waits, in milliseconds; tests of a slow machine may lengthen them.
+    void setAckTimeout(int ms) { m_ackTimeoutMs = ms; }
+    void setStatusTimeout(int ms) { m_statusTimeoutMs = ms; }
+
+public slots:
+    // The keyboard answered a 0x18 report.
+    void onRuningOnboard0x19Cmd();
+    // The keyboard answered a 0x17 report; nothing waits for it.
+    void onRuningOnboard0x18Cmd();
+    // Byte 13 of the keyboard's status: 1 successful, 2 failed.
+    void onRuningOnboardDownloadStatus(int statusNun);
+    // The shown keyboard went away: the running download ends as failed, without a repeat.
+    void onKeyboardGone();
+
+signals:
+    // Wakes a wait early; internal.
+    void waitConditionChanged();
+
+private:
+    enum class Attempt { Good, Failed, KeyboardGone, Refused };
+    Attempt runAttempt(const QString& profileFolder, const QVector<int>& keyCodes);
+    // Hands one report to the worker; false when there is no keyboard to hand it to.
+    bool send(const QByteArray& report);
+    void sendOnboardMacroPacket(const QByteArray& report);
+    // Waits for the acknowledgement of lastMacroReport, resending it; false once abandoned.
+    bool awaitMacroAck();
+    void waitUntil(int ms, const std::function<bool()>& done);
+    bool keyboardGone() const;
+
+    QPointer<MainHidInterFace> currentHidInterface;
+    bool onboardMacroAcked = true;
+    bool onboardKeyAnswered = true;
+    int onboardStatus = -1;
+    QByteArray lastMacroReport;
+    bool onboardDownloadGood = true;
+    bool m_keyboardGone = false;
+    int m_ackTimeoutMs = 100;
+    int m_statusTimeoutMs = 3000;
+    int m_reportsSent = 0;
+    int m_resends = 0;
+    int m_attempts = 0;
+};
