@@ -76,6 +76,9 @@ void hidDeviceJoinFrame::setupForm() {
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
 
     scrollArea->setWidget(frame_Bg666);
+    // setWidget switches the content's background filling on; the view's own colour shows through.
+    frame_Bg666->setAutoFillBackground(false);
+    scrollArea->viewport()->setAutoFillBackground(false);
 }
 
 hidStu hidDeviceJoinFrame::makeLayerRecord(const char* hidPath, size_t pathSize, const char* model,
