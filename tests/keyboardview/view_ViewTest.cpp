@@ -457,3 +457,39 @@ TEST_F(ViewFixture, SevenKeyboardsOnScreen) {
         }
     }
 }
+
+TEST_F(ViewFixture, SideLightsInTheLightTab) {
+    const QString outDir = QStringLiteral(VIEW_IMAGE_DIR);
+    QDir().mkpath(outDir);
+    for (const char* model : {"T41RGB", "PL215BTRGB", "Q28MVBTRGB"}) {
+        for (float z : {1.0f, 2.0f}) {
+            auto view = show(model);
+            view->setScale(z);
+            view->setLightView(true);
+            view->getKeyLayer()->setSideLightsVisible(true);
+            keyboardButCustom* a = key(view.get(), 4);
+            a->setLightColor(QColor(0, 160, 255));
+            settle();
+            const QImage shot = view->getKeyArea()->grab().toImage();
+            EXPECT_TRUE(shot.save(QStringLiteral("%1/%2_lights_zoom%3.png")
+                                      .arg(outDir, QLatin1String(model))
+                                      .arg(z, 0, 'f', 1)));
+            EXPECT_TRUE(nearColor(shot.pixelColor(a->geometry().center()), QColor(0, 160, 255)))
+                << model << ": the key's light colour";
+            int checked = 0;
+            for (sideLightButtonCustom* seg : view->getKeyLayer()->getSideLightButtonList()) {
+                if (seg->getValidStatus() != 1)
+                    continue;
+                const QColor middle = shot.pixelColor(seg->geometry().center());
+                EXPECT_GT(middle.red(), 200) << model << " segment " << seg->getIndex();
+                EXPECT_LT(middle.green(), 80) << model << " segment " << seg->getIndex();
+                EXPECT_TRUE(shot.rect().contains(seg->geometry().center()))
+                    << model << " zoom " << z << " segment " << seg->getIndex() << " at "
+                    << seg->geometry().x() << "," << seg->geometry().y() << " " << seg->width() << "x"
+                    << seg->height() << " area " << shot.width() << "x" << shot.height();
+                ++checked;
+            }
+            EXPECT_GT(checked, 10) << model;
+        }
+    }
+}
