@@ -1,0 +1,123 @@
+#include "DProfileDefaults.h"
+
+#include "DAppDataResources.h"
+#include "dravik_sdk.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <list>
+
+DProfileDefaults::DProfileDefaults(QByteArray profilePath, int layoutKeyCount, bool lightSynchronize)
+    : m_profilePath(std::move(profilePath)), m_layoutKeyCount(layoutKeyCount),
+      m_lightSynchronize(lightSynchronize) {}
+
+QString DProfileDefaults::defaultCustomLightFile(int layoutKeyCount) {
+    switch (layoutKeyCount) {
+    case 84:
+    case 69:
+        return QStringLiteral("customLightDefaultConfig_84.xml");
+    case 83:
+        return QStringLiteral("customLightDefaultConfig_83.xml");
+    case 97:
+    case 98:
+    case 99:
+        return QStringLiteral("customLightDefaultConfig_98.xml");
+    case 68:
+        return QStringLiteral("customLightDefaultConfig_68.xml");
+    case 61:
+        return QStringLiteral("customLightDefaultConfig_61.xml");
+    case 34:
+        return QStringLiteral("customLightDefaultConfig_34.xml");
+    case 82:
+        return QStringLiteral("customLightDefaultConfig_82.xml");
+    default:
+        return QStringLiteral("customLightDefaultConfig.xml");
+    }
+}
+
+bool DProfileDefaults::setDefaultLightItems(int profileIndex) const {
+    const QByteArray index = QByteArray::number(profileIndex);
+    bool ok = true;
+    for (int hidType = 0; hidType <= 2; ++hidType) {
+        colorInfoData data{};
+        data.hidType = hidType;
+        data.ledType = 2;
+        data.brightness = 3;
+        data.speed = 3;
+        data.topR = 255;
+        data.fullColor = 1;
+        ok =
+            CDravikXML_AddProFileLightInfoItem(m_profilePath.constData(), index.constData(), data) == 0 && ok;
+    }
+    if (m_lightSynchronize)
+        ok = CDravikXML_ModifyProFileLightSynchronizeStatus(m_profilePath.constData(), index.constData(),
+                                                            1) == 0 &&
+             ok;
+    return ok;
+}
+
+bool DProfileDefaults::setDefaultCustomLightNodes(int profileIndex) const {
+    const QByteArray index = QByteArray::number(profileIndex);
+    bool ok = true;
+    for (int i = 0; i < 5; ++i) {
+        QString name;
+        QString state = QStringLiteral("UnUsing");
+        int usingFlagIndex = -1;
+        if (i == 0) {
+            name = QStringLiteral("Alphabets");
+            state = QStringLiteral("Using");
+            usingFlagIndex = 0;
+        } else if (i == 1) {
+            name = QStringLiteral("WASD+Arrows");
+            state = QStringLiteral("Using");
+            usingFlagIndex = 1;
+        } else {
+            name = QStringLiteral("Custom %1").arg(i + 1);
+        }
+        const QByteArray customIndex = QByteArray::number(i);
+        ok = CDravikXML_AddProFileCustomLightNode(m_profilePath.constData(), index.constData(),
+                                                  customIndex.constData(), name.toUtf8().constData(),
+                                                  state.toUtf8().constData(), usingFlagIndex) == 0 &&
+             ok;
+        if (i <= 1)
+            ok = loadDefaultCustomLightData(profileIndex, i) && ok;
+    }
+    return ok;
+}
+
+bool DProfileDefaults::loadDefaultCustomLightData(int profileIndex, int customIndex) const {
+    DAppDataResources::ensureLoaded();
+    const QString fileName = defaultCustomLightFile(m_layoutKeyCount);
+    // The store reads files, not resources: a private copy that goes with the folder.
+    QTemporaryDir dir;
+    QString filePath;
+    if (dir.isValid()) {
+        const QString target = dir.path() + QLatin1Char('/') + fileName;
+        if (QFile::copy(QStringLiteral(":/images/configDir/") + fileName, target))
+            filePath = target;
+    }
+    if (filePath.isEmpty()) {
+        qDebug() << "Default custom light file could not be read:" << fileName;
+        return false;
+    }
+    const QByteArray customText = QByteArray::number(customIndex);
+    std::list<customLightDataInfo> items;
+    if (CDravikXML_XmlCustomLightInfoSelectAll(filePath.toLocal8Bit().constData(), customText.constData(),
+                                               &items) != 0)
+        return false;
+    const QByteArray index = QByteArray::number(profileIndex);
+    bool ok = true;
+    for (const customLightDataInfo& item : items)
+        ok = CDravikXML_AddProFileCustomLightDataInfo(m_profilePath.constData(), index.constData(),
+                                                      customText.constData(), item) == 0 &&
+             ok;
+    return ok;
+}
+
+bool DProfileDefaults::writeAll(int profileIndex) const {
+    const bool lights = setDefaultLightItems(profileIndex);
+    const bool custom = setDefaultCustomLightNodes(profileIndex);
+    return lights && custom;
+}

@@ -1,0 +1,419 @@
+#include "DProfileOperations.h"
+
+#include "CbNoticeInterface.h"
+#include "DDataManager.h"
+#include "DKeyboardCommands.h"
+#include "DProfileDefaults.h"
+#include "DProfileDialogs.h"
+#include "dravik_sdk.h"
+#include "keySelectFrame.h"
+#include "keyboardButCustom.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+#include <cstring>
+#include <list>
+#include <string>
+#include <utility>
+
+namespace {
+
+QString pageText(const char* text) {
+    return QCoreApplication::translate("DDevicePage", text);
+}
+
+QByteArray indexText(int index) {
+    return QByteArray::number(index);
+}
+
+// The path as the store sees it, with the folder part resolved where it exists, so that two
+// spellings of one file compare equal before the file itself exists.
+QString comparablePath(const QString& path) {
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+
+} // namespace
+
+DProfileOperations::DProfileOperations(QString userConfigDir, QObject* parent)
+    : QObject(parent), m_userConfigDir(std::move(userConfigDir)) {}
+
+QString DProfileOperations::folderNameFor(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        const ushort u = c.unicode();
+        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                          u == '_' || u == '-';
+        if (!keep)
+            c = QLatin1Char('_');
+    }
+    return out;
+}
+
+QString DProfileOperations::exportFileNameFor(const QString& profileName) {
+    QString out = profileName;
+    bool leading = true;
+    for (QChar& c : out) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control ||
+            (leading && c == QLatin1Char('.')))
+            c = QLatin1Char('_');
+        else
+            leading = false;
+    }
+    if (out.isEmpty())
+        out = QStringLiteral("_");
+    return out;
+}
+
+QString DProfileOperations::layerFilePath(int layer) const {
+    if (m_profileFolder.isEmpty())
+        return QString();
+    return m_profileFolder + QLatin1Char('/') + QLatin1String(layer == 0 ? defaultLayerFile : fnLayerFile);
+}
+
+bool DProfileOperations::setProfilePath(const QByteArray& path) {
+    if (path.isEmpty() || path.size() >= pathBufferSize) {
+        qDebug() << "Profile path refused, it does not fit" << pathBufferSize - 1 << "bytes:" << path;
+        return false;
+    }
+    std::memcpy(m_profilePath.data(), path.constData(), size_t(path.size()) + 1);
+    return true;
+}
+
+bool DProfileOperations::writeDefaults(int profileIndex) const {
+    return DProfileDefaults(profilePath(), m_currentHidInfo.layoutKeyCount,
+                            DDataManager::getInstance()->getLightSynchronize())
+        .writeAll(profileIndex);
+}
+
+QList<QPair<int, QString>> DProfileOperations::readNodes(const QByteArray& path) const {
+    std::list<std::pair<std::string, std::string>> nodes;
+    QList<QPair<int, QString>> out;
+    if (CDravikXML_SelectProFileAllNodes(path.constData(), &nodes) != 0)
+        return out;
+    for (const auto& node : nodes)
+        out.append({QByteArray::fromStdString(node.first).toInt(), QString::fromStdString(node.second)});
+    return out;
+}
+
+bool DProfileOperations::prepareLayerFile(const QString& path) {
+    const QByteArray local = path.toLocal8Bit();
+    if (local.size() >= pathBufferSize) {
+        qDebug() << "Layer file path too long:" << path;
+        return false;
+    }
+    const int state = CDravikXML_CheckStoreFile(local.constData());
+    if (state == 0)
+        return true; // an existing file is the user's: never touched here
+    if (state < 0) {
+        // Kept for the user to look at, never silently overwritten.
+        const QString aside = path + QStringLiteral(".bad-") +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        if (!QFile::rename(path, aside)) {
+            qDebug() << "Damaged layer file could not be moved aside:" << path;
+            notice(pageText("The profile file %1 is damaged and could not be replaced").arg(path));
+            return false;
+        }
+        notice(pageText("The damaged profile file was kept as %1 and a new one was created").arg(aside));
+    }
+    if (CDravikXML_CreateXMLFile(local.constData()) != 0 ||
+        CDravikXML_CreateProFileXmlParentNode(local.constData(), "1", "Profile1", 0) != 0 ||
+        CDravikXML_ModifyXMLFileProfileIndex(local.constData(), 1) != 0) {
+        qDebug() << "Layer file could not be created:" << path;
+        return false;
+    }
+    m_profileIndex = 1;
+    setProfilePath(local);
+    if (!writeDefaults(1))
+        qDebug() << "Defaults of profile 1 incomplete in" << path;
+    return true;
+}
+
+bool DProfileOperations::loadDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber) {
+    m_currentSN = serialNumber;
+    m_currentHidInfo = record;
+    m_currentLayer = 0;
+    m_keyboardShown = false;
+    if (std::strcmp(record.deviceType, "keyboard") != 0)
+        return false;
+
+    const QString modelFolder = m_userConfigDir + QLatin1Char('/') + QString::fromLatin1(record.hidName);
+    const QString folder =
+        serialNumber.isEmpty() ? modelFolder : modelFolder + QLatin1Char('/') + folderNameFor(serialNumber);
+    if (!QDir().mkpath(folder)) {
+        qDebug() << "Keyboard folder could not be created:" << folder;
+        return false;
+    }
+    m_profileFolder = folder;
+
+    bool ok = prepareLayerFile(layerFilePath(0));
+    ok = prepareLayerFile(layerFilePath(1)) && ok;
+    if (!ok || !setProfilePath(layerFilePath(0).toLocal8Bit()))
+        return false;
+    m_keyboardShown = true;
+    applyCurrentProfile();
+    return true;
+}
+
+void DProfileOperations::applyCurrentProfile() {
+    DDataManager* data = DDataManager::getInstance();
+    data->clearCurrentKey();
+    if (keySelectFrame* frame = data->getKeySelectFrame())
+        frame->setLightView(false);
+    m_profileIndex = CDravikXML_GetCreateXMLFileProfileIndex(m_profilePath.data());
+    data->setProfileIndex(m_profileIndex);
+    data->setProfileXmlPath(m_profilePath.data());
+    emit sigProfileApplied(profilePath(), m_profileIndex);
+    refreshProfileList();
+}
+
+void DProfileOperations::refreshProfileList() {
+    m_nodes = readNodes(profilePath());
+
+    std::list<std::string> keyCodes;
+    CDravikXML_ProFileKeyInfoSelectAll(m_profilePath.data(), indexText(m_profileIndex).constData(),
+                                       &keyCodes);
+    m_customizedKeys.clear();
+    for (const std::string& code : keyCodes)
+        m_customizedKeys.append(std::atoi(code.c_str()));
+
+    const QMap<int, keyboardButCustom*> buttons = DDataManager::getInstance()->getKeyButtonMap();
+    for (keyboardButCustom* button : buttons)
+        if (button)
+            button->setCustomized(false);
+    for (int code : qAsConst(m_customizedKeys))
+        if (keyboardButCustom* button = buttons.value(code))
+            button->setCustomized(true);
+    emit sigProfileListChanged();
+}
+
+void DProfileOperations::fillProfileCombo(QComboBox* combo) const {
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (const auto& node : m_nodes)
+        combo->addItem(node.second, node.first);
+    combo->setCurrentIndex(combo->findData(m_profileIndex));
+}
+
+void DProfileOperations::onProfileCreate() {
+    qDebug() << "-------------------[Create]----------------------";
+    const QList<QPair<int, QString>> nodes = readNodes(profilePath());
+    if (nodes.size() >= maxProfiles) {
+        notice(pageText("The number of profile has reached the maximum"));
+        return;
+    }
+    // The store keeps profiles sorted, so the last index is the largest.
+    const int newIndex = nodes.isEmpty() ? 1 : nodes.last().first + 1;
+    const QByteArray index = indexText(newIndex);
+    if (CDravikXML_IsExistenceSelectProfileNode(m_profilePath.data(), index.constData())) {
+        notice(pageText("Create failed, the index node is already existence, please checked"));
+        return;
+    }
+    const QByteArray name = QStringLiteral("Profile%1").arg(newIndex).toLatin1();
+    if (CDravikXML_CreateProFileXmlParentNode(m_profilePath.data(), index.constData(), name.constData(), 0) !=
+        0) {
+        notice(pageText("Create profile failed"));
+        return;
+    }
+    const bool defaults = writeDefaults(newIndex);
+    refreshProfileList();
+    notice(defaults ? pageText("Create profile successful") : pageText("Create profile failed"));
+}
+
+void DProfileOperations::onProfileDelete() {
+    qDebug() << "-------------------[Delete]----------------------";
+    if (readNodes(profilePath()).size() < 2) {
+        notice(pageText("Need keep at least one profile"));
+        return;
+    }
+    if (CDravikXML_DeleteProFileSelectedNode(m_profilePath.data(), indexText(m_profileIndex).constData()) !=
+        0) {
+        notice(pageText("Delete profile failed"));
+        return;
+    }
+    const QList<QPair<int, QString>> nodes = readNodes(profilePath());
+    if (!nodes.isEmpty()) {
+        m_profileIndex = nodes.first().first;
+        CDravikXML_ModifyXMLFileProfileIndex(m_profilePath.data(), m_profileIndex);
+    }
+    applyCurrentProfile();
+    notice(pageText("Delete profile successful"));
+}
+
+bool DProfileOperations::isOwnStoreFile(const QString& path) const {
+    const QString target = comparablePath(path);
+    // The program's whole store folder: layer files of every keyboard, the macro file.
+    const QString own = QFileInfo(m_userConfigDir).canonicalFilePath();
+    if (!own.isEmpty() && target.startsWith(own + QLatin1Char('/')))
+        return true;
+    char macroPath[DDataManager::pathBufferSize] = {};
+    DDataManager::getInstance()->getMacroXmlPath(macroPath);
+    const QString macro = QString::fromLocal8Bit(macroPath);
+    if (!macro.isEmpty() && comparablePath(macro) == target)
+        return true;
+    for (int layer = 0; layer <= 1; ++layer) {
+        const QString file = layerFilePath(layer);
+        if (!file.isEmpty() && comparablePath(file) == target)
+            return true;
+    }
+    return false;
+}
+
+void DProfileOperations::onProfileExport() {
+    qDebug() << "-------------------[Export]----------------------";
+    const QString dir = m_dialogs ? m_dialogs->exportDirectory(m_desktopPath) : QString();
+    if (dir.isEmpty()) {
+        notice(pageText("Please select save directory first"));
+        return;
+    }
+    profileNodeInfo info{};
+    if (!CDravikXML_SelectProfileNodeInfo(m_profilePath.data(), indexText(m_profileIndex).constData(),
+                                          &info)) {
+        notice(pageText("This index node non-existent"));
+        return;
+    }
+    const QString name = QString::fromUtf8(info.name);
+    const QString file = dir + QLatin1Char('/') + exportFileNameFor(name) + QStringLiteral(".xml");
+    const QByteArray local = file.toLocal8Bit();
+    if (local.size() >= pathBufferSize || isOwnStoreFile(file)) {
+        qDebug() << "Export target refused:" << file;
+        notice(pageText("Export profile failed"));
+        return;
+    }
+    if (QFileInfo::exists(file) && !(m_dialogs && m_dialogs->confirmReplace(file)))
+        return;
+    const bool ok = CDravikXML_ProFileExport(m_profilePath.data(), local.constData(),
+                                             indexText(m_profileIndex).constData(), 0);
+    notice(ok ? pageText("Export profile successful") : pageText("Export profile failed"));
+}
+
+void DProfileOperations::onProfileImport() {
+    qDebug() << "-------------------[Import]----------------------";
+    const QString file = m_dialogs ? m_dialogs->importFile(m_desktopPath) : QString();
+    if (file.isEmpty()) {
+        noticeAtPageCentre(pageText("Please select import file first"));
+        return;
+    }
+    if (readNodes(profilePath()).size() >= maxProfiles) {
+        notice(pageText("The number of profile has reached the maximum"));
+        return;
+    }
+    // Checked whole before anything is written: a file that is not a profile store, or holds no
+    // profile, changes nothing.
+    const QByteArray local = file.toLocal8Bit();
+    QList<QPair<int, QString>> sourceNodes;
+    if (local.size() < pathBufferSize && CDravikXML_CheckStoreFile(local.constData()) == 0)
+        sourceNodes = readNodes(local);
+    if (sourceNodes.isEmpty()) {
+        notice(pageText("Import profile failed"));
+        return;
+    }
+    const QByteArray sourceIndex = QString::number(sourceNodes.last().first).toUtf8();
+    if (CDravikXML_ProFileImport(m_profilePath.data(), local.constData(), sourceIndex.constData())) {
+        refreshProfileList();
+        notice(pageText("Import profile successful"));
+    } else {
+        notice(pageText("Import profile failed"));
+    }
+}
+
+QString DProfileOperations::currentProfileName() const {
+    qDebug() << "-------------------[Modify]----------------------";
+    profileNodeInfo info{};
+    if (!CDravikXML_SelectProfileNodeInfo(m_profilePath.data(), indexText(m_profileIndex).constData(), &info))
+        return QString();
+    return QString::fromUtf8(info.name);
+}
+
+bool DProfileOperations::renameCurrentProfile(const QString& name) {
+    if (name.isEmpty()) {
+        notice(pageText("Profile name can't empty"));
+        return false;
+    }
+    const bool ok =
+        CDravikXML_ModifyProfileNodeInfo(m_profilePath.data(), indexText(m_profileIndex).constData(),
+                                         name.toUtf8().constData()) == 0;
+    refreshProfileList();
+    notice(ok ? pageText("Modify profile info successful") : pageText("Modify profile info failed"));
+    return true;
+}
+
+void DProfileOperations::switchProfile(int profileIndex) {
+    qDebug() << "----------------------------------------profileIndex:" << profileIndex;
+    // Making a missing profile current would send every later write into nothing.
+    if (!CDravikXML_IsExistenceSelectProfileNode(m_profilePath.data(), indexText(profileIndex).constData())) {
+        qDebug() << "Profile switch ignored, no profile" << profileIndex << "in" << m_profilePath.data();
+        return;
+    }
+    m_profileIndex = profileIndex;
+    CDravikXML_ModifyXMLFileProfileIndex(m_profilePath.data(), profileIndex);
+    applyCurrentProfile();
+}
+
+void DProfileOperations::onCustomEventChangProfile(int changeProfileIndex) {
+    if (!m_keyboardShown)
+        return;
+    switchProfile(changeProfileIndex);
+}
+
+void DProfileOperations::onDefaultLayerAndFnLayerSwitch(int pageIndex,
+                                                        const QList<QPair<int, int>>& supportKeys) {
+    const int layer = pageIndex == 0 ? 0 : 1;
+    if (layer == m_currentLayer || !m_keyboardShown)
+        return;
+    if (!setProfilePath(layerFilePath(layer).toLocal8Bit()))
+        return;
+    m_currentLayer = layer;
+    applyCurrentProfile();
+    const QList<keyboardButCustom*> buttons = DDataManager::getInstance()->getKeyButtonList();
+    for (const auto& key : supportKeys)
+        for (keyboardButCustom* button : buttons)
+            if (button && button->getRowIndex() == key.first && button->getColumnIndex() == key.second)
+                button->setRemappable(layer == 0);
+    emit sigLayerChanged(layer);
+}
+
+void DProfileOperations::onResetoreCurrentProfile() {
+    if (!m_dialogs || !m_dialogs->confirmReset())
+        return;
+    qDebug() << "--------------------------- Reset Profile ----------------------------";
+    const QByteArray index = indexText(m_profileIndex);
+    profileNodeInfo info{};
+    // Without the name the profile could not be recreated as it was: nothing is deleted then.
+    if (!CDravikXML_SelectProfileNodeInfo(m_profilePath.data(), index.constData(), &info)) {
+        notice(pageText("Reset the current profile failed"));
+        return;
+    }
+    if (CDravikXML_DeleteProFileSelectedNode(m_profilePath.data(), index.constData()) != 0 ||
+        CDravikXML_CreateProFileXmlParentNode(m_profilePath.data(), index.constData(), info.name, 0) != 0) {
+        applyCurrentProfile();
+        notice(pageText("Reset the current profile failed"));
+        return;
+    }
+    const bool defaults = writeDefaults(m_profileIndex);
+    applyCurrentProfile();
+    if (m_commands)
+        m_commands->resetKeyboard();
+    notice(defaults ? pageText("Reset the current profile successful")
+                    : pageText("Reset the current profile failed"));
+    if (m_commands)
+        m_commands->checkSleepTime();
+}
+
+void DProfileOperations::notice(const QString& text) {
+    if (m_notice)
+        m_notice->showNotice(text);
+}
+
+void DProfileOperations::noticeAtPageCentre(const QString& text) {
+    if (m_notice)
+        m_notice->showNoticeAt(text, m_pageCentre);
+}

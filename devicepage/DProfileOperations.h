@@ -1,0 +1,120 @@
+// The profile files of the shown keyboard and what the user does with them: one layer file per key
+// layer (Default, FN) in the keyboard's own folder, up to ten profiles each, and the operations of
+// the profile menu, the combo box, the keys of type 7, the layer switch and the reset. Every change
+// of the current file or profile ends in applyCurrentProfile(), which hands the file and index on
+// through sigProfileApplied. The user's answers come from a DProfileDialogs, outcomes go to a
+// toast, the reset report to a DKeyboardCommands; all three are injected. GUI thread only.
+#pragma once
+
+#include "hidStructInfoAll.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class CbNoticeInterface;
+class DKeyboardCommands;
+class DProfileDialogs;
+class QComboBox;
+
+class DProfileOperations : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int maxProfiles = 10;
+    static constexpr int pathBufferSize = 256;
+    static constexpr const char* defaultLayerFile = "appProfile_Default.xml";
+    static constexpr const char* fnLayerFile = "appProfile_FN.xml";
+
+    // userConfigDir: the folder the keyboards' folders go into.
+    explicit DProfileOperations(QString userConfigDir, QObject* parent = nullptr);
+
+    // None owned; each may be null (no question asked / no notice / no keyboard).
+    void setDialogs(DProfileDialogs* dialogs) { m_dialogs = dialogs; }
+    void setNotice(CbNoticeInterface* notice) { m_notice = notice; }
+    void setKeyboardCommands(DKeyboardCommands* commands) { m_commands = commands; }
+    // Where the dialogs start (the user's desktop folder).
+    void setDesktopPath(const QString& path) { m_desktopPath = path; }
+    // Where notices that belong to the whole page appear; the null point is the notice's default.
+    void setPageCentre(const QPoint& centre) { m_pageCentre = centre; }
+
+    // A folder name made of any text: every character outside [A-Za-z0-9_-] becomes "_".
+    static QString folderNameFor(const QString& text);
+    // A file name made of a profile name: "/", "\", control characters and leading dots become "_".
+    static QString exportFileNameFor(const QString& profileName);
+
+    // The keyboard became the shown one: finds or creates its two layer files (each new file holds
+    // "Profile1" with the defaults), starts on the Default layer and applies its current profile.
+    // false when the record is not a keyboard or a folder or file could not be made.
+    bool loadDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber);
+    void applyCurrentProfile();
+    void refreshProfileList();
+
+    // Profile menu.
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    // The current profile's name, empty when it cannot be read (rename does not start then).
+    QString currentProfileName() const;
+    // false when the name is empty (the rename page stays open).
+    bool renameCurrentProfile(const QString& name);
+    // A profile chosen in the combo box or by a key of type 7; an index without a profile is ignored.
+    void switchProfile(int profileIndex);
+    void onCustomEventChangProfile(int changeProfileIndex);
+    // 0 Default, any other value FN. supportKeys: (row, column) of the keys the keyboard lists as not
+    // remappable on its FN layer.
+    void onDefaultLayerAndFnLayerSwitch(int pageIndex, const QList<QPair<int, int>>& supportKeys);
+    // Asks first; only an explicit "Yes" resets.
+    void onResetoreCurrentProfile();
+
+    // Fills a combo box with the list (name as text, index as user data), signals blocked, and
+    // selects the item of the current index: names may repeat, indices do not.
+    void fillProfileCombo(QComboBox* combo) const;
+
+    QByteArray profilePath() const { return QByteArray(m_profilePath.data()); }
+    int profileIndex() const { return m_profileIndex; }
+    int currentLayer() const { return m_currentLayer; }
+    QString profileFolder() const { return m_profileFolder; }
+    QString layerFilePath(int layer) const;
+    // (index, name) of the current file, in file order, as of the last refresh.
+    QList<QPair<int, QString>> profileNodes() const { return m_nodes; }
+    // Key codes with an item in the current profile, as of the last refresh.
+    QList<int> customizedKeyCodes() const { return m_customizedKeys; }
+
+signals:
+    void sigProfileApplied(QByteArray profilePath, int profileIndex);
+    void sigProfileListChanged();
+    void sigLayerChanged(int layer);
+
+private:
+    bool setProfilePath(const QByteArray& path);
+    bool prepareLayerFile(const QString& path);
+    bool writeDefaults(int profileIndex) const;
+    QList<QPair<int, QString>> readNodes(const QByteArray& path) const;
+    bool isOwnStoreFile(const QString& path) const;
+    void notice(const QString& text);
+    void noticeAtPageCentre(const QString& text);
+
+    QString m_userConfigDir;
+    QString m_desktopPath;
+    QPoint m_pageCentre;
+    DProfileDialogs* m_dialogs = nullptr;
+    CbNoticeInterface* m_notice = nullptr;
+    DKeyboardCommands* m_commands = nullptr;
+
+    std::array<char, pathBufferSize> m_profilePath{};
+    int m_profileIndex = 1;
+    int m_currentLayer = 0;
+    QString m_currentSN;
+    hidStructInfoAll m_currentHidInfo;
+    QString m_profileFolder;
+    bool m_keyboardShown = false;
+    QList<QPair<int, QString>> m_nodes;
+    QList<int> m_customizedKeys;
+};

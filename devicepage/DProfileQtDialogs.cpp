@@ -1,0 +1,47 @@
+#include "DProfileQtDialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString pageText(const char* text) {
+    return QCoreApplication::translate("DDevicePage", text);
+}
+
+// A Yes/No question whose only "yes" is the Yes button: Escape and the window's close button
+// answer No.
+bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(pageText("Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(pageText("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+} // namespace
+
+DProfileQtDialogs::DProfileQtDialogs(QWidget* parent) : m_parent(parent) {}
+
+QString DProfileQtDialogs::exportDirectory(const QString& startDir) {
+    return QFileDialog::getExistingDirectory(m_parent, pageText("Save directory"), startDir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+QString DProfileQtDialogs::importFile(const QString& startDir) {
+    return QFileDialog::getOpenFileName(m_parent, pageText("Open profile file"), startDir,
+                                        pageText("Profile files(*.xml)"));
+}
+
+bool DProfileQtDialogs::confirmReset() {
+    return askYesNo(m_parent, pageText("Tip"), pageText("Whether to reset the current profile?"));
+}
+
+bool DProfileQtDialogs::confirmReplace(const QString& filePath) {
+    return askYesNo(m_parent, pageText("Tip"),
+                    pageText("The file %1 already exists. Replace it?").arg(filePath));
+}

@@ -1,0 +1,481 @@
+// The layer files of a keyboard and the profile operations, on real store files in a temporary user
+// folder, with scripted answers, a recording toast and a keyboard on a recording transport.
+#include "DDataManager.h"
+#include "DProfileOperations.h"
+#include "DevicePageDoubles.h"
+#include "dravik_sdk.h"
+#include "keyboardButCustom.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <list>
+#include <memory>
+#include <string>
+
+namespace {
+
+hidStructInfoAll keyboardRecord(int keyCount = 84) {
+    hidStructInfoAll r;
+    std::strcpy(r.deviceType, "keyboard");
+    std::strcpy(r.hidName, "T584BRGB");
+    r.layoutKeyCount = keyCount;
+    return r;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QList<QPair<int, QString>> nodesOf(const QByteArray& path) {
+    std::list<std::pair<std::string, std::string>> nodes;
+    CDravikXML_SelectProFileAllNodes(path.constData(), &nodes);
+    QList<QPair<int, QString>> out;
+    for (const auto& n : nodes)
+        out.append({std::stoi(n.first), QString::fromStdString(n.second)});
+    return out;
+}
+
+QList<int> indicesOf(const QByteArray& path) {
+    QList<int> out;
+    for (const auto& n : nodesOf(path))
+        out.append(n.first);
+    return out;
+}
+
+class Profiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(userDir.isValid());
+        ops = std::make_unique<DProfileOperations>(userDir.path());
+        ops->setDialogs(&dialogs);
+        ops->setNotice(&notice);
+    }
+    void show(const QString& serial = "SN01") {
+        ASSERT_TRUE(ops->loadDeviceProfiles(keyboardRecord(), serial));
+    }
+    QByteArray path() const { return ops->profilePath(); }
+    void addProfile(int index, const char* name) {
+        ASSERT_EQ(
+            CDravikXML_CreateProFileXmlParentNode(path().constData(), std::to_string(index).c_str(), name, 0),
+            0);
+    }
+
+    QTemporaryDir userDir;
+    ScriptedDialogs dialogs;
+    RecordingNotice notice;
+    std::unique_ptr<DProfileOperations> ops;
+};
+
+TEST_F(Profiles, NewKeyboardGetsBothLayerFilesWithProfile1AndItsDefaults) {
+    QSignalSpy applied(ops.get(), &DProfileOperations::sigProfileApplied);
+    show("SN01");
+    const QString folder = userDir.path() + "/T584BRGB/SN01";
+    EXPECT_EQ(ops->profileFolder(), folder);
+    EXPECT_EQ(path(), (folder + "/appProfile_Default.xml").toLocal8Bit());
+    EXPECT_EQ(ops->currentLayer(), 0);
+    ASSERT_EQ(applied.size(), 1);
+    EXPECT_EQ(applied.at(0).at(0).toByteArray(), path());
+    EXPECT_EQ(applied.at(0).at(1).toInt(), 1);
+    char dataPath[256] = {};
+    DDataManager::getInstance()->getProfileXmlPath(dataPath);
+    EXPECT_EQ(QByteArray(dataPath), path());
+
+    for (const char* name : {"appProfile_Default.xml", "appProfile_FN.xml"}) {
+        SCOPED_TRACE(name);
+        const QByteArray file = (folder + "/" + name).toLocal8Bit();
+        EXPECT_EQ(CDravikXML_CheckStoreFile(file.constData()), 0);
+        EXPECT_EQ(nodesOf(file), (QList<QPair<int, QString>>{{1, "Profile1"}}));
+        EXPECT_EQ(CDravikXML_GetCreateXMLFileProfileIndex(file.constData()), 1);
+        for (int hidType = 0; hidType <= 2; ++hidType)
+            EXPECT_TRUE(CDravikXML_IsProFileAlreadyHaveLightInfo(file.constData(), "1", hidType, 2))
+                << hidType;
+        std::list<customLightNode> lights;
+        CDravikXML_SelectProFileCustomLightAllNodes(file.constData(), "1", &lights);
+        ASSERT_EQ(lights.size(), 5u);
+        const char* names[] = {"Alphabets", "WASD+Arrows", "Custom 3", "Custom 4", "Custom 5"};
+        const int keys[] = {34, 8, 0, 0, 0};
+        int i = 0;
+        for (const customLightNode& n : lights) {
+            EXPECT_STREQ(n.index, std::to_string(i).c_str());
+            EXPECT_STREQ(n.name, names[i]);
+            EXPECT_STREQ(n.isUsing, i < 2 ? "Using" : "UnUsing");
+            EXPECT_EQ(n.usingFlagIndex, i < 2 ? i : -1);
+            std::list<customLightDataInfo> items;
+            CDravikXML_ProFileCustomLightInfoSelectAll(file.constData(), "1", n.index, &items);
+            EXPECT_EQ(int(items.size()), keys[i]) << n.name;
+            ++i;
+        }
+    }
+}
+
+TEST_F(Profiles, ExistingFilesAreLeftUntouchedAndTheStoredIndexSurvivesARestart) {
+    show();
+    addProfile(2, "Second");
+    ops->switchProfile(2);
+    const QString defaultFile = ops->layerFilePath(0);
+    const QString fnFile = ops->layerFilePath(1);
+    const QByteArray defaultBefore = fileBytes(defaultFile);
+    const QByteArray fnBefore = fileBytes(fnFile);
+
+    // The program starts again: a new object finds the same keyboard.
+    DProfileOperations again(userDir.path());
+    ASSERT_TRUE(again.loadDeviceProfiles(keyboardRecord(), "SN01"));
+    EXPECT_EQ(again.profileIndex(), 2);
+    EXPECT_EQ(again.profileNodes(), (QList<QPair<int, QString>>{{1, "Profile1"}, {2, "Second"}}));
+    EXPECT_EQ(fileBytes(defaultFile), defaultBefore);
+    EXPECT_EQ(fileBytes(fnFile), fnBefore);
+}
+
+TEST_F(Profiles, SerialNumbersBecomeSafeFolderNames) {
+    struct Case {
+        const char* serial;
+        const char* folder;
+    };
+    for (const Case& c : {Case{"AB-12_x", "/T584BRGB/AB-12_x"}, Case{"../../etc", "/T584BRGB/______etc"},
+                          Case{"a b/c\\d", "/T584BRGB/a_b_c_d"}, Case{"", "/T584BRGB"}}) {
+        SCOPED_TRACE(c.serial);
+        DProfileOperations o(userDir.path());
+        ASSERT_TRUE(o.loadDeviceProfiles(keyboardRecord(), QString::fromLatin1(c.serial)));
+        EXPECT_EQ(o.profileFolder(), userDir.path() + c.folder);
+        EXPECT_TRUE(QFile::exists(userDir.path() + c.folder + "/appProfile_FN.xml"));
+    }
+    EXPECT_FALSE(QDir(userDir.path() + "/etc").exists());
+}
+
+TEST_F(Profiles, OnlyKeyboardsGetProfileFiles) {
+    hidStructInfoAll mouse = keyboardRecord();
+    std::strcpy(mouse.deviceType, "mouse");
+    EXPECT_FALSE(ops->loadDeviceProfiles(mouse, "SN01"));
+    EXPECT_FALSE(QDir(userDir.path() + "/T584BRGB").exists());
+}
+
+TEST_F(Profiles, ADamagedLayerFileIsKeptAsideAndReplaced) {
+    const QString folder = userDir.path() + "/T584BRGB/SN01";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile bad(folder + "/appProfile_FN.xml");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("<dravikStore><profile index=");
+    bad.close();
+
+    show();
+    const QStringList aside = QDir(folder).entryList({"appProfile_FN.xml.bad-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(fileBytes(folder + "/" + aside.first()), QByteArray("<dravikStore><profile index="));
+    EXPECT_EQ(nodesOf((folder + "/appProfile_FN.xml").toLocal8Bit()),
+              (QList<QPair<int, QString>>{{1, "Profile1"}}));
+    ASSERT_EQ(notice.texts.size(), 1);
+    EXPECT_TRUE(notice.last().contains(aside.first())) << notice.last().toStdString();
+}
+
+TEST_F(Profiles, CreateTakesTheIndexAfterTheLastAndKeepsTheCurrentProfile) {
+    show();
+    addProfile(2, "Two");
+    addProfile(5, "Five");
+    ops->onProfileCreate();
+    EXPECT_EQ(nodesOf(path()).last(), (QPair<int, QString>{6, "Profile6"}));
+    EXPECT_EQ(indicesOf(path()), (QList<int>{1, 2, 5, 6}));
+    EXPECT_EQ(ops->profileIndex(), 1);
+    EXPECT_EQ(notice.last(), "Create profile successful");
+    EXPECT_TRUE(CDravikXML_IsProFileAlreadyHaveLightInfo(path().constData(), "6", 0, 2));
+    std::list<customLightNode> lights;
+    CDravikXML_SelectProFileCustomLightAllNodes(path().constData(), "6", &lights);
+    EXPECT_EQ(lights.size(), 5u);
+    EXPECT_EQ(ops->profileNodes().size(), 4); // the list was refreshed
+}
+
+TEST_F(Profiles, TenProfilesAtMostOneAtLeast) {
+    show();
+    ops->onProfileDelete();
+    EXPECT_EQ(notice.last(), "Need keep at least one profile");
+    EXPECT_EQ(indicesOf(path()), (QList<int>{1}));
+
+    for (int i = 2; i <= 10; ++i)
+        ops->onProfileCreate();
+    EXPECT_EQ(indicesOf(path()).size(), 10);
+    const QByteArray before = fileBytes(QString::fromLocal8Bit(path()));
+    ops->onProfileCreate();
+    EXPECT_EQ(notice.last(), "The number of profile has reached the maximum");
+
+    QTemporaryDir other;
+    const QByteArray source = other.filePath("p.xml").toLocal8Bit();
+    ASSERT_EQ(CDravikXML_CreateXMLFile(source.constData()), 0);
+    ASSERT_EQ(CDravikXML_CreateProFileXmlParentNode(source.constData(), "1", "Extra", 0), 0);
+    dialogs.file = QString::fromLocal8Bit(source);
+    ops->onProfileImport();
+    EXPECT_EQ(notice.last(), "The number of profile has reached the maximum");
+    EXPECT_EQ(fileBytes(QString::fromLocal8Bit(path())), before);
+}
+
+TEST_F(Profiles, DeletingTheCurrentProfileMakesTheFirstCurrent) {
+    show();
+    addProfile(3, "Three");
+    addProfile(4, "Four");
+    ASSERT_EQ(CDravikXML_DeleteProFileSelectedNode(path().constData(), "2"), -1); // there is no 2
+    ops->switchProfile(3);
+    ASSERT_EQ(ops->profileIndex(), 3);
+    QSignalSpy applied(ops.get(), &DProfileOperations::sigProfileApplied);
+    ops->onProfileDelete();
+    EXPECT_EQ(indicesOf(path()), (QList<int>{1, 4}));
+    EXPECT_EQ(ops->profileIndex(), 1);
+    EXPECT_EQ(CDravikXML_GetCreateXMLFileProfileIndex(path().constData()), 1);
+    ASSERT_EQ(applied.size(), 1);
+    EXPECT_EQ(applied.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(notice.last(), "Delete profile successful");
+}
+
+TEST_F(Profiles, ResetKeepsNameAndIndexOnlyAfterYesAndSendsTheResetReport) {
+    RecordedKeyboard keyboard;
+    ops->setKeyboardCommands(&keyboard.commands);
+    show();
+    addProfile(2, "Game");
+    ops->switchProfile(2);
+    ASSERT_EQ(
+        CDravikXML_AddProFileMacroWithKeyInfoItem(path().constData(), "2", "4", "A", "1", "0", "0", "5"), 0);
+    ASSERT_EQ(CDravikXML_AddProFileFunctionInfo(path().constData(), "2", "1", "1", "1", "1"), 0);
+    const QByteArray before = fileBytes(QString::fromLocal8Bit(path()));
+
+    dialogs.resetAnswer = false; // "No", Escape or the window closed
+    ops->onResetoreCurrentProfile();
+    EXPECT_EQ(dialogs.resetAsked, 1);
+    EXPECT_EQ(fileBytes(QString::fromLocal8Bit(path())), before);
+    EXPECT_TRUE(notice.texts.isEmpty());
+
+    dialogs.resetAnswer = true;
+    ops->onResetoreCurrentProfile();
+    EXPECT_EQ(nodesOf(path()), (QList<QPair<int, QString>>{{1, "Profile1"}, {2, "Game"}}));
+    EXPECT_EQ(ops->profileIndex(), 2);
+    std::list<std::string> keys;
+    CDravikXML_ProFileKeyInfoSelectAll(path().constData(), "2", &keys);
+    EXPECT_TRUE(keys.empty());
+    profileFunctionInfo f{};
+    EXPECT_NE(CDravikXML_GetProFileFunctionInfo(path().constData(), "2", &f), 0)
+        << "the locks went with the reset";
+    EXPECT_TRUE(CDravikXML_IsProFileAlreadyHaveLightInfo(path().constData(), "2", 1, 2));
+    EXPECT_EQ(notice.last(), "Reset the current profile successful");
+    // Only the current layer's file is reset: the FN file keeps its single profile.
+    EXPECT_EQ(indicesOf(ops->layerFilePath(1).toLocal8Bit()), (QList<int>{1}));
+
+    ASSERT_TRUE(keyboard.waitForCommandReports(2));
+    const QList<QByteArray> reports = keyboard.commandReports();
+    EXPECT_EQ(reports.at(0).toHex(' '), reportWith({{0, 1}, {1, 0x13}, {5, 1}, {6, 1}}).toHex(' '));
+    EXPECT_EQ(reports.at(1).toHex(' '), reportWith({{0, 1}, {1, 0x13}, {2, 2}, {5, 1}}).toHex(' '));
+}
+
+TEST_F(Profiles, ExportThenImportRoundTripsEverythingOfAProfile) {
+    show();
+    addProfile(2, "Game/.1");
+    const QByteArray p = path();
+    ASSERT_EQ(CDravikXML_AddProFileMacroWithKeyInfoItem(p.constData(), "2", "4", "A", "3", "1", "0", "7"), 0);
+    ASSERT_EQ(CDravikXML_AddProFileMacroWithKeyInfoItem(p.constData(), "2", "41", "Esc", "1", "0", "0", "20"),
+              0);
+    colorInfoData light{0, 5, 4, 1, 10, 20, 30, 40, 50, 60, 1, 0, 0, 0};
+    ASSERT_EQ(CDravikXML_AddProFileLightInfoItem(p.constData(), "2", light), 0);
+    ASSERT_EQ(CDravikXML_AddProFileCustomLightNode(p.constData(), "2", "0", "Mine", "Using", 0), 0);
+    customLightDataInfo key{};
+    std::strcpy(key.keyCode, "20");
+    std::strcpy(key.keyName, "Q");
+    key.row = 2;
+    key.column = 1;
+    key.R = 9;
+    key.G = 8;
+    key.B = 7;
+    key.transparentNum = 128;
+    ASSERT_EQ(CDravikXML_AddProFileCustomLightDataInfo(p.constData(), "2", "0", key), 0);
+    keyOrMouseEventInfo ev{};
+    std::strcpy(ev.markNum, "1");
+    std::strcpy(ev.delay, "30");
+    std::strcpy(ev.type, "1");
+    std::strcpy(ev.keyCode, "4");
+    std::strcpy(ev.codeName, "A");
+    ASSERT_EQ(CDravikXML_AddProFileBindMacroItem(p.constData(), "2", {ev, ev}, "3", "Combo"), 0);
+    ops->switchProfile(2);
+
+    QTemporaryDir out;
+    dialogs.directory = out.path();
+    ops->onProfileExport();
+    EXPECT_EQ(notice.last(), "Export profile successful");
+    const QString exported = out.path() + "/Game_.1.xml"; // "/" replaced, an inner dot kept
+    ASSERT_TRUE(QFile::exists(exported)) << QDir(out.path()).entryList().join(",").toStdString();
+
+    // Into another keyboard's Default file.
+    DProfileOperations other(userDir.path());
+    other.setDialogs(&dialogs);
+    other.setNotice(&notice);
+    ASSERT_TRUE(other.loadDeviceProfiles(keyboardRecord(), "SN02"));
+    dialogs.file = exported;
+    other.onProfileImport();
+    EXPECT_EQ(notice.last(), "Import profile successful");
+    EXPECT_EQ(other.profileIndex(), 1) << "import leaves the current profile";
+    const QByteArray q = other.profilePath();
+    ASSERT_EQ(nodesOf(q), (QList<QPair<int, QString>>{{1, "Profile1"}, {2, "Game/.1"}}));
+
+    keyOperateInfo k{};
+    ASSERT_EQ(CDravikXML_SelectProFileKeyOperateInfo(q.constData(), "2", "4", &k), 0);
+    EXPECT_STREQ(k.type, "3");
+    EXPECT_STREQ(k.value, "7");
+    std::list<std::string> keys;
+    CDravikXML_ProFileKeyInfoSelectAll(q.constData(), "2", &keys);
+    EXPECT_EQ(keys.size(), 2u);
+    colorInfoData back{};
+    ASSERT_TRUE(CDravikXML_SelectProfileColorDataInfo(q.constData(), "2", 0, 5, &back));
+    EXPECT_EQ(std::memcmp(&back, &light, sizeof light), 0);
+    std::list<customLightDataInfo> items;
+    CDravikXML_ProFileCustomLightInfoSelectAll(q.constData(), "2", "0", &items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(std::memcmp(&items.front(), &key, sizeof key), 0);
+    std::list<keyOrMouseEventInfo> events;
+    ASSERT_EQ(CDravikXML_ProFileMacroWithKeyInfoSelectAll(q.constData(), "2", "3", "Combo", &events), 0);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_STREQ(events.front().delay, "30");
+    EXPECT_STREQ(events.front().codeName, "A");
+}
+
+TEST_F(Profiles, ExportReplacesAFileOnlyWhenConfirmedAndNeverAStoreFileOfTheProgram) {
+    show();
+    QTemporaryDir out;
+    const QString target = out.path() + "/Profile1.xml";
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("mine");
+    existing.close();
+    dialogs.directory = out.path();
+    dialogs.replaceAnswer = false;
+    ops->onProfileExport();
+    EXPECT_EQ(dialogs.replaceAsked, 1);
+    EXPECT_EQ(fileBytes(target), QByteArray("mine"));
+
+    dialogs.directory.clear();
+    ops->onProfileExport();
+    EXPECT_EQ(notice.last(), "Please select save directory first");
+
+    // A profile named like the layer file, exported into the keyboard's own folder.
+    ASSERT_EQ(CDravikXML_ModifyProfileNodeInfo(path().constData(), "1", "appProfile_FN"), 0);
+    const QByteArray fnBefore = fileBytes(ops->layerFilePath(1));
+    dialogs.directory = ops->profileFolder();
+    dialogs.replaceAnswer = true;
+    ops->onProfileExport();
+    EXPECT_EQ(notice.last(), "Export profile failed");
+    EXPECT_EQ(fileBytes(ops->layerFilePath(1)), fnBefore);
+}
+
+TEST_F(Profiles, ABadImportFileChangesNothing) {
+    show();
+    QTemporaryDir in;
+    const QString garbage = in.filePath("garbage.xml");
+    QFile g(garbage);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("this is not xml <<<");
+    g.close();
+    const QByteArray empty = in.filePath("empty.xml").toLocal8Bit();
+    ASSERT_EQ(CDravikXML_CreateXMLFile(empty.constData()), 0);
+    const QByteArray macros = in.filePath("macros.xml").toLocal8Bit();
+    ASSERT_EQ(CDravikXML_CreateXMLFile(macros.constData()), 0);
+    ASSERT_EQ(CDravikXML_CreateMacroXmlParentNode(macros.constData(), "1", "M"), 0);
+
+    const QByteArray before = fileBytes(QString::fromLocal8Bit(path()));
+    for (const QString& file : {garbage, QString::fromLocal8Bit(empty), QString::fromLocal8Bit(macros),
+                                in.filePath("missing.xml")}) {
+        SCOPED_TRACE(file.toStdString());
+        dialogs.file = file;
+        ops->onProfileImport();
+        EXPECT_EQ(notice.last(), "Import profile failed");
+        EXPECT_EQ(fileBytes(QString::fromLocal8Bit(path())), before);
+    }
+    dialogs.file.clear();
+    ops->setPageCentre(QPoint(300, 200));
+    ops->onProfileImport();
+    EXPECT_EQ(notice.last(), "Please select import file first");
+    EXPECT_EQ(notice.points.last(), QPoint(300, 200));
+}
+
+TEST_F(Profiles, RenameRefusesAnEmptyName) {
+    show();
+    EXPECT_EQ(ops->currentProfileName(), "Profile1");
+    EXPECT_FALSE(ops->renameCurrentProfile(""));
+    EXPECT_EQ(notice.last(), "Profile name can't empty");
+    EXPECT_TRUE(ops->renameCurrentProfile(QString::fromUtf8("Spiel \xc3\xa4")));
+    EXPECT_EQ(notice.last(), "Modify profile info successful");
+    EXPECT_EQ(ops->profileNodes().first().second, QString::fromUtf8("Spiel \xc3\xa4"));
+}
+
+TEST_F(Profiles, SwitchToAMissingProfileIsIgnoredAndTheComboSelectsByIndex) {
+    ops->onCustomEventChangProfile(1); // no keyboard shown yet: nothing to switch
+    EXPECT_TRUE(ops->profileNodes().isEmpty());
+
+    show();
+    addProfile(2, "Same");
+    addProfile(3, "Same");
+    ops->onCustomEventChangProfile(3);
+    ASSERT_EQ(ops->profileIndex(), 3);
+    QSignalSpy applied(ops.get(), &DProfileOperations::sigProfileApplied);
+    ops->onCustomEventChangProfile(7);
+    EXPECT_EQ(applied.size(), 0);
+    EXPECT_EQ(ops->profileIndex(), 3);
+    EXPECT_EQ(CDravikXML_GetCreateXMLFileProfileIndex(path().constData()), 3);
+
+    QComboBox combo;
+    QSignalSpy changed(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
+    ops->fillProfileCombo(&combo);
+    EXPECT_EQ(changed.size(), 0) << "filling must not look like a user's choice";
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.currentIndex(), 2) << "two profiles are called Same: the index decides";
+    EXPECT_EQ(combo.currentData().toInt(), 3);
+}
+
+TEST_F(Profiles, LayerSwitchFlipsTheListedKeysAndMarksCustomisedKeys) {
+    DDataManager* data = DDataManager::getInstance();
+    auto* a = new keyboardButCustom();
+    a->setKeyInfo(4, "A");
+    a->setMatrixPosition(3, 2);
+    auto* fn = new keyboardButCustom();
+    fn->setKeyInfo(58, "F1");
+    fn->setMatrixPosition(0, 2);
+    std::unique_ptr<keyboardButCustom> holdA(a), holdFn(fn);
+    data->setKeyButtonList({a, fn});
+    data->setKeyButtonMap({{4, a}, {58, fn}});
+
+    show();
+    const QByteArray fnFile = ops->layerFilePath(1).toLocal8Bit();
+    ASSERT_EQ(
+        CDravikXML_AddProFileMacroWithKeyInfoItem(fnFile.constData(), "1", "4", "A", "1", "0", "0", "5"), 0);
+    EXPECT_FALSE(a->isCustomized());
+
+    QSignalSpy applied(ops.get(), &DProfileOperations::sigProfileApplied);
+    ops->onDefaultLayerAndFnLayerSwitch(1, {{0, 2}});
+    EXPECT_EQ(ops->currentLayer(), 1);
+    EXPECT_EQ(path(), fnFile);
+    EXPECT_FALSE(fn->isRemappable());
+    EXPECT_TRUE(a->isRemappable());
+    EXPECT_TRUE(a->isCustomized());
+    ops->onDefaultLayerAndFnLayerSwitch(2, {{0, 2}}); // still FN: nothing happens
+    EXPECT_EQ(applied.size(), 1);
+
+    ops->onDefaultLayerAndFnLayerSwitch(0, {{0, 2}});
+    EXPECT_TRUE(fn->isRemappable());
+    EXPECT_FALSE(a->isCustomized());
+    EXPECT_EQ(path(), ops->layerFilePath(0).toLocal8Bit());
+    data->setKeyButtonList({});
+    data->setKeyButtonMap({});
+}
+
+TEST(ProfileNames, ExportFileNames) {
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    for (const Case& c : {Case{"Game", "Game"}, Case{"a/b\\c", "a_b_c"}, Case{"..hidden", "__hidden"},
+                          Case{"v1.2", "v1.2"}, Case{"tab\there", "tab_here"}, Case{"", "_"}}) {
+        EXPECT_EQ(DProfileOperations::exportFileNameFor(QString::fromLatin1(c.name)).toStdString(), c.file)
+            << c.name;
+    }
+}
+
+} // namespace
