@@ -252,6 +252,8 @@ DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSec
         QEventLoop loop;
         QTimer timeout;
         timeout.setSingleShot(true);
+        // A coarse timer may fire 5 % early: the keyboard gets its full time.
+        timeout.setTimerType(Qt::PreciseTimer);
         connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
         m_waitLoop = &loop;
         timeout.start(ackTimeoutMs);
