@@ -15,6 +15,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -257,8 +258,11 @@ DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSec
         connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
         m_waitLoop = &loop;
         timeout.start(ackTimeoutMs);
+        const QPointer<DPerformancePage> self(this);
         if (!m_sleepTimeAcked)
             loop.exec();
+        if (!self) // the page went away while the events ran
+            return SleepTimeOutcome::NotAcknowledged;
         m_waitLoop = nullptr;
     }
     if (!m_sleepTimeAcked) {
