@@ -1,0 +1,359 @@
+#include "DDeviceKeyboardLink.h"
+
+#include "DApplicationLauncher.h"
+#include "DDeviceHidCmdSend.h"
+#include "DDeviceReportParser.h"
+#include "DTextTyper.h"
+#include "MainHidInterFace.h"
+
+#include <QDebug>
+#include <QThread>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kThreadIndex = 888;
+constexpr int kCustomLightMode = 10;
+
+QString fixedText(const char* text, size_t size) {
+    return QString::fromLatin1(text, int(strnlen(text, size)));
+}
+
+template <size_t N> void setText(char (&field)[N], const char* text) {
+    std::strncpy(field, text, N - 1);
+    field[N - 1] = '\0';
+}
+
+} // namespace
+
+DDeviceKeyboardLink::DDeviceKeyboardLink() : QObject(nullptr) {}
+
+DDeviceKeyboardLink::DDeviceKeyboardLink(HidTransport* hidTransport)
+    : QObject(nullptr), transport(hidTransport) {}
+
+DDeviceKeyboardLink::~DDeviceKeyboardLink() {
+    delete cmdSend;
+    delete hidInterface; // ends the loop and closes the handle first
+}
+
+void DDeviceKeyboardLink::initHid(hidStructInfoAll record) {
+    if (hidInterface) {
+        qWarning() << "Keyboard link: already started for"
+                   << fixedText(hidInfo.hidPath, sizeof hidInfo.hidPath);
+        return;
+    }
+    hidInfo = record;
+    const QString model = fixedText(hidInfo.hidName, sizeof hidInfo.hidName);
+    hidInterface = transport ? new MainHidInterFace(transport, kThreadIndex, model)
+                             : new MainHidInterFace(kThreadIndex, model);
+    connect(hidInterface, &MainHidInterFace::sigOpenHidSuccessful, this,
+            &DDeviceKeyboardLink::onOpenHidSuccessful);
+    connect(hidInterface, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
+    connect(hidInterface, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
+
+    if (hidInterface->openPath(fixedText(hidInfo.hidPath, sizeof hidInfo.hidPath)) != 0) {
+        qDebug() << "Open the device-failed";
+        return;
+    }
+    hidInterface->start(QThread::InheritPriority);
+    qDebug() << "Open the device-successful";
+    cmdSend = new DDeviceHidCmdSend();
+    cmdSend->setHidInterface(hidInterface);
+}
+
+void DDeviceKeyboardLink::setProfileIndex(int index) {
+    linkProfileIndex = index;
+}
+
+void DDeviceKeyboardLink::setXmlPath(const char* path) {
+    if (!path) {
+        linkXmlPath[0] = '\0';
+        return;
+    }
+    const size_t length = strnlen(path, sizeof linkXmlPath);
+    if (length >= sizeof linkXmlPath) {
+        qWarning()
+            << "Keyboard link: profile path of 256 bytes or more refused; no profile until the next one";
+        linkXmlPath[0] = '\0';
+        return;
+    }
+    std::memcpy(linkXmlPath, path, length + 1);
+}
+
+void DDeviceKeyboardLink::resetKeyboard() {
+    if (cmdSend)
+        cmdSend->resetKeyboard();
+}
+
+void DDeviceKeyboardLink::checkSleepTime() {
+    if (cmdSend)
+        cmdSend->checkSleepTime();
+}
+
+void DDeviceKeyboardLink::setSleepTime(int light, int keyboard) {
+    if (cmdSend)
+        cmdSend->setSleepTime(light, keyboard);
+}
+
+int DDeviceKeyboardLink::lockWin(int winKey, int shiftTab, int altTab, int altF4) {
+    return cmdSend ? cmdSend->lockWin(winKey, shiftTab, altTab, altF4) : -1;
+}
+
+void DDeviceKeyboardLink::setDongleStatusEnabled(bool enabled) {
+    dongleStatusEnabled = enabled;
+}
+
+void DDeviceKeyboardLink::reinquireLightConfig() {
+    if (!cmdSend)
+        return;
+    cmdSend->inquireKeyboardLightConfig();
+    cmdSend->inquireSideLightConfig();
+    cmdSend->checkLayoutSupportCustom();
+    saveLightReplies = true;
+}
+
+bool DDeviceKeyboardLink::hasProfile(const char* what) const {
+    if (linkXmlPath[0] != '\0')
+        return true;
+    qDebug() << "Keyboard link: no profile file handed to this keyboard; not stored:" << what;
+    return false;
+}
+
+QByteArray DDeviceKeyboardLink::profileIndexText() const {
+    return QByteArray::number(linkProfileIndex);
+}
+
+void DDeviceKeyboardLink::saveLightInfo(int hidType) {
+    const bool keyboard = hidType == 0;
+    if (!(keyboard ? kbLightConfigValid : sideLightConfigValid))
+        return;
+    if (!hasProfile("light setting"))
+        return;
+    const colorInfoData record = keyboard ? kbLightConfig : sideLightConfig;
+    const QByteArray index = profileIndexText();
+    int result = 0;
+    if (CDravikXML_IsProFileAlreadyHaveLightInfo(linkXmlPath, index.constData(), hidType, record.ledType))
+        result = CDravikXML_ModifyProFileLightInfoItem(linkXmlPath, index.constData(), hidType,
+                                                       record.ledType, record);
+    else
+        result = CDravikXML_AddProFileLightInfoItem(linkXmlPath, index.constData(), record);
+    if (result == 0)
+        result = CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, index.constData(), hidType,
+                                                              record.ledType);
+    if (result != 0) {
+        // Announcing an unsaved setting would make the pages show what the profile does not hold.
+        qWarning() << "Keyboard link: the reported light setting could not be stored, hidType" << hidType
+                   << "ledType" << record.ledType;
+        return;
+    }
+    if (saveLightReplies)
+        emit sigLightConfigHaveChanged_HidSend(hidType, record.ledType);
+    saveLightReplies = true;
+}
+
+void DDeviceKeyboardLink::onOpenHidSuccessful() {}
+
+void DDeviceKeyboardLink::onHidWriteErrorInfo(QString /*errorInfo*/) {}
+
+void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString /*strHidName*/) {
+    const QString text = DDeviceReportParser::parseSerialNumber(data);
+    if (DDeviceReportParser::isSerialNumberKept(text)) {
+        serialNumber = text;
+    } else if (cmdSend) {
+        serialNumber = cmdSend->writeSN(QString());
+    }
+    if (!cmdSend)
+        return;
+    cmdSend->inquireKeyboardLightConfig();
+    cmdSend->inquireSideLightConfig();
+    cmdSend->inquireLightMode();
+}
+
+void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int /*threadIndex*/) {
+    const QByteArray report = DDeviceReportParser::normalized(data);
+    const auto byte = [&](int i) { return int(static_cast<unsigned char>(report.at(i))); };
+    switch (DDeviceReportParser::command(report)) {
+    case 0x01:
+        handleStatus(report);
+        break;
+    case 0x14:
+        if (byte(2) == 0) {
+            emit sigSleepTimeSetSuccessful();
+        } else if (byte(2) == 2) {
+            int light = 0, keyboard = 0;
+            DDeviceReportParser::parseSleepTimes(report, &light, &keyboard);
+            if (hasProfile("sleep times") &&
+                CDravikXML_SetProFileIntoSleepTimeInfo(linkXmlPath, profileIndexText().constData(), light,
+                                                       keyboard / 60) != 0)
+                qWarning() << "Keyboard link: the keyboard's sleep times could not be stored";
+        }
+        break;
+    case 0x04:
+        handleKeyState(report);
+        break;
+    case 0x0A:
+        kbLightTypeInfo = DDeviceReportParser::parseModeList(report);
+        qDebug() << "-------------[Keyboard] hidName:" << fixedText(hidInfo.hidName, sizeof hidInfo.hidName)
+                 << " lightTypeList Num:" << kbLightTypeInfo.lightTypeList.size()
+                 << "  SpeedMax:" << kbLightTypeInfo.SpeedMax
+                 << "  BrightnessMax:" << kbLightTypeInfo.BrightnessMax;
+        if (cmdSend)
+            cmdSend->inquireSideLightMode();
+        break;
+    case 0x02:
+        sideLightTypeInfo = DDeviceReportParser::parseModeList(report);
+        qDebug() << "-------------[Side] hidName:" << fixedText(hidInfo.hidName, sizeof hidInfo.hidName)
+                 << "lightTypeList Num:" << sideLightTypeInfo.lightTypeList.size()
+                 << "  SpeedMax:" << sideLightTypeInfo.SpeedMax
+                 << "  BrightnessMax:" << sideLightTypeInfo.BrightnessMax;
+        isLinkReady = true;
+        if (cmdSend)
+            cmdSend->checkLayoutSupportCustom();
+        break;
+    case 0x07:
+        handleLightConfig(report, 0);
+        break;
+    case 0x08:
+        handleLightConfig(report, 1);
+        break;
+    case 0x09:
+        // The keyboard switched to a custom light: its mode in use becomes Custom. The pages hear
+        // of it only when the profile holds it.
+        if (hasProfile("custom light in use") &&
+            CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, profileIndexText().constData(), 0,
+                                                         kCustomLightMode) == 0)
+            emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kCustomLightMode, byte(2));
+        break;
+    case 0x0E:
+        columnBitMap.clear();
+        supportKeyList = DDeviceReportParser::parseKeyMatrix(report, &columnBitMap);
+        break;
+    case 0x05:
+        if (cmdSend)
+            cmdSend->writeFullKey(report);
+        break;
+    case 0x19:
+        emit sigRuningOnboard0x19Cmd();
+        break;
+    case 0x18:
+        emit sigRuningOnboard0x18Cmd();
+        break;
+    case 0x0D:
+        emit sigWaitForDataReturn_0x0d(fixedText(hidInfo.hidPath, sizeof hidInfo.hidPath),
+                                       DDeviceReportParser::parseIdentityField(report));
+        break;
+    case 0x0B:
+        emit sigQN9080Recv0x0bCmd(byte(2));
+        break;
+    case 0x20:
+        runPcKeyAction(reinterpret_cast<const unsigned char*>(report.constData()));
+        break;
+    default: // 0x06 and anything unknown
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::handleStatus(const QByteArray& report) {
+    const DDeviceReportParser::Status s = DDeviceReportParser::parseStatus(report);
+    if (!s.valid)
+        return;
+    keyFilterOn = s.keyFilterOn;
+    emit sigSendChargingStatusAndElectricity(s.chargingStatus, s.electricity, s.keyboardMode, s.dongleStatus,
+                                             serialNumber);
+    if (dongleStatusEnabled) {
+        if (s.keyboardMode == 1 && s.dongleStatus != lastDongleStatus)
+            emit sigDongleStatus(s.dongleStatus, fixedText(hidInfo.hidPath, sizeof hidInfo.hidPath),
+                                 fixedText(hidInfo.hidName, sizeof hidInfo.hidName));
+        lastDongleStatus = s.dongleStatus;
+    }
+    if (s.downloadStatus != 0)
+        emit sigRuningOnboardDownloadStatus(s.downloadStatus);
+}
+
+void DDeviceKeyboardLink::handleLightConfig(const QByteArray& report, int hidType) {
+    const colorInfoData record = DDeviceReportParser::parseLightConfig(report, hidType);
+    if (hidType == 0) {
+        kbLightConfig = record;
+        kbLightConfigValid = true;
+        qDebug() << "--------------------------------------------------->>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>"
+                    ">>>>>>>>>> "
+                    "*** [Hid 0x07 return] ledBrightness:"
+                 << record.brightness << " ledSpeed:" << record.speed << " ledType:" << record.ledType;
+    } else {
+        sideLightConfig = record;
+        sideLightConfigValid = true;
+    }
+    if (saveLightReplies)
+        saveLightInfo(hidType);
+}
+
+void DDeviceKeyboardLink::handleKeyState(const QByteArray& report) {
+    const QByteArray current = DDeviceReportParser::keyStateReport(report);
+    for (const DKeyReportFilter::Transition& t : keyFilter.takeReport(current))
+        onKeyStateChanged(0x04, -1, t.code, t.pressed);
+    if (keyFilterOn && hasProfile("key locks")) {
+        profileFunctionInfo locks{};
+        if (CDravikXML_GetProFileFunctionInfo(linkXmlPath, profileIndexText().constData(), &locks) == 0)
+            keyFilter.applyLocks(locks);
+    }
+    // Every key-state report gets exactly one answer, filtered or not.
+    if (cmdSend)
+        cmdSend->writeSixKey(keyFilter.outKeyReport());
+}
+
+void DDeviceKeyboardLink::onKeyStateChanged(int /*command*/, int /*reserved*/, int code, bool pressed) {
+    updateKeyReport(code, pressed);
+}
+
+void DDeviceKeyboardLink::updateKeyReport(int code, bool pressed) {
+    keyFilter.updateKeyReport(code, pressed);
+}
+
+int DDeviceKeyboardLink::modifierBitToCode(unsigned bit) {
+    return DKeyReportFilter::modifierBitToCode(bit);
+}
+
+void DDeviceKeyboardLink::runPcKeyAction(const unsigned char* report) {
+    if (!report || report[10] == 0)
+        return;
+    const int keyCode = report[9];
+    if (!hasProfile("computer-side key action"))
+        return;
+    keyOperateInfo item;
+    std::memset(&item, 0, sizeof item);
+    setText(item.keyCode, "-1");
+    setText(item.keyName, "-1");
+    setText(item.type, "-1");
+    setText(item.p1, "-1");
+    setText(item.p2, "-1");
+    setText(item.value, "-1");
+    if (CDravikXML_SelectProFileKeyOperateInfo(linkXmlPath, profileIndexText().constData(),
+                                               QByteArray::number(keyCode).constData(), &item) != 0) {
+        qDebug() << "Keyboard link: key" << keyCode << "has no item; no action";
+        return;
+    }
+    item.type[sizeof item.type - 1] = '\0';
+    const int type = std::atoi(item.type);
+    const QString value = QString::fromUtf8(item.value, int(strnlen(item.value, sizeof item.value)));
+    switch (type) {
+    case 6:
+        DTextTyper::typeText(value);
+        break;
+    case 7: {
+        const int index = std::atoi(value.toUtf8().constData());
+        if (!CDravikXML_IsExistenceSelectProfileNode(linkXmlPath, QByteArray::number(index).constData())) {
+            qWarning() << "Keyboard link: profile switch to" << index << "ignored: no such profile";
+            break;
+        }
+        emit sigCustomEventChangProfile(index);
+        break;
+    }
+    case 8:
+        DApplicationLauncher::launch(value);
+        break;
+    default: // 5 (disabled) and anything else
+        break;
+    }
+}

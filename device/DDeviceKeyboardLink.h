@@ -1,0 +1,118 @@
+// One connected HID path (a wired keyboard or a 2.4G receiver) on the GUI thread: opens the
+// keyboard's worker, runs the start-up chain on the keyboard's answers (serial number, light
+// capabilities and settings, key list), turns every report the keyboard sends into a signal or a
+// profile update, answers key-state reports with the lock-filtered key report, and runs the
+// computer-side actions of keys (type a text, switch the profile, launch an application).
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+#include "DKeyReportFilter.h"
+#include "dravik_sdk.h"
+#include "hidStructInfoAll.h"
+#include "lightTypeInfo.h"
+
+class DDeviceHidCmdSend;
+class HidTransport;
+class MainHidInterFace;
+
+class DDeviceKeyboardLink : public QObject {
+    Q_OBJECT
+public:
+    DDeviceKeyboardLink();
+    // Tests hand a transport of their own (not owned; it must outlive the link).
+    explicit DDeviceKeyboardLink(HidTransport* transport);
+    ~DDeviceKeyboardLink() override;
+
+    void initHid(hidStructInfoAll record);
+    void setProfileIndex(int index);
+    // The current profile layer file. A path of 256 bytes or more is refused (logged) and leaves
+    // the link without a file, so nothing is written to a cut-off or stale path.
+    void setXmlPath(const char* path);
+    void resetKeyboard();
+    void checkSleepTime();
+    void setSleepTime(int light, int keyboard);
+    int lockWin(int winKey, int shiftTab, int altTab, int altF4);
+    void setDongleStatusEnabled(bool enabled);
+    void reinquireLightConfig();
+    void saveLightInfo(int hidType);
+
+    MainHidInterFace* getHidInterface() const { return hidInterface; }
+    QString getSerialNumber() const { return serialNumber; }
+    lightTypeInfo getKbLightTypeInfo() const { return kbLightTypeInfo; }
+    lightTypeInfo getSideLightTypeInfo() const { return sideLightTypeInfo; }
+    QList<QPair<int, int>> getSupportKeyList() const { return supportKeyList; }
+    bool isReady() const { return isLinkReady; }
+
+    // Key-report filter and computer-side actions.
+    void onKeyStateChanged(int command, int reserved, int code, bool pressed);
+    void updateKeyReport(int code, bool pressed);
+    static int modifierBitToCode(unsigned bit);
+    void runPcKeyAction(const unsigned char* report);
+
+    // Read-only views for the device page and tests.
+    QByteArray getOutKeyReport() const { return keyFilter.outKeyReport(); }
+    bool isKeyFilterOn() const { return keyFilterOn; }
+    QString getXmlPath() const { return QString::fromLocal8Bit(linkXmlPath); }
+    int getProfileIndex() const { return linkProfileIndex; }
+    colorInfoData getKbLightConfig() const { return kbLightConfig; }
+    colorInfoData getSideLightConfig() const { return sideLightConfig; }
+    bool isKbLightConfigValid() const { return kbLightConfigValid; }
+    bool isSideLightConfigValid() const { return sideLightConfigValid; }
+    QMap<int, int> getColumnBitMap() const { return columnBitMap; }
+
+signals:
+    void sigCustomEventChangProfile(int changeProfileIndex);
+    void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                             int is24GValid, QString strCurrentSN);
+    void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void sigWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void sigSleepTimeSetSuccessful();
+    void sigRuningOnboard0x19Cmd();
+    void sigRuningOnboard0x18Cmd();
+    void sigRuningOnboardDownloadStatus(int statusNun);
+    void sigQN9080Recv0x0bCmd(int recvNum);
+    void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+
+public slots:
+    void onHidDataArrived(QByteArray data, int length, int threadIndex);
+    void onHidSNDataArrived(QByteArray data, QString strHidName);
+    void onOpenHidSuccessful();
+    void onHidWriteErrorInfo(QString errorInfo);
+
+private:
+    // The profile calls need a file: a link that was never shown has none and writes nothing.
+    bool hasProfile(const char* what) const;
+    QByteArray profileIndexText() const;
+    void handleStatus(const QByteArray& report);
+    void handleKeyState(const QByteArray& report);
+    void handleLightConfig(const QByteArray& report, int hidType);
+
+    HidTransport* transport = nullptr;
+    hidStructInfoAll hidInfo;
+    MainHidInterFace* hidInterface = nullptr;
+    DDeviceHidCmdSend* cmdSend = nullptr;
+    char linkXmlPath[256] = {};
+    int32_t linkProfileIndex = 1;
+    bool isLinkReady = false;
+    QString serialNumber;
+    bool keyFilterOn = false;
+    DKeyReportFilter keyFilter; // lastKeyReport, outKeyReport, outKeyCount and their lock
+    lightTypeInfo kbLightTypeInfo;
+    bool kbLightConfigValid = false;
+    lightTypeInfo sideLightTypeInfo;
+    bool sideLightConfigValid = false;
+    QMap<int, int> columnBitMap;
+    QList<QPair<int, int>> supportKeyList;
+    colorInfoData kbLightConfig{};
+    colorInfoData sideLightConfig{};
+    bool saveLightReplies = false;
+    int32_t lastDongleStatus = -1;
+    bool dongleStatusEnabled = false;
+};

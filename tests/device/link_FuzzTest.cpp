@@ -1,0 +1,144 @@
+// Reports with any byte values never crash or hang the parser or the link. The generator is
+// seeded (the seed is printed, CORVYN_FUZZ_SEED repeats a run) and biased toward the commands the
+// link knows, markers and zero bytes, so every branch sees hostile input.
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceReportParser.h"
+#include "DKeyReportFilter.h"
+#include "link_ProfileFile.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+const int kKnown[] = {0x01, 0x02, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A,
+                      0x0B, 0x0D, 0x0E, 0x14, 0x15, 0x18, 0x19, 0x20};
+
+class ReportGenerator {
+public:
+    explicit ReportGenerator(quint64 seed) : m_rng(seed) {}
+    QByteArray next() {
+        const quint64 shape = m_rng();
+        const int size = (shape & 7) == 0 ? int((shape >> 8) % 80) : 64; // short and long reads too
+        QByteArray r(size, '\0');
+        char* out = r.data();
+        for (int i = 0; i < size; i += 8) {
+            quint64 bits = m_rng();
+            for (int j = i; j < i + 8 && j < size; ++j, bits >>= 8) {
+                const unsigned v = unsigned(bits & 0xFF);
+                // A quarter zeros, then markers and 0xFF, the rest any value.
+                out[j] = char(v < 64 ? 0 : v < 96 ? 0xA5 : v < 112 ? 0x5A : v < 128 ? 0xFF : v);
+            }
+        }
+        if (size > 1 && (shape & 0x700) != 0)
+            out[1] = char(kKnown[(shape >> 16) % (sizeof kKnown / sizeof kKnown[0])]);
+        return r;
+    }
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+quint64 seed() {
+    bool ok = false;
+    const quint64 fromEnv = qEnvironmentVariable("CORVYN_FUZZ_SEED").toULongLong(&ok);
+    const quint64 s = ok ? fromEnv : quint64(QDateTime::currentMSecsSinceEpoch());
+    std::printf("fuzz seed %llu\n", static_cast<unsigned long long>(s));
+    return s;
+}
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+TEST(LinkFuzz, ParserTakesAnyBytes) {
+    ReportGenerator gen(seed());
+    QElapsedTimer clock;
+    clock.start();
+    long checksum = 0;
+    constexpr int kReports = 2'000'000;
+    DKeyReportFilter filter;
+    long bad = 0;
+    for (int i = 0; i < kReports; ++i) {
+        const QByteArray r = gen.next();
+        // Each report goes to the reader of its command, as in the link; any reader must cope.
+        switch (DDeviceReportParser::command(r)) {
+        case 0x0A:
+        case 0x02: {
+            const lightTypeInfo modes = DDeviceReportParser::parseModeList(r);
+            bad += modes.lightTypeList.size() > 58 || modes.SpeedMax > 255 || modes.BrightnessMax > 255;
+            break;
+        }
+        case 0x0E: {
+            QMap<int, int> columns;
+            bad += DDeviceReportParser::parseKeyMatrix(r, &columns).size() > 22 * 6 || columns.size() != 22;
+            break;
+        }
+        case 0x15:
+            bad += DDeviceReportParser::parseSerialNumber(r).size() > 32;
+            break;
+        case 0x07:
+        case 0x08: {
+            const colorInfoData c = DDeviceReportParser::parseLightConfig(r, 0);
+            bad += c.brightness < 1 || c.brightness > 256 || c.extra > 255;
+            break;
+        }
+        case 0x14: {
+            int light = 0, keyboard = 0;
+            DDeviceReportParser::parseSleepTimes(r, &light, &keyboard);
+            bad += light < 0 || light > 65535 || keyboard < 0 || keyboard > 65535;
+            break;
+        }
+        case 0x0D:
+            checksum += DDeviceReportParser::parseIdentityField(r).size();
+            break;
+        case 0x04:
+            for (const auto& t : filter.takeReport(DDeviceReportParser::keyStateReport(r)))
+                filter.updateKeyReport(t.code, t.pressed);
+            bad += filter.outKeyCount() < 2 || filter.outKeyCount() > 8;
+            break;
+        default:
+            checksum += DDeviceReportParser::parseStatus(r).electricity;
+            break;
+        }
+    }
+    EXPECT_EQ(bad, 0);
+    std::printf("%d reports parsed in %lld ms (checksum %ld)\n", kReports, clock.elapsed(), checksum);
+}
+
+TEST(LinkFuzz, LinkTakesAnyReport) {
+    ReportGenerator gen(seed() + 1);
+    const QtMessageHandler previous = qInstallMessageHandler(quiet);
+    {
+        // A link never shown: every report, none reaching a profile or a keyboard.
+        DDeviceKeyboardLink link;
+        link.setDongleStatusEnabled(true);
+        for (int i = 0; i < 300'000; ++i) {
+            const QByteArray r = gen.next();
+            link.onHidDataArrived(r, r.size(), 888);
+            if (i % 1000 == 0)
+                link.onHidSNDataArrived(r, "T41RGB");
+        }
+        EXPECT_LE(link.getSupportKeyList().size(), 22 * 6);
+    }
+    {
+        // A shown link: the store sees random values too (fewer reports: each may write a file).
+        LinkProfileFile profile;
+        ASSERT_TRUE(profile.ok());
+        DDeviceKeyboardLink link;
+        link.setXmlPath(profile.path());
+        link.reinquireLightConfig(); // nothing sent without a keyboard, but announcing is on
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray r = gen.next();
+            link.onHidDataArrived(r, r.size(), 888);
+        }
+        EXPECT_EQ(CDravikXML_CheckStoreFile(profile.path()), 0) << "the profile file is still a valid store";
+    }
+    qInstallMessageHandler(previous);
+}
+
+} // namespace

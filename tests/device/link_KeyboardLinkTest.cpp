@@ -1,0 +1,342 @@
+// The keyboard link on a recording transport: every key-state report answered once with the
+// filtered keys, status and receiver-state signals, light settings stored and announced, profile
+// calls only with a profile file, and the serial-number start of the chain.
+#include "DDeviceKeyboardLink.h"
+#include "FakeHidTransport.h"
+#include "MainHidInterFace.h"
+#include "ReportBytes.h"
+#include "link_ProfileFile.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+hidStructInfoAll record(const char* path, const char* model) {
+    hidStructInfoAll r;
+    std::strcpy(r.hidPath, path);
+    std::strcpy(r.hidName, model);
+    return r;
+}
+
+QByteArray deviceReport(int cmd, std::initializer_list<std::pair<int, int>> bytes = {}) {
+    QByteArray r = reportWith({{1, cmd}});
+    for (const auto& [i, v] : bytes)
+        r[i] = char(v);
+    return r;
+}
+
+QByteArray keyState(std::vector<int> keys) {
+    QByteArray r = deviceReport(0x04, {{5, 8}});
+    for (size_t i = 0; i < keys.size(); ++i)
+        r[6 + int(i)] = char(keys[i]);
+    return r;
+}
+
+QByteArray status(int filter, int mode = 0, int dongle = 0, int download = 0) {
+    return deviceReport(0x01,
+                        {{5, 8}, {6, filter}, {9, 1}, {10, 77}, {11, mode}, {12, dongle}, {13, download}});
+}
+
+class LinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        transport.pause = std::chrono::microseconds(200);
+        link = std::make_unique<DDeviceKeyboardLink>(&transport);
+    }
+    void TearDown() override { link.reset(); }
+
+    void open() {
+        link->initHid(record("sim:link", "T41RGB"));
+        ASSERT_NE(link->getHidInterface(), nullptr);
+        ASSERT_TRUE(link->getHidInterface()->isRunning());
+    }
+    QList<QByteArray> written(int cmd) const {
+        QList<QByteArray> out;
+        for (const QByteArray& r : transport.writes()) {
+            if (r.size() == 64 && r[0] == 1 && static_cast<unsigned char>(r[1]) == cmd)
+                out.append(r);
+        }
+        return out;
+    }
+    bool waitWritten(int cmd, int n) {
+        return QTest::qWaitFor([&] { return written(cmd).size() >= n; }, kWaitMs);
+    }
+    void feed(const QByteArray& report) { link->onHidDataArrived(report, 64, 888); }
+
+    FakeHidTransport transport;
+    std::unique_ptr<DDeviceKeyboardLink> link;
+};
+
+TEST_F(LinkTest, EachKeyStateReportGetsOneFilteredAnswer) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    ASSERT_TRUE(profile.setLocks("1", "0", "0", "1"));
+    open();
+    link->setXmlPath(profile.path());
+    link->setProfileIndex(1);
+
+    struct Step {
+        QByteArray report;
+        QByteArray sent;
+    };
+    const Step steps[] = {
+        {keyState({0x04, 0, 4}), QByteArray::fromHex("0400040000000000")},     // Alt+A
+        {keyState({0x04, 0, 4, 43}), QByteArray::fromHex("0400040000000000")}, // + Tab: Tab removed
+        {keyState({0x04, 0, 43}), QByteArray::fromHex("0400000000000000")},    // A released
+        {keyState({0, 0, 43}), QByteArray::fromHex("0000000000000000")},       // Tab stays out while held
+        {keyState({0x08, 0, 43}), QByteArray::fromHex("0000000000000000")},    // Win removed
+        {keyState({}), QByteArray::fromHex("0000000000000000")},
+        {keyState({0x02, 0, 43}), QByteArray::fromHex("02002b0000000000")}, // Shift+Tab lock off
+    };
+    // Without the status that turns the filter on, the keys go back unchanged.
+    feed(keyState({0x04, 0, 43}));
+    ASSERT_TRUE(waitWritten(0x03, 1));
+    EXPECT_EQ(written(0x03).at(0).mid(6, 8).toHex(), QByteArray("04002b0000000000"));
+    feed(keyState({}));
+    ASSERT_TRUE(waitWritten(0x03, 2));
+
+    feed(status(1));
+    ASSERT_TRUE(link->isKeyFilterOn());
+    int n = 2;
+    for (const Step& s : steps) {
+        feed(s.report);
+        ++n;
+        ASSERT_TRUE(waitWritten(0x03, n));
+        EXPECT_EQ(written(0x03).last().mid(6, 8).toHex(), s.sent.toHex())
+            << s.report.mid(6, 8).toHex().constData();
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(written(0x03).size(), n) << "exactly one 0x03 per 0x04";
+}
+
+TEST_F(LinkTest, StatusAndReceiverState) {
+    QSignalSpy charge(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+    QSignalSpy dongle(link.get(), &DDeviceKeyboardLink::sigDongleStatus);
+    QSignalSpy download(link.get(), &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus);
+    open();
+
+    feed(status(1, 1, 1));
+    EXPECT_EQ(dongle.count(), 0) << "receiver-state reporting starts switched off";
+    feed(deviceReport(0x01, {{5, 0}, {6, 0}, {10, 5}}));
+    EXPECT_EQ(charge.count(), 1) << "a status with byte 5 = 0 is dropped";
+    EXPECT_TRUE(link->isKeyFilterOn());
+
+    link->setDongleStatusEnabled(true);
+    struct Step {
+        QByteArray report;
+        int dongleSignals;
+    };
+    const Step steps[] = {
+        {status(0, 1, 1), 1}, // first after enabling: always reported
+        {status(0, 1, 1), 1}, // same state: silent
+        {status(0, 1, 0), 2}, // keyboard came
+        {status(0, 0, 1), 2}, // wired status: remembered silently
+        {status(0, 1, 1), 2}, // the same as remembered
+        {status(0, 1, 0), 3}, // keyboard came again
+    };
+    for (const Step& s : steps) {
+        feed(s.report);
+        EXPECT_EQ(dongle.count(), s.dongleSignals);
+    }
+    EXPECT_EQ(dongle.at(0), (QList<QVariant>{1, QString("sim:link"), QString("T41RGB")}));
+    EXPECT_EQ(dongle.at(1).at(0).toInt(), 0);
+    EXPECT_EQ(charge.count(), 1 + 6);
+    EXPECT_EQ(charge.last(), (QList<QVariant>{1, 77, 1, 0, QString()}));
+    EXPECT_FALSE(link->isKeyFilterOn());
+    EXPECT_EQ(download.count(), 0);
+    feed(status(0, 0, 0, 2));
+    ASSERT_EQ(download.count(), 1);
+    EXPECT_EQ(download.at(0).at(0).toInt(), 2);
+}
+
+TEST_F(LinkTest, LightSettingsStoredAfterTheFirstSaveAndAnnouncedLater) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    QSignalSpy announced(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    open();
+    link->setXmlPath(profile.path());
+
+    link->saveLightInfo(0);
+    EXPECT_FALSE(link->isKbLightConfigValid());
+    feed(deviceReport(0x07, {{6, 2}, {7, 3}, {8, 2}, {9, 255}, {14, 255}, {15, 1}, {16, 1}}));
+    ASSERT_TRUE(link->isKbLightConfigValid());
+    colorInfoData stored{};
+    EXPECT_FALSE(CDravikXML_SelectProfileColorDataInfo(profile.path(), "1", 0, 2, &stored))
+        << "settings of the start-up chain stay in the link";
+
+    link->saveLightInfo(0); // the device page stores them: silently, then announcing is on
+    ASSERT_TRUE(CDravikXML_SelectProfileColorDataInfo(profile.path(), "1", 0, 2, &stored));
+    EXPECT_EQ(stored.brightness, 4);
+    EXPECT_EQ(stored.speed, 3);
+    EXPECT_EQ(stored.bottomB, 255);
+    EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), "1", 0), 2);
+    EXPECT_EQ(announced.count(), 0);
+
+    feed(deviceReport(0x07, {{6, 5}, {7, 0}}));
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.at(0), (QList<QVariant>{0, 5}));
+    EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), "1", 0), 5);
+    feed(deviceReport(0x08, {{6, 3}, {7, 1}}));
+    ASSERT_EQ(announced.count(), 2);
+    EXPECT_EQ(announced.at(1), (QList<QVariant>{1, 3}));
+    ASSERT_TRUE(CDravikXML_SelectProfileColorDataInfo(profile.path(), "1", 1, 3, &stored));
+    EXPECT_EQ(stored.brightness, 2);
+    feed(deviceReport(0x07, {{6, 5}, {7, 9}}));
+    ASSERT_TRUE(CDravikXML_SelectProfileColorDataInfo(profile.path(), "1", 0, 5, &stored));
+    EXPECT_EQ(stored.brightness, 10) << "an existing item is modified";
+
+    // Custom light and sleep times go to the profile too.
+    QSignalSpy custom(link.get(), &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+    feed(deviceReport(0x09, {{2, 1}}));
+    ASSERT_EQ(custom.count(), 1);
+    EXPECT_EQ(custom.at(0), (QList<QVariant>{0, 10, 1}));
+    EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), "1", 0), 10);
+    feed(deviceReport(0x14, {{2, 2}, {9, 0x01}, {10, 0x2C}, {11, 0x02}, {12, 0x93}})); // 300 s, 659 s
+    intoSleepTimeInfo sleep{};
+    ASSERT_EQ(CDravikXML_GetProFileIntoSleepTimeInfo(profile.path(), "1", &sleep), 0);
+    EXPECT_EQ(sleep.lightSeconds, 300);
+    EXPECT_EQ(sleep.keyboardMinutes, 10) << "whole minutes, the remainder dropped";
+}
+
+TEST_F(LinkTest, ALinkNeverShownWritesNoProfile) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    const QByteArray before = profile.bytes();
+    QTemporaryDir cwd;
+    const QString oldCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+
+    QSignalSpy announced(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    QSignalSpy custom(link.get(), &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+    QSignalSpy switched(link.get(), &DDeviceKeyboardLink::sigCustomEventChangProfile);
+    open();
+    EXPECT_EQ(link->getXmlPath(), QString());
+    EXPECT_EQ(link->getProfileIndex(), 1);
+    link->reinquireLightConfig();
+    feed(deviceReport(0x07, {{6, 2}}));
+    feed(deviceReport(0x08, {{6, 1}}));
+    link->saveLightInfo(0);
+    feed(deviceReport(0x09, {{2, 1}}));
+    feed(deviceReport(0x14, {{2, 2}, {10, 30}, {12, 120}}));
+    feed(status(1));
+    feed(keyState({0x04, 0, 43}));
+    feed(deviceReport(0x20, {{9, 4}, {10, 1}}));
+
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_EQ(custom.count(), 0);
+    EXPECT_EQ(switched.count(), 0);
+    EXPECT_TRUE(QDir(cwd.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty())
+        << "nothing written relative to the working folder";
+    EXPECT_EQ(profile.bytes(), before);
+    ASSERT_TRUE(waitWritten(0x03, 1));
+    EXPECT_EQ(written(0x03).at(0).mid(6, 8).toHex(), QByteArray("04002b0000000000"))
+        << "without locks to read the keys go back unchanged";
+    QDir::setCurrent(oldCwd);
+
+    // Shown, then handed a path that is too long: refused, and the link is without a file again.
+    link->setXmlPath(profile.path());
+    EXPECT_EQ(link->getXmlPath(), QString::fromLocal8Bit(profile.path()));
+    const QByteArray tooLong(256, 'a');
+    link->setXmlPath(tooLong.constData());
+    EXPECT_EQ(link->getXmlPath(), QString());
+    const QByteArray longest = "/" + QByteArray(254, 'b');
+    link->setXmlPath(longest.constData());
+    EXPECT_EQ(link->getXmlPath().toLocal8Bit(), longest);
+}
+
+TEST_F(LinkTest, ProfileSwitchKeyOnlyToAProfileThatExists) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    ASSERT_TRUE(profile.setKey(30, 7, "2"));
+    ASSERT_TRUE(profile.setKey(31, 7, "9"));
+    ASSERT_TRUE(profile.setKey(32, 7, "x"));
+    ASSERT_TRUE(profile.setKey(33, 5, "2"));
+    QSignalSpy switched(link.get(), &DDeviceKeyboardLink::sigCustomEventChangProfile);
+    link->setXmlPath(profile.path());
+    const struct {
+        int key, pressed;
+        QList<int> switches;
+    } steps[] = {
+        {30, 0, {}},  // a release does nothing
+        {30, 1, {2}}, // profile 2 exists
+        {31, 1, {2}}, // profile 9 does not: ignored
+        {32, 1, {2}}, // not a number: ignored
+        {33, 1, {2}}, // a disabled key
+        {34, 1, {2}}, // a key without an item
+        {30, 1, {2, 2}},
+    };
+    for (const auto& s : steps) {
+        feed(deviceReport(0x20, {{9, s.key}, {10, s.pressed}}));
+        QList<int> got;
+        for (const auto& args : switched)
+            got << args.at(0).toInt();
+        EXPECT_EQ(got, s.switches) << "key " << s.key;
+    }
+}
+
+TEST_F(LinkTest, SerialNumberAnswerStartsTheChain) {
+    open();
+    // The worker asks for the serial number itself; a 31-character answer gets a new one.
+    link->onHidSNDataArrived(reportWithText({{1, 0x15}, {5, 32}}, 6, QByteArray(31, 'a')), "T41RGB");
+    ASSERT_TRUE(waitWritten(0x09, 1));
+    const QString serial = link->getSerialNumber();
+    EXPECT_EQ(serial.size(), 32);
+    ASSERT_EQ(written(0x15).size(), 1);
+    EXPECT_EQ(written(0x15).at(0).mid(6, 32), serial.toLatin1());
+    // Then the three inquiries in order.
+    QList<int> order;
+    for (const QByteArray& r : transport.writes()) {
+        const int cmd = static_cast<unsigned char>(r[1]);
+        if (cmd == 0x15 || cmd == 0x06 || cmd == 0x07 || cmd == 0x09)
+            order << cmd;
+    }
+    EXPECT_EQ(order, (QList<int>{0x15, 0x06, 0x07, 0x09}));
+
+    feed(reportWith({{1, 0x0A}, {6, 0}, {7, 1}, {8, 0xA5}, {9, 4}, {10, 5}}));
+    EXPECT_EQ(link->getKbLightTypeInfo().lightTypeList, (QList<int>{0, 1}));
+    ASSERT_TRUE(waitWritten(0x01, 1));
+    EXPECT_FALSE(link->isReady());
+    feed(reportWith({{1, 0x02}, {6, 0xA5}, {7, 4}, {8, 4}}));
+    EXPECT_TRUE(link->isReady());
+    EXPECT_TRUE(link->getSideLightTypeInfo().lightTypeList.isEmpty());
+    ASSERT_TRUE(waitWritten(0x0D, 1));
+    feed(reportWith({{1, 0x0E}, {6 + 3, 0x21}}));
+    EXPECT_EQ(link->getSupportKeyList(), (QList<QPair<int, int>>{{0, 3}, {5, 3}}));
+
+    // The full-key report is echoed.
+    feed(reportWith({{1, 0x05}, {6, 0x11}, {18, 0x22}, {19, 0x33}}));
+    ASSERT_TRUE(waitWritten(0x04, 1));
+    EXPECT_EQ(written(0x04).at(0)[6], char(0x11));
+    EXPECT_EQ(written(0x04).at(0)[18], char(0x22));
+    EXPECT_EQ(written(0x04).at(0)[19], char(0));
+}
+
+TEST(LinkOpenFailure, NoBuilderNoThreadForwardersDoNothing) {
+    FakeHidTransport transport;
+    transport.openHandle = 0;
+    DDeviceKeyboardLink link(&transport);
+    link.initHid(record("sim:missing", "T41RGB"));
+    ASSERT_NE(link.getHidInterface(), nullptr);
+    EXPECT_FALSE(link.getHidInterface()->isRunning());
+    EXPECT_EQ(link.lockWin(1, 1, 1, 1), -1);
+    link.resetKeyboard();
+    link.checkSleepTime();
+    link.setSleepTime(1, 2);
+    link.reinquireLightConfig();
+    link.onHidSNDataArrived(reportWith({{1, 0x15}}), "T41RGB");
+    link.onHidDataArrived(keyState({0, 0, 4}), 64, 888);
+    EXPECT_EQ(transport.count(TransportEvent::Write), 0);
+    EXPECT_FALSE(link.isReady());
+}
+
+} // namespace
