@@ -1,0 +1,282 @@
+// The download procedure against the software keyboard, judged by what the keyboard's onboard
+// memory holds afterwards (decoded by the keyboard itself) and by its trace: the golden profile on
+// both layers, lost acknowledgements, a keyboard that never answers, one that goes away, one that
+// reports the download as failed, and the refusals that must send nothing.
+#include "DDeviceKeyboardLink.h"
+#include "DOnboardDownload.h"
+#include "MainHidInterFace.h"
+#include "OnboardFixture.h"
+#include "SimKeyboardProcess.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace onboardtest;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const char* kModel = "PL215BTRGB";
+
+struct Memory {
+    QByteArray layers[2]; // 132 entries of 4 bytes, Default and FN
+    struct Slot {
+        int playMode, playCount, length, packets;
+        QByteArray block;
+    } macros[10];
+};
+
+// The keyboard, its link and a download wired the way the device page wires them.
+class OnboardDownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        keyboard = std::make_unique<SimKeyboardProcess>("kb", kModel);
+        ASSERT_TRUE(keyboard->start());
+        qputenv("CORVYN_SIM_DIR", QFile::encodeName(keyboard->dir()));
+        CDravikHid_Init();
+        hidStructInfoAll record;
+        std::strcpy(record.hidPath, keyboard->hidPath().toLatin1().constData());
+        std::strcpy(record.hidName, kModel);
+        std::strcpy(record.deviceType, "keyboard");
+        link = std::make_unique<DDeviceKeyboardLink>();
+        link->initHid(record);
+        ASSERT_NE(link->getHidInterface(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !link->getSerialNumber().isEmpty(); }, kWaitMs));
+        download.setHidInterface(link->getHidInterface());
+        QObject::connect(link.get(), &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &download,
+                         &DOnboardDownload::onRuningOnboard0x19Cmd);
+        QObject::connect(link.get(), &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &download,
+                         &DOnboardDownload::onRuningOnboard0x18Cmd);
+        QObject::connect(link.get(), &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, &download,
+                         &DOnboardDownload::onRuningOnboardDownloadStatus);
+    }
+
+    void TearDown() override {
+        link.reset();
+        keyboard.reset();
+    }
+
+    void writeGoldenProfile() {
+        std::vector<KeyItem> d, f;
+        for (const auto& x : defaultItems)
+            d.push_back(x.item);
+        for (const auto& x : fnItems)
+            f.push_back(x.item);
+        folder.writeLayer(0, d, {{"3", fixtureMacroEvents()}});
+        folder.writeLayer(1, f, {{"3", fixtureMacroEvents()}});
+    }
+
+    void expectGoldenMemory() {
+        const Memory m = memory();
+        EXPECT_EQ(m.layers[0].toHex(' '), expectedEntries(keys, defaultItems).toHex(' '));
+        EXPECT_EQ(m.layers[1].toHex(' '), expectedEntries(keys, fnItems).toHex(' '));
+        QByteArray block = fixtureMacroBlock();
+        block.append(QByteArray(248 - block.size(), '\0'));
+        for (int slot = 0; slot < 10; ++slot) {
+            const bool used = slot < 2;
+            EXPECT_EQ(m.macros[slot].packets, 0x1F) << "slot " << slot << " got all five packets";
+            EXPECT_EQ(m.macros[slot].playMode, used ? 1 : 0) << slot;
+            EXPECT_EQ(m.macros[slot].playCount, used ? 5 : 0) << slot;
+            EXPECT_EQ(m.macros[slot].length, used ? 36 : 0) << slot;
+            EXPECT_EQ(m.macros[slot].block.toHex(), used ? block.toHex() : QByteArray(496, '0')) << slot;
+        }
+    }
+
+    Memory memory() {
+        const QString reply = keyboard->control("dump");
+        EXPECT_TRUE(reply.startsWith("ok ")) << reply.toStdString();
+        const QJsonObject state = QJsonDocument::fromJson(reply.mid(3).toUtf8()).object();
+        Memory m;
+        const char* names[2] = {"default", "fn"};
+        for (int layer = 0; layer < 2; ++layer) {
+            for (const QJsonValue& entry : state["layers"].toObject()[names[layer]].toArray()) {
+                for (const QJsonValue& b : entry.toArray())
+                    m.layers[layer].append(char(b.toInt()));
+            }
+        }
+        const QJsonArray macros = state["macros"].toArray();
+        for (int slot = 0; slot < 10 && slot < macros.size(); ++slot) {
+            const QJsonObject o = macros[slot].toObject();
+            m.macros[slot] = {o["playMode"].toInt(), o["playCount"].toInt(), o["length"].toInt(),
+                              o["packets"].toInt(), QByteArray::fromHex(o["block"].toString().toLatin1())};
+        }
+        return m;
+    }
+
+    // Host reports the keyboard received with this command byte, from its trace.
+    int receivedCount(int command) {
+        QFile trace(keyboard->tracePath());
+        if (!trace.open(QIODevice::ReadOnly))
+            return -1;
+        int count = 0;
+        for (const QByteArray& line : trace.readAll().split('\n')) {
+            const QJsonObject o = QJsonDocument::fromJson(line).object();
+            if (o["dir"].toString() == "in" &&
+                QByteArray::fromHex(o["hex"].toString().toLatin1()).mid(1, 1) == QByteArray(1, char(command)))
+                ++count;
+        }
+        return count;
+    }
+
+    std::unique_ptr<SimKeyboardProcess> keyboard;
+    std::unique_ptr<DDeviceKeyboardLink> link;
+    DOnboardDownload download;
+    ProfileFolder folder;
+    QVector<int> keys = layout(kSpecialPositions);
+    std::vector<Expected> defaultItems = everyType(0);
+    std::vector<Expected> fnItems = [] {
+        auto items = everyType(1);
+        items[3].item.key = 60; // the FN layer's macro sits on another key
+        return items;
+    }();
+};
+
+TEST_F(OnboardDownloadTest, EveryItemTypeOnBothLayersLandsInTheKeyboardMemory) {
+    writeGoldenProfile();
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    EXPECT_EQ(download.attemptCount(), 1);
+    EXPECT_FALSE(DOnboardDownload::isRunning());
+    expectGoldenMemory();
+    EXPECT_EQ(receivedCount(0x17), 20);
+    EXPECT_EQ(receivedCount(0x18), 50 + download.resendCount());
+}
+
+TEST_F(OnboardDownloadTest, ALostAcknowledgementIsRecoveredByResending) {
+    writeGoldenProfile();
+    ASSERT_TRUE(keyboard->control("fault drop 0x18 3").startsWith("ok"));
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    EXPECT_EQ(download.attemptCount(), 1);
+    EXPECT_GE(download.resendCount(), 1);
+    expectGoldenMemory();
+}
+
+TEST_F(OnboardDownloadTest, AKeyboardThatNeverAcknowledgesFailsAfterOneRepeat) {
+    writeGoldenProfile();
+    ASSERT_TRUE(keyboard->control("fault drop 0x18 0").startsWith("ok"));
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
+    EXPECT_EQ(download.attemptCount(), 2);
+    EXPECT_EQ(download.resendCount(), 6) << "three resends per attempt";
+    // Each attempt: the first macro report, then three resends of it; nothing after it.
+    EXPECT_EQ(receivedCount(0x18), 8);
+    EXPECT_EQ(DOnboardDownload::resultText(DOnboardDownload::Result::Failed),
+              QString("Download config failed, Please try again"));
+}
+
+TEST_F(OnboardDownloadTest, AKeyboardThatReportsAFailedDownloadIsNotASuccess) {
+    writeGoldenProfile();
+    ASSERT_TRUE(keyboard->control("fault download-fail").startsWith("ok"));
+    // The keyboard fails the first download only, so the repeat succeeds.
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    EXPECT_EQ(download.attemptCount(), 2);
+    expectGoldenMemory();
+}
+
+TEST_F(OnboardDownloadTest, AKeyboardUnpluggedMidDownloadEndsItAsFailed) {
+    writeGoldenProfile();
+    ASSERT_TRUE(keyboard->control("fault vanish 0x18 12").startsWith("ok"));
+    // Stands for the hot-plug watcher: the keyboard's descriptor going away is the removal.
+    QTimer watcher;
+    bool gone = false;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!gone && !keyboard->descriptorExists()) {
+            gone = true;
+            download.onKeyboardGone();
+        }
+    });
+    watcher.start(5);
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
+    EXPECT_TRUE(gone) << "the watcher ran inside the download's waits";
+    EXPECT_EQ(download.attemptCount(), 1) << "no repeat once the keyboard is gone";
+    EXPECT_FALSE(DOnboardDownload::isRunning());
+}
+
+TEST_F(OnboardDownloadTest, AnUnpluggedKeyboardWithoutRemovalNoticeStillFails) {
+    writeGoldenProfile();
+    ASSERT_TRUE(keyboard->control("fault vanish 0x18 12").startsWith("ok"));
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
+    EXPECT_EQ(download.attemptCount(), 2);
+}
+
+TEST_F(OnboardDownloadTest, ElevenMacroKeysAreRefusedBeforeAnythingIsSent) {
+    std::vector<KeyItem> six, five;
+    for (int i = 0; i < 6; ++i)
+        six.push_back({10 + i, "1", "1", "1", "2"});
+    for (int i = 0; i < 5; ++i)
+        five.push_back({30 + i, "1", "1", "1", "2"});
+    folder.writeLayer(0, six, {{"2", keyEvents(4)}});
+    folder.writeLayer(1, five, {{"2", keyEvents(4)}});
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::TooManyMacroKeys);
+    EXPECT_EQ(download.reportsSent(), 0);
+    QTest::qWait(200);
+    EXPECT_EQ(receivedCount(0x17), 0);
+    EXPECT_EQ(receivedCount(0x18), 0);
+    EXPECT_FALSE(DOnboardDownload::resultText(DOnboardDownload::Result::TooManyMacroKeys).isEmpty());
+}
+
+TEST_F(OnboardDownloadTest, SeventyEventMacroArrivesAsItsFirstSixtyTwo) {
+    folder.writeLayer(0, {{10, "1", "1", "4", "6"}}, {{"6", keyEvents(70)}});
+    folder.writeLayer(1, {});
+    ASSERT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    QByteArray expected;
+    for (int i = 0; i < 62; ++i)
+        expected.append(bytes({4 + (i / 2) % 20, i % 2 ? 0 : 0x10, 0, i}));
+    const Memory m = memory();
+    EXPECT_EQ(m.macros[0].length, 248);
+    EXPECT_EQ(m.macros[0].playMode, 3) << "play while held";
+    EXPECT_EQ(m.macros[0].block.toHex(), expected.toHex());
+    EXPECT_EQ(m.layers[0].mid(4 * 6, 4), bytes({16, 10, 0, 0}));
+}
+
+TEST_F(OnboardDownloadTest, ASecondDownloadAndALayerWithoutProfileAreRefusedOrFailed) {
+    writeGoldenProfile();
+    // A second Download while the first runs (its waits process events) is turned away.
+    DOnboardDownload second;
+    second.setHidInterface(link->getHidInterface());
+    DOnboardDownload::Result secondResult = DOnboardDownload::Result::Successful;
+    bool sawRunning = false;
+    QTimer::singleShot(0, [&] {
+        sawRunning = DOnboardDownload::isRunning();
+        secondResult = second.onTheKeyboardIntoDownloading(folder.path(), keys);
+    });
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    EXPECT_TRUE(sawRunning);
+    EXPECT_EQ(secondResult, DOnboardDownload::Result::Busy);
+    EXPECT_EQ(second.reportsSent(), 0);
+
+    // A layer file without a current profile: both attempts fail, nothing is sent.
+    QFile::remove(folder.layerPath(1));
+    const int before = receivedCount(0x17);
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
+    EXPECT_EQ(download.attemptCount(), 2);
+    EXPECT_EQ(download.reportsSent(), 0);
+    QTest::qWait(200);
+    EXPECT_EQ(receivedCount(0x17), before);
+}
+
+TEST(OnboardDownloadNoKeyboard, WithoutAKeyboardTheDownloadFailsAtOnce) {
+    ProfileFolder folder;
+    folder.writeLayer(0, {});
+    folder.writeLayer(1, {});
+    DOnboardDownload download;
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout()),
+              DOnboardDownload::Result::Failed);
+    EXPECT_EQ(download.reportsSent(), 0);
+    EXPECT_EQ(download.attemptCount(), 1);
+}
+
+} // namespace
