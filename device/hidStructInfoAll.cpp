@@ -1,0 +1,5 @@
+#include "hidStructInfoAll.h"
+
+void registerHidStructInfoAll() {
+    qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
+}
