@@ -2,7 +2,7 @@
 
 #include "DDataManager.h"
 #include "DLoginWidget.h"
-#include "DMainWindowPlaceholder.h"
+#include "DMainWidget.h"
 #include "DTerminationWatcher.h"
 #include "QtLinguist.h"
 
@@ -173,7 +173,7 @@ void DAppllication::onLoginFinished(bool bok) {
     }
     m_loginWidget->fadeOut();
 
-    m_mainWidget = new DMainWindowPlaceholder();
+    m_mainWidget = new DMainWidget();
     m_mainWidget->activateWindow();
     m_mainWidget->show();
     m_raiseTarget = m_mainWidget;

@@ -1,0 +1,616 @@
+#include "DMainWidget.h"
+
+#include "CbNotice.h"
+#include "DAppDataResources.h"
+#include "DDataManager.h"
+#include "DFirstRunSettings.h"
+#include "DMacroFileCheck.h"
+#include "DMacroPage.h"
+#include "DMainWidgetForm.h"
+#include "DSettingsDia.h"
+#include "DeviceChangeClassifier.h"
+#include "DeviceChangeNotifier.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopWidget>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+static void registerMainWindowImages() {
+    Q_INIT_RESOURCE(mainwindow_images);
+}
+
+namespace {
+
+DMainWidget* g_mainWidget = nullptr;
+
+DMainWidget::ProcessExit& processExit() {
+    static DMainWidget::ProcessExit exit = [](int code) { QCoreApplication::exit(code); };
+    return exit;
+}
+
+DMainWidget::TrayProbe& trayProbe() {
+    static DMainWidget::TrayProbe probe = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    return probe;
+}
+
+const QString kListHideDef = QStringLiteral(":/images/listCtrlHideDef.png");
+const QString kListHideSel = QStringLiteral(":/images/listCtrlHideSel.png");
+const QString kListShowDef = QStringLiteral(":/images/listCtrlShowDef.png");
+const QString kListShowSel = QStringLiteral(":/images/listCtrlShowSel.png");
+
+} // namespace
+
+void DMainWidget::setProcessExit(ProcessExit exit) {
+    processExit() = std::move(exit);
+}
+
+void DMainWidget::setTrayProbe(TrayProbe probe) {
+    trayProbe() = std::move(probe);
+}
+
+DMainWidget* DMainWidget::instance() {
+    return g_mainWidget;
+}
+
+DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWidget) {
+    static const bool imagesLoaded = (registerMainWindowImages(), true);
+    Q_UNUSED(imagesLoaded)
+    DAppDataResources::ensureLoaded();
+
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    g_mainWidget = this;
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    setMinimumSize(
+        MainWindowFrame::minimumSizeFor(screen != nullptr ? screen->availableGeometry().size() : QSize()));
+
+    ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+
+    for (QWidget* w : {static_cast<QWidget*>(ui->frame_Bg), static_cast<QWidget*>(ui->frame_Title),
+                       static_cast<QWidget*>(ui->frame_Main), static_cast<QWidget*>(ui->stackedWidget_Main),
+                       static_cast<QWidget*>(this)}) {
+        w->setMouseTracking(true);
+    }
+    m_leftButtonHeld = false;
+    m_resizeEdge = MainWindowFrame::None;
+    setCursor(Qt::ArrowCursor);
+    installEventFilter(this);
+    ui->frame_Bg->installEventFilter(this);
+    ui->frame_Title->installEventFilter(this);
+    ui->frame_Main->installEventFilter(this);
+
+    m_listButton = new QPushButton(this);
+    m_listButton->setObjectName(QStringLiteral("pushButton_ListCtrl"));
+    m_listButton->setFocusPolicy(Qt::NoFocus);
+    m_listButton->setCursor(Qt::PointingHandCursor);
+    m_listButton->setStyleSheet(Ui_DMainWidget::pictureButtonStyle(kListHideDef, kListHideSel));
+    connect(m_listButton, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
+
+    QSettings defaults(QStringLiteral(":/images/configDir/DravikDefaultConfig.ini"), QSettings::IniFormat);
+    defaults.setIniCodec("UTF-8");
+    DDataManager* data = DDataManager::getInstance();
+    data->setUseThemeFont(defaults.contains(QStringLiteral("UseLocalFont/useFontStatus")) &&
+                          defaults.value(QStringLiteral("UseLocalFont/useFontStatus")).toBool());
+    if (defaults.contains(QStringLiteral("CompanyName/ComName"))) {
+        m_titleText = defaults.value(QStringLiteral("CompanyName/ComName")).toString();
+    }
+    setWindowTitle(m_titleText);
+
+    QFont appNameFont = data->getFont(0);
+    appNameFont.setPointSize(16);
+    ui->label_AppName->setFont(appNameFont);
+    ui->label_AppName->setText(m_titleText);
+    ui->appLogo->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(%1);}").arg(":/images/dravikLogo.png"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/dravikLogo.png")));
+
+    m_notice = new CbNotice(this);
+
+    m_userSettingsPath = data->getUserConfigDir() + QStringLiteral("/DravikConfig.ini");
+    m_userSettings = new QSettings(m_userSettingsPath, QSettings::IniFormat, this);
+    writeFirstRunSettings();
+
+    createTrayIcon();
+
+    registerDeviceNotify();
+    initSdk();
+
+    createDevicePage();
+    data->setMacroXmlPath(m_macroFilePath.data());
+
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this,
+            &DMainWidget::onHidDeviceConnectChanging_Into, Qt::DirectConnection);
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
+            &DMainWidget::onHidDeviceConnectChanging_Remove, Qt::DirectConnection);
+
+    const QSettings user(m_userSettingsPath, QSettings::IniFormat);
+    onChangAppTheme(user.contains(QStringLiteral("Theme/selectThemeIndex"))
+                        ? user.value(QStringLiteral("Theme/selectThemeIndex")).toInt()
+                        : 0);
+    placeListButton();
+}
+
+DMainWidget::~DMainWidget() {
+    if (g_mainWidget == this) {
+        g_mainWidget = nullptr;
+    }
+    delete ui;
+}
+
+void DMainWidget::writeFirstRunSettings() {
+    DFirstRunSettings::apply(*m_userSettings, m_userSettingsPath, QCoreApplication::applicationFilePath());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tray
+// ---------------------------------------------------------------------------------------------
+
+void DMainWidget::createTrayMenu() {
+    m_minimizeAction = new QAction(tr("Minimize(&N)"), this);
+    connect(m_minimizeAction, &QAction::triggered, this, &DMainWidget::onMinApp);
+    m_maximizeAction = new QAction(tr("Maximize(&X)"), this);
+    connect(m_maximizeAction, &QAction::triggered, this, &QWidget::showMaximized);
+    m_restoreAction = new QAction(tr("Revert(&R)"), this);
+    connect(m_restoreAction, &QAction::triggered, this, &QWidget::showNormal);
+    m_quitAction =
+        new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")), tr("Quit(&Q)"), this);
+    connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
+
+    m_trayMenu = new QMenu(QApplication::desktop());
+    m_trayMenu->addAction(m_minimizeAction);
+    m_trayMenu->addAction(m_maximizeAction);
+    m_trayMenu->addAction(m_restoreAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_quitAction);
+}
+
+void DMainWidget::createTrayIcon() {
+    createTrayMenu();
+    if (!trayProbe()()) {
+        qInfo() << "---------- *** [Tray] no system tray: closing quits *** ----------";
+        return;
+    }
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
+    m_trayIcon->setToolTip(m_titleText);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    m_trayIcon->show();
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
+}
+
+DMacroPage* DMainWidget::macroPage() const {
+    return m_macroPage.data();
+}
+
+QList<QAction*> DMainWidget::trayActions() const {
+    return {m_minimizeAction, m_maximizeAction, m_restoreAction, m_quitAction};
+}
+
+void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) {
+        showNormal();
+    }
+}
+
+void DMainWidget::onMinApp() {
+    hide();
+}
+
+void DMainWidget::onQuitApp() {
+    close();
+    endProcess(0);
+}
+
+void DMainWidget::endProcess(int code) {
+    processExit()(code);
+}
+
+// ---------------------------------------------------------------------------------------------
+// SDK start-up and device changes
+// ---------------------------------------------------------------------------------------------
+
+void DMainWidget::registerDeviceNotify() {
+    m_deviceNotifier = new corvyn::DeviceChangeNotifier(QString(), this);
+    connect(m_deviceNotifier, &corvyn::DeviceChangeNotifier::deviceArrived, this,
+            &DMainWidget::onDeviceArrivalText);
+    connect(m_deviceNotifier, &corvyn::DeviceChangeNotifier::deviceRemoved, this,
+            &DMainWidget::onDeviceRemovalText);
+    if (!m_deviceNotifier->start()) {
+        qWarning() << "---------- *** [Device notifications] registration failed: no hot-plug *** ----------";
+    }
+}
+
+void DMainWidget::initSdk() {
+    char version[1024];
+    std::memset(version, 0, sizeof version);
+    CDravikSDK_VersionStr(version);
+    ui->label_SdkVer->setText(QString::fromLocal8Bit(version, int(strnlen(version, sizeof version))));
+    ui->label_SdkVer->hide();
+
+    const int xml = CDravikXML_Init();
+    const int hid = CDravikHid_Init();
+    const int light = CDravikLight_Init();
+    if (xml != 0 || hid != 0 || light != 0) {
+        qWarning() << "---------- *** [SDK] start-up failed, results" << xml << hid << light
+                   << "*** ----------";
+        return;
+    }
+
+    const QString path = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/appMacro.xml");
+    const QByteArray local = QFile::encodeName(path);
+    if (local.size() >= pathBufferSize) {
+        // Cutting the path would point the macro store at another file.
+        qWarning().noquote() << "---------- *** [Macro file] path too long, macros unavailable:" << path
+                             << "*** ----------";
+    } else {
+        std::memcpy(m_macroFilePath.data(), local.constData(), std::size_t(local.size()));
+        const DMacroFileCheck::Result check = DMacroFileCheck::ensure(path);
+        if (check.outcome == DMacroFileCheck::Outcome::ReplacedUnparsable) {
+            const QString text =
+                tr("The macro file could not be read. It was kept as %1 and a new one was created.")
+                    .arg(check.movedTo.section(QLatin1Char('/'), -1));
+            QTimer::singleShot(500, m_notice, [notice = m_notice, text] { notice->showNotice(text); });
+        } else if (check.outcome == DMacroFileCheck::Outcome::Failed) {
+            const QString text = tr("The macro file could not be prepared. Macros are unavailable.");
+            QTimer::singleShot(500, m_notice, [notice = m_notice, text] { notice->showNotice(text); });
+        }
+    }
+
+    CDravikHid_GetSupportInfoList(&m_supportInfoList);
+    m_sdkStarted = true;
+
+    const DChipVendorLibrary::EntryPoints jl =
+        DChipVendorLibrary::load(DChipVendorLibrary::candidates(QCoreApplication::applicationDirPath()));
+    JL_loadUfwData = jl.JL_loadUfwData;
+    JL_getUfwCrc = jl.JL_getUfwCrc;
+    JL_getUfwPidVid = jl.JL_getUfwPidVid;
+    JL_upgradeDevice = jl.JL_upgradeDevice;
+    JL_queryDevicePidVid = jl.JL_queryDevicePidVid;
+}
+
+bool DMainWidget::nativeEvent(const QByteArray& eventType, void* message, long* result) {
+    // Device changes come from the notifier, not from native messages; Qt's own handling goes on.
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void DMainWidget::onDeviceArrivalText(const QString& text) {
+    const DeviceChangeDecision decision =
+        DeviceChangeClassifier::classify(DeviceChangeClassifier::Event::Arrival, text, m_supportInfoList);
+    if (decision.rescanCode != 0) {
+        // The pause lets the device settle; a timer keeps the window responsive meanwhile.
+        QTimer::singleShot(DeviceChangeClassifier::rescanDelayMs, this,
+                           [this, text] { emit sigHidDeviceConnectChanging_Into(text); });
+    }
+    if (decision.startFirmware) {
+        QTimer::singleShot(DeviceChangeClassifier::firmwareDelayMs, this,
+                           &DMainWidget::ontheHidIntoFirmwareUpgrade);
+    }
+}
+
+void DMainWidget::onDeviceRemovalText(const QString& text) {
+    const DeviceChangeDecision decision =
+        DeviceChangeClassifier::classify(DeviceChangeClassifier::Event::Removal, text, m_supportInfoList);
+    if (decision.rescanCode != 0) {
+        QTimer::singleShot(DeviceChangeClassifier::rescanDelayMs, this,
+                           [this, text] { emit sigHidDeviceConnectChanging_Remove(text); });
+    }
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Into(QString) {
+    requestDeviceRescan(DeviceChangeClassifier::arrivalCode, QStringLiteral("hidPath"));
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString) {
+    // Ends the wait of a running chip-vendor upgrade.
+    m_keyboardRemoved = true;
+    requestDeviceRescan(DeviceChangeClassifier::removalCode, QStringLiteral("hidPath"));
+}
+
+void DMainWidget::requestDeviceRescan(int code, const QString& text) {
+    qInfo().noquote() << "---------- *** [Device change] rescan" << code << "*** ----------";
+    m_deviceRescans << code;
+    emit sigDeviceRescanRequested(code, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Firmware upgrade
+// ---------------------------------------------------------------------------------------------
+
+bool DMainWidget::firmwareUpgradeCheck(bool openNow) {
+    m_openNow = openNow ? 1 : 0;
+    // Upgradeable keyboards come from the device page's records; without them there is nothing to offer.
+    return false;
+}
+
+void DMainWidget::ontheHidIntoFirmwareUpgrade() {
+    ++m_firmwareModeLookups;
+    qInfo() << "---------- *** [Firmware] keyboard in update mode: no upgrade pending *** ----------";
+}
+
+void DMainWidget::onUpdateFirmwareWindowOpen() {}
+
+void DMainWidget::onUpdateFirmwareWindowClose() {
+    if (m_updateOverlay != nullptr) {
+        m_updateOverlay->deleteLater();
+        m_updateOverlay = nullptr;
+    }
+}
+
+void DMainWidget::onStartHidUpgrade(QString, QString, QString, int hidUsbOrDongle) {
+    m_hidUsbOrDongle = hidUsbOrDongle;
+}
+
+void DMainWidget::onFirmwareUpgradeCheck() {
+    if (!firmwareUpgradeCheck(true)) {
+        if (auto* dialog = qobject_cast<DSettingsDia*>(sender())) {
+            dialog->showNoUpgradeableDevices();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages and dialogs
+// ---------------------------------------------------------------------------------------------
+
+void DMainWidget::createDevicePage() {
+    // The device page takes this place; until then the page area stays empty.
+    m_devicePage = new QWidget(ui->page_Device);
+    m_devicePage->setObjectName(QStringLiteral("devicePage"));
+    ui->page_DeviceLayout->addWidget(m_devicePage);
+}
+
+QWidget* DMainWidget::createOverlay() {
+    auto* overlay = new QWidget(this, Qt::FramelessWindowHint);
+    overlay->setObjectName(QStringLiteral("widget"));
+    overlay->setAttribute(Qt::WA_StyledBackground);
+    overlay->setStyleSheet(
+        QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100); border-radius:12px;}"));
+    overlay->setGeometry(rect());
+    overlay->show();
+    overlay->raise();
+    m_overlay = overlay;
+    return overlay;
+}
+
+void DMainWidget::placeOverDialog(QWidget* dialog) {
+    // The overlay goes with its dialog, however the dialog ends.
+    QWidget* overlay = m_overlay;
+    connect(dialog, &QObject::destroyed, overlay, &QObject::deleteLater);
+    dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->show();
+}
+
+void DMainWidget::on_pushButton_Setting_clicked() {
+    createOverlay();
+    auto* dialog = new DSettingsDia(this);
+    connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
+    connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
+    connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
+    connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
+    connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    placeOverDialog(dialog);
+}
+
+void DMainWidget::onShowMacroPage() {
+    createOverlay();
+    m_macroPage = new DMacroPage(this);
+    connect(m_macroPage, &DMacroPage::sigMacroPageClose, this, &DMainWidget::onMacroPageClose);
+    m_macroPage->setMacroFilePath(m_macroFilePath.data());
+    placeOverDialog(m_macroPage);
+}
+
+void DMainWidget::onMacroPageClose() {
+    if (m_overlay != nullptr) {
+        m_overlay->hide();
+    }
+}
+
+void DMainWidget::onSettingsWindowClose() {
+    if (m_overlay != nullptr) {
+        m_overlay->hide();
+    }
+}
+
+void DMainWidget::onReturnHidLikeName(QString productName, QString likeName) {
+    m_productName = productName;
+    m_deviceName = likeName;
+    ui->label_ProductName->setText(productName);
+    ui->label_DeviceName->setText(likeName);
+}
+
+void DMainWidget::omUpdataAllUI() {
+    ui->retranslateUi(this);
+    setWindowTitle(m_titleText);
+    ui->label_AppName->setText(m_titleText);
+    ui->label_ProductName->setText(m_productName);
+    ui->label_DeviceName->setText(m_deviceName);
+    m_minimizeAction->setText(tr("Minimize(&N)"));
+    m_maximizeAction->setText(tr("Maximize(&X)"));
+    m_restoreAction->setText(tr("Revert(&R)"));
+    m_quitAction->setText(tr("Quit(&Q)"));
+}
+
+void DMainWidget::onUpdateApp() {}
+
+void DMainWidget::onChangAppTheme(int) {}
+
+// ---------------------------------------------------------------------------------------------
+// Window buttons and close
+// ---------------------------------------------------------------------------------------------
+
+void DMainWidget::on_pushButton_Max_clicked() {
+    if (isMaximized() || isFullScreen()) {
+        ui->pushButton_Max->setStyleSheet(
+            Ui_DMainWidget::pictureButtonStyle(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
+                                               QStringLiteral(":/images/mainpage/maxWindowSel.png")));
+        showNormal();
+        setCursor(Qt::ArrowCursor);
+    } else {
+        ui->pushButton_Max->setStyleSheet(
+            Ui_DMainWidget::pictureButtonStyle(QStringLiteral(":/images/mainpage/intoMaxWindowDef.png"),
+                                               QStringLiteral(":/images/mainpage/intoMaxWindowSel.png")));
+        showMaximized();
+    }
+}
+
+void DMainWidget::on_pushButton_Min_clicked() {
+    showMinimized();
+}
+
+void DMainWidget::on_pushButton_Close_clicked() {
+    const QSettings user(m_userSettingsPath, QSettings::IniFormat);
+    const bool closeToTray = user.contains(QStringLiteral("CloseToTray/isCloseToTray")) &&
+                             user.value(QStringLiteral("CloseToTray/isCloseToTray")).toBool();
+    // Hidden without a tray icon the window could not be brought back: then closing quits.
+    if (closeToTray && m_trayIcon != nullptr) {
+        hide();
+        return;
+    }
+    close();
+    endProcess(0);
+}
+
+void DMainWidget::closeEvent(QCloseEvent* event) {
+    if (m_trayIcon != nullptr) {
+        m_trayIcon->hide();
+    }
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame: dragging, resizing, painting, device-list toggle
+// ---------------------------------------------------------------------------------------------
+
+bool DMainWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->frame_Main && event->type() == QEvent::Enter) {
+        setCursor(Qt::ArrowCursor);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DMainWidget::mousePressEvent(QMouseEvent* event) {
+    m_dragging = false;
+    if (event->button() == Qt::LeftButton) {
+        m_leftButtonHeld = true;
+        // A press in a resize zone resizes, even where the zone lies over the title bar.
+        if (m_resizeEdge == MainWindowFrame::None && ui->frame_4->geometry().contains(event->pos())) {
+            m_dragOffset = event->globalPos() - frameGeometry().topLeft();
+            event->accept();
+            m_dragging = true;
+        }
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void DMainWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint g = event->globalPos();
+    const bool maximised = isMaximized() || isFullScreen();
+    if (!m_leftButtonHeld) {
+        updateResizeCursor(g);
+    } else if (m_dragging || maximised) {
+        if (m_dragging && !maximised) {
+            move(g - m_dragOffset);
+            event->accept();
+        }
+    } else {
+        const QPoint tl = mapToGlobal(rect().topLeft());
+        const QPoint br = mapToGlobal(rect().bottomRight());
+        const QRect wanted =
+            MainWindowFrame::resizedRect(MainWindowFrame::Edge(m_resizeEdge), g, tl, br, minimumSize());
+        if (wanted != QRect(tl, br)) {
+            setGeometry(wanted);
+        }
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void DMainWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    m_leftButtonHeld = false;
+    m_dragging = false;
+    if (m_resizeEdge != MainWindowFrame::None) {
+        releaseMouse();
+        setCursor(Qt::ArrowCursor);
+        m_resizeEdge = MainWindowFrame::None;
+    }
+}
+
+void DMainWidget::updateResizeCursor(QPoint globalPos) {
+    const MainWindowFrame::Edge edge =
+        MainWindowFrame::edgeAt(globalPos, mapToGlobal(rect().topLeft()), mapToGlobal(rect().bottomRight()));
+    m_resizeEdge = edge;
+    setCursor(MainWindowFrame::cursorFor(edge));
+}
+
+void DMainWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int w = contentsRect().width();
+    const int h = contentsRect().height();
+    const int top = MainWindowFrame::titleBarHeight;
+    painter.fillRect(QRect(0, top, MainWindowFrame::listStripWidth, h),
+                     MainWindowFrame::listStripColor(m_deviceListShown));
+    painter.fillRect(QRect(MainWindowFrame::listStripWidth, top, w, h), MainWindowFrame::pageColor());
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+void DMainWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_overlay != nullptr) {
+        m_overlay->setGeometry(rect());
+    }
+    placeListButton();
+}
+
+void DMainWidget::placeListButton() {
+    if (m_listButton == nullptr) {
+        return;
+    }
+    m_listButton->setGeometry(
+        MainWindowFrame::listButtonGeometry(contentsRect().height(), m_deviceListShown));
+    m_listButton->raise();
+    if (m_overlay != nullptr) {
+        m_overlay->raise(); // an open dialog's overlay stays on top of everything
+    }
+    update();
+}
+
+void DMainWidget::onClickCtrlHidListStatusBut() {
+    if (m_deviceListShown) {
+        m_deviceListShown = false;
+        qDebug() << "----------------------- [ Hide ] --------------------------";
+        m_listButton->setStyleSheet(Ui_DMainWidget::pictureButtonStyle(kListShowDef, kListShowSel));
+    } else {
+        m_deviceListShown = true;
+        qDebug() << "----------------------- [ Show ] --------------------------";
+        m_listButton->setStyleSheet(Ui_DMainWidget::pictureButtonStyle(kListHideDef, kListHideSel));
+    }
+    // The device page's own list follows here once the page exists.
+    placeListButton();
+}

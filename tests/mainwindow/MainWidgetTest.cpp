@@ -1,0 +1,490 @@
+// The main window offscreen: its form, first-run settings, pictures, list toggle, dialogs over
+// their overlay, closing to the tray or quitting, dragging and resizing, and device changes from
+// notifications and from a software keyboard plugged while the window runs.
+#include "AutoStartEntry.h"
+#include "CbNotice.h"
+#include "DDataManager.h"
+#include "DMacroPage.h"
+#include "DMainWidget.h"
+#include "DMainWidgetForm.h"
+#include "DSettingsDia.h"
+#include "DeviceChangeNotifier.h"
+#include "MainWindowTestEnv.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<int> g_exits;
+
+class MainWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_exits.clear();
+        DMainWidget::setProcessExit([](int code) { g_exits << code; });
+        DMainWidget::setTrayProbe([] { return false; });
+    }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static QString settingsPath() {
+        return MainWindowTestEnv::userConfigDir() + QStringLiteral("/DravikConfig.ini");
+    }
+    static void removeSettings() {
+        QFile::remove(settingsPath());
+        corvyn::AutoStartEntry::remove();
+    }
+    static void flushDeletes() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+    static void sendMouse(QWidget* w, QEvent::Type type, const QPoint& local, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    }
+};
+
+TEST_F(MainWidgetTest, FirstRunWritesSettingsAndAutostartAndALaterRunKeepsTheUsersChoice) {
+    removeSettings();
+    {
+        DMainWidget window;
+        EXPECT_EQ(window.userSettingsPath(), settingsPath());
+    }
+    {
+        const QSettings file(settingsPath(), QSettings::IniFormat);
+        for (const char* key :
+             {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
+            EXPECT_TRUE(file.value(key).toBool()) << key;
+        }
+    }
+    EXPECT_TRUE(corvyn::AutoStartEntry::isSet());
+    EXPECT_EQ(corvyn::AutoStartEntry::programPath(), QCoreApplication::applicationFilePath());
+
+    // The user turned auto start off (the settings dialog removes the entry); a new start keeps it off.
+    {
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        file.setValue("AutoStart/isAutoStart", false);
+    }
+    corvyn::AutoStartEntry::remove();
+    { DMainWidget window; }
+    EXPECT_FALSE(QSettings(settingsPath(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool());
+    EXPECT_FALSE(QFile::exists(corvyn::AutoStartEntry::entryPath()));
+}
+
+TEST_F(MainWidgetTest, FormSdkAndPictures) {
+    DMainWidget window;
+    EXPECT_EQ(DMainWidget::instance(), &window);
+    Ui::DMainWidget* ui = window.form();
+    EXPECT_EQ(ui->frame_Title->height(), 45);
+    EXPECT_EQ(ui->stackedWidget->currentWidget(), ui->page_TitleMode02);
+    EXPECT_EQ(ui->stackedWidget_Main->currentWidget(), ui->page_Device);
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    for (const char* name :
+         {"frame_Bg", "frame_Title", "frame_4", "frame_HidLikeName", "frame_WindowOperate", "frame_but",
+          "pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close", "frame_Main",
+          "page_Device", "page_Home", "page_Macro", "page_Linkage", "label_SdkVer"}) {
+        EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_EQ(window.minimumSize(), MainWindowFrame::minimumSizeFor(screen->availableGeometry().size()));
+
+    // The SDK started: its version went into the hidden label, the supported list and the macro file exist.
+    EXPECT_TRUE(window.sdkStarted());
+    EXPECT_FALSE(ui->label_SdkVer->isVisibleTo(&window));
+    char version[1024] = {};
+    CDravikSDK_VersionStr(version);
+    EXPECT_EQ(ui->label_SdkVer->text(), QString::fromLocal8Bit(version));
+    EXPECT_FALSE(window.supportedDevices().empty());
+    const QString macroPath = MainWindowTestEnv::userConfigDir() + "/appMacro.xml";
+    EXPECT_STREQ(window.macroFilePath(), QFile::encodeName(macroPath).constData());
+    EXPECT_EQ(CDravikXML_CheckStoreFile(window.macroFilePath()), 0);
+    char handedOn[256] = {};
+    DDataManager::getInstance()->getMacroXmlPath(handedOn);
+    EXPECT_STREQ(handedOn, window.macroFilePath());
+    // No chip-vendor library here: the route is unavailable, not broken.
+    EXPECT_EQ(window.JL_loadUfwData, nullptr);
+    EXPECT_EQ(window.JL_queryDevicePidVid, nullptr);
+
+    struct Picture {
+        const char* path;
+        QSize size;
+    } pictures[] = {
+        {":/images/mainpage/settingDef.png", {18, 18}},
+        {":/images/mainpage/settingSel.png", {18, 18}},
+        {":/images/mainpage/minWindowDef.png", {16, 16}},
+        {":/images/mainpage/minWindowSel.png", {16, 16}},
+        {":/images/mainpage/maxWindowDef.png", {16, 16}},
+        {":/images/mainpage/maxWindowSel.png", {16, 16}},
+        {":/images/mainpage/intoMaxWindowDef.png", {16, 16}},
+        {":/images/mainpage/intoMaxWindowSel.png", {16, 16}},
+        {":/images/mainpage/closeWindowDef.png", {16, 16}},
+        {":/images/mainpage/closeWindowSel.png", {16, 16}},
+        {":/images/leftTopLogo.png", {200, 30}},
+        {":/images/dravikLogo.png", {64, 64}},
+        {":/images/trayLogo.ico", {32, 32}},
+        {":/images/listCtrlHideDef.png", {10, 100}},
+        {":/images/listCtrlHideSel.png", {10, 100}},
+        {":/images/listCtrlShowDef.png", {10, 100}},
+        {":/images/listCtrlShowSel.png", {10, 100}},
+    };
+    for (const Picture& p : pictures) {
+        const QPixmap pixmap(QString::fromLatin1(p.path));
+        EXPECT_FALSE(pixmap.isNull()) << p.path;
+        EXPECT_EQ(pixmap.size(), p.size) << p.path;
+    }
+    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(MainWidgetTest, TrayMenuOrderAndLanguageRefreshKeepsTheDeviceNames) {
+    DMainWidget window;
+    ASSERT_NE(window.trayMenu(), nullptr);
+    QStringList texts;
+    for (QAction* a : window.trayMenu()->actions()) {
+        texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    }
+    EXPECT_EQ(texts, (QStringList{"Minimize(&N)", "Maximize(&X)", "Revert(&R)", "|", "Quit(&Q)"}));
+    EXPECT_EQ(window.trayIcon(), nullptr); // no tray here
+
+    window.onReturnHidLikeName("Corvyn", "T41");
+    window.omUpdataAllUI();
+    EXPECT_EQ(window.form()->label_ProductName->text(), "Corvyn");
+    EXPECT_EQ(window.form()->label_DeviceName->text(), "T41");
+    EXPECT_EQ(window.windowTitle(), window.titleText());
+    EXPECT_EQ(window.form()->label_AppName->text(), window.titleText());
+    EXPECT_NE(window.titleText(), "DMainWidget");
+}
+
+TEST_F(MainWidgetTest, CloseHidesOrQuits) {
+    struct Case {
+        bool tray;
+        QVariant closeToTray; // invalid: key absent
+        bool hidesOnly;
+    } cases[] = {
+        {true, true, true},    {true, false, false}, {true, QVariant(), false}, // absent reads as false
+        {true, "1", true},     {false, true, false}, // nothing would bring it back: quit
+        {false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "tray " << c.tray << " closeToTray " << c.closeToTray.toString().toStdString());
+        DMainWidget::setTrayProbe([tray = c.tray] { return tray; });
+        DMainWidget window;
+        EXPECT_EQ(window.trayIcon() != nullptr, c.tray);
+        {
+            QSettings file(settingsPath(), QSettings::IniFormat);
+            if (c.closeToTray.isValid())
+                file.setValue("CloseToTray/isCloseToTray", c.closeToTray);
+            else
+                file.remove("CloseToTray/isCloseToTray");
+        }
+        window.show();
+        g_exits.clear();
+        window.form()->pushButton_Close->click();
+        EXPECT_FALSE(window.isVisible());
+        if (c.hidesOnly) {
+            EXPECT_TRUE(g_exits.isEmpty());
+            EXPECT_TRUE(window.trayIcon()->isVisible());
+        } else {
+            EXPECT_EQ(g_exits, QList<int>{0});
+        }
+    }
+    // The tray's own Quit always ends the program with code 0, and its Minimise hides.
+    DMainWidget::setTrayProbe([] { return true; });
+    DMainWidget window;
+    window.show();
+    window.trayActions().at(0)->trigger();
+    EXPECT_FALSE(window.isVisible());
+    window.iconActivated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(window.isVisible());
+    window.iconActivated(QSystemTrayIcon::Context);
+    EXPECT_TRUE(window.isVisible());
+    g_exits.clear();
+    window.trayActions().at(3)->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(g_exits, QList<int>{0});
+}
+
+TEST_F(MainWidgetTest, ListToggleMovesTheButtonAndRepaintsTheStrip) {
+    DMainWidget window;
+    window.resize(1280, 715);
+    window.show();
+    QPushButton* toggle = window.listToggleButton();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->geometry(), MainWindowFrame::listButtonGeometry(window.contentsRect().height(), true));
+    EXPECT_EQ(toggle->x(), 163);
+
+    const auto stripPixel = [&window] { return window.grab().toImage().pixelColor(80, 400); };
+    EXPECT_EQ(stripPixel(), QColor(34, 34, 58));
+    toggle->click();
+    EXPECT_FALSE(window.deviceListShown());
+    EXPECT_EQ(toggle->x(), 5);
+    EXPECT_TRUE(toggle->styleSheet().contains("listCtrlShowDef.png"));
+    EXPECT_EQ(stripPixel(), QColor(26, 27, 49));
+    toggle->click();
+    EXPECT_TRUE(window.deviceListShown());
+    EXPECT_EQ(toggle->x(), 163);
+    EXPECT_EQ(stripPixel(), QColor(34, 34, 58));
+    EXPECT_EQ(window.grab().toImage().pixelColor(600, 400), QColor(26, 27, 49));
+
+    // The button follows a resize.
+    window.resize(1400, 900);
+    EXPECT_EQ(toggle->y(), (window.contentsRect().height() - 300) / 2);
+}
+
+TEST_F(MainWidgetTest, SettingsDialogOverItsOverlayGoesWithIt) {
+    {
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        file.setValue("AutoStart/isAutoStart", true);
+        file.setValue("CloseToTray/isCloseToTray", false);
+    }
+    DMainWidget window;
+    window.move(40, 30);
+    window.show();
+    window.form()->pushButton_Setting->click();
+    auto* dialog = window.findChild<DSettingsDia*>();
+    ASSERT_NE(dialog, nullptr);
+    QPointer<QWidget> overlay = window.overlay();
+    ASSERT_FALSE(overlay.isNull());
+    EXPECT_EQ(overlay->objectName(), "widget");
+    EXPECT_EQ(overlay->geometry(), window.rect());
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->size(), QSize(700, 500));
+    EXPECT_EQ(dialog->pos(), QPoint(40 + (window.width() - 700) / 2, 30 + (window.height() - 500) / 2));
+    EXPECT_TRUE(dialog->windowFlags() & Qt::Tool);
+    EXPECT_TRUE(dialog->autoStart());
+    EXPECT_FALSE(dialog->closeToTray());
+
+    // The overlay follows the window's size while the dialog is open.
+    window.resize(window.width() + 50, window.height() + 20);
+    EXPECT_EQ(overlay->geometry(), window.rect());
+
+    // No keyboard can be upgraded: the dialog says so.
+    dialog->findChild<QPushButton*>("pushButton_FirmwareUpgrade")->click();
+    EXPECT_EQ(dialog->notice()->currentText(), "No upgradeable devices found");
+    EXPECT_TRUE(dialog->notice()->isVisible());
+
+    QSignalSpy closed(dialog, &DSettingsDia::sigSettingsWindowClose);
+    QPointer<DSettingsDia> guard(dialog);
+    dialog->findChild<QPushButton*>("pushButton_Close")->click();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(overlay->isVisible());
+    flushDeletes();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(overlay.isNull());
+    EXPECT_TRUE(window.findChildren<QWidget*>("widget").isEmpty());
+
+    // Opening again makes a new overlay; Escape closes as the button does.
+    window.form()->pushButton_Setting->click();
+    ASSERT_NE(window.overlay(), nullptr);
+    QPointer<QWidget> second = window.overlay();
+    QTest::keyClick(window.findChild<DSettingsDia*>(), Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(window.findChild<DSettingsDia*>(), nullptr);
+}
+
+TEST_F(MainWidgetTest, MacroEditorGetsThePathAndSwitchesTheHookOffBeforeItCloses) {
+    DMainWidget window;
+    window.show();
+    window.onShowMacroPage();
+    DMacroPage* page = window.macroPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_STREQ(page->macroFilePath(), window.macroFilePath());
+    EXPECT_EQ(page->size(), QSize(1050, 690));
+    EXPECT_TRUE(page->isVisible());
+    QPointer<QWidget> overlay = window.overlay();
+    ASSERT_FALSE(overlay.isNull());
+
+    QStringList order;
+    QObject::connect(DDataManager::getInstance(), &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, page,
+                     [&order](bool on) { order << (on ? "hook on" : "hook off"); });
+    QObject::connect(page, &DMacroPage::sigMacroPageClose, [&order] { order << "closed"; });
+    page->findChild<QPushButton*>("pushButton_Close")->click();
+    EXPECT_EQ(order, (QStringList{"hook off", "closed"}));
+    flushDeletes();
+    EXPECT_EQ(window.macroPage(), nullptr);
+    EXPECT_TRUE(overlay.isNull());
+
+    // A path of 256 bytes or more is refused, never cut.
+    DMacroPage longPath(&window);
+    const QByteArray tooLong(300, 'a');
+    longPath.setMacroFilePath(tooLong.constData());
+    EXPECT_STREQ(longPath.macroFilePath(), "");
+    longPath.setMacroFilePath("/tmp/m.xml");
+    EXPECT_STREQ(longPath.macroFilePath(), "/tmp/m.xml");
+}
+
+TEST_F(MainWidgetTest, DragByTheTitleAndResizeByTheEdges) {
+    DMainWidget window;
+    window.setGeometry(100, 100, 1300, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint start = window.pos();
+
+    // Drag: press in the title bar, move, release.
+    const QPoint grip(600, 20);
+    sendMouse(&window, QEvent::MouseMove, grip, Qt::NoButton, Qt::NoButton);
+    sendMouse(&window, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    QMouseEvent move(QEvent::MouseMove, grip + QPoint(50, 30), window.mapToGlobal(grip) + QPoint(50, 30),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    sendMouse(&window, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window.pos(), start + QPoint(50, 30));
+    EXPECT_EQ(window.size(), QSize(1300, 760));
+
+    // Hover: the zone chooses edge and cursor.
+    const QPoint corner(window.width() - 2, window.height() - 2);
+    sendMouse(&window, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window.resizeEdge(), MainWindowFrame::BottomRight);
+    EXPECT_EQ(window.cursor().shape(), Qt::SizeFDiagCursor);
+    sendMouse(&window, QEvent::MouseMove, QPoint(2, 400), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window.resizeEdge(), MainWindowFrame::Left);
+    EXPECT_EQ(window.cursor().shape(), Qt::SizeHorCursor);
+
+    // Resize from the bottom-right corner.
+    sendMouse(&window, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+    const QPoint cornerGlobal = window.mapToGlobal(corner);
+    sendMouse(&window, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+    QMouseEvent grow(QEvent::MouseMove, corner + QPoint(40, 30), cornerGlobal + QPoint(40, 30), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &grow);
+    sendMouse(&window, QEvent::MouseButtonRelease, corner, Qt::LeftButton, Qt::NoButton);
+    // The new size runs from the top-left corner to the cursor, which started 2 pixels inside.
+    EXPECT_EQ(window.size(), QSize(1300 - 2 + 40, 760 - 2 + 30));
+    EXPECT_EQ(window.resizeEdge(), MainWindowFrame::None);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+
+    // A press in the top zone over the title bar resizes rather than drags.
+    const QPoint topEdge(600, 1);
+    const QRect before = window.geometry();
+    sendMouse(&window, QEvent::MouseMove, topEdge, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window.resizeEdge(), MainWindowFrame::Top);
+    sendMouse(&window, QEvent::MouseButtonPress, topEdge, Qt::LeftButton, Qt::LeftButton);
+    QMouseEvent up(QEvent::MouseMove, topEdge - QPoint(0, 20), window.mapToGlobal(topEdge) - QPoint(0, 20),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &up);
+    sendMouse(&window, QEvent::MouseButtonRelease, topEdge, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window.geometry().top(), before.top() + 1 - 20);
+    EXPECT_EQ(window.geometry().bottom(), before.bottom());
+
+    // A press outside every zone and outside the title bar changes nothing.
+    const QRect settled = window.geometry();
+    const QPoint inside(700, 400);
+    sendMouse(&window, QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
+    sendMouse(&window, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    QMouseEvent wander(QEvent::MouseMove, inside + QPoint(80, 80),
+                       window.mapToGlobal(inside) + QPoint(80, 80), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(&window, &wander);
+    sendMouse(&window, QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window.geometry(), settled);
+}
+
+TEST_F(MainWidgetTest, NoDragWhileMaximised) {
+    DMainWidget window;
+    window.show();
+    window.form()->pushButton_Max->click();
+    ASSERT_TRUE(window.isMaximized());
+    EXPECT_TRUE(window.form()->pushButton_Max->styleSheet().contains("intoMaxWindowDef.png"));
+    const QPoint pos = window.pos();
+    const QPoint grip(600, 20);
+    sendMouse(&window, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    QMouseEvent move(QEvent::MouseMove, grip + QPoint(70, 70), window.mapToGlobal(grip) + QPoint(70, 70),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    sendMouse(&window, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window.pos(), pos);
+    window.form()->pushButton_Max->click();
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_TRUE(window.form()->pushButton_Max->styleSheet().contains("maxWindowDef.png"));
+}
+
+QString textFor(const supportInfoStu& r, const char* path) {
+    return QStringLiteral("HID#VID_%1&PID_%2#%3")
+        .arg(QString::fromLatin1(r.vidText), QString::fromLatin1(r.pidText), QString::fromLatin1(path));
+}
+
+TEST_F(MainWidgetTest, NotificationsBecomeRescansAfterTheirPauseWithoutBlocking) {
+    DMainWidget window;
+    ASSERT_FALSE(window.supportedDevices().empty());
+    const supportInfoStu& first = window.supportedDevices().front();
+    QSignalSpy rescans(&window, &DMainWidget::sigDeviceRescanRequested);
+    QSignalSpy into(&window, &DMainWidget::sigHidDeviceConnectChanging_Into);
+
+    window.onDeviceArrivalText(textFor(first, "sim:a").toLower());
+    // The pause runs on a timer: nothing has happened when the call returns.
+    EXPECT_TRUE(window.deviceRescans().isEmpty());
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.deviceRescans().size() == 1; }));
+    EXPECT_EQ(window.deviceRescans(), QList<int>{11});
+    ASSERT_EQ(into.count(), 1);
+    EXPECT_EQ(into.at(0).at(0).toString(), textFor(first, "sim:a").toLower());
+    EXPECT_EQ(rescans.at(0).at(1).toString(), "hidPath");
+
+    EXPECT_FALSE(window.keyboardRemoved());
+    window.onDeviceRemovalText(textFor(first, "sim:a"));
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.deviceRescans().size() == 2; }));
+    EXPECT_EQ(window.deviceRescans(), (QList<int>{11, 12}));
+    EXPECT_TRUE(window.keyboardRemoved());
+
+    // Unknown devices do nothing; a keyboard in update mode goes to the firmware slot, never on removal.
+    window.onDeviceArrivalText("HID#VID_FFFF&PID_0001#/dev/hidraw7");
+    window.onDeviceArrivalText("HID#VID_0416&PID_3F00#sim:boot");
+    window.onDeviceRemovalText("HID#VID_1FC9&PID_F7DF#sim:boot");
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.firmwareModeLookups() == 1; }));
+    QTest::qWait(800);
+    EXPECT_EQ(window.firmwareModeLookups(), 1);
+    EXPECT_EQ(window.deviceRescans(), (QList<int>{11, 12}));
+}
+
+#ifdef CORVYN_SIMKBD_PATH
+TEST_F(MainWidgetTest, PluggingAndUnpluggingASoftwareKeyboardRescans) {
+    DMainWidget window;
+    window.show();
+    ASSERT_NE(window.deviceNotifier(), nullptr);
+    ASSERT_TRUE(window.deviceNotifier()->simActive());
+    QProcess simkbd;
+    simkbd.setProcessChannelMode(QProcess::ForwardedChannels);
+    simkbd.start(QStringLiteral(CORVYN_SIMKBD_PATH),
+                 {"--dir", MainWindowTestEnv::simDir(), "--name", "mainwindow", "--model", "T41RGB"});
+    ASSERT_TRUE(simkbd.waitForStarted(15000));
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return !window.deviceRescans().isEmpty(); }))
+        << "no arrival seen";
+    EXPECT_EQ(window.deviceRescans(), QList<int>{11});
+    simkbd.terminate();
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.deviceRescans().size() >= 2; }))
+        << "no removal seen";
+    EXPECT_EQ(window.deviceRescans(), (QList<int>{11, 12}));
+    EXPECT_TRUE(window.keyboardRemoved());
+    ASSERT_TRUE(simkbd.state() == QProcess::NotRunning || simkbd.waitForFinished(15000));
+}
+#endif
+
+} // namespace
+
+int main(int argc, char** argv) {
+    MainWindowTestEnv::prepare();
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

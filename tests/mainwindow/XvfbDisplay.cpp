@@ -1,0 +1,69 @@
+#include "XvfbDisplay.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+XvfbDisplay::~XvfbDisplay() {
+    stop();
+}
+
+bool XvfbDisplay::start(const char* screen) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return false;
+    }
+    const std::string fdText = std::to_string(fds[1]);
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::close(fds[0]);
+        const int devnull = ::open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            ::dup2(devnull, 1);
+            ::dup2(devnull, 2);
+        }
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
+                 screen, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (m_pid < 0) {
+        ::close(fds[0]);
+        return false;
+    }
+    // Xvfb writes its display number once it accepts connections.
+    std::string number;
+    for (;;) {
+        pollfd pfd{fds[0], POLLIN, 0};
+        if (::poll(&pfd, 1, 20000) <= 0) {
+            break;
+        }
+        char c = 0;
+        const ssize_t n = ::read(fds[0], &c, 1);
+        if (n <= 0 || c == '\n') {
+            break;
+        }
+        number.push_back(c);
+    }
+    ::close(fds[0]);
+    if (number.empty()) {
+        stop();
+        return false;
+    }
+    m_display = QStringLiteral(":") + QString::fromStdString(number);
+    return true;
+}
+
+void XvfbDisplay::stop() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+    }
+}

@@ -1,0 +1,192 @@
+#include "MainWindowIcons.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace {
+
+// Small pictures are drawn four times larger and scaled down, which keeps thin strokes even.
+constexpr int kOversample = 4;
+
+QImage canvas(int w, int h) {
+    QImage image(w * kOversample, h * kOversample, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage finish(const QImage& big, int w, int h) {
+    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+QPen strokePen(const QColor& c, qreal width) {
+    QPen pen(c, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void drawGear(QPainter& p, qreal size, const QColor& c) {
+    const QPointF centre(size / 2, size / 2);
+    const int teeth = 8;
+    const qreal outer = size * 0.48;
+    const qreal inner = size * 0.36;
+    QPainterPath gear;
+    for (int i = 0; i < teeth * 4; ++i) {
+        // Each tooth: rise, top, fall, gap, as four points around the circle.
+        const qreal a = (i * 2 * M_PI) / (teeth * 4) - M_PI / 2;
+        const int phase = i % 4;
+        const qreal r = (phase == 1 || phase == 2) ? outer : inner;
+        const QPointF pt = centre + QPointF(r * qCos(a), r * qSin(a));
+        if (i == 0) {
+            gear.moveTo(pt);
+        } else {
+            gear.lineTo(pt);
+        }
+    }
+    gear.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(centre, size * 0.15, size * 0.15);
+    p.fillPath(gear.subtracted(hole), c);
+}
+
+} // namespace
+
+QImage MainWindowIcons::windowButton(const QString& kind, bool highlighted) {
+    const QColor c = highlighted ? accentColor() : restColor();
+    const int px = kind == QLatin1String("setting") ? 18 : 16;
+    QImage big = canvas(px, px);
+    const qreal s = big.width();
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal stroke = s * 0.11;
+    if (kind == QLatin1String("setting")) {
+        drawGear(p, s, c);
+    } else if (kind == QLatin1String("minWindow")) {
+        p.setPen(strokePen(c, stroke));
+        p.drawLine(QPointF(s * 0.12, s * 0.55), QPointF(s * 0.88, s * 0.55));
+    } else if (kind == QLatin1String("maxWindow")) {
+        p.setPen(strokePen(c, stroke));
+        p.drawRoundedRect(QRectF(s * 0.12, s * 0.12, s * 0.76, s * 0.76), s * 0.1, s * 0.1);
+    } else if (kind == QLatin1String("intoMaxWindow")) {
+        // Restore: a front window with a second one behind it.
+        p.setPen(strokePen(c, stroke));
+        QPainterPath back;
+        back.moveTo(s * 0.34, s * 0.12);
+        back.lineTo(s * 0.88, s * 0.12);
+        back.lineTo(s * 0.88, s * 0.66);
+        p.drawPath(back);
+        p.drawRoundedRect(QRectF(s * 0.12, s * 0.34, s * 0.54, s * 0.54), s * 0.08, s * 0.08);
+    } else if (kind == QLatin1String("closeWindow")) {
+        p.setPen(strokePen(c, stroke));
+        p.drawLine(QPointF(s * 0.16, s * 0.16), QPointF(s * 0.84, s * 0.84));
+        p.drawLine(QPointF(s * 0.84, s * 0.16), QPointF(s * 0.16, s * 0.84));
+    }
+    p.end();
+    return finish(big, px, px);
+}
+
+QImage MainWindowIcons::logoMark(int size) {
+    QImage big = canvas(size, size);
+    const qreal s = big.width();
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A keycap: rounded square in the accent colour, lit from the top.
+    QLinearGradient fill(0, 0, 0, s);
+    fill.setColorAt(0, QColor(255, 170, 80));
+    fill.setColorAt(1, QColor(230, 110, 20));
+    const QRectF cap(s * 0.06, s * 0.06, s * 0.88, s * 0.88);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(cap, s * 0.2, s * 0.2);
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawRoundedRect(QRectF(s * 0.16, s * 0.14, s * 0.68, s * 0.62), s * 0.14, s * 0.14);
+    // The "C" of the name as an open ring with a dot, the cap's legend.
+    p.setPen(strokePen(QColor(34, 34, 58), s * 0.12));
+    p.setBrush(Qt::NoBrush);
+    const QRectF ring(s * 0.28, s * 0.28, s * 0.44, s * 0.44);
+    p.drawArc(ring, 40 * 16, 280 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(34, 34, 58));
+    p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.06, s * 0.06);
+    p.end();
+    return finish(big, size, size);
+}
+
+QImage MainWindowIcons::titleLogo() {
+    const int w = 200;
+    const int h = 30;
+    QImage big = canvas(w, h);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.drawImage(QRectF(0, 0, h * kOversample, h * kOversample), logoMark(h * kOversample));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(17 * kOversample);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 3 * kOversample);
+    p.setFont(font);
+    const QRectF text(38 * kOversample, 0, (w - 38) * kOversample, h * kOversample);
+    p.setPen(lightTextColor());
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CORVYN"));
+    // An accent rule under the name ties it to the mark.
+    p.setPen(Qt::NoPen);
+    p.setBrush(accentColor());
+    p.drawRoundedRect(QRectF(39 * kOversample, 26 * kOversample, 22 * kOversample, 2 * kOversample),
+                      kOversample, kOversample);
+    p.end();
+    return finish(big, w, h);
+}
+
+QImage MainWindowIcons::listToggle(bool hideList, bool highlighted) {
+    const int w = 10;
+    const int h = 100;
+    QImage big = canvas(w, h);
+    const qreal sw = big.width();
+    const qreal sh = big.height();
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(highlighted ? accentColor() : tabColor());
+    p.drawRoundedRect(QRectF(0, 0, sw, sh), sw * 0.45, sw * 0.45);
+    // Chevron: pointing left folds the list away, pointing right brings it back.
+    const QColor chevron = highlighted ? QColor(34, 34, 58) : lightTextColor();
+    p.setPen(strokePen(chevron, sw * 0.16));
+    const qreal cx = sw / 2;
+    const qreal cy = sh / 2;
+    const qreal dx = sw * 0.18;
+    const qreal dy = sw * 0.36;
+    QPainterPath arrow;
+    if (hideList) {
+        arrow.moveTo(cx + dx, cy - dy);
+        arrow.lineTo(cx - dx, cy);
+        arrow.lineTo(cx + dx, cy + dy);
+    } else {
+        arrow.moveTo(cx - dx, cy - dy);
+        arrow.lineTo(cx + dx, cy);
+        arrow.lineTo(cx - dx, cy + dy);
+    }
+    p.drawPath(arrow);
+    p.end();
+    return finish(big, w, h);
+}
+
+QList<MainWindowIcons::Picture> MainWindowIcons::all() {
+    QList<Picture> pictures;
+    for (const char* kind : {"setting", "minWindow", "maxWindow", "intoMaxWindow", "closeWindow"}) {
+        const QString k = QString::fromLatin1(kind);
+        pictures.append({QStringLiteral("mainpage/%1Def.png").arg(k), windowButton(k, false)});
+        pictures.append({QStringLiteral("mainpage/%1Sel.png").arg(k), windowButton(k, true)});
+    }
+    pictures.append({QStringLiteral("publicIco/leftTopLogo.png"), titleLogo()});
+    pictures.append({QStringLiteral("publicIco/dravikLogo.png"), logoMark(64)});
+    pictures.append({QStringLiteral("publicIco/trayLogo.ico"), logoMark(32)});
+    pictures.append({QStringLiteral("publicIco/listCtrlHideDef.png"), listToggle(true, false)});
+    pictures.append({QStringLiteral("publicIco/listCtrlHideSel.png"), listToggle(true, true)});
+    pictures.append({QStringLiteral("publicIco/listCtrlShowDef.png"), listToggle(false, false)});
+    pictures.append({QStringLiteral("publicIco/listCtrlShowSel.png"), listToggle(false, true)});
+    return pictures;
+}
