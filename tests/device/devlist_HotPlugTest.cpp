@@ -217,6 +217,50 @@ TEST(DevlistHotPlug, OfflineReceiverEntryIsNeverTakenForTheRemovedDevice) {
     EXPECT_EQ(b.list.keys(), (QStringList{"w", kRecv, kOther}));
 }
 
+// Software keyboards plugged and unplugged one at a time: the first wired one is shown, a
+// second leaves it alone, re-plugging reuses the offline tile, unplugging the shown one falls
+// back to the other.
+TEST(DevlistHotPlugSim, PlugShowReplugAndFallBack) {
+    SimRig rig;
+    ASSERT_TRUE(rig.add("a", "T41RGB", false, false));
+    ASSERT_TRUE(rig.add("b", "VD49RGB", false, false));
+    SdkDeviceEnumerationSource source;
+    RecordingHost host;
+    DeviceListController list(source, host);
+    list.onLoadDeviceList();
+    ASSERT_TRUE(list.currentKey().isEmpty());
+    const int tileA = [&] {
+        DeviceListEntry e;
+        return list.findEntry("T41RGB", &e) ? e.itemId : 0;
+    }();
+    ASSERT_NE(tileA, 0);
+
+    ASSERT_TRUE(rig.plug("a"));
+    list.updateHidDeviceList(11, "hidPath");
+    EXPECT_EQ(list.currentKey(), "sim:a");
+    DeviceListEntry a;
+    ASSERT_TRUE(list.findEntry("sim:a", &a));
+    EXPECT_EQ(a.itemId, tileA);
+
+    ASSERT_TRUE(rig.plug("b"));
+    list.updateHidDeviceList(11, "hidPath");
+    EXPECT_EQ(list.currentKey(), "sim:a");
+    EXPECT_EQ(list.keys().mid(0, 2), (QStringList{"sim:a", "sim:b"}));
+
+    ASSERT_TRUE(rig.unplug("a"));
+    list.updateHidDeviceList(12, "hidPath");
+    EXPECT_EQ(host.closedLinks, QStringList{"sim:a shown"});
+    EXPECT_EQ(list.currentKey(), "sim:b");
+    EXPECT_EQ(host.calls("showDevice"), (QStringList{"sim:a", "sim:b"}));
+
+    ASSERT_TRUE(rig.plug("a"));
+    list.updateHidDeviceList(11, "hidPath");
+    ASSERT_TRUE(list.findEntry("sim:a", &a));
+    EXPECT_EQ(a.itemId, tileA);
+    EXPECT_EQ(list.currentKey(), "sim:b");
+    EXPECT_EQ(list.keys().mid(0, 2), (QStringList{"sim:b", "sim:a"}));
+}
+
 // Five plugs and unplugs of software keyboards while one update waits for a link: afterwards
 // the list holds exactly the keyboards that are plugged, each removed one closed once.
 TEST(DevlistHotPlugSim, BurstWithinOneUpdateEndsMatchingWhatIsPlugged) {
