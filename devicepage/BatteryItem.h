@@ -1,0 +1,30 @@
+// The small painted battery of the device page's tool bar: a fill coloured by charge level and an
+// optional percentage over it. Always drawn at the top-left corner, whatever the label's size.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+class BatteryItem : public QLabel {
+    Q_OBJECT
+public:
+    explicit BatteryItem(QWidget* parent = nullptr);
+
+    void setValue(int percent);
+    // Takes effect at the next repaint.
+    void setShowPercent(bool show);
+
+    int value() const { return m_value; }
+    int fillWidth() const { return m_fillWidth; }
+    QColor fillColor() const { return m_fillColor; }
+    bool showPercent() const { return m_showPercent; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_fillWidth = 0;
+    QColor m_fillColor{100, 100, 100};
+    int m_value = 0;
+    bool m_showPercent = true;
+};
