@@ -3,6 +3,8 @@
 #include "DAppDataResources.h"
 #include "DStartupSettings.h"
 #include "DThemeLoader.h"
+#include "KeyFunctionDescriber.h"
+#include "dravik_sdk.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -204,6 +206,13 @@ int DDataManager::getCurrentKeyCode() const {
 
 QString DDataManager::getCurrentKeyName() const {
     return m_currentKeyText;
+}
+
+QString DDataManager::getKeyFunctionDescription(keyOperateInfo record) {
+    const auto description =
+        KeyFunctionDescriber::describe(record, m_keyNameMap, m_macroXmlPath.data(), m_profileXmlPath.data());
+    m_keyFunctionDetail = description.detail;
+    return description.title;
 }
 
 QString DDataManager::getKeyFunctionDetail() const {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+struct keyOperateInfo;
 class keyboardButCustom;
 class keySelectFrame;
 
@@ -73,7 +74,9 @@ public:
     int getCurrentKeyCode() const;
     QString getCurrentKeyName() const;
 
-    // Detail text of the last key-function description.
+    // What a key's stored item does: returns the title and keeps the detail, which callers take
+    // right after with getKeyFunctionDetail.
+    QString getKeyFunctionDescription(keyOperateInfo record);
     QString getKeyFunctionDetail() const;
 
     // Relay between the macro editor and the global hooks.

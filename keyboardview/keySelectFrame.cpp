@@ -12,7 +12,6 @@
 #include <QFile>
 
 #include <cstring>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -21,25 +20,6 @@ constexpr int kEnterCode = 40;
 constexpr int kFnCode = -10;
 const QColor kClickedColor(250, 40, 45);
 const QColor kAccentColor(255, 143, 31);
-
-// The key-function descriptions of the data object may not be part of this build yet; until they
-// are, the tip names no function and shows the data object's default detail.
-template <typename Manager, typename = void> struct HasKeyFunctionDescription : std::false_type {};
-template <typename Manager>
-struct HasKeyFunctionDescription<
-    Manager,
-    std::void_t<decltype(std::declval<Manager&>().getKeyFunctionDescription(std::declval<keyOperateInfo>()))>>
-    : std::true_type {};
-
-template <typename Manager> QString describeKeyFunction(Manager* manager, const keyOperateInfo& record) {
-    if constexpr (HasKeyFunctionDescription<Manager>::value)
-        return manager->getKeyFunctionDescription(record);
-    else {
-        Q_UNUSED(manager)
-        Q_UNUSED(record)
-        return QString();
-    }
-}
 
 void setText(char* field, size_t size, const QByteArray& text) {
     std::memset(field, 0, size);
@@ -276,7 +256,7 @@ void keySelectFrame::showTipFor(keyboardButCustom* button) {
     CDravikXML_SelectProFileKeyOperateInfo(profilePath, indexText.constData(), codeText.constData(), &record);
     record.keyCode[sizeof(record.keyCode) - 1] = '\0';
 
-    const QString title = describeKeyFunction(data, record);
+    const QString title = data->getKeyFunctionDescription(record);
     const QString detail = data->getKeyFunctionDetail();
     const bool noItem = std::strcmp(record.keyCode, "-1") == 0;
     if (noItem && button->getKeyCode() != kFnCode && button->isRemappable())
