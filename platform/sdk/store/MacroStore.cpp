@@ -100,7 +100,11 @@ bool MacroStore::rename(const char* macroIndex, const char* name) {
     std::string n = attributeText(name);
     if (n == m.attribute("name").value())
         return true;
-    m.attribute("name").set_value(n.c_str());
+    // A macro written by hand may lack the attribute; setting a missing one would do nothing.
+    pugi::xml_attribute a = m.attribute("name");
+    if (!a)
+        a = m.append_attribute("name");
+    a.set_value(n.c_str());
     return commit() == 0;
 }
 

@@ -502,6 +502,9 @@ int ProfileStore::lightInUse(const char* index, int hidType) {
 }
 
 int ProfileStore::setLightInUse(const char* index, int hidType, int ledType) {
+    // -1 is the answer for "no mode in use"; storing it would only hide the first item's mode.
+    if (ledType < 0)
+        return -1;
     pugi::xml_node p = profile(index);
     if (!p)
         return -1;
@@ -531,6 +534,9 @@ bool ProfileStore::hasLight(const char* index, int hidType, int ledType) {
 }
 
 int ProfileStore::putLight(const char* index, int hidType, int ledType, const colorInfoData& data) {
+    // A page that found no mode in use (-1) must never leave an item for that non-mode behind.
+    if (ledType < 0)
+        return -1;
     pugi::xml_node p = profile(index);
     if (!p)
         return -1;

@@ -176,3 +176,15 @@ TEST_F(MacroStoreTest, UnsortedMacroFileFromElsewhereIsListedAscending) {
     ASSERT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), "5", "Five"), 0);
     EXPECT_EQ(macroNodes(m)[1], (macroNodeInfo{"5", "Five"}));
 }
+
+TEST_F(MacroStoreTest, RenameGivesANameToAMacroThatHadNone) {
+    std::string m = path("handmade.xml");
+    writeFile(m, R"(<dravikStore version="1"><macro index="1"/><macro index="2" name=""/></dravikStore>)");
+    for (const char* index : {"1", "2"}) {
+        EXPECT_TRUE(CDravikXML_ModifyMacroNodeName(m.c_str(), index, "Named")) << index;
+        dravik::StoreDocument::clearCache();
+        auto nodes = macroNodes(m);
+        ASSERT_EQ(nodes.size(), 2u);
+        EXPECT_EQ(nodes[std::stoi(index) - 1].second, "Named") << "reported true, so it must be stored";
+    }
+}

@@ -311,6 +311,20 @@ TEST_F(ProfileStoreTest, LightItemsAndTheModeInUse) {
     EXPECT_STREQ(doc.select_node("//profile/lightSync").node().attribute("status").value(), "1");
 }
 
+TEST_F(ProfileStoreTest, NoLightItemOrModeInUseIsStoredForModeMinusOne) {
+    std::string p = makeProfileFile("layer.xml", {1});
+    ASSERT_EQ(CDravikXML_AddProFileLightInfoItem(p.c_str(), "1", light(1, 4, 10)), 0);
+    std::string before = readFile(p);
+    // A page that got -1 ("no mode in use") and passed it on unchanged.
+    EXPECT_EQ(CDravikXML_AddProFileLightInfoItem(p.c_str(), "1", light(1, -1, 20)), -1);
+    EXPECT_EQ(CDravikXML_ModifyProFileLightInfoItem(p.c_str(), "1", 1, -1, light(1, -1, 30)), -1);
+    EXPECT_EQ(CDravikXML_ModifyProFileMouseLightUsingIndex(p.c_str(), "1", 1, -1), -1);
+    EXPECT_EQ(readFile(p), before);
+    EXPECT_FALSE(CDravikXML_IsProFileAlreadyHaveLightInfo(p.c_str(), "1", 1, -1));
+    EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(p.c_str(), "1", 1), 4)
+        << "still the first stored item's mode";
+}
+
 TEST_F(ProfileStoreTest, CustomLightsKeepTheirKeysNamesAndState) {
     std::string p = makeProfileFile("layer.xml", {1});
     const char* names[] = {"Alphabets", "WASD+Arrows", "Custom 3", "Custom 4", "Custom 5"};
