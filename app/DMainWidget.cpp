@@ -8,6 +8,7 @@
 #include "DMacroPage.h"
 #include "DMainWidgetForm.h"
 #include "DSettingsDia.h"
+#include "DDevicePage.h"
 #include "DeviceChangeClassifier.h"
 #include "DeviceChangeNotifier.h"
 
@@ -371,10 +372,11 @@ void DMainWidget::onFirmwareUpgradeCheck() {
 // ---------------------------------------------------------------------------------------------
 
 void DMainWidget::createDevicePage() {
-    // The device page takes this place; until then the page area stays empty.
-    m_devicePage = new QWidget(ui->page_Device);
-    m_devicePage->setObjectName(QStringLiteral("devicePage"));
+    m_devicePage = new DDevicePage(ui->page_Device);
     ui->page_DeviceLayout->addWidget(m_devicePage);
+    connect(m_devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
+    connect(m_devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
+    connect(this, &DMainWidget::sigDeviceRescanRequested, m_devicePage, &DDevicePage::updateHidDeviceList);
 }
 
 QWidget* DMainWidget::createOverlay() {
@@ -490,6 +492,7 @@ void DMainWidget::on_pushButton_Close_clicked() {
 }
 
 void DMainWidget::closeEvent(QCloseEvent* event) {
+    m_devicePage->stopLightEngineIfRunning();
     if (m_trayIcon != nullptr) {
         m_trayIcon->hide();
     }
@@ -611,6 +614,6 @@ void DMainWidget::onClickCtrlHidListStatusBut() {
         qDebug() << "----------------------- [ Show ] --------------------------";
         m_listButton->setStyleSheet(Ui_DMainWidget::pictureButtonStyle(kListHideDef, kListHideSel));
     }
-    // The device page's own list follows here once the page exists.
+    m_devicePage->setDeviceListVisible(m_deviceListShown);
     placeListButton();
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <list>
 
+class DDevicePage;
 class DMacroPage;
 class DSettingsDia;
 class DUpdateFirmwareDia;
@@ -78,6 +79,7 @@ public:
     QPushButton* listToggleButton() const { return m_listButton; }
     QWidget* overlay() const { return m_overlay; }
     DMacroPage* macroPage() const;
+    DDevicePage* devicePage() const { return m_devicePage; }
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     QMenu* trayMenu() const { return m_trayMenu; }
     QList<QAction*> trayActions() const;
@@ -162,7 +164,7 @@ private:
     QAction* m_maximizeAction = nullptr;
     QAction* m_restoreAction = nullptr;
     QAction* m_quitAction = nullptr;
-    QWidget* m_devicePage = nullptr;
+    DDevicePage* m_devicePage = nullptr;
     QPointer<DMacroPage> m_macroPage;
     QPointer<QWidget> m_overlay;
     QString m_titleText = QStringLiteral("CompanyName");

@@ -1,0 +1,235 @@
+// The device area of the main window: the device list on the left and, on the right, the shown
+// keyboard with its tool bar, profile controls and the three setting tabs, or the no-device page.
+// It owns the setting pages, the light engine, the toast and every tile and link, and switches
+// between the keyboards' links and the setting pages. What the list shows, and which keyboard is
+// on screen, the device list logic decides; the page carries it out.
+#pragma once
+
+#include "DeviceListController.h"
+#include "DeviceListHost.h"
+#include "SdkDeviceEnumerationSource.h"
+#include "dravik_sdk.h"
+#include "hidStructInfoAll.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "ArrowWidget.h"
+class BatteryItem;
+class CbNotice;
+class DCustomKeysPage;
+class DDeviceKeyboardLink;
+class DDeviceListItem;
+class DLightsConfigPage;
+class DPerformancePage;
+class MainHidInterFace;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+class dragShowArea;
+class hidDeviceJoinFrame;
+class keyboardButCustom;
+class lightDealMain;
+
+class DDevicePage : public QWidget, private DeviceListHost {
+    Q_OBJECT
+public:
+    static constexpr int linkReadyWaitMs = 1300;
+
+    explicit DDevicePage(QWidget* parent = nullptr);
+    ~DDevicePage() override;
+
+    void updateLanguage();
+    void setDeviceListVisible(bool visible);
+    void stopLightEngineIfRunning();
+    void updateHidDeviceList(int kind, QString path);
+    QMap<QString, DDeviceKeyboardLink*> getHidLinkMap() const { return hidLinkMap; }
+    QMap<QString, hidStructInfoAll> getHidInfoMap() const { return listLogic.hidInfoMap(); }
+    QPoint noticePosition() const;
+
+    // Read-only views for the main window and tests.
+    const DeviceListController& deviceList() const { return listLogic; }
+    QList<DDeviceListItem*> listItems() const; // in display order
+    DDeviceListItem* getCurrentItem() const { return currentItem; }
+    DDeviceKeyboardLink* getCurrentLink() const { return currentLink; }
+    QString getCurrentSN() const { return currentSN; }
+    float getZoomScale() const { return zoomScale; }
+    int getChargingLevel() const { return chargingLevel; }
+    int getCurrentMainPage() const { return currentMainPage; }
+    bool isBatteryTimerRunning() const;
+    CbNotice* pageNotice() const { return notice; }
+    ArrowWidget* currentPopup() const { return arrowPopup; }
+    DCustomKeysPage* keysPage() const { return customKeysPage; }
+    DLightsConfigPage* lightsPage() const { return lightsConfigPage; }
+    lightDealMain* engine() const { return lightEngine; }
+    bool isTipPageShown() const;
+    QString companyLinkAddress() const { return companyLink; }
+    hidDeviceJoinFrame* keyboardView() const { return joinFrame; }
+
+signals:
+    void sigShowMacroPage();
+    void sigReturnHidLikeName(QString productName, QString likeName);
+
+public slots:
+    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                            int is24GValid, QString strCurrentSN);
+    void onTimerChangingBatteryNum();
+    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void onUpdateDeviceListShow();
+    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void onSleepTimeSetSuccessful();
+    void onTheKeyboardIntoDownloading();
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningOnboardDownloadStatus(int statusNun);
+    void onQN9080Recv0x0bCmd(int recvNum);
+    void onAutoIntoCustomKeysPage();
+    void onInteractLightsPointXY(int indexX, int indexY);
+    void onEveryPageBackTip(QString strTip);
+    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
+    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
+    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
+    void onDragShowAreaMouseMovePoint(int moveX, int moveY);
+    void onDragAreaMousePressOrRelease(bool isMousePress);
+    void onDragAreaMoveOneKey(bool isSelectedOneKey);
+    void onCloseMenuWidow();
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
+    void onLoadDeviceList();
+    void onHidItemMouseClicked(hidStructInfoAll hidStuInfo);
+    void onDefaultLayerAndFnLayerSwitch(int pageIndex);
+    void onResetoreCurrentProfile();
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime);
+    void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onLickActivited(QString str);
+    void onCurIndexChangedMainPage(int selIndex);
+    void on_toolButton_MacroDialog_clicked();
+    void on_pushButton_ProfileOperate_clicked();
+    void on_pushButton_MoreBig_clicked();
+    void on_pushButton_MoreSmall_clicked();
+
+    void startLightEngine();
+    void stopLightEngine();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the device list logic asks of the page.
+    void listChanged() override;
+    void showTipPage() override;
+    void showDevicePage() override;
+    void announceNames(const QString& productName, const QString& likeName) override;
+    void showNotice(const QString& text) override;
+    void createLink(const hidStructInfoAll& record) override;
+    void closeLink(const QString& hidPath, bool shown) override;
+    void releaseShownKeyboard(ReleaseCause cause) override;
+    void showDevice(const hidStructInfoAll& record) override;
+    bool hasCurrentLink() const override { return currentLink != nullptr; }
+    void reinquireLightConfig() override;
+
+    void buildForm();
+    void retranslateTexts();
+    void showTabToolTip(int index);
+    void dropRectSelection();
+    void setCustomLook(bool on);
+    void setInteractHook(bool on);
+    void clearKeyboardView();
+
+    // Form.
+    QFrame* frame_left = nullptr;
+    QLabel* label = nullptr;
+    QScrollArea* scrollArea_2 = nullptr;
+    QWidget* scrollAreaWidgetContents_2 = nullptr;
+    QLabel* label_Url = nullptr;
+    QStackedWidget* stackedWidget_3 = nullptr;
+    QWidget* page_HaveDevice = nullptr;
+    QWidget* page_TipShow = nullptr;
+    QWidget* hidDeviceShowFrame = nullptr;
+    QToolButton* toolButton_CustomKey = nullptr;
+    QToolButton* toolButton_LightConfig = nullptr;
+    QToolButton* toolButton_Performance = nullptr;
+    QToolButton* toolButton_MacroDialog = nullptr;
+    QPushButton* pushButton_Test = nullptr;
+    QPushButton* pushButton_ChangModeTest = nullptr;
+    QLabel* label_ChangModeTest = nullptr;
+    QPushButton* pushButton_MoreSmall = nullptr;
+    QPushButton* pushButton_MoreBig = nullptr;
+    QLabel* label_Multiple = nullptr;
+    QLabel* label_Mode = nullptr;
+    QLabel* label_Charging = nullptr;
+    BatteryItem* label_ElectricityNum = nullptr;
+    QStackedWidget* stackedWidget_2 = nullptr;
+    QComboBox* comboBox_profileList = nullptr;
+    QLineEdit* lineEdit_profileName = nullptr;
+    QPushButton* pushButton_Save = nullptr;
+    QPushButton* pushButton_Cancel = nullptr;
+    QPushButton* pushButton_ProfileOperate = nullptr;
+    QStackedWidget* stackedWidget = nullptr;
+    QWidget* page_CustomKeys = nullptr;
+    QWidget* page_LightsConfig = nullptr;
+    QWidget* page_Performance = nullptr;
+    QLabel* label_Tip = nullptr;
+
+    QString desktopPath;
+    CbNotice* notice = nullptr;
+    QElapsedTimer waitTimer;
+    int currentMainPage = -1;
+    int currentKbLightMode = -1;
+    QString companyLink;
+    QVBoxLayout* deviceListLayout = nullptr;
+    DCustomKeysPage* customKeysPage = nullptr;
+    DLightsConfigPage* lightsConfigPage = nullptr;
+    DPerformancePage* performancePage = nullptr;
+    lightDealMain* lightEngine = nullptr;
+    QPointer<ArrowWidget> arrowPopup;
+    QWidget* viewContainer = nullptr;
+    hidDeviceJoinFrame* joinFrame = nullptr;
+    dragShowArea* dragArea = nullptr;
+    float zoomScale = 1.0f;
+    bool firstDeviceShow = true;
+    int currentLayer = -1;
+    bool sleepTimeAcked = false;
+    char profilePath[256] = {};
+    QString currentSN;
+    int profileIndex = 1;
+    hidStructInfoAll currentHidInfo;
+    QMap<QString, DDeviceListItem*> hidItemMap;
+    QMap<QString, DDeviceKeyboardLink*> hidLinkMap;
+    DDeviceListItem* currentItem = nullptr;
+    DDeviceKeyboardLink* currentLink = nullptr;
+    MainHidInterFace* currentHidInterface = nullptr;
+    keyboardButCustom* keyButtons[6][22] = {};
+    int customLightUsingFlagIndex = -1;
+    QTimer* batteryTimer = nullptr;
+    int chargingLevel = 0;
+    QButtonGroup* tabGroup = nullptr;
+
+    // Tiles by the list logic's tile number, so a tile survives its keyboard changing key.
+    QMap<int, DDeviceListItem*> tilesById;
+    // Links whose keyboard went away: their workers are closed; they go with the page.
+    QList<DDeviceKeyboardLink*> retiredLinks;
+    SdkDeviceEnumerationSource enumerationSource;
+    DeviceListController listLogic;
+};
