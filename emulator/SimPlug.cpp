@@ -56,6 +56,15 @@ bool writeAll(int fd, const std::string& text) {
 
 } // namespace
 
+bool SimPlug::isValidName(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name[0] == '.')
+        return false;
+    for (unsigned char c : name)
+        if (c < 0x21 || c > 0x7E || c == '/')
+            return false;
+    return true;
+}
+
 SimPlug::SimPlug(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {}
 
 SimPlug::~SimPlug() {

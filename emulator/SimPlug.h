@@ -19,6 +19,9 @@ public:
     static std::string defaultDir();
     // mkdir -p with mode 0700 for what it creates.
     static bool makeDirs(const std::string& dir);
+    // The names the host's enumeration lists: printable ASCII without '/', not starting with
+    // '.', at most 64 bytes. A keyboard under any other name would be plugged and never seen.
+    static bool isValidName(const std::string& name);
 
     // Listens, then writes the descriptor (temporary file, rename). Refuses when a live keyboard
     // already answers on the socket path.

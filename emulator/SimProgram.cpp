@@ -114,14 +114,19 @@ void SimProgram::acceptControl() {
 
 bool SimProgram::readControl(ControlClient& client) {
     char buf[4096];
+    bool open = true;
     for (;;) {
         const ssize_t n = ::recv(client.fd, buf, sizeof buf, MSG_DONTWAIT);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             break;
-        if (n <= 0)
-            return false;
+        if (n <= 0) {
+            // A client may write its commands and hang up without waiting for the replies:
+            // the lines it sent before the end still run.
+            open = false;
+            break;
+        }
         client.buffer.append(buf, static_cast<size_t>(n));
         if (client.buffer.size() > 65536)
             return false; // no command is that long: a confused client
@@ -133,12 +138,13 @@ bool SimProgram::readControl(ControlClient& client) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const std::string reply = runCommand(line) + "\n";
-        if (::send(client.fd, reply.data(), reply.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(reply.size()))
-            return false;
+        if (open &&
+            ::send(client.fd, reply.data(), reply.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(reply.size()))
+            open = false;
         // The reply leaves after the reports the command queued, so a client that reads
         // its "ok" can rely on them having been sent.
     }
-    return true;
+    return open;
 }
 
 std::string SimProgram::runCommand(const std::string& line) {

@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
         o.dir = simkbd::SimPlug::defaultDir();
     if (o.name.empty())
         o.name = o.config.model;
-    if (o.name.find('/') != std::string::npos) {
-        std::fprintf(stderr, "corvyn-simkbd: a name must not hold '/'\n");
+    if (!simkbd::SimPlug::isValidName(o.name)) {
+        std::fprintf(stderr, "corvyn-simkbd: a name is 1-64 printable ASCII characters without '/' or a "
+                             "leading '.'\n");
         return 2;
     }
     simkbd::SimProgram program(std::move(o));

@@ -87,6 +87,10 @@ public:
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
+    void signal(int sig) {
+        if (pid_ > 0)
+            ::kill(pid_, sig);
+    }
     ~SimProcess() {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
@@ -377,6 +381,39 @@ TEST(SimProgram, SecondKeyboardOfTheSameNameIsRefused) {
     EXPECT_TRUE(fs::exists(p.json()));
     EXPECT_EQ(control(p.ctl(), "status"), "ok");
     EXPECT_EQ(first.stop(), 0);
+}
+
+TEST(SimProgram, ControlLinesSentBeforeTheClientHangsUpStillRun) {
+    TempDir tmp;
+    const Paths p{tmp.path_, "quick"};
+    SimProcess proc;
+    ASSERT_TRUE(proc.start(p.dir, {"--name", "quick", "--model", "T41RGB"}));
+    ASSERT_TRUE(waitFor([&] { return fs::exists(p.json()); }));
+    // The program is held while the client writes and hangs up, so it finds the line and the
+    // end of the connection together, as it does with any fire-and-forget client.
+    proc.signal(SIGSTOP);
+    const int fd = connectTo(p.ctl(), SOCK_STREAM);
+    ASSERT_GE(fd, 0);
+    const std::string line = "unplug\n";
+    EXPECT_EQ(::send(fd, line.data(), line.size(), MSG_NOSIGNAL), static_cast<ssize_t>(line.size()));
+    ::close(fd);
+    proc.signal(SIGCONT);
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(p.json()) && !fs::exists(p.sock()); }));
+    EXPECT_EQ(control(p.ctl(), "plug"), "ok");
+    EXPECT_TRUE(fs::exists(p.json()));
+    EXPECT_EQ(proc.stop(), 0);
+}
+
+TEST(SimProgram, NamesTheHostCannotListAreRefused) {
+    for (const std::string& name : {std::string("my kb"), std::string(".hidden"), std::string(65, 'k'),
+                                    std::string("tab\there"), std::string("caf\xc3\xa9")}) {
+        SCOPED_TRACE(name);
+        TempDir tmp;
+        SimProcess proc;
+        ASSERT_TRUE(proc.start(tmp.path_, {"--name", name, "--model", "T41RGB"}));
+        EXPECT_EQ(proc.wait(), 2);
+        EXPECT_TRUE(fs::is_empty(tmp.path_)) << "nothing is plugged under a name the host skips";
+    }
 }
 
 } // namespace
