@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -17,6 +18,7 @@ bool g_downloadRunning = false;
 constexpr unsigned char kKeyReport = 0x17;
 constexpr int kMaxResends = 3;
 constexpr int kMaxAttempts = 2;
+constexpr unsigned long kLayerPauseMs = 400;
 
 } // namespace
 
@@ -129,17 +131,21 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
     }
 
     bool sentMacroReport = false;
-    for (const QByteArray& report : plan.reports()) {
+    const QList<QByteArray>& reports = plan.reports();
+    for (int i = 0; i < reports.size(); ++i) {
+        if (i == plan.firstClearingReport())
+            layersSent();
         if (!onboardDownloadGood || keyboardGone())
             break;
-        if (quint8(report.at(1)) == kKeyReport) {
-            send(report);
+        if (quint8(reports[i].at(1)) == kKeyReport) {
+            send(reports[i]);
         } else {
-            sendOnboardMacroPacket(report);
+            sendOnboardMacroPacket(reports[i]);
             sentMacroReport = true;
         }
     }
-    qDebug() << "-------------------- ****** Download Over [ Default & FN ] ****** --------------------";
+    if (plan.firstClearingReport() >= reports.size())
+        layersSent();
     // The worker sends in order, so the answer to the last macro report also proves that every
     // key report before it was taken.
     if (sentMacroReport && onboardDownloadGood)
@@ -163,6 +169,15 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
         return Attempt::Failed;
     }
     return Attempt::Good;
+}
+
+void DOnboardDownload::layersSent() {
+    qDebug() << "-------------------- ****** Download Over [ Default & FN ] ****** --------------------";
+    qDebug() << "\n";
+    // The key reports are not acknowledged; the keyboard is given this long to store both layers
+    // before the slots are cleared. Deliberately blocking: no answer may be handled in between.
+    if (onboardDownloadGood && !keyboardGone())
+        QThread::msleep(kLayerPauseMs);
 }
 
 bool DOnboardDownload::send(const QByteArray& report) {

@@ -1,7 +1,8 @@
 // The onboard download: writes both key layers of the current profile and the macros their keys
 // are bound to into the shown keyboard's memory, clears the macro slots no key uses, and repeats
 // a failed attempt once. Runs to its end inside one call on the GUI thread; its waits run a local
-// event loop, so the window stays responsive and the keyboard link's answers arrive in them.
+// event loop, so the window stays responsive and the keyboard link's answers arrive in them (all
+// but the 400 ms pause after both layers, which blocks).
 //
 // Every 0x18 macro report goes out only after the keyboard acknowledged the previous one (0x19),
 // with up to three resends 100 ms apart; the last one is awaited as well, and the keyboard is then
@@ -70,6 +71,8 @@ signals:
 private:
     enum class Attempt { Good, Failed, KeyboardGone, Refused };
     Attempt runAttempt(const QString& profileFolder, const QVector<int>& keyCodes);
+    // Both layers are out: log and give the keyboard its pause before the slot clearing.
+    void layersSent();
     // Hands one report to the worker; false when there is no keyboard to hand it to.
     bool send(const QByteArray& report);
     void sendOnboardMacroPacket(const QByteArray& report);

@@ -41,6 +41,7 @@ OnboardDownloadPlan::Result OnboardDownloadPlan::build(const QString& profileFol
                                                        const QVector<int>& keyCodes) {
     m_reports.clear();
     m_macroKeys = 0;
+    m_firstClearing = 0;
     for (int layer = 0; layer < 2; ++layer) {
         if (!buildLayer(layer, profileFolder + QLatin1Char('/') + layerFileName(layer), keyCodes)) {
             m_reports.clear();
@@ -55,6 +56,7 @@ OnboardDownloadPlan::Result OnboardDownloadPlan::build(const QString& profileFol
         m_reports.clear();
         return Result::TooManyMacroKeys;
     }
+    m_firstClearing = m_reports.size();
     for (int slot = m_macroKeys; slot < OnboardMacroEncoder::kSlotCount; ++slot)
         m_reports.append(OnboardMacroEncoder::clearingPackets(slot));
     return Result::Ready;

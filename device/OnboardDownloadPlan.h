@@ -27,6 +27,9 @@ public:
     int macroKeyCount() const { return m_macroKeys; }
     int keyReportCount() const;
     int macroReportCount() const;
+    // Index of the first report that empties a free slot (reports().size() when none is left);
+    // everything before it belongs to the two layers.
+    int firstClearingReport() const { return m_firstClearing; }
 
     static QString layerFileName(int layer);
 
@@ -35,4 +38,5 @@ private:
 
     QList<QByteArray> m_reports;
     int m_macroKeys = 0;
+    int m_firstClearing = 0;
 };

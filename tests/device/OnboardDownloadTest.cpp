@@ -127,6 +127,21 @@ protected:
         return count;
     }
 
+    // (time in ms, command byte) of every host report the keyboard received, in order.
+    QVector<QPair<double, int>> received() {
+        QVector<QPair<double, int>> out;
+        QFile trace(keyboard->tracePath());
+        if (!trace.open(QIODevice::ReadOnly))
+            return out;
+        for (const QByteArray& line : trace.readAll().split('\n')) {
+            const QJsonObject o = QJsonDocument::fromJson(line).object();
+            const QByteArray hex = QByteArray::fromHex(o["hex"].toString().toLatin1());
+            if (o["dir"].toString() == "in" && hex.size() > 1)
+                out.append({o["t"].toDouble(), int(quint8(hex[1]))});
+        }
+        return out;
+    }
+
     std::unique_ptr<SimKeyboardProcess> keyboard;
     std::unique_ptr<DDeviceKeyboardLink> link;
     DOnboardDownload download;
@@ -149,6 +164,26 @@ TEST_F(OnboardDownloadTest, EveryItemTypeOnBothLayersLandsInTheKeyboardMemory) {
     expectGoldenMemory();
     EXPECT_EQ(receivedCount(0x17), 20);
     EXPECT_EQ(receivedCount(0x18), 50 + download.resendCount());
+}
+
+TEST_F(OnboardDownloadTest, TheSlotClearingWaitsFourHundredMillisecondsAfterBothLayers) {
+    folder.writeLayer(0, {});
+    folder.writeLayer(1, {});
+    ASSERT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    const auto reports = received();
+    int lastKeyReport = -1;
+    int firstMacroReport = -1;
+    for (int i = 0; i < reports.size(); ++i) {
+        if (reports[i].second == 0x17)
+            lastKeyReport = i;
+        if (reports[i].second == 0x18 && firstMacroReport < 0)
+            firstMacroReport = i;
+    }
+    ASSERT_GE(lastKeyReport, 0);
+    ASSERT_GT(firstMacroReport, lastKeyReport) << "the clearing follows both layers";
+    // A lower bound only: a slow machine makes the gap longer, never shorter.
+    EXPECT_GE(reports[firstMacroReport].first - reports[lastKeyReport].first, 380.0);
 }
 
 TEST_F(OnboardDownloadTest, ALostAcknowledgementIsRecoveredByResending) {

@@ -58,6 +58,7 @@ TEST_F(OnboardPlanTest, EveryItemTypeOnBothLayersGivesTheTableEntriesAndMacros) 
     EXPECT_EQ(plan.keyReportCount(), 20);
     EXPECT_EQ(plan.macroReportCount(), 50);
     EXPECT_EQ(plan.macroKeyCount(), 2);
+    EXPECT_EQ(plan.firstClearingReport(), 20 + 2 * 5) << "both layers with their macros come first";
 }
 
 TEST_F(OnboardPlanTest, EmptyProfilesSendDefaultsAndClearAllTenSlots) {
@@ -95,6 +96,7 @@ TEST_F(OnboardPlanTest, TenMacroKeysClearNothingAndElevenAreRefused) {
     for (const QByteArray& report : plan.reports())
         lastSlot = report[1] == 0x18 ? int(report[2]) : lastSlot;
     EXPECT_EQ(lastSlot, 9);
+    EXPECT_EQ(plan.firstClearingReport(), plan.reports().size()) << "no slot to clear";
 
     folder.writeLayer(1, five, macro);
     ASSERT_EQ(plan.build(folder.path(), layout()), OnboardDownloadPlan::Result::TooManyMacroKeys);
