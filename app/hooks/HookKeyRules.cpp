@@ -4,7 +4,16 @@
 
 namespace HookKeyRules {
 bool isKeyPress(int flags) {
-    return (flags & winhook::kFlagUp) == 0;
+    switch (flags) {
+    case 0x00: // plain
+    case winhook::kFlagExtended:
+    case winhook::kFlagExtended | winhook::kFlagInjected:
+    case winhook::kFlagAltDown:
+    case winhook::kFlagAltDown | winhook::kFlagExtended:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isNeverSwallowed(int vk) {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 namespace {
@@ -18,6 +19,7 @@ struct HookState {
     HeldKeyList held;
     QMap<QString, QPointer<WindowsHookInterface>> registry;
     QString lastError;
+    QSet<QString> toldReasons;
 };
 
 HookState& state() {
@@ -81,25 +83,33 @@ int WindowsHookInterface::installHook() {
         return (capture != nullptr && capture->setSwallowKeys(swallow)) ? 1 : 0;
     }
     if (capture == nullptr) {
-        s.lastError = QStringLiteral("no application object");
-        qWarning("Set keyboard Hook error, error code=%ld (%s)", 1L, qPrintable(s.lastError));
-        return 0;
+        return installFailed(QStringLiteral("no application object"));
     }
-    // Keyboard and mouse are set up together, so a failure never leaves one of them behind.
+    // Keyboard and mouse are set up together, so a failure never leaves one of them behind: a
+    // keyboard capture left running after a failed macro start would swallow keys while the
+    // macro editor reports that recording did not start.
     const bool withMouse = m_hookMode == 1;
     if (!capture->start(withMouse, swallow)) {
-        s.lastError = capture->lastError();
-        if (withMouse) {
-            qWarning("Set mouse Hook error, error code=%ld (%s)", 1L, qPrintable(s.lastError));
-        } else {
-            qWarning("Set keyboard Hook error, error code=%ld (%s)", 1L, qPrintable(s.lastError));
-        }
-        return 0;
+        return installFailed(capture->lastError());
     }
     s.lastError.clear();
     s.keyboardInstalled = true;
     s.mouseInstalled = withMouse;
     return 1;
+}
+
+int WindowsHookInterface::installFailed(const QString& why) {
+    HookState& s = state();
+    s.lastError = why;
+    // The keyboard part is set up first and the mouse part cannot fail on its own here, so every
+    // failure is the keyboard hook's.
+    qWarning("Set keyboard Hook error, error code=%ld (%s)", 1L, qPrintable(why));
+    // The user hears of each reason once per run, not at every capture attempt.
+    if (!s.toldReasons.contains(why)) {
+        s.toldReasons.insert(why);
+        emit sigHookUnavailable(why);
+    }
+    return 0;
 }
 
 int WindowsHookInterface::uninstallHook() {

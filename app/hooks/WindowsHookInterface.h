@@ -44,7 +44,12 @@ signals:
     void sigMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag);
     // lParam points to an MSLLHOOKSTRUCT valid only during the call.
     void sigMacroMouseEvent(int nCode, WPARAM wParam, LPARAM lParam);
+    // A start failed for a reason (no X11 session, the keyboard held by another program...) not
+    // reported before in this run: the owner tells the user. Emitted once per reason per process.
+    void sigHookUnavailable(QString reason);
 
 private:
+    int installFailed(const QString& why);
+
     int m_hookMode = 999;
 };
