@@ -25,7 +25,8 @@ std::vector<std::string> CommandInterpreter::split(const std::string& line) {
 const char* CommandInterpreter::help() {
     return "plug | unplug | quit | receiver-keyboard on|off | status | send HEX | key-state HEX8 | "
            "full-key HEX13 | light kb|side [HEX12] | custom-slot 0|1 | pc-action KEY 1|0 | "
-           "fault drop|garbage|vanish CMD N | fault delay CMD N MS | fault download-fail | fault clear | "
+           "fault drop|garbage|vanish|refuse CMD N | fault delay CMD N MS | fault download-fail | fault "
+           "clear | "
            "battery PCT | charging 0|1|2 | serial [TEXT] | modes kb|side LIST|none SPEEDMAX BRIGHTNESSMAX | "
            "save | dump | help";
 }

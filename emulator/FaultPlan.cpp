@@ -51,7 +51,7 @@ bool FaultPlan::fires(Armed& a) {
 AnswerFault FaultPlan::onAnswer(uint8_t command) {
     AnswerFault f;
     for (Armed& a : rules_) {
-        if (a.rule.command != command || a.rule.kind == FaultKind::Vanish)
+        if (a.rule.command != command || a.rule.kind == FaultKind::Vanish || a.rule.kind == FaultKind::Refuse)
             continue;
         if (!fires(a))
             continue;
@@ -66,6 +66,7 @@ AnswerFault FaultPlan::onAnswer(uint8_t command) {
             f.delayMs += a.rule.delayMs;
             break;
         case FaultKind::Vanish:
+        case FaultKind::Refuse:
             break;
         }
     }
@@ -78,6 +79,14 @@ bool FaultPlan::onReceived(uint8_t command) {
         if (a.rule.kind == FaultKind::Vanish && a.rule.command == command && fires(a))
             vanish = true;
     return vanish;
+}
+
+bool FaultPlan::onRefused(uint8_t command) {
+    bool refused = false;
+    for (Armed& a : rules_)
+        if (a.rule.kind == FaultKind::Refuse && a.rule.command == command && fires(a))
+            refused = true;
+    return refused;
 }
 
 bool FaultPlan::takeFailNextDownload() {
@@ -102,6 +111,8 @@ bool FaultPlan::parse(const std::vector<std::string>& w, FaultRule& rule, std::s
         rule.kind = FaultKind::Garbage;
     else if (w[0] == "vanish")
         rule.kind = FaultKind::Vanish;
+    else if (w[0] == "refuse")
+        rule.kind = FaultKind::Refuse;
     else
         return fail("fault: unknown kind \"" + w[0] + "\"");
     const size_t want = rule.kind == FaultKind::Delay ? 4 : 3;
@@ -125,7 +136,7 @@ bool FaultPlan::parse(const std::vector<std::string>& w, FaultRule& rule, std::s
 }
 
 std::string FaultPlan::describe(const FaultRule& rule) {
-    static const char* names[] = {"drop", "delay", "garbage", "vanish"};
+    static const char* names[] = {"drop", "delay", "garbage", "vanish", "refuse"};
     std::string s = names[static_cast<int>(rule.kind)];
     char cmd[8];
     std::snprintf(cmd, sizeof cmd, "0x%02x", rule.command);

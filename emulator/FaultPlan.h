@@ -7,9 +7,10 @@
 
 namespace simkbd {
 
-enum class FaultKind { Drop, Delay, Garbage, Vanish };
+enum class FaultKind { Drop, Delay, Garbage, Vanish, Refuse };
 
-// One switch. `command` is the host command whose answer (or, for Vanish, whose report) counts;
+// One switch. `command` is the host command whose answer (or, for Vanish and Refuse, whose
+// report) counts;
 // `nth` counts from when the switch was set, 1 = the next one; 0 = every one, for ever.
 struct FaultRule {
     FaultKind kind = FaultKind::Drop;
@@ -35,12 +36,16 @@ public:
     AnswerFault onAnswer(uint8_t command);
     // Counts one received report of `command`; true when the keyboard should vanish now.
     bool onReceived(uint8_t command);
+    // Counts one received report of `command`; true when the keyboard fails to take it in: a
+    // write that does not reach the keyboard, so it is neither applied nor answered.
+    bool onRefused(uint8_t command);
 
     // The next download ends with status 2 (failed) whatever arrived.
     void setFailNextDownload(bool on) { failNextDownload_ = on; }
     bool takeFailNextDownload();
 
-    // "drop 0x18 2", "delay 0x14 1 500", "garbage 0x09 0", "vanish 0x18 3"; false on bad text.
+    // "drop 0x18 2", "delay 0x14 1 500", "garbage 0x09 0", "vanish 0x18 3", "refuse 0x06 1";
+    // false on bad text.
     static bool parse(const std::vector<std::string>& words, FaultRule& rule, std::string* error);
     static std::string describe(const FaultRule& rule);
 

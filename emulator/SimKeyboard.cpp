@@ -178,6 +178,11 @@ void SimKeyboard::receive(const Report& in, double nowMs) {
     const uint8_t cmd = in[1];
     const uint8_t sel = in[2];
     const bool vanishNow = faults_.onReceived(cmd);
+    if (faults_.onRefused(cmd)) {
+        // The report never made it into the keyboard: nothing applied, nothing answered.
+        vanish_ = vanish_ || vanishNow;
+        return;
+    }
     // Behind a receiver whose keyboard is away only the receiver answers: its status, the
     // paired keyboard's serial number and capabilities, and the firmware switch.
     const bool keyboardThere = !config_.receiver || keyboardPresent_;

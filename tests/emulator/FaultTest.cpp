@@ -90,6 +90,26 @@ TEST(Faults, VanishAfterTheNthReportOfACommand) {
     EXPECT_FALSE(kb.takeVanish());
 }
 
+// A write that fails on its way in: the keyboard neither applies nor answers the n-th report
+// of the command, and takes the ones after it as usual.
+TEST(Faults, RefusedReportsAreNeitherAppliedNorAnswered) {
+    SimKeyboard kb;
+    makeKeyboard(kb);
+    const std::string before = H(talk(kb, R("010601")).at(0));
+    kb.faults().add({FaultKind::Refuse, 0x06, 1, 0});
+    EXPECT_TRUE(talk(kb, R("01060000000e0b0000ff00000000000000")).empty());
+    EXPECT_EQ(H(talk(kb, R("010601")).at(0)), before) << "the refused write was applied";
+    EXPECT_TRUE(talk(kb, R("01060000000e0b0000ff00000000000000")).empty());
+    EXPECT_EQ(talk(kb, R("010601")).at(0)[6], 0x0B) << "the next write is taken";
+
+    // Refused inquiries go unanswered, and a vanish on the same report still happens.
+    kb.faults().add({FaultKind::Refuse, 0x14, 1, 0});
+    kb.faults().add({FaultKind::Vanish, 0x14, 1, 0});
+    EXPECT_TRUE(talk(kb, R("0014")).empty());
+    EXPECT_TRUE(kb.takeVanish());
+    EXPECT_EQ(talk(kb, R("0014")).size(), 1u);
+}
+
 TEST(Faults, SwitchTextIsParsedStrictly) {
     const struct {
         std::vector<std::string> words;
@@ -101,6 +121,8 @@ TEST(Faults, SwitchTextIsParsedStrictly) {
         {{"delay", "20", "1", "1500"}, true, FaultKind::Delay, 20, 1, 1500},
         {{"garbage", "0x0a", "0"}, true, FaultKind::Garbage, 0x0A, 0, 0},
         {{"vanish", "0x17", "4"}, true, FaultKind::Vanish, 0x17, 4, 0},
+        {{"refuse", "0x06", "0"}, true, FaultKind::Refuse, 0x06, 0, 0},
+        {{"refuse", "0x06"}, false, FaultKind::Refuse, 0, 0, 0},
         {{"drop", "0x118", "2"}, false, FaultKind::Drop, 0, 0, 0},
         {{"drop", "0x18", "-1"}, false, FaultKind::Drop, 0, 0, 0},
         {{"drop", "0x18"}, false, FaultKind::Drop, 0, 0, 0},
