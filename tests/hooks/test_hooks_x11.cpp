@@ -279,6 +279,35 @@ TEST_F(HookX11, MouseButtonsReachTheMacroRelayInModeOneOnly) {
     EXPECT_TRUE(withoutSentinel(macroKeys).empty());
 }
 
+TEST_F(HookX11, StartWithoutStopOnlyChangesTheModeAndMovesNeverReachTheRelay) {
+    ASSERT_EQ(hook->startHook(1), 1);
+    // Straight from the mouse procedure: a move is never relayed, a button is (mode 1 only).
+    WindowsHookInterface::mouseHookProc(0x200, 5, 6, 0, 1);
+    WindowsHookInterface::mouseHookProc(0x201, 5, 6, 0, 2);
+    EXPECT_EQ(mice, (std::vector<MouseRecord>{{0x201, 5, 6, 0}}));
+
+    // Callers always stop first; when one does not, the installation stays as it was (mouse
+    // included) and only the mode changes: keys now go to the capture signal, buttons nowhere.
+    mice.clear();
+    ASSERT_EQ(hook->startHook(2), 1);
+    EXPECT_EQ(hook->hookMode(), 2);
+    EXPECT_TRUE(WindowsHookInterface::isMouseHookInstalled());
+    EXPECT_TRUE(WindowsHookInterface::isKeyboardGrabbed());
+    WindowsHookInterface::mouseHookProc(0x201, 5, 6, 0, 3);
+    EXPECT_TRUE(mice.empty());
+    macroKeys.clear();
+    keys.clear();
+    injector.tap(kKeyB);
+    ASSERT_TRUE(syncThrough(keys));
+    EXPECT_EQ(withoutSentinel(keys), (std::vector<Tuple>{{0x42, 0x30, 1, 0}, {0x42, 0x30, 0, 0x80}}));
+    EXPECT_TRUE(macroKeys.empty());
+
+    // Mode 5 in the same way lets keys through at once: the grab follows the mode.
+    ASSERT_EQ(hook->startHook(5), 1);
+    EXPECT_FALSE(WindowsHookInterface::isKeyboardGrabbed());
+    EXPECT_TRUE(injector.tryGrabKeyboard());
+}
+
 TEST_F(HookX11, GrabIsReleasedOnStopOnHideAndWithTheObject) {
     for (int mode : {1, 2, 3}) {
         SCOPED_TRACE(mode);
