@@ -184,10 +184,12 @@ void SimKeyboard::receive(const Report& in, double nowMs) {
         return;
     }
     // Behind a receiver whose keyboard is away only the receiver answers: its status, the
-    // paired keyboard's serial number and capabilities, and the firmware switch.
+    // paired keyboard's serial number and capabilities, and the firmware switch. The serial
+    // number it reports it also takes: otherwise a short one would be replaced by a new one
+    // on every open and the keyboard's profile folder would change each time.
     const bool keyboardThere = !config_.receiver || keyboardPresent_;
-    const bool receiverOwn = cmd == kHeartbeat || cmd == kSnInquiry || cmd == kInquireKbModes ||
-                             cmd == kInquireSideModes || cmd == kFirmware;
+    const bool receiverOwn = cmd == kHeartbeat || cmd == kSnInquiry || cmd == kWriteSn ||
+                             cmd == kInquireKbModes || cmd == kInquireSideModes || cmd == kFirmware;
     if (!keyboardThere && !receiverOwn) {
         vanish_ = vanish_ || vanishNow;
         return;

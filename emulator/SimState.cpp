@@ -251,6 +251,13 @@ bool readModes(const cJSON* parent, const char* name, ModeList& m, std::string& 
         // Room for the marker and the two maxima behind the modes in bytes 6-63.
         if (!readBytes(list, 0, 55, m.modes, err, "modes"))
             return false;
+        // A marker byte in the list would end it early on the host's side.
+        for (uint8_t mode : m.modes) {
+            if (mode == 0xA5 || mode == 0x5A) {
+                err = "modes holds a marker byte (0xA5 or 0x5A)";
+                return false;
+            }
+        }
     }
     return readByte(o, "speedMax", m.speedMax, err) && readByte(o, "brightnessMax", m.brightnessMax, err);
 }

@@ -226,6 +226,11 @@ TEST(SimKeyboardReceiver, KeyboardComesAndGoes) {
     EXPECT_EQ(talk(kb, R("0014")).size(), 1u);
     EXPECT_EQ(talk(kb, R("0109")).size(), 1u);
     EXPECT_EQ(talk(kb, R("0101")).size(), 1u);
+    // The serial number the receiver reports is the one it takes: a written one comes back.
+    const std::string sn = "00112233445566778899aabbccddeeff";
+    const std::string snHex = simkbd::toHex(reinterpret_cast<const uint8_t*>(sn.data()), sn.size());
+    EXPECT_TRUE(talk(kb, R("011500000020" + snHex)).empty());
+    EXPECT_EQ(H(talk(kb, R("0014")).at(0)), H(R("011500000020" + snHex)));
     kb.setReceiverKeyboardPresent(true);
     EXPECT_EQ(talk(kb, R("000000000001"))[0][12], 0);
     EXPECT_EQ(talk(kb, R("010601")).size(), 1u);

@@ -83,7 +83,9 @@ TEST(StateFile, UnreadableFileIsRefusedAndLeftAlone) {
     TempDir dir;
     const std::string path = dir.path() + "/state.json";
     for (const std::string& text : {std::string("not json"), std::string("{\"battery\": 500}"),
-                                    std::string("{\"layers\": {\"fn\": [[1,2,3,4]]}}")}) {
+                                    std::string("{\"layers\": {\"fn\": [[1,2,3,4]]}}"),
+                                    std::string("{\"kbModes\": {\"modes\": [0, 1, 165, 4]}}"),
+                                    std::string("{\"sideModes\": {\"modes\": [90]}}")}) {
         SCOPED_TRACE(text);
         writeFile(path, text);
         SimKeyboard kb;
