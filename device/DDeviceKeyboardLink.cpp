@@ -144,8 +144,11 @@ void DDeviceKeyboardLink::saveLightInfo(int hidType) {
                                                               record.ledType);
     if (result != 0) {
         // Announcing an unsaved setting would make the pages show what the profile does not hold.
+        // Storing stays switched on all the same: otherwise every later change made on the
+        // keyboard would be dropped until the page stores again.
         qWarning() << "Keyboard link: the reported light setting could not be stored, hidType" << hidType
                    << "ledType" << record.ledType;
+        saveLightReplies = true;
         return;
     }
     if (saveLightReplies)

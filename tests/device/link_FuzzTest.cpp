@@ -131,11 +131,20 @@ TEST(LinkFuzz, LinkTakesAnyReport) {
         ASSERT_TRUE(profile.ok());
         DDeviceKeyboardLink link;
         link.setXmlPath(profile.path());
-        link.reinquireLightConfig(); // nothing sent without a keyboard, but announcing is on
+        // Without a keyboard nothing is sent; the page's first store switches storing on, so the
+        // random light settings below reach the file.
+        QByteArray first(64, '\0');
+        first[1] = 0x07;
+        link.onHidDataArrived(first, 64, 888);
+        link.saveLightInfo(0);
+        int announced = 0;
+        QObject::connect(&link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend,
+                         [&announced](int, int) { ++announced; });
         for (int i = 0; i < 3000; ++i) {
             const QByteArray r = gen.next();
             link.onHidDataArrived(r, r.size(), 888);
         }
+        EXPECT_GT(announced, 0) << "random light settings were stored and announced";
         EXPECT_EQ(CDravikXML_CheckStoreFile(profile.path()), 0) << "the profile file is still a valid store";
     }
     qInstallMessageHandler(previous);

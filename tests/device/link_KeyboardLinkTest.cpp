@@ -208,6 +208,28 @@ TEST_F(LinkTest, LightSettingsStoredAfterTheFirstSaveAndAnnouncedLater) {
     EXPECT_EQ(sleep.keyboardMinutes, 10) << "whole minutes, the remainder dropped";
 }
 
+TEST_F(LinkTest, AFailedFirstStoreStillLetsLaterSettingsThrough) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    QSignalSpy announced(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    open();
+    link->setXmlPath(profile.path());
+    link->setProfileIndex(9); // no such profile: the device page's first store fails
+    feed(deviceReport(0x07, {{6, 2}, {7, 1}}));
+    link->saveLightInfo(0);
+    EXPECT_EQ(announced.count(), 0) << "a setting that was not stored is not announced";
+
+    // The page moves to a profile that exists; the keyboard then changes its light itself.
+    link->setProfileIndex(1);
+    feed(deviceReport(0x07, {{6, 4}, {7, 2}}));
+    colorInfoData stored{};
+    ASSERT_TRUE(CDravikXML_SelectProfileColorDataInfo(profile.path(), "1", 0, 4, &stored))
+        << "a change made on the keyboard after a failed store must still reach the profile";
+    EXPECT_EQ(stored.brightness, 3);
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.at(0), (QList<QVariant>{0, 4}));
+}
+
 TEST_F(LinkTest, ALinkNeverShownWritesNoProfile) {
     LinkProfileFile profile;
     ASSERT_TRUE(profile.ok());
