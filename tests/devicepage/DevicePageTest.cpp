@@ -1,0 +1,207 @@
+// The device page against software keyboards: its tiles follow the device list logic, the shown
+// keyboard's link feeds the battery and connection display, the zoom buttons step the view, and
+// plugging and unplugging reach the page through the main window's entry point.
+#include "BatteryItem.h"
+#include "CbNotice.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "devlist_SimRig.h"
+#include "hidDeviceJoinFrame.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, int ms = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
+
+QStringList tileKeys(const DDevicePage& page) {
+    QStringList keys;
+    for (DDeviceListItem* tile : page.listItems()) {
+        const hidStructInfoAll r = tile->getHidInfo();
+        keys << (r.hidPath[0] ? QString::fromLatin1(r.hidPath) : QString::fromLatin1(r.hidName));
+    }
+    return keys;
+}
+
+bool loaded(const DDevicePage& page) {
+    return !page.listItems().isEmpty() && !page.deviceList().hotPlugBusy();
+}
+
+class DevicePageSim : public ::testing::Test {
+protected:
+    SimRig rig;
+};
+
+TEST_F(DevicePageSim, TilesFollowTheListAndTheFirstWiredKeyboardIsShown) {
+    ASSERT_TRUE(rig.add("w2", "T41RGB"));
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    ASSERT_TRUE(rig.add("r1", "Q28MVBTRGB", true));
+    DDevicePage page;
+    QSignalSpy names(&page, &DDevicePage::sigReturnHidLikeName);
+    EXPECT_TRUE(page.isTipPageShown());
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+
+    EXPECT_EQ(tileKeys(page), page.deviceList().keys());
+    EXPECT_EQ(tileKeys(page).mid(0, 3), (QStringList{"sim:w1", "sim:w2", "sim:r1"}));
+    EXPECT_FALSE(page.isTipPageShown());
+    ASSERT_NE(page.getCurrentItem(), nullptr);
+    EXPECT_EQ(page.getCurrentItem(), page.listItems().first());
+    EXPECT_TRUE(page.listItems().at(0)->imageFrame()->styleSheet().contains("31, 255)"));
+    EXPECT_TRUE(page.listItems().at(1)->imageFrame()->styleSheet().contains("31, 0)"));
+    // Offline entries of models not attached are dimmed tiles.
+    EXPECT_FALSE(page.listItems().last()->dimmingLayer()->isHidden());
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last().at(0).toString(), "Corvyn T41");
+    EXPECT_EQ(page.getHidLinkMap().keys(), (QStringList{"sim:r1", "sim:w1", "sim:w2"}));
+    ASSERT_NE(page.getCurrentLink(), nullptr);
+    EXPECT_EQ(page.getCurrentSN(), page.getCurrentLink()->getSerialNumber());
+    EXPECT_NE(page.keyboardView(), nullptr);
+
+    // A click on the other wired keyboard shows it; a click on an offline tile only tells so.
+    QTest::mousePress(page.listItems().at(1), Qt::LeftButton);
+    EXPECT_EQ(page.getCurrentItem(), page.listItems().at(1));
+    EXPECT_EQ(page.deviceList().currentKey(), "sim:w2");
+    QTest::mousePress(page.listItems().last(), Qt::LeftButton);
+    EXPECT_EQ(page.pageNotice()->currentText(), "The device is offline");
+    EXPECT_EQ(page.deviceList().currentKey(), "sim:w2");
+}
+
+TEST_F(DevicePageSim, HotPlugThroughThePageKeepsTilesAndFallsBack) {
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    ASSERT_TRUE(rig.add("w2", "T41RGB"));
+    DDevicePage page;
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    ASSERT_EQ(page.deviceList().currentKey(), "sim:w1");
+    DDeviceListItem* w1Tile = page.listItems().at(0);
+    const int tiles = page.listItems().size();
+
+    ASSERT_TRUE(rig.unplug("w1"));
+    page.updateHidDeviceList(12, "hidPath");
+    EXPECT_EQ(page.deviceList().currentKey(), "sim:w2");
+    EXPECT_EQ(page.getCurrentItem(), page.listItems().at(0));
+    EXPECT_EQ(page.listItems().size(), tiles);
+    EXPECT_TRUE(page.listItems().contains(w1Tile)) << "the unplugged keyboard keeps its tile, offline";
+    EXPECT_EQ(w1Tile->getOnlineStatus(), 0);
+    EXPECT_FALSE(page.getHidLinkMap().contains("sim:w1"));
+
+    ASSERT_TRUE(rig.plug("w1"));
+    page.updateHidDeviceList(11, "hidPath");
+    EXPECT_EQ(w1Tile->getOnlineStatus(), 1) << "re-plug reuses the offline tile";
+    EXPECT_TRUE(page.listItems().contains(w1Tile));
+    EXPECT_EQ(page.deviceList().currentKey(), "sim:w2");
+
+    // Everything gone: the no-device page and the neutral names.
+    QSignalSpy names(&page, &DDevicePage::sigReturnHidLikeName);
+    ASSERT_TRUE(rig.unplug("w1"));
+    ASSERT_TRUE(rig.unplug("w2"));
+    page.updateHidDeviceList(12, "hidPath");
+    EXPECT_TRUE(page.isTipPageShown());
+    EXPECT_EQ(page.getCurrentItem(), nullptr);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last().at(0).toString(), "RGB");
+    EXPECT_EQ(names.last().at(1).toString(), "HID");
+}
+
+TEST_F(DevicePageSim, BatteryChargingAndConnectionFollowTheShownKeyboardOnly) {
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    DDevicePage page;
+    auto* gauge = page.findChild<BatteryItem*>("label_ElectricityNum");
+    auto* mode = page.findChild<QLabel*>("label_Mode");
+    auto* charging = page.findChild<QLabel*>("label_Charging");
+    ASSERT_TRUE(gauge && mode && charging);
+    EXPECT_EQ(gauge->value(), 60);
+    EXPECT_EQ(mode->text(), "USB");
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && !page.getCurrentSN().isEmpty(); }));
+    const QString sn = page.getCurrentSN();
+
+    struct Step {
+        int status, level, mode, invalid;
+        bool ours;
+        int gauge;
+        bool percent, icon, sweeping;
+        const char* label;
+    };
+    const Step steps[] = {
+        {2, 37, 0, 0, true, 100, true, true, false, "USB"},  // full: 100 whatever the level
+        {1, 50, 0, 0, true, 100, false, true, true, "USB"},  // charging: the sweep starts
+        {0, 18, 0, 0, true, 18, true, false, false, "USB"},  // on battery
+        {0, 77, 0, 0, false, 18, true, false, false, "USB"}, // another keyboard's report
+        {0, 77, 1, 1, true, 18, true, false, false, "USB"},  // receiver without its keyboard
+        {0, 64, 1, 0, true, 64, true, false, false, "2.4G"}, // through the receiver
+    };
+    for (const Step& s : steps) {
+        page.onSendChargingStatusAndElectricity(s.status, s.level, s.mode, s.invalid, s.ours ? sn : "other");
+        if (!s.sweeping) {
+            EXPECT_EQ(gauge->value(), s.gauge) << s.status << "/" << s.level;
+        }
+        EXPECT_EQ(gauge->showPercent(), s.percent) << s.status << "/" << s.level;
+        EXPECT_EQ(!charging->isHidden(), s.icon) << s.status << "/" << s.level;
+        EXPECT_EQ(page.isBatteryTimerRunning(), s.sweeping) << s.status << "/" << s.level;
+        EXPECT_EQ(mode->text(), s.label) << s.status << "/" << s.level;
+    }
+
+    // The sweep climbs from 0 and a repeated charging report does not restart it.
+    page.onSendChargingStatusAndElectricity(1, 10, 0, 0, sn);
+    ASSERT_TRUE(waitUntil([&] { return page.getChargingLevel() >= 5; }, 5000));
+    const int before = page.getChargingLevel();
+    page.onSendChargingStatusAndElectricity(1, 10, 0, 0, sn);
+    EXPECT_GE(page.getChargingLevel(), before);
+    for (int i = 0; i < 150; ++i)
+        page.onTimerChangingBatteryNum();
+    EXPECT_LT(page.getChargingLevel(), 100) << "the sweep wraps to 0 after 99";
+    EXPECT_LT(gauge->value(), 100);
+}
+
+TEST_F(DevicePageSim, ZoomStepsBetweenOneAndTwoOnTheLabelText) {
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    DDevicePage page;
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.keyboardView() != nullptr; }));
+    auto* bigger = page.findChild<QPushButton*>("pushButton_MoreBig");
+    auto* smaller = page.findChild<QPushButton*>("pushButton_MoreSmall");
+    auto* text = page.findChild<QLabel*>("label_Multiple");
+    ASSERT_TRUE(bigger && smaller && text);
+    smaller->click();
+    EXPECT_EQ(text->text(), "1.0");
+    const char* up[] = {"1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7", "1.8", "1.9", "2.0", "2.0"};
+    for (const char* step : up) {
+        bigger->click();
+        EXPECT_EQ(text->text(), step);
+    }
+    EXPECT_NEAR(page.keyboardView()->getScale(), 2.0f, 0.001f);
+    for (int i = 0; i < 10; ++i)
+        smaller->click();
+    EXPECT_EQ(text->text(), "1.0");
+    smaller->click();
+    EXPECT_EQ(text->text(), "1.0");
+    EXPECT_NEAR(page.keyboardView()->getScale(), 1.0f, 0.001f);
+}
+
+TEST(DevicePageShell, StartsOnTheNoDevicePageWithTheKeysTabAndTheMacroButtonOutsideTheGroup) {
+    DDevicePage page;
+    EXPECT_TRUE(page.isTipPageShown());
+    auto* keysTab = page.findChild<QAbstractButton*>("toolButton_CustomKey");
+    auto* macro = page.findChild<QAbstractButton*>("toolButton_MacroDialog");
+    ASSERT_TRUE(keysTab && macro);
+    EXPECT_TRUE(keysTab->isChecked());
+    QSignalSpy macroPage(&page, &DDevicePage::sigShowMacroPage);
+    macro->click();
+    EXPECT_EQ(macroPage.size(), 1);
+    EXPECT_TRUE(keysTab->isChecked()) << "the macro button leaves the checked tab alone";
+    EXPECT_EQ(page.findChild<QLabel*>("label_Tip")->text(), "Device not connected");
+}
+
+} // namespace
