@@ -1,0 +1,100 @@
+// The device page on a private X server with two keyboards plugged: the list's tiles are read
+// back from the screen, so a page that draws no tiles fails here.
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "XvfbDisplay.h"
+#include "devlist_SimRig.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+QImage grabScreen(const QWidget& widget) {
+    QCoreApplication::processEvents();
+    QTest::qWait(200);
+    const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
+TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
+    SimRig rig;
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    ASSERT_TRUE(rig.add("r1", "Q28MVBTRGB", true));
+    DDevicePage page;
+    page.resize(1280, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QElapsedTimer clock;
+    clock.start();
+    while ((page.listItems().isEmpty() || page.deviceList().hotPlugBusy()) && clock.elapsed() < 20000)
+        QTest::qWait(50);
+    ASSERT_GE(page.listItems().size(), 2);
+    const QImage screen = grabScreen(page);
+
+    // The list panel's background.
+    EXPECT_EQ(screen.pixelColor(150, 300).name(), QColor(34, 34, 58).name());
+
+    DDeviceListItem* shown = page.listItems().at(0);
+    DDeviceListItem* receiver = page.listItems().at(1);
+    for (DDeviceListItem* tile : {shown, receiver}) {
+        const QRect box(tile->mapTo(&page, QPoint(0, 0)), tile->size());
+        // The tile picture draws its keys in the accent colour and lighter key caps; a blank tile
+        // would hold only the panel colour.
+        int accent = 0;
+        int keys = 0;
+        for (int y = box.top(); y < box.top() + 65; ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = screen.pixelColor(x, y);
+                accent += c.red() > 200 && c.green() > 100 && c.green() < 180 && c.blue() < 90;
+                keys += c.red() > 95 && c.blue() > 130 && c.red() < 150;
+            }
+        }
+        EXPECT_GT(accent, 20) << "accent keys of the tile at " << box.y();
+        EXPECT_GT(keys, 100) << "key caps of the tile at " << box.y();
+    }
+    // The shown keyboard's tile has its opaque orange frame on the top edge.
+    const QPoint frameTop = shown->imageFrame()->mapTo(&page, QPoint(shown->imageFrame()->width() / 2, 0));
+    EXPECT_EQ(screen.pixelColor(frameTop).name(), QColor(255, 143, 31).name());
+    // The names are drawn under the picture: light text on the panel.
+    int text = 0;
+    const QRect names(receiver->deviceLabel()->mapTo(&page, QPoint(0, 0)), receiver->deviceLabel()->size());
+    for (int y = names.top(); y <= names.bottom(); ++y)
+        for (int x = names.left(); x <= names.right(); ++x)
+            text += screen.pixelColor(x, y).lightness() > 180;
+    EXPECT_GT(text, 15);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    XvfbDisplay xvfb;
+    if (!home.isValid() || !xvfb.start("1920x1080x24")) {
+        std::fprintf(stderr, "Xvfb could not be started\n");
+        return 1;
+    }
+    qputenv("HOME", home.filePath("home").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    qputenv("DISPLAY", xvfb.displayName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    return result;
+}
