@@ -13,7 +13,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QThread>
 
@@ -173,7 +172,8 @@ void DAppllication::onLoginFinished(bool bok) {
     }
     m_loginWidget->fadeOut();
 
-    m_mainWidget = new DMainWidget();
+    auto* mainWidget = new DMainWidget();
+    m_mainWidget = mainWidget;
     m_mainWidget->activateWindow();
     m_mainWidget->show();
     m_raiseTarget = m_mainWidget;
@@ -186,8 +186,8 @@ void DAppllication::onLoginFinished(bool bok) {
         user.contains("AutoStart/isAutoStart") && user.value("AutoStart/isAutoStart").toBool();
     const bool autoUp =
         QCoreApplication::arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"));
-    // Hidden means living in the tray; without a tray the window would be lost, so it stays.
-    if (autoStart && autoUp && QSystemTrayIcon::isSystemTrayAvailable()) {
+    // Hidden means living in the tray; without the window's tray icon it would be lost, so it stays.
+    if (autoStart && autoUp && mainWidget->trayIcon() != nullptr) {
         m_mainWidget->hide();
     }
 }

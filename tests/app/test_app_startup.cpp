@@ -1,0 +1,158 @@
+// The application object in this process: the main window it builds, hidden at once for an
+// auto start ("AutoUp" on the command line with auto start on and a tray to come back from), and
+// brought forward again (un-minimised, shown) when a later start connects to its local server.
+#include "DAppllication.h"
+#include "DMainWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QTemporaryDir& sandbox() {
+    static QTemporaryDir* dir = new QTemporaryDir();
+    return *dir;
+}
+
+void setFolder(const char* variable, const QString& path) {
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv(variable, QFile::encodeName(path));
+}
+
+QString userFile() {
+    return sandbox().filePath("data/corvyn/UserConfig/DravikConfig.ini");
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) {
+            return false;
+        }
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// One first copy of the program, started with `args` after the program name.
+class FirstCopy {
+public:
+    explicit FirstCopy(const std::vector<std::string>& args) : m_storage(args) {
+        m_storage.insert(m_storage.begin(), "corvyn");
+        for (std::string& s : m_storage) {
+            m_argv.push_back(s.data());
+        }
+        m_argv.push_back(nullptr);
+        m_argc = int(m_storage.size());
+        QCoreApplication::setApplicationName(QStringLiteral("corvyn"));
+        m_app = std::make_unique<DAppllication>(QStringLiteral("test-startup"), m_argc, m_argv.data(), false);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    QWidget* window() const { return m_app->raiseTarget(); }
+
+private:
+    std::vector<std::string> m_storage;
+    std::vector<char*> m_argv;
+    int m_argc = 0;
+    std::unique_ptr<DAppllication> m_app;
+};
+
+void writeAutoStart(const char* value) {
+    QFile::remove(userFile());
+    if (value != nullptr) {
+        QDir().mkpath(QFileInfo(userFile()).absolutePath());
+        QSettings(userFile(), QSettings::IniFormat)
+            .setValue("AutoStart/isAutoStart", QString::fromLatin1(value));
+    }
+}
+
+TEST(Startup, AutoUpHidesTheWindowOnlyWithAutoStartOnAndATray) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* autoStart; // null: first run, the window writes true
+        bool tray;
+        bool hidden;
+    } cases[] = {
+        {"first run, auto start", {"--AutoUp"}, nullptr, true, true},
+        {"stored on", {"--AutoUp"}, "true", true, true},
+        {"stored as 1", {"--AutoUp"}, "1", true, true},
+        {"switch in lower case", {"--autoup"}, "true", true, false},
+        {"auto start off", {"--AutoUp"}, "false", true, false},
+        {"no switch", {}, "true", true, false},
+        {"other argument last", {"--AutoUp", "x"}, "true", true, true},
+        // Hidden without a tray icon nothing could bring the window back: it stays.
+        {"no tray", {"--AutoUp"}, "true", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAutoStart(c.autoStart);
+        DMainWidget::setTrayProbe([tray = c.tray] { return tray; });
+        FirstCopy copy(c.args);
+        ASSERT_NE(copy.window(), nullptr);
+        EXPECT_EQ(copy.window()->isHidden(), c.hidden);
+        EXPECT_EQ(static_cast<DMainWidget*>(copy.window())->trayIcon() != nullptr, c.tray);
+    }
+}
+
+TEST(Startup, ALaterStartBringsTheWindowBackFromTheTrayAndFromMinimised) {
+    writeAutoStart("true");
+    DMainWidget::setTrayProbe([] { return true; });
+    FirstCopy copy({"--AutoUp"});
+    QWidget* window = copy.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isHidden());
+
+    const struct {
+        const char* name;
+        QByteArray sent; // what the later start writes: its last argument, or nothing
+        bool minimise;
+    } starts[] = {
+        {"from the tray, with an argument", "--AutoUp", false},
+        {"minimised, without arguments", "", true},
+    };
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.name);
+        if (s.minimise) {
+            window->showMinimized();
+            ASSERT_TRUE(window->windowState() & Qt::WindowMinimized);
+        }
+        QLocalSocket later;
+        later.connectToServer(DAppllication::localServerPath());
+        ASSERT_TRUE(later.waitForConnected(10000)) << later.errorString().toStdString();
+        later.write(s.sent);
+        later.flush();
+        EXPECT_TRUE(
+            waitUntil([&] { return window->isVisible() && !(window->windowState() & Qt::WindowMinimized); }));
+        later.disconnectFromServer();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QString root = sandbox().path();
+    setFolder("HOME", root + "/home");
+    setFolder("XDG_CONFIG_HOME", root + "/config");
+    setFolder("XDG_DATA_HOME", root + "/data");
+    setFolder("XDG_RUNTIME_DIR", root + "/run");
+    setFolder("CORVYN_SIM_DIR", root + "/sim");
+    DMainWidget::setProcessExit([](int) {});
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,160 @@
+// The translation catalogues against the program's code: every text the code marks for translation
+// (found by lupdate in the program's source folders) is in each of the 15 catalogues; English and
+// Simplified Chinese translate every one of them, keeping placeholders and menu accelerators.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString translation;
+    QString type; // "", "unfinished", "vanished", "obsolete"
+};
+
+// (context, source) -> message
+using Catalogue = QMap<QPair<QString, QString>, Message>;
+
+Catalogue readCatalogue(const QString& path) {
+    Catalogue out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return out;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            source.clear();
+            message = Message();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+            out.insert(qMakePair(context, source), message);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return out;
+}
+
+// What the code marks for translation today, as lupdate finds it.
+Catalogue textsOfTheCode() {
+    static const Catalogue texts = [] {
+        QTemporaryDir dir;
+        const QString ts = dir.filePath(QStringLiteral("code.ts"));
+        QStringList args = {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                            QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui")};
+        // Every folder that goes into the program; tests, tools and the software keyboard do not.
+        const QStringList notProgram = {"tests", "bench", "tools", "emulator", "scripts", "cmake", "images"};
+        const QDir source(QStringLiteral(CORVYN_SOURCE_DIR));
+        for (const QString& folder : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (!folder.startsWith(QLatin1String("build")) && !folder.startsWith(QLatin1Char('.')) &&
+                !notProgram.contains(folder)) {
+                args << source.filePath(folder);
+            }
+        }
+        args << QStringLiteral("-ts") << ts;
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(CORVYN_LUPDATE), args);
+        EXPECT_TRUE(lupdate.waitForFinished(120000));
+        EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+        return readCatalogue(ts);
+    }();
+    return texts;
+}
+
+QString catalogue(const char* language) {
+    return QStringLiteral(CORVYN_SOURCE_DIR "/app/translations/%1.ts").arg(QLatin1String(language));
+}
+
+std::string describe(const QPair<QString, QString>& key) {
+    return (key.first + QStringLiteral(" / \"") + key.second + QLatin1Char('"')).toStdString();
+}
+
+// The placeholders (%1, %2, ...) and the accelerator letter ("&N") of a text.
+QStringList markers(const QString& text) {
+    QStringList found;
+    static const QRegularExpression re(QStringLiteral("%\\d+|&[A-Za-z]"));
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        found << it.next().captured(0);
+    }
+    found.sort();
+    return found;
+}
+
+TEST(Translations, TheCodeMarksItsTextsAndLupdateFindsThem) {
+    const Catalogue code = textsOfTheCode();
+    // A few texts every build shows: the crash notice, the tray menu, the window's form.
+    for (const auto& key : {qMakePair(QStringLiteral("QObject"), QStringLiteral("Software exit")),
+                            qMakePair(QStringLiteral("DMainWidget"), QStringLiteral("Quit(&Q)")),
+                            qMakePair(QStringLiteral("DLoginWidget"), QStringLiteral("Login"))}) {
+        EXPECT_TRUE(code.contains(key)) << describe(key);
+    }
+}
+
+TEST(Translations, EveryCatalogueHoldsEveryTextOfTheCode) {
+    const Catalogue code = textsOfTheCode();
+    ASSERT_FALSE(code.isEmpty());
+    const char* languages[] = {"Zh_SM",   "Zh_TR",  "English", "Japanese",  "Korean",
+                               "Russian", "Arabic", "Spanish", "Portugal",  "German",
+                               "Italian", "Polish", "French",  "Ukrainian", "Czech"};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        const Catalogue have = readCatalogue(catalogue(language));
+        for (auto it = code.cbegin(); it != code.cend(); ++it) {
+            const auto found = have.constFind(it.key());
+            EXPECT_TRUE(found != have.cend()) << "missing " << describe(it.key());
+            if (found == have.cend()) {
+                continue;
+            }
+            EXPECT_NE(found->type, "vanished") << describe(it.key());
+            EXPECT_NE(found->type, "obsolete") << describe(it.key());
+            if (found->type.isEmpty()) {
+                EXPECT_EQ(markers(found->translation), markers(it.key().second)) << describe(it.key());
+            }
+        }
+    }
+}
+
+TEST(Translations, EnglishAndSimplifiedChineseAreComplete) {
+    const Catalogue code = textsOfTheCode();
+    const Catalogue english = readCatalogue(catalogue("English"));
+    const Catalogue chinese = readCatalogue(catalogue("Zh_SM"));
+    static const QRegularExpression han(QStringLiteral("[\\x{4E00}-\\x{9FFF}]"));
+    static const QRegularExpression letters(QStringLiteral("\\b[A-Za-z][a-z]{2,}\\b"));
+    for (auto it = code.cbegin(); it != code.cend(); ++it) {
+        const QString& source = it.key().second;
+        const Message en = english.value(it.key(), Message{QString(), QStringLiteral("missing")});
+        EXPECT_TRUE(en.type.isEmpty()) << describe(it.key()) << " is " << en.type.toStdString();
+        EXPECT_EQ(en.translation, source) << describe(it.key());
+
+        const Message zh = chinese.value(it.key(), Message{QString(), QStringLiteral("missing")});
+        EXPECT_TRUE(zh.type.isEmpty()) << describe(it.key()) << " is " << zh.type.toStdString();
+        EXPECT_FALSE(zh.translation.isEmpty()) << describe(it.key());
+        // A text with English words needs Chinese; names, numbers and key labels may stay.
+        if (source.contains(letters)) {
+            EXPECT_TRUE(zh.translation.contains(han))
+                << describe(it.key()) << " -> " << zh.translation.toStdString();
+        }
+    }
+}
+
+} // namespace
