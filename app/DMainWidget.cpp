@@ -449,6 +449,7 @@ void DMainWidget::omUpdataAllUI() {
     m_maximizeAction->setText(tr("Maximize(&X)"));
     m_restoreAction->setText(tr("Revert(&R)"));
     m_quitAction->setText(tr("Quit(&Q)"));
+    m_devicePage->updateLanguage();
 }
 
 void DMainWidget::onUpdateApp() {}

@@ -4,6 +4,7 @@
 #include "AutoStartEntry.h"
 #include "CbNotice.h"
 #include "DDataManager.h"
+#include "DDevicePage.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstring>
 #include <memory>
@@ -171,6 +173,31 @@ TEST_F(MainWidgetTest, TrayMenuOrderAndLanguageRefreshKeepsTheDeviceNames) {
     EXPECT_EQ(window.windowTitle(), window.titleText());
     EXPECT_EQ(window.form()->label_AppName->text(), window.titleText());
     EXPECT_NE(window.titleText(), "DMainWidget");
+}
+
+bool hasLabel(QWidget* root, const QString& text) {
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->text() == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(MainWidgetTest, LanguageRefreshReachesTheTrayAndTheDevicePage) {
+    DMainWidget window;
+    ASSERT_NE(window.devicePage(), nullptr);
+    ASSERT_TRUE(hasLabel(window.devicePage(), "Device List"));
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(CORVYN_QM_DIR "/Zh_SM.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    window.omUpdataAllUI();
+    EXPECT_EQ(window.trayActions().at(3)->text(), QString::fromUtf8("退出(&Q)"));
+    EXPECT_TRUE(hasLabel(window.devicePage(), QString::fromUtf8("设备列表")));
+    EXPECT_FALSE(hasLabel(window.devicePage(), "Device List"));
+    QCoreApplication::removeTranslator(&chinese);
+    window.omUpdataAllUI();
+    EXPECT_TRUE(hasLabel(window.devicePage(), "Device List"));
 }
 
 TEST_F(MainWidgetTest, CloseHidesOrQuits) {
