@@ -6,7 +6,8 @@
 //
 // Every 0x18 macro report goes out only after the keyboard acknowledged the previous one (0x19),
 // with up to three resends 100 ms apart; the last one is awaited as well, and the keyboard is then
-// asked for its download status, so a success is only reported when the keyboard confirmed it.
+// asked for its download status: a download the keyboard reports as failed is never shown as a
+// success (a keyboard that reports nothing within the wait is judged by its acknowledgements).
 #pragma once
 
 #include <QByteArray>
