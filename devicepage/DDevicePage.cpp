@@ -8,8 +8,10 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DLightsConfigPage.h"
+#include "DOnboardDownload.h"
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
+#include "DProfileOperations.h"
 #include "DToolTipExplain.h"
 #include "DevicePageImages.h"
 #include "MainHidInterFace.h"
@@ -169,14 +171,31 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
             &DDevicePage::onLightConfigHaveChanged_Custom);
 
+    partsNotice = std::make_unique<DPageNotice>(notice, [this] { return noticePosition(); });
     performancePage = new DPerformancePage(page_Performance);
     page_Performance->layout()->addWidget(performancePage);
-    performancePage->setNotice(notice);
+    performancePage->setNotice(partsNotice.get());
+    // The page decides what reaches the keyboard: the performance page's own handling of its
+    // signals would send the times and the locks a second time.
+    disconnect(performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, performancePage,
+               &DPerformancePage::onLightAndKeyboardSleepTime);
+    disconnect(performancePage, &DPerformancePage::sigLockWinKeyAbout, performancePage,
+               &DPerformancePage::onLockWinKeyAbout);
     connect(performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
             &DDevicePage::onResetoreCurrentProfile);
     connect(performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+
+    profileOps = new DProfileOperations(DDataManager::getInstance()->getUserConfigDir(), this);
+    profileDialogs = &qtDialogs;
+    profileOps->setDialogs(profileDialogs);
+    profileOps->setNotice(partsNotice.get());
+    profileOps->setDesktopPath(desktopPath);
+    connect(profileOps, &DProfileOperations::sigProfileApplied, this, &DDevicePage::onProfileApplied);
+    connect(profileOps, &DProfileOperations::sigProfileListChanged, this,
+            [this] { profileOps->fillProfileCombo(comboBox_profileList); });
+    onboardDownload = new DOnboardDownload(this);
 
     for (QToolButton* button :
          {toolButton_CustomKey, toolButton_LightConfig, toolButton_MacroDialog, toolButton_Performance})
@@ -617,6 +636,9 @@ void DDevicePage::closeLink(const QString& hidPath, bool shown) {
     DDeviceKeyboardLink* link = hidLinkMap.take(hidPath);
     if (link == nullptr)
         return;
+    // The keyboard a download writes to went away: the download ends with its failure notice.
+    if (link == downloadLink)
+        endDownloadForGoneKeyboard();
     if (MainHidInterFace* worker = link->getHidInterface()) {
         worker->hidApi_Close(2);
         worker->quit();
@@ -629,6 +651,8 @@ void DDevicePage::closeLink(const QString& hidPath, bool shown) {
 }
 
 void DDevicePage::releaseShownKeyboard(ReleaseCause cause) {
+    if (currentLink != nullptr && currentLink == downloadLink)
+        endDownloadForGoneKeyboard();
     if (joinFrame)
         joinFrame->setLightView(false);
     stopLightEngineIfRunning();
@@ -641,6 +665,15 @@ void DDevicePage::releaseShownKeyboard(ReleaseCause cause) {
     currentItem = nullptr;
     currentLink = nullptr;
     currentHidInterface = nullptr;
+    setKeyboardCommands(nullptr);
+}
+
+void DDevicePage::setKeyboardCommands(DDeviceKeyboardLink* link) {
+    // The parts keep a plain pointer: they are handed the new adapter before the old one goes.
+    auto commands = link ? std::make_unique<DKeyboardCommandsOf<DDeviceKeyboardLink>>(link) : nullptr;
+    profileOps->setKeyboardCommands(commands.get());
+    performancePage->setKeyboardCommands(commands.get());
+    linkCommands = std::move(commands);
 }
 
 void DDevicePage::clearKeyboardView() {
@@ -665,6 +698,7 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
     currentLink = hidLinkMap.value(path, nullptr);
     currentHidInterface = currentLink ? currentLink->getHidInterface() : nullptr;
     currentSN = currentLink ? currentLink->getSerialNumber() : QString();
+    setKeyboardCommands(currentLink);
 
     zoomScale = 1.0f;
     label_Multiple->setText(QStringLiteral("1.0"));
@@ -707,7 +741,15 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
     }
     viewContainer->show();
     firstDeviceShow = false;
-    onCurIndexChangedMainPage(tabGroup->checkedId() < 0 ? 0 : tabGroup->checkedId());
+    if (dragArea)
+        dragArea->lower();
+    joinFrame->raise();
+    joinFrame->show();
+    const QPointer<DDeviceKeyboardLink> shownLink(currentLink);
+    loadDeviceProfiles(record);
+    // The waits for the link run the event loop: a keyboard that went meanwhile is not started.
+    if (currentLink != shownLink || joinFrame == nullptr)
+        return;
     startLightEngine();
 }
 
@@ -725,6 +767,11 @@ void DDevicePage::onLoadDeviceList() {
 }
 
 void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo) {
+    // The download writes to the shown keyboard until it ends; another keyboard must wait.
+    if (DOnboardDownload::isRunning()) {
+        notice->showNoticeAt(tr("Please wait until the download has finished"), noticePosition());
+        return;
+    }
     int itemId = 0;
     for (auto it = tilesById.cbegin(); it != tilesById.cend(); ++it) {
         if (it.value() == sender())
@@ -749,6 +796,8 @@ void DDevicePage::onUpdateDeviceListShow() {
 void DDevicePage::onWaitForDataReturn_0x0d(QString, QString) {}
 
 void DDevicePage::onSleepTimeSetSuccessful() {
+    if (fromOtherLink(currentLink))
+        return;
     sleepTimeAcked = true;
     performancePage->onSleepTimeSetSuccessful();
 }
@@ -945,47 +994,205 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked() {
     popup->activateWindow();
 }
 
-// Profile operations, the layer switch, onboard download, sleep times and key locks belong to the
-// profile and onboard parts of the page; until they are wired here they only log.
+// ---------------------------------------------------------------------------------------------
+// Profiles, layers, sleep times and key locks
+// ---------------------------------------------------------------------------------------------
+
+void DDevicePage::setProfileDialogs(DProfileDialogs* dialogs) {
+    profileDialogs = dialogs ? dialogs : &qtDialogs;
+    profileOps->setDialogs(profileDialogs);
+}
+
+bool DDevicePage::isRenamePageShown() const {
+    return stackedWidget_2->currentIndex() == 1;
+}
+
+void DDevicePage::loadDeviceProfiles(const hidStructInfoAll& record) {
+    // The serial number names the keyboard's folder: give the link its time to read it.
+    if (currentLink && !currentLink->isReady()) {
+        waitTimer.start();
+        QPointer<DDeviceKeyboardLink> guard(currentLink);
+        while (guard && !guard->isReady() && waitTimer.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!guard || guard != currentLink)
+            return;
+    }
+    currentSN = currentLink ? currentLink->getSerialNumber() : QString();
+    currentHidInfo = record;
+    currentLayer = 0;
+    profileOps->setPageCentre(rect().center());
+    if (!profileOps->loadDeviceProfiles(record, currentSN)) {
+        // Not a keyboard, or its files could not be made: the page still opens on the keys tab.
+        if (std::strcmp(record.deviceType, "keyboard") == 0)
+            qWarning() << "device page: the keyboard's profile files could not be prepared";
+        profileFolder.clear();
+        toolButton_CustomKey->setChecked(true);
+        onCurIndexChangedMainPage(0);
+        return;
+    }
+    profileFolder = profileOps->profileFolder();
+    if (currentLink) {
+        currentLink->saveLightInfo(0);
+        if (!currentLink->getSideLightTypeInfo().lightTypeList.isEmpty())
+            currentLink->saveLightInfo(1);
+        currentLink->checkSleepTime();
+    }
+}
+
+void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
+    std::memset(profilePath, 0, sizeof(profilePath));
+    std::memcpy(profilePath, path.constData(), size_t(qMin(path.size(), int(sizeof(profilePath)) - 1)));
+    profileIndex = index;
+    currentLayer = profileOps->currentLayer();
+
+    toolButton_CustomKey->setChecked(true);
+    onCurIndexChangedMainPage(0);
+    if (currentLink) {
+        currentLink->setProfileIndex(profileIndex);
+        currentLink->setXmlPath(profilePath);
+    }
+    customKeysPage->setProfileIndex(profileIndex);
+    customKeysPage->setProfilePath(profilePath);
+    lightsConfigPage->setProfileIndex(profileIndex);
+    lightsConfigPage->setProfilePath(profilePath);
+    lightsConfigPage->setHidInterface(currentHidInterface);
+    if (currentLink)
+        lightsConfigPage->setLightTypeInfo(currentLink->getKbLightTypeInfo(),
+                                           currentLink->getSideLightTypeInfo());
+    performancePage->setProfileIndex(profileIndex);
+    performancePage->setProfilePath(profilePath);
+    lightEngine->setHidInterface(currentHidInterface);
+}
+
 void DDevicePage::onProfileCreate() {
-    qInfo() << "device page: profile create requested";
+    onCloseMenuWidow();
+    profileOps->onProfileCreate();
 }
+
 void DDevicePage::onProfileDelete() {
-    qInfo() << "device page: profile delete requested";
+    onCloseMenuWidow();
+    profileOps->onProfileDelete();
 }
+
 void DDevicePage::onProfileExport() {
-    qInfo() << "device page: profile export requested";
+    onCloseMenuWidow();
+    profileOps->onProfileExport();
 }
+
 void DDevicePage::onProfileImport() {
-    qInfo() << "device page: profile import requested";
+    onCloseMenuWidow();
+    profileOps->setPageCentre(rect().center());
+    profileOps->onProfileImport();
 }
+
 void DDevicePage::onProfileModifyName() {
-    qInfo() << "device page: profile rename requested";
+    onCloseMenuWidow();
+    const QString name = profileOps->currentProfileName();
+    if (name.isEmpty())
+        return;
+    lineEdit_profileName->setText(name);
+    stackedWidget_2->setCurrentIndex(1);
 }
+
+void DDevicePage::on_pushButton_Save_clicked() {
+    if (profileOps->renameCurrentProfile(lineEdit_profileName->text()))
+        stackedWidget_2->setCurrentIndex(0);
+}
+
+void DDevicePage::on_pushButton_Cancel_clicked() {
+    lineEdit_profileName->clear();
+    stackedWidget_2->setCurrentIndex(0);
+}
+
+void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1) {
+    qDebug() << "----------------------------------------profileName:" << arg1;
+    // By the item's index, not its name: two profiles may carry the same name.
+    const QVariant index = comboBox_profileList->currentData();
+    if (index.isValid())
+        profileOps->switchProfile(index.toInt());
+}
+
 void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex) {
-    currentLayer = pageIndex;
+    const QList<QPair<int, int>> keys =
+        currentLink ? currentLink->getSupportKeyList() : QList<QPair<int, int>>();
+    profileOps->onDefaultLayerAndFnLayerSwitch(pageIndex, keys);
+    currentLayer = profileOps->currentLayer();
 }
+
 void DDevicePage::onResetoreCurrentProfile() {
-    qInfo() << "device page: profile reset requested";
+    profileOps->onResetoreCurrentProfile();
 }
+
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime) {
-    if (currentLink)
-        currentLink->setSleepTime(lightSleepTime, keyboardSleepTime);
+    sleepTimeAcked = false;
+    performancePage->applySleepTime(lightSleepTime, keyboardSleepTime);
 }
+
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4) {
-    if (currentLink)
-        currentLink->lockWin(feature1, feature2, feature3, feature4);
+    performancePage->onLockWinKeyAbout(feature1, feature2, feature3, feature4);
 }
+
+bool DDevicePage::fromOtherLink(const DDeviceKeyboardLink* wanted) const {
+    const auto* link = qobject_cast<const DDeviceKeyboardLink*>(sender());
+    return link != nullptr && link != wanted;
+}
+
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex) {
-    qInfo() << "device page: keyboard asked for profile" << changeProfileIndex;
+    // A key of another, background keyboard must not switch the shown keyboard's profile.
+    if (currentLink == nullptr || fromOtherLink(currentLink))
+        return;
+    profileOps->onCustomEventChangProfile(changeProfileIndex);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Onboard download
+// ---------------------------------------------------------------------------------------------
+
 void DDevicePage::onTheKeyboardIntoDownloading() {
-    // No download runs yet: the key page must not stay busy.
+    if (DOnboardDownload::isRunning()) {
+        // The running download clears the key page's busy state when it ends.
+        notice->showNoticeAt(DOnboardDownload::resultText(DOnboardDownload::Result::Busy), noticePosition());
+        return;
+    }
+    QVector<int> keyCodes;
+    for (keyboardButCustom* key : DDataManager::getInstance()->getKeyButtonList())
+        keyCodes.append(key ? key->getKeyCode() : 0);
+
+    DOnboardDownload::Result result = DOnboardDownload::Result::Failed;
+    if (currentHidInterface != nullptr && currentLink != nullptr && !profileFolder.isEmpty()) {
+        downloadLink = currentLink;
+        onboardDownload->setHidInterface(currentHidInterface);
+        const QPointer<DDevicePage> self(this);
+        result = onboardDownload->onTheKeyboardIntoDownloading(profileFolder, keyCodes);
+        if (!self)
+            return;
+        downloadLink = nullptr;
+    } else {
+        qWarning() << "device page: Download without a shown keyboard";
+    }
     customKeysPage->downloadFinished();
+    notice->showNoticeAt(DOnboardDownload::resultText(result), noticePosition());
 }
-void DDevicePage::onRuningOnboard0x19Cmd() {}
-void DDevicePage::onRuningOnboard0x18Cmd() {}
-void DDevicePage::onRuningOnboardDownloadStatus(int) {}
+
+void DDevicePage::onRuningOnboard0x19Cmd() {
+    if (!fromOtherLink(downloadLink))
+        onboardDownload->onRuningOnboard0x19Cmd();
+}
+
+void DDevicePage::onRuningOnboard0x18Cmd() {
+    if (!fromOtherLink(downloadLink))
+        onboardDownload->onRuningOnboard0x18Cmd();
+}
+
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNun) {
+    if (!fromOtherLink(downloadLink))
+        onboardDownload->onRuningOnboardDownloadStatus(statusNun);
+}
+
+void DDevicePage::endDownloadForGoneKeyboard() {
+    if (DOnboardDownload::isRunning())
+        onboardDownload->onKeyboardGone();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Routing between the lighting page, the key page, the light engine and the keyboard view

@@ -19,13 +19,22 @@
 #include <QWidget>
 
 #include "ArrowWidget.h"
+#include "DKeyboardCommandsOf.h"
+#include "DPageNotice.h"
+#include "DProfileQtDialogs.h"
+
+#include <memory>
+
 class BatteryItem;
 class CbNotice;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DLightsConfigPage;
+class DOnboardDownload;
 class DPerformancePage;
+class DProfileDialogs;
+class DProfileOperations;
 class MainHidInterFace;
 class QButtonGroup;
 class QComboBox;
@@ -77,6 +86,18 @@ public:
     bool isTipPageShown() const;
     QString companyLinkAddress() const { return companyLink; }
     hidDeviceJoinFrame* keyboardView() const { return joinFrame; }
+    DPerformancePage* perfPage() const { return performancePage; }
+    DProfileOperations* profiles() const { return profileOps; }
+    DOnboardDownload* onboard() const { return onboardDownload; }
+    QComboBox* profileCombo() const { return comboBox_profileList; }
+    QLineEdit* profileNameEdit() const { return lineEdit_profileName; }
+    bool isRenamePageShown() const;
+    QByteArray currentProfilePath() const { return QByteArray(profilePath); }
+    int currentProfileIndex() const { return profileIndex; }
+    int getCurrentLayer() const { return currentLayer; }
+
+    // The questions of the profile menu and the reset; null restores the Qt dialogs. Not owned.
+    void setProfileDialogs(DProfileDialogs* dialogs);
 
 signals:
     void sigShowMacroPage();
@@ -122,6 +143,9 @@ public slots:
     void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime);
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void onCustomEventChangProfile(int changeProfileIndex);
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_comboBox_profileList_currentIndexChanged(QString arg1);
     void onLickActivited(QString str);
     void onCurIndexChangedMainPage(int selIndex);
     void on_toolButton_MacroDialog_clicked();
@@ -156,6 +180,14 @@ private:
     void setCustomLook(bool on);
     void setInteractHook(bool on);
     void clearKeyboardView();
+    void loadDeviceProfiles(const hidStructInfoAll& record);
+    // The profile operations made a file and index current: every part that reads or writes the
+    // profile gets them.
+    void onProfileApplied(const QByteArray& path, int index);
+    // A signal of a keyboard link other than the shown keyboard's (a background keyboard).
+    bool fromOtherLink(const DDeviceKeyboardLink* wanted) const;
+    void endDownloadForGoneKeyboard();
+    void setKeyboardCommands(DDeviceKeyboardLink* link);
 
     // Form.
     QFrame* frame_left = nullptr;
@@ -225,6 +257,17 @@ private:
     QTimer* batteryTimer = nullptr;
     int chargingLevel = 0;
     QButtonGroup* tabGroup = nullptr;
+    QString profileFolder;
+
+    DProfileOperations* profileOps = nullptr;
+    DProfileQtDialogs qtDialogs{this};
+    DProfileDialogs* profileDialogs = nullptr;
+    std::unique_ptr<DPageNotice> partsNotice;
+    // The shown keyboard's link as the profile and performance parts see it; follows currentLink.
+    std::unique_ptr<DKeyboardCommandsOf<DDeviceKeyboardLink>> linkCommands;
+    DOnboardDownload* onboardDownload = nullptr;
+    // The link whose keyboard the running download writes to.
+    QPointer<DDeviceKeyboardLink> downloadLink;
 
     // Tiles by the list logic's tile number, so a tile survives its keyboard changing key.
     QMap<int, DDeviceListItem*> tilesById;
