@@ -4,16 +4,7 @@
 
 namespace HookKeyRules {
 bool isKeyPress(int flags) {
-    switch (flags) {
-    case 0x00: // plain
-    case winhook::kFlagExtended:
-    case winhook::kFlagExtended | winhook::kFlagInjected:
-    case winhook::kFlagAltDown:
-    case winhook::kFlagAltDown | winhook::kFlagExtended:
-        return true;
-    default:
-        return false;
-    }
+    return (flags & winhook::kFlagUp) == 0;
 }
 
 bool isNeverSwallowed(int vk) {

@@ -2,10 +2,8 @@
 
 // How the hook judges one keyboard record.
 namespace HookKeyRules {
-// A press is a record whose flags are exactly plain, extended, extended and injected, Alt held, or
-// Alt held and extended; every other record counts as a release, including an injected key without
-// the extended bit (0x10). The X11 capture never sets the injected bit, so its presses are 0x00,
-// 0x01, 0x20 and 0x21 only.
+// A press is any record without the key-up bit. Injected presses (bit 0x10) are presses too: a
+// synthetic key typed by another program must not be taken for a release.
 bool isKeyPress(int flags);
 // Caps Lock, Num Lock, Scroll Lock and both Ctrl keys always reach the system.
 bool isNeverSwallowed(int vk);

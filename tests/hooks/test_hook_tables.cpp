@@ -211,8 +211,8 @@ TEST(HookKeyRules, PressReleaseClassifier) {
     };
     const Row rows[] = {
         {0x00, true},  {0x01, true},  {0x11, true},  {0x20, true},  {0x21, true},
-        {0x10, false}, // injected without the extended bit: taken for a release
-        {0x30, false}, {0x31, false}, {0x02, false}, {0x40, false}, {0x80, false},
+        {0x10, true}, // injected without the extended bit: still a press
+        {0x30, true},  {0x31, true},  {0x02, true},  {0x40, true},  {0x80, false},
         {0x81, false}, {0x90, false}, {0xA0, false}, {0xA1, false}, {0xB1, false},
     };
     for (const Row& r : rows) {

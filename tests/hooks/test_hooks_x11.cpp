@@ -426,15 +426,15 @@ TEST_F(HookX11, ProcedureDispatchSwallowAndHeldKeys) {
     WindowsHookInterface::keyboardHookProc(0x41, 0x1E, 0x00); // its repeat: dropped
     WindowsHookInterface::keyboardHookProc(0x41, 0x1E, 0x80);
     WindowsHookInterface::keyboardHookProc(0x42, 0x30, 0x80); // release of a key never pressed
-    // An injected press without the extended bit is dispatched as a release, each time (it never
-    // enters the held-key list, so nothing is dropped as a repeat).
+    // An injected press is a press like any other: its repeat is dropped, its release passes.
     WindowsHookInterface::keyboardHookProc(0x43, 0x2E, 0x10);
     WindowsHookInterface::keyboardHookProc(0x43, 0x2E, 0x10);
+    WindowsHookInterface::keyboardHookProc(0x43, 0x2E, 0x90);
     EXPECT_EQ(keys, (std::vector<Tuple>{{0x41, 0x1E, 1, 0x00},
                                         {0x41, 0x1E, 0, 0x80},
                                         {0x42, 0x30, 0, 0x80},
-                                        {0x43, 0x2E, 0, 0x10},
-                                        {0x43, 0x2E, 0, 0x10}}));
+                                        {0x43, 0x2E, 1, 0x10},
+                                        {0x43, 0x2E, 0, 0x90}}));
 
     // A key left held at a stop is forgotten by the next start, except in mode 4.
     struct Restart {
