@@ -4,6 +4,7 @@
 #include "WindowsHookInterface.h"
 #include "keyboardButCustom.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,6 +69,13 @@ DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent) {
     m_hook = new WindowsHookInterface(this);
     connect(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
             &DCustomKeysPage::onKeyboardRecviveStream);
+    // The hook says once per reason that the desktop offers no global key capture; the reason
+    // itself is for the log, the user gets what it means for them.
+    connect(m_hook, &WindowsHookInterface::sigHookUnavailable, this, [this](const QString& reason) {
+        qDebug() << "---------- *** [Key capture unavailable] ***" << reason << "----------";
+        emit sigSomeMessageTip_CustomKeysPage(
+            QCoreApplication::translate("QObject", "Key capture needs an X11 desktop session"));
+    });
     DDataManager* data = DDataManager::getInstance();
     // The mouse record handed with a macro mouse event is only valid during the call, so the relay
     // to the data object must not be queued; the keyboard events go the same way to stay in order.
@@ -84,9 +92,9 @@ DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent) {
     resetForLayer(0);
 }
 
-DCustomKeysPage::~DCustomKeysPage() {
-    m_hook->stopHook();
-}
+// The hook object is a child of the page and releases the capture itself when it goes; stopping
+// it here as well would stop whichever hook is registered, even another page's.
+DCustomKeysPage::~DCustomKeysPage() = default;
 
 int DCustomKeysPage::hookMode() const {
     return m_hook->hookMode();

@@ -199,6 +199,22 @@ TEST(CustomKeysPageTest, OwnsTheHookAndRelaysMacroEventsToTheDataObject) {
     delete page;
 }
 
+TEST(CustomKeysPageTest, TellsTheUserOnceWhenKeyCaptureIsUnavailable) {
+    // No X display here: every start fails for the same reason, and the page says so once.
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    auto* page = new DCustomKeysPage;
+    QSignalSpy told(page, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+    page->setMacroRecordHook(true);
+    page->setMacroRecordHook(true);
+    page->setInteractLightsHook(true);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_FALSE(told.at(0).at(0).toString().isEmpty());
+    delete page;
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
+}
+
 TEST(CustomKeysPageTest, DownloadButtonIsIgnoredWhileADownloadRuns) {
     DCustomKeysPage page;
     QSignalSpy started(&page, &DCustomKeysPage::sigTheKeyboardIntoDownloading);
