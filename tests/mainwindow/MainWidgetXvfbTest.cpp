@@ -1,6 +1,7 @@
 // The main window on a real (virtual) X server: shown, its pixels are read back from the screen,
 // so a blank or broken window fails here. Title bar, list strip shown and hidden, the page area,
 // the toggle button, and the minimum size on a 1920 x 1080 screen.
+#include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
 #include "MainWindowTestEnv.h"
@@ -41,6 +42,9 @@ TEST(MainWidgetOnX11, ShownWindowPixels) {
     window.setGeometry(60, 40, 1280, 715);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The window's own strip and page colours lie under the device page: look at them without it.
+    ASSERT_NE(window.devicePage(), nullptr);
+    window.devicePage()->hide();
 
     QImage shot = grabScreen(window);
     ASSERT_EQ(shot.size(), window.size());
