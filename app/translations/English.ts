@@ -593,6 +593,10 @@
         <source>Atmosphere Light</source>
         <translation>Atmosphere Light</translation>
     </message>
+    <message>
+        <source>Key capture needs an X11 desktop session</source>
+        <translation>Key capture needs an X11 desktop session</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -593,6 +593,10 @@
         <source>Atmosphere Light</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Key capture needs an X11 desktop session</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

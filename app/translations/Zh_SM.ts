@@ -593,6 +593,10 @@
         <source>Atmosphere Light</source>
         <translation>氛围灯</translation>
     </message>
+    <message>
+        <source>Key capture needs an X11 desktop session</source>
+        <translation>按键捕获需要 X11 桌面会话</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>
