@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -328,8 +329,11 @@ TEST_F(PageWiring, PerformancePageSendsSleepTimesAndLocksToTheShownKeyboard) {
 
     perf->findChild<QLineEdit*>("lineEdit_LightSleep")->setText("120");
     perf->findChild<QLineEdit*>("lineEdit_KeyboardSleep")->setText("15");
+    QSignalSpy acks(page->getCurrentLink(), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
     perf->findChild<QPushButton*>("pushButton_SubmitSleepTime")->click();
     EXPECT_EQ(page->pageNotice()->currentText(), "Sleep time has been set");
+    QTest::qWait(500);
+    EXPECT_EQ(acks.count(), 1) << "one submit, one report to the keyboard";
     const QJsonObject sleep = dump("w1")["sleep"].toObject();
     EXPECT_EQ(sleep["light"].toInt(), 120);
     EXPECT_EQ(sleep["keyboard"].toInt(), 900);
