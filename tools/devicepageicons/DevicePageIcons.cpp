@@ -7,31 +7,6 @@
 
 namespace {
 
-// Small pictures are drawn four times larger and scaled down, which keeps thin strokes even.
-constexpr int kOversample = 4;
-
-QImage canvas(int w, int h) {
-    QImage image(w * kOversample, h * kOversample, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QImage finish(const QImage& big, int w, int h) {
-    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
-}
-
-QPen strokePen(const QColor& c, qreal width) {
-    QPen pen(c, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
-
-QColor iconColor(bool highlighted) {
-    return highlighted ? DevicePageIcons::accentColor() : DevicePageIcons::restColor();
-}
-
 // A keyboard seen from above: body, four rows of keys and a space bar, in a w x h box at (x, y).
 void drawKeyboard(QPainter& p, const QRectF& box, const QColor& body, const QColor& keys, const QColor& lit) {
     p.setPen(Qt::NoPen);
@@ -66,13 +41,13 @@ void drawKeyboard(QPainter& p, const QRectF& box, const QColor& body, const QCol
 
 QImage DevicePageIcons::tabButton(const QString& kind, bool highlighted) {
     const int px = 28;
-    QImage big = canvas(px, px);
+    QImage big = PaintKit::canvas(px, px);
     const qreal s = big.width();
-    const QColor c = iconColor(highlighted);
+    const QColor c = PaintKit::iconColor(highlighted);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal stroke = s * 0.075;
-    p.setPen(strokePen(c, stroke));
+    p.setPen(PaintKit::strokePen(c, stroke));
     p.setBrush(Qt::NoBrush);
     if (kind == QLatin1String("customMade")) {
         // A keycap: outer skirt and the dished top face, with a legend dot.
@@ -107,33 +82,33 @@ QImage DevicePageIcons::tabButton(const QString& kind, bool highlighted) {
         p.drawEllipse(QPointF(s * 0.70, s * 0.68), s * 0.13, s * 0.13);
     }
     p.end();
-    return finish(big, px, px);
+    return PaintKit::finish(big, px, px);
 }
 
 QImage DevicePageIcons::zoomButton(bool bigger, bool highlighted) {
     const int px = 28;
-    QImage big = canvas(px, px);
+    QImage big = PaintKit::canvas(px, px);
     const qreal s = big.width();
-    const QColor c = iconColor(highlighted);
+    const QColor c = PaintKit::iconColor(highlighted);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(strokePen(c, s * 0.075));
+    p.setPen(PaintKit::strokePen(c, s * 0.075));
     const QPointF lens(s * 0.43, s * 0.43);
     p.drawEllipse(lens, s * 0.26, s * 0.26);
-    p.setPen(strokePen(c, s * 0.11));
+    p.setPen(PaintKit::strokePen(c, s * 0.11));
     p.drawLine(QPointF(s * 0.63, s * 0.63), QPointF(s * 0.84, s * 0.84));
-    p.setPen(strokePen(c, s * 0.075));
+    p.setPen(PaintKit::strokePen(c, s * 0.075));
     p.drawLine(lens - QPointF(s * 0.12, 0), lens + QPointF(s * 0.12, 0));
     if (bigger)
         p.drawLine(lens - QPointF(0, s * 0.12), lens + QPointF(0, s * 0.12));
     p.end();
-    return finish(big, px, px);
+    return PaintKit::finish(big, px, px);
 }
 
 QImage DevicePageIcons::chargingBolt() {
     const int w = 12;
     const int h = 22;
-    QImage big = canvas(w, h);
+    QImage big = PaintKit::canvas(w, h);
     const qreal sw = big.width();
     const qreal sh = big.height();
     QPainter p(&big);
@@ -148,21 +123,21 @@ QImage DevicePageIcons::chargingBolt() {
     bolt.closeSubpath();
     QLinearGradient fill(0, 0, 0, sh);
     fill.setColorAt(0, QColor(255, 200, 90));
-    fill.setColorAt(1, accentColor());
+    fill.setColorAt(1, PaintKit::accentColor());
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPath(bolt);
     p.end();
-    return finish(big, w, h);
+    return PaintKit::finish(big, w, h);
 }
 
 QImage DevicePageIcons::confirmButton(bool sure, bool highlighted) {
     const int px = 18;
-    QImage big = canvas(px, px);
+    QImage big = PaintKit::canvas(px, px);
     const qreal s = big.width();
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(strokePen(iconColor(highlighted), s * 0.12));
+    p.setPen(PaintKit::strokePen(PaintKit::iconColor(highlighted), s * 0.12));
     if (sure) {
         QPainterPath tick;
         tick.moveTo(s * 0.16, s * 0.52);
@@ -174,29 +149,29 @@ QImage DevicePageIcons::confirmButton(bool sure, bool highlighted) {
         p.drawLine(QPointF(s * 0.78, s * 0.22), QPointF(s * 0.22, s * 0.78));
     }
     p.end();
-    return finish(big, px, px);
+    return PaintKit::finish(big, px, px);
 }
 
 QImage DevicePageIcons::menuDots(bool highlighted) {
     const int w = 22;
     const int h = 20;
-    QImage big = canvas(w, h);
+    QImage big = PaintKit::canvas(w, h);
     const qreal sw = big.width();
     const qreal sh = big.height();
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(iconColor(highlighted));
+    p.setBrush(PaintKit::iconColor(highlighted));
     for (int i = 0; i < 3; ++i)
         p.drawEllipse(QPointF(sw * (0.22 + 0.28 * i), sh * 0.5), sw * 0.09, sw * 0.09);
     p.end();
-    return finish(big, w, h);
+    return PaintKit::finish(big, w, h);
 }
 
 QImage DevicePageIcons::deviceTile() {
     const int w = 118;
     const int h = 64;
-    QImage big = canvas(w, h);
+    QImage big = PaintKit::canvas(w, h);
     const qreal sw = big.width();
     const qreal sh = big.height();
     QPainter p(&big);
@@ -216,22 +191,22 @@ QImage DevicePageIcons::deviceTile() {
     const QRectF box(sw * 0.08, sh * 0.18, sw * 0.84, sh * 0.64);
     p.drawRoundedRect(box, sh * 0.08, sh * 0.08);
     p.restore();
-    drawKeyboard(p, box, QColor(0, 0, 0, 0), QColor(120, 122, 160), accentColor());
+    drawKeyboard(p, box, QColor(0, 0, 0, 0), QColor(120, 122, 160), PaintKit::accentColor());
     p.end();
-    return finish(big, w, h);
+    return PaintKit::finish(big, w, h);
 }
 
 QImage DevicePageIcons::noConnect() {
     const int px = 160;
-    QImage big = canvas(px, px);
+    QImage big = PaintKit::canvas(px, px);
     const qreal s = big.width();
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     // A keyboard whose cable ends in a plug pulled away from its socket.
     const QRectF box(s * 0.10, s * 0.52, s * 0.80, s * 0.34);
-    drawKeyboard(p, box, panelColor(), QColor(92, 94, 132), QColor(92, 94, 132));
-    const QColor c = restColor();
-    p.setPen(strokePen(c, s * 0.025));
+    drawKeyboard(p, box, PaintKit::panelColor(), QColor(92, 94, 132), QColor(92, 94, 132));
+    const QColor c = PaintKit::restColor();
+    p.setPen(PaintKit::strokePen(c, s * 0.025));
     p.setBrush(Qt::NoBrush);
     QPainterPath cable;
     cable.moveTo(s * 0.50, s * 0.52);
@@ -243,14 +218,14 @@ QImage DevicePageIcons::noConnect() {
     p.drawRoundedRect(QRectF(s * 0.31, s * 0.24, s * 0.10, s * 0.10), s * 0.015, s * 0.015);
     p.drawRect(QRectF(s * 0.33, s * 0.19, s * 0.02, s * 0.05));
     p.drawRect(QRectF(s * 0.37, s * 0.19, s * 0.02, s * 0.05));
-    p.setBrush(accentColor());
+    p.setBrush(PaintKit::accentColor());
     p.drawRoundedRect(QRectF(s * 0.58, s * 0.08, s * 0.14, s * 0.10), s * 0.02, s * 0.02);
-    p.setPen(strokePen(accentColor(), s * 0.02));
+    p.setPen(PaintKit::strokePen(PaintKit::accentColor(), s * 0.02));
     p.drawLine(QPointF(s * 0.46, s * 0.16), QPointF(s * 0.52, s * 0.12));
     p.drawLine(QPointF(s * 0.47, s * 0.22), QPointF(s * 0.54, s * 0.22));
     p.drawLine(QPointF(s * 0.46, s * 0.28), QPointF(s * 0.52, s * 0.32));
     p.end();
-    return finish(big, px, px);
+    return PaintKit::finish(big, px, px);
 }
 
 QList<DevicePageIcons::Picture> DevicePageIcons::all() {

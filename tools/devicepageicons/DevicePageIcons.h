@@ -1,25 +1,17 @@
 #pragma once
 
-#include <QColor>
+#include "PaintKit.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
 
 // The device page's pictures: tab buttons, zoom buttons, charging bolt, profile-name buttons, the
-// profile menu button, the device-list tile picture and the no-device picture. Drawn in the same
-// colours and the same oversampled way as the main window's pictures, so both sets match.
+// profile menu button, the device-list tile picture and the no-device picture. Drawn with the main
+// window's paint kit, so both sets match.
 class DevicePageIcons {
 public:
-    struct Picture {
-        QString file; // relative to the output folder, e.g. "customMadeDef.png"
-        QImage image;
-    };
-
-    static QColor restColor() { return QColor(178, 180, 210); }
-    static QColor accentColor() { return QColor(255, 143, 31); }
-    static QColor lightTextColor() { return QColor(255, 243, 231); }
-    static QColor panelColor() { return QColor(52, 52, 86); }
-    static QColor backgroundColor() { return QColor(34, 34, 58); }
+    using Picture = PaintKit::Picture; // file e.g. "customMadeDef.png"
 
     static QList<Picture> all();
 

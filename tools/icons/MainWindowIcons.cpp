@@ -8,27 +8,6 @@
 
 namespace {
 
-// Small pictures are drawn four times larger and scaled down, which keeps thin strokes even.
-constexpr int kOversample = 4;
-
-QImage canvas(int w, int h) {
-    QImage image(w * kOversample, h * kOversample, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QImage finish(const QImage& big, int w, int h) {
-    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
-}
-
-QPen strokePen(const QColor& c, qreal width) {
-    QPen pen(c, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
-
 void drawGear(QPainter& p, qreal size, const QColor& c) {
     const QPointF centre(size / 2, size / 2);
     const int teeth = 8;
@@ -56,9 +35,9 @@ void drawGear(QPainter& p, qreal size, const QColor& c) {
 } // namespace
 
 QImage MainWindowIcons::windowButton(const QString& kind, bool highlighted) {
-    const QColor c = highlighted ? accentColor() : restColor();
+    const QColor c = PaintKit::iconColor(highlighted);
     const int px = kind == QLatin1String("setting") ? 18 : 16;
-    QImage big = canvas(px, px);
+    QImage big = PaintKit::canvas(px, px);
     const qreal s = big.width();
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
@@ -66,14 +45,14 @@ QImage MainWindowIcons::windowButton(const QString& kind, bool highlighted) {
     if (kind == QLatin1String("setting")) {
         drawGear(p, s, c);
     } else if (kind == QLatin1String("minWindow")) {
-        p.setPen(strokePen(c, stroke));
+        p.setPen(PaintKit::strokePen(c, stroke));
         p.drawLine(QPointF(s * 0.12, s * 0.55), QPointF(s * 0.88, s * 0.55));
     } else if (kind == QLatin1String("maxWindow")) {
-        p.setPen(strokePen(c, stroke));
+        p.setPen(PaintKit::strokePen(c, stroke));
         p.drawRoundedRect(QRectF(s * 0.12, s * 0.12, s * 0.76, s * 0.76), s * 0.1, s * 0.1);
     } else if (kind == QLatin1String("intoMaxWindow")) {
         // Restore: a front window with a second one behind it.
-        p.setPen(strokePen(c, stroke));
+        p.setPen(PaintKit::strokePen(c, stroke));
         QPainterPath back;
         back.moveTo(s * 0.34, s * 0.12);
         back.lineTo(s * 0.88, s * 0.12);
@@ -81,16 +60,16 @@ QImage MainWindowIcons::windowButton(const QString& kind, bool highlighted) {
         p.drawPath(back);
         p.drawRoundedRect(QRectF(s * 0.12, s * 0.34, s * 0.54, s * 0.54), s * 0.08, s * 0.08);
     } else if (kind == QLatin1String("closeWindow")) {
-        p.setPen(strokePen(c, stroke));
+        p.setPen(PaintKit::strokePen(c, stroke));
         p.drawLine(QPointF(s * 0.16, s * 0.16), QPointF(s * 0.84, s * 0.84));
         p.drawLine(QPointF(s * 0.84, s * 0.16), QPointF(s * 0.16, s * 0.84));
     }
     p.end();
-    return finish(big, px, px);
+    return PaintKit::finish(big, px, px);
 }
 
 QImage MainWindowIcons::logoMark(int size) {
-    QImage big = canvas(size, size);
+    QImage big = PaintKit::canvas(size, size);
     const qreal s = big.width();
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
@@ -105,56 +84,56 @@ QImage MainWindowIcons::logoMark(int size) {
     p.setBrush(QColor(255, 255, 255, 40));
     p.drawRoundedRect(QRectF(s * 0.16, s * 0.14, s * 0.68, s * 0.62), s * 0.14, s * 0.14);
     // The "C" of the name as an open ring with a dot, the cap's legend.
-    p.setPen(strokePen(QColor(34, 34, 58), s * 0.12));
+    p.setPen(PaintKit::strokePen(PaintKit::backgroundColor(), s * 0.12));
     p.setBrush(Qt::NoBrush);
     const QRectF ring(s * 0.28, s * 0.28, s * 0.44, s * 0.44);
     p.drawArc(ring, 40 * 16, 280 * 16);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(34, 34, 58));
+    p.setBrush(PaintKit::backgroundColor());
     p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.06, s * 0.06);
     p.end();
-    return finish(big, size, size);
+    return PaintKit::finish(big, size, size);
 }
 
 QImage MainWindowIcons::titleLogo() {
     const int w = 200;
     const int h = 30;
-    QImage big = canvas(w, h);
+    constexpr int k = PaintKit::oversample;
+    QImage big = PaintKit::canvas(w, h);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.drawImage(QRectF(0, 0, h * kOversample, h * kOversample), logoMark(h * kOversample));
+    p.drawImage(QRectF(0, 0, h * k, h * k), logoMark(h * k));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(17 * kOversample);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 3 * kOversample);
+    font.setPixelSize(17 * k);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 3 * k);
     p.setFont(font);
-    const QRectF text(38 * kOversample, 0, (w - 38) * kOversample, h * kOversample);
-    p.setPen(lightTextColor());
+    const QRectF text(38 * k, 0, (w - 38) * k, h * k);
+    p.setPen(PaintKit::lightTextColor());
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CORVYN"));
     // An accent rule under the name ties it to the mark.
     p.setPen(Qt::NoPen);
-    p.setBrush(accentColor());
-    p.drawRoundedRect(QRectF(39 * kOversample, 26 * kOversample, 22 * kOversample, 2 * kOversample),
-                      kOversample, kOversample);
+    p.setBrush(PaintKit::accentColor());
+    p.drawRoundedRect(QRectF(39 * k, 26 * k, 22 * k, 2 * k), k, k);
     p.end();
-    return finish(big, w, h);
+    return PaintKit::finish(big, w, h);
 }
 
 QImage MainWindowIcons::listToggle(bool hideList, bool highlighted) {
     const int w = 10;
     const int h = 100;
-    QImage big = canvas(w, h);
+    QImage big = PaintKit::canvas(w, h);
     const qreal sw = big.width();
     const qreal sh = big.height();
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(highlighted ? accentColor() : tabColor());
+    p.setBrush(highlighted ? PaintKit::accentColor() : PaintKit::panelColor());
     p.drawRoundedRect(QRectF(0, 0, sw, sh), sw * 0.45, sw * 0.45);
     // Chevron: pointing left folds the list away, pointing right brings it back.
-    const QColor chevron = highlighted ? QColor(34, 34, 58) : lightTextColor();
-    p.setPen(strokePen(chevron, sw * 0.16));
+    const QColor chevron = highlighted ? PaintKit::backgroundColor() : PaintKit::lightTextColor();
+    p.setPen(PaintKit::strokePen(chevron, sw * 0.16));
     const qreal cx = sw / 2;
     const qreal cy = sh / 2;
     const qreal dx = sw * 0.18;
@@ -171,7 +150,7 @@ QImage MainWindowIcons::listToggle(bool hideList, bool highlighted) {
     }
     p.drawPath(arrow);
     p.end();
-    return finish(big, w, h);
+    return PaintKit::finish(big, w, h);
 }
 
 QList<MainWindowIcons::Picture> MainWindowIcons::all() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "PaintKit.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -9,15 +10,7 @@
 // and the device-list toggle, drawn in the theme's colours so the set always matches.
 class MainWindowIcons {
 public:
-    struct Picture {
-        QString file; // relative to the output folder, e.g. "mainpage/closeWindowDef.png"
-        QImage image;
-    };
-
-    static QColor restColor() { return QColor(178, 180, 210); }
-    static QColor accentColor() { return QColor(255, 143, 31); }
-    static QColor lightTextColor() { return QColor(255, 243, 231); }
-    static QColor tabColor() { return QColor(52, 52, 86); }
+    using Picture = PaintKit::Picture; // file e.g. "mainpage/closeWindowDef.png"
 
     // Every picture of the set, by its file name.
     static QList<Picture> all();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPen>
+#include <QString>
+
+// What the build-time picture tools draw with: the theme's colours and an oversampled canvas that is
+// scaled down when done, so the main window's and the device page's pictures match.
+class PaintKit {
+public:
+    struct Picture {
+        QString file; // relative to the output folder, e.g. "mainpage/closeWindowDef.png"
+        QImage image;
+    };
+
+    // Small pictures are drawn this many times larger and scaled down, which keeps thin strokes even.
+    static constexpr int oversample = 4;
+
+    static QColor restColor() { return QColor(178, 180, 210); }
+    static QColor accentColor() { return QColor(255, 143, 31); }
+    static QColor lightTextColor() { return QColor(255, 243, 231); }
+    static QColor panelColor() { return QColor(52, 52, 86); }
+    static QColor backgroundColor() { return QColor(34, 34, 58); }
+    // A button picture's colour: the accent when highlighted, the rest colour otherwise.
+    static QColor iconColor(bool highlighted) { return highlighted ? accentColor() : restColor(); }
+
+    // A transparent canvas for a w x h picture, oversampled.
+    static QImage canvas(int w, int h);
+    // The canvas scaled down to w x h.
+    static QImage finish(const QImage& big, int w, int h);
+    // A pen with round ends and joins.
+    static QPen strokePen(const QColor& color, qreal width);
+};
