@@ -1,26 +1,14 @@
 #include "DMacroPage.h"
 
+#include "DDialogShell.h"
+
 #include <QDebug>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPushButton>
 
 #include <cstring>
 
 DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(1050, 690);
-
-    m_closeButton = new QPushButton(this);
-    m_closeButton->setObjectName(QStringLiteral("pushButton_Close"));
-    m_closeButton->setGeometry(width() - 36, 16, 16, 16);
-    m_closeButton->setFocusPolicy(Qt::NoFocus);
-    m_closeButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border:none; border-image: url(:/images/mainpage/closeWindowDef.png);}"
-        "QPushButton:hover, QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
+    m_closeButton = DDialogShell::setUp(this, QSize(1050, 690));
 
     DDataManager* data = DDataManager::getInstance();
     connect(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream,
@@ -75,11 +63,5 @@ void DMacroPage::closeEditor() {
 }
 
 void DMacroPage::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    painter.fillPath(box, QColor(34, 34, 58));
-    painter.setPen(QColor(52, 52, 86));
-    painter.drawPath(box);
+    DDialogShell::paintPanel(this);
 }

@@ -2,18 +2,14 @@
 
 #include "CbNotice.h"
 #include "DDataManager.h"
+#include "DDialogShell.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QSettings>
 
 DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(700, 500);
+    DDialogShell::setUp(this, QSize(700, 500));
 
     DDataManager* data = DDataManager::getInstance();
     const QSettings user(data->getUserConfigDir() + QStringLiteral("/DravikConfig.ini"),
@@ -27,14 +23,6 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent) {
     m_languageIndex = read("Language/selectLanguageIndex", -1).toInt();
     m_themeIndex = read("Theme/selectThemeIndex", 0).toInt();
     m_offersOtherTheme = data->isMyselfConfig();
-
-    auto* close = new QPushButton(this);
-    close->setObjectName(QStringLiteral("pushButton_Close"));
-    close->setGeometry(width() - 36, 16, 16, 16);
-    close->setFocusPolicy(Qt::NoFocus);
-    close->setStyleSheet(QStringLiteral(
-        "QPushButton{border:none; border-image: url(:/images/mainpage/closeWindowDef.png);}"
-        "QPushButton:hover, QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
 
     auto* firmware = new QPushButton(tr("Firmware upgrade"), this);
     firmware->setObjectName(QStringLiteral("pushButton_FirmwareUpgrade"));
@@ -81,11 +69,5 @@ void DSettingsDia::closeDialog() {
 }
 
 void DSettingsDia::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    painter.fillPath(box, QColor(34, 34, 58));
-    painter.setPen(QColor(52, 52, 86));
-    painter.drawPath(box);
+    DDialogShell::paintPanel(this);
 }

@@ -1,0 +1,32 @@
+#include "DDialogShell.h"
+
+#include <QDialog>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+QPushButton* DDialogShell::setUp(QDialog* dialog, const QSize& size) {
+    dialog->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAttribute(Qt::WA_TranslucentBackground);
+    dialog->setFixedSize(size);
+
+    auto* close = new QPushButton(dialog);
+    close->setObjectName(QStringLiteral("pushButton_Close"));
+    close->setGeometry(size.width() - 36, 16, 16, 16);
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setStyleSheet(QStringLiteral(
+        "QPushButton{border:none; border-image: url(:/images/mainpage/closeWindowDef.png);}"
+        "QPushButton:hover, QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
+    return close;
+}
+
+void DDialogShell::paintPanel(QWidget* widget) {
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    painter.fillPath(box, QColor(34, 34, 58));
+    painter.setPen(QColor(52, 52, 86));
+    painter.drawPath(box);
+}
