@@ -12,6 +12,11 @@ void putBigEndian16(QByteArray& report, int at, int value) {
     report[at + 1] = char(clamped & 0xFF);
 }
 
+// The first maxLength bytes of bytes at the payload's start; the rest of the report stays as it is.
+void putPayload(QByteArray& report, const QByteArray& bytes, int maxLength) {
+    std::copy_n(bytes.constData(), std::min<int>(bytes.size(), maxLength), report.data() + kPayload);
+}
+
 } // namespace
 
 QByteArray DHidReport::command(unsigned char reportId, unsigned char cmd, unsigned char selector,
@@ -54,17 +59,14 @@ QByteArray DHidReport::checkLayout() {
 
 QByteArray DHidReport::keyReport(const QByteArray& keys) {
     QByteArray report = command(1, CmdKeyReport, 0, 9);
-    const int n = std::min<int>(keys.size(), 8);
-    std::copy_n(keys.constData(), n, report.data() + kPayload);
+    putPayload(report, keys, 8);
     return report;
 }
 
 QByteArray DHidReport::fullKeyEcho(const QByteArray& deviceReport) {
     QByteArray report = command(1, CmdFullKeyEcho, 0, 21);
-    constexpr int first = 6;
-    constexpr int last = 18;
-    for (int i = first; i <= last && i < deviceReport.size(); ++i)
-        report[i] = deviceReport[i];
+    // The keyboard's report has the same layout: its payload bytes 6-18 go back in place.
+    putPayload(report, deviceReport.mid(kPayload), 13);
     return report;
 }
 
@@ -76,10 +78,9 @@ QByteArray DHidReport::reset() {
 
 QByteArray DHidReport::keyLocks(int winKey, int shiftTab, int altTab, int altF4) {
     QByteArray report = command(1, CmdKeyboardSettings, 0, 1);
-    report[13] = char(winKey != 0 ? 1 : 0);
-    report[14] = char(shiftTab != 0 ? 1 : 0);
-    report[15] = char(altTab != 0 ? 1 : 0);
-    report[16] = char(altF4 != 0 ? 1 : 0);
+    int at = 13;
+    for (const int flag : {winKey, shiftTab, altTab, altF4})
+        report[at++] = char(flag != 0 ? 1 : 0);
     return report;
 }
 
@@ -96,7 +97,6 @@ QByteArray DHidReport::readSleepTime() {
 
 QByteArray DHidReport::writeSerialNumber(const QByteArray& serial8Bit) {
     QByteArray report = command(1, CmdWriteSerialNumber, 0, 32);
-    const int n = std::min<int>(serial8Bit.size(), 32);
-    std::copy_n(serial8Bit.constData(), n, report.data() + kPayload);
+    putPayload(report, serial8Bit, 32);
     return report;
 }
