@@ -37,20 +37,24 @@ void lightDealMain::setSideColorInfoDataStuHaveChanged(colorInfoData data) {
     sideColorInfo_ = data;
 }
 
+bool lightDealMain::inGrid(int row, int column) {
+    return row >= 0 && row < kRows && column >= 0 && column < kColumns;
+}
+
 void lightDealMain::setKeyButton(int row, int column, keyboardButCustom* button) {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+    if (!inGrid(row, column))
         return;
     grid[row][column] = button;
 }
 
 keyboardButCustom* lightDealMain::keyButton(int row, int column) const {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+    if (!inGrid(row, column))
         return nullptr;
     return grid[row][column];
 }
 
 QColor lightDealMain::frameColor(int row, int column) const {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+    if (!inGrid(row, column))
         return QColor();
     return frame[row][column];
 }

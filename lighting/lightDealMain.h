@@ -63,6 +63,8 @@ public:
     int rhythmBandCount() const { return rhythmBands; }
 
 private:
+    static bool inGrid(int row, int column);
+
     hidStructInfoAll deviceInfo;
     lightTypeInfo kbTypeInfo;
     lightTypeInfo sideTypeInfo;
