@@ -146,6 +146,28 @@ pugi::xml_node singleChild(pugi::xml_node parent, const char* name) {
     return n ? n : parent.append_child(name);
 }
 
+// Empties a node that is written anew: no children, no attributes.
+void clearNode(pugi::xml_node n) {
+    while (pugi::xml_node c = n.first_child())
+        n.remove_child(c);
+    n.remove_attributes();
+}
+
+void readCustomItems(const pugi::xml_node& customLed, std::list<customLightDataInfo>* items) {
+    for (pugi::xml_node k = customLed.child("item"); k; k = k.next_sibling("item"))
+        items->push_back(readCustomItem(k));
+}
+
+// The ledType of the first child named name for hidType, if any child carries one.
+bool firstLedType(const pugi::xml_node& profile, const char* name, int hidType, int& ledType) {
+    for (pugi::xml_node n = profile.child(name); n; n = n.next_sibling(name)) {
+        int h;
+        if (attributeInt(n, "hidType", h) && h == hidType && attributeInt(n, "ledType", ledType))
+            return true;
+    }
+    return false;
+}
+
 bool sameFile(const std::string& a, const std::string& b) {
     if (a == b)
         return true;
@@ -435,9 +457,7 @@ int ProfileStore::addMacroCopy(const char* index, const std::list<keyOrMouseEven
         return -1;
     pugi::xml_node m = findIndexed(p, "macro", "index", mi);
     if (m) {
-        while (pugi::xml_node c = m.first_child())
-            m.remove_child(c);
-        m.remove_attributes();
+        clearNode(m);
     } else {
         m = insertSorted(p, "macro", "index", mi);
     }
@@ -488,16 +508,10 @@ int ProfileStore::lightInUse(const char* index, int hidType) {
     pugi::xml_node p = profile(index);
     if (!p)
         return -1;
-    for (pugi::xml_node u = p.child("lightUsing"); u; u = u.next_sibling("lightUsing")) {
-        int h, l;
-        if (attributeInt(u, "hidType", h) && h == hidType && attributeInt(u, "ledType", l))
-            return l;
-    }
-    for (pugi::xml_node n = p.child("light"); n; n = n.next_sibling("light")) {
-        int h, l;
-        if (attributeInt(n, "hidType", h) && h == hidType && attributeInt(n, "ledType", l))
-            return l;
-    }
+    // Without a stored mode in use, the first light item of that part stands for it.
+    int ledType;
+    if (firstLedType(p, "lightUsing", hidType, ledType) || firstLedType(p, "light", hidType, ledType))
+        return ledType;
     return -1;
 }
 
@@ -567,9 +581,7 @@ int ProfileStore::putCustomLight(const char* index, const char* customIndex, con
         return -1;
     pugi::xml_node c = findIndexed(p, "customLed", "index", ci);
     if (c) {
-        while (pugi::xml_node k = c.first_child())
-            c.remove_child(k);
-        c.remove_attributes();
+        clearNode(c);
     } else {
         c = appendGrouped(p, "customLed");
     }
@@ -638,8 +650,7 @@ int ProfileStore::customLightKeys(const char* index, const char* customIndex,
     pugi::xml_node c = customLight(index, customIndex);
     if (!c || !items)
         return -1;
-    for (pugi::xml_node k = c.child("item"); k; k = k.next_sibling("item"))
-        items->push_back(readCustomItem(k));
+    readCustomItems(c, items);
     return 0;
 }
 
@@ -654,8 +665,7 @@ int ProfileStore::resourceCustomLightKeys(const std::string& file, const char* c
     pugi::xml_node c = findIndexed(doc->root(), "customLed", "index", ci);
     if (!c)
         return -1;
-    for (pugi::xml_node k = c.child("item"); k; k = k.next_sibling("item"))
-        items->push_back(readCustomItem(k));
+    readCustomItems(c, items);
     return 0;
 }
 
