@@ -10,6 +10,7 @@
 #include "DLightsConfigPage.h"
 #include "DOnboardDownload.h"
 #include "DPerformancePage.h"
+#include "DProfileDefaults.h"
 #include "DProfileMenuToolWidget.h"
 #include "DProfileOperations.h"
 #include "DToolTipExplain.h"
@@ -347,7 +348,7 @@ void DDevicePage::buildForm() {
     label_ChangModeTest = named<QLabel>(frame_TestOperate, "label_ChangModeTest");
     label_ChangModeTest->setMinimumWidth(75);
     label_ChangModeTest->setStyleSheet(QStringLiteral("color: rgb(62,214,51); font-size: 12pt; ") + font);
-    label_ChangModeTest->setText(QStringLiteral("Keyboard"));
+    label_ChangModeTest->setText(tr("Keyboard"));
     pushButton_MoreSmall = named<QPushButton>(frame_TestOperate, "pushButton_MoreSmall");
     pushButton_MoreSmall->setFixedSize(28, 28);
     pushButton_MoreSmall->setStyleSheet(
@@ -731,10 +732,10 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
             &DDevicePage::onDragShowAreaMouseMovePoint);
     connect(dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
             &DDevicePage::onDragAreaMousePressOrRelease);
-    if (keySelectFrame* keys = joinFrame->getKeyLayer()) {
-        DDataManager::getInstance()->setKeySelectFrame(keys);
-        DDataManager::getInstance()->setKeyButtonList(keys->getKeyButtonList());
-        DDataManager::getInstance()->setKeyButtonMap(keys->getKeyButtonMap());
+    // The key layer publishes itself to the data object once its layout file is built; for a model
+    // without one the data object keeps a null frame and empty tables, and the grid stays empty.
+    keySelectFrame* keys = joinFrame->getKeyLayer();
+    if (keys != nullptr && DDataManager::getInstance()->getKeySelectFrame() == keys) {
         for (int row = 0; row < 6; ++row)
             for (int column = 0; column < 22; ++column)
                 keyButtons[row][column] = keys->getKeyButtonAt(row, column);
@@ -896,17 +897,17 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex) {
     case 0:
         stackedWidget->setCurrentWidget(page_CustomKeys);
         customKeysPage->resetForLayer(currentLayer);
-        label_ChangModeTest->setText(QStringLiteral("Keyboard"));
+        label_ChangModeTest->setText(tr("Keyboard"));
         break;
     case 1:
         stackedWidget->setCurrentWidget(page_LightsConfig);
         lightsConfigPage->loadKeyboardLightMode();
-        label_ChangModeTest->setText(QStringLiteral("Light"));
+        label_ChangModeTest->setText(tr("Light"));
         break;
     case 2:
         stackedWidget->setCurrentWidget(page_Performance);
         performancePage->loadPerformanceSettings();
-        label_ChangModeTest->setText(QStringLiteral("Keyboard"));
+        label_ChangModeTest->setText(tr("Keyboard"));
         break;
     case 3:
         emit sigShowMacroPage();
@@ -1243,7 +1244,15 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int, colorInfoData colorInfoDa
         }
     }
     lightEngine->updateCustomLightColors(1, customLightUsingFlagIndex);
+    saveCustomLight(joinFrame ? joinFrame->getSelectedKeyList() : QList<keyboardButCustom*>());
     lightsConfigPage->sendCurrentCustomLight();
+}
+
+void DDevicePage::saveCustomLight(const QList<keyboardButCustom*>&) {
+    if (profilePath[0] == 0)
+        return;
+    DProfileDefaults(QByteArray(profilePath), currentHidInfo.layoutKeyCount, false)
+        .saveCustomLight(profileIndex, lightsConfigPage->currentCustomLightIndex(), keyButtons);
 }
 
 void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString) {

@@ -155,6 +155,9 @@ public slots:
 
     void startLightEngine();
     void stopLightEngine();
+    // The colours painted in Custom mode become the lighting page's current custom light of the
+    // profile; the keys are those of the shown keyboard's grid, the argument is not used.
+    void saveCustomLight(const QList<keyboardButCustom*>& keys);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,6 +24,7 @@
 
 namespace {
 
+// Texts reach this through QT_TRANSLATE_NOOP, so the catalogues list them under the page.
 QString pageText(const char* text) {
     return QCoreApplication::translate("DDevicePage", text);
 }
@@ -224,21 +225,24 @@ void DPerformancePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keybo
 
 DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSeconds, int keyboardSeconds) {
     if (lightSeconds > keyboardSeconds) {
-        notice(
-            pageText("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
+        notice(pageText(QT_TRANSLATE_NOOP(
+            "DDevicePage",
+            "The time when the light enters sleep cannot be longer than the keyboard enters sleep")));
         return SleepTimeOutcome::LightLongerThanKeyboard;
     }
     if (keyboardSeconds < keyboardSleepMin) {
-        notice(pageText("Keyboard enters sleep time is too short"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Keyboard enters sleep time is too short")));
         return SleepTimeOutcome::KeyboardTooShort;
     }
     // The report carries 16 bits per time: larger values would arrive cut, so they are refused.
     if (lightSeconds < 0 || lightSeconds > lightSleepMax) {
-        notice(pageText("The light sleep time must be between 0 and 60000 seconds"));
+        notice(pageText(
+            QT_TRANSLATE_NOOP("DDevicePage", "The light sleep time must be between 0 and 60000 seconds")));
         return SleepTimeOutcome::LightOutOfRange;
     }
     if (keyboardSeconds > keyboardSleepMax) {
-        notice(pageText("The keyboard sleep time must be between 5 and 1000 minutes"));
+        notice(pageText(
+            QT_TRANSLATE_NOOP("DDevicePage", "The keyboard sleep time must be between 5 and 1000 minutes")));
         return SleepTimeOutcome::KeyboardOutOfRange;
     }
     if (m_waitLoop) {
@@ -266,16 +270,17 @@ DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSec
         m_waitLoop = nullptr;
     }
     if (!m_sleepTimeAcked) {
-        notice(pageText("Sleep time set failed"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Sleep time set failed")));
         return SleepTimeOutcome::NotAcknowledged;
     }
     if (CDravikXML_SetProFileIntoSleepTimeInfo(m_profilePath.data(),
                                                QByteArray::number(m_profileIndex).constData(), lightSeconds,
                                                keyboardSeconds / 60) != 0) {
-        notice(pageText("Sleep time was set on the keyboard but could not be saved in the profile"));
+        notice(pageText(QT_TRANSLATE_NOOP(
+            "DDevicePage", "Sleep time was set on the keyboard but could not be saved in the profile")));
         return SleepTimeOutcome::NotStored;
     }
-    notice(pageText("Sleep time has been set"));
+    notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Sleep time has been set")));
     return SleepTimeOutcome::Set;
 }
 
@@ -311,7 +316,7 @@ void DPerformancePage::on_pushButton_Restore_clicked() {
 
 void DPerformancePage::on_pushButton_keyboardProperties_clicked() {
     if (!m_launcher.launch())
-        notice(pageText("Keyboard properties could not be opened"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Keyboard properties could not be opened")));
 }
 
 void DPerformancePage::on_pushButton_SubmitSleepTime_clicked() {

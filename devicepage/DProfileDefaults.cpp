@@ -2,11 +2,13 @@
 
 #include "DAppDataResources.h"
 #include "dravik_sdk.h"
+#include "keyboardButCustom.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <list>
 
 DProfileDefaults::DProfileDefaults(QByteArray profilePath, int layoutKeyCount, bool lightSynchronize)
@@ -120,4 +122,39 @@ bool DProfileDefaults::writeAll(int profileIndex) const {
     const bool lights = setDefaultLightItems(profileIndex);
     const bool custom = setDefaultCustomLightNodes(profileIndex);
     return lights && custom;
+}
+
+bool DProfileDefaults::saveCustomLight(int profileIndex, int customIndex,
+                                       keyboardButCustom* const (&keys)[6][22]) const {
+    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray customText = QString::number(customIndex).toUtf8();
+    if (!CDravikXML_ClearProFileCustomLightNode(m_profilePath.constData(), index.constData(),
+                                                customText.constData()))
+        return false;
+    bool ok = true;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 22; ++column) {
+            const keyboardButCustom* key = keys[row][column];
+            if (key == nullptr)
+                continue;
+            const QColor colour = key->getCustomLightColor();
+            if (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0)
+                continue; // black is "not lit": the light keeps no record of it
+            customLightDataInfo item{};
+            const QByteArray code = QByteArray::number(key->getKeyCode());
+            const QByteArray name = key->getKeyChar().toLatin1();
+            std::strncpy(item.keyCode, code.constData(), sizeof(item.keyCode) - 1);
+            std::strncpy(item.keyName, name.constData(), sizeof(item.keyName) - 1);
+            item.row = key->getRowIndex();
+            item.column = key->getColumnIndex();
+            item.R = colour.red();
+            item.G = colour.green();
+            item.B = colour.blue();
+            item.transparentNum = 128;
+            ok = CDravikXML_AddProFileCustomLightDataInfo(m_profilePath.constData(), index.constData(),
+                                                          customText.constData(), item) == 0 &&
+                 ok;
+        }
+    }
+    return ok;
 }

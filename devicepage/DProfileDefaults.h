@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class keyboardButCustom;
+
 class DProfileDefaults {
 public:
     // profilePath: the layer file, local 8-bit. lightSynchronize: the default configuration's
@@ -21,6 +23,12 @@ public:
     bool loadDefaultCustomLightData(int profileIndex, int customIndex) const;
     // Both of the above.
     bool writeAll(int profileIndex) const;
+
+    // The colours painted in Custom mode become custom light customIndex of the profile: the light
+    // is cleared, then every key of the 6 x 22 grid whose custom-light colour is not black is
+    // written. false when the light could not be cleared (nothing is written then) or a key could
+    // not be stored.
+    bool saveCustomLight(int profileIndex, int customIndex, keyboardButCustom* const (&keys)[6][22]) const;
 
 private:
     QByteArray m_profilePath;

@@ -25,6 +25,7 @@
 
 namespace {
 
+// Texts reach this through QT_TRANSLATE_NOOP, so the catalogues list them under the page.
 QString pageText(const char* text) {
     return QCoreApplication::translate("DDevicePage", text);
 }
@@ -119,10 +120,15 @@ bool DProfileOperations::prepareLayerFile(const QString& path) {
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
         if (!QFile::rename(path, aside)) {
             qDebug() << "Damaged layer file could not be moved aside:" << path;
-            notice(pageText("The profile file %1 is damaged and could not be replaced").arg(path));
+            notice(pageText(QT_TRANSLATE_NOOP("DDevicePage",
+                                              "The profile file %1 is damaged and could not be replaced"))
+                       .arg(path));
             return false;
         }
-        notice(pageText("The damaged profile file was kept as %1 and a new one was created").arg(aside));
+        notice(
+            pageText(QT_TRANSLATE_NOOP("DDevicePage",
+                                       "The damaged profile file was kept as %1 and a new one was created"))
+                .arg(aside));
     }
     if (CDravikXML_CreateXMLFile(local.constData()) != 0 ||
         CDravikXML_CreateProFileXmlParentNode(local.constData(), "1", "Profile1", 0) != 0 ||
@@ -207,36 +213,38 @@ void DProfileOperations::onProfileCreate() {
     qDebug() << "-------------------[Create]----------------------";
     const QList<QPair<int, QString>> nodes = readNodes(profilePath());
     if (nodes.size() >= maxProfiles) {
-        notice(pageText("The number of profile has reached the maximum"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "The number of profile has reached the maximum")));
         return;
     }
     // The store keeps profiles sorted, so the last index is the largest.
     const int newIndex = nodes.isEmpty() ? 1 : nodes.last().first + 1;
     const QByteArray index = indexText(newIndex);
     if (CDravikXML_IsExistenceSelectProfileNode(m_profilePath.data(), index.constData())) {
-        notice(pageText("Create failed, the index node is already existence, please checked"));
+        notice(pageText(QT_TRANSLATE_NOOP(
+            "DDevicePage", "Create failed, the index node is already existence, please checked")));
         return;
     }
     const QByteArray name = QStringLiteral("Profile%1").arg(newIndex).toLatin1();
     if (CDravikXML_CreateProFileXmlParentNode(m_profilePath.data(), index.constData(), name.constData(), 0) !=
         0) {
-        notice(pageText("Create profile failed"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Create profile failed")));
         return;
     }
     const bool defaults = writeDefaults(newIndex);
     refreshProfileList();
-    notice(defaults ? pageText("Create profile successful") : pageText("Create profile failed"));
+    notice(defaults ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Create profile successful"))
+                    : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Create profile failed")));
 }
 
 void DProfileOperations::onProfileDelete() {
     qDebug() << "-------------------[Delete]----------------------";
     if (readNodes(profilePath()).size() < 2) {
-        notice(pageText("Need keep at least one profile"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Need keep at least one profile")));
         return;
     }
     if (CDravikXML_DeleteProFileSelectedNode(m_profilePath.data(), indexText(m_profileIndex).constData()) !=
         0) {
-        notice(pageText("Delete profile failed"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Delete profile failed")));
         return;
     }
     const QList<QPair<int, QString>> nodes = readNodes(profilePath());
@@ -245,7 +253,7 @@ void DProfileOperations::onProfileDelete() {
         CDravikXML_ModifyXMLFileProfileIndex(m_profilePath.data(), m_profileIndex);
     }
     applyCurrentProfile();
-    notice(pageText("Delete profile successful"));
+    notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Delete profile successful")));
 }
 
 bool DProfileOperations::isOwnStoreFile(const QString& path) const {
@@ -271,13 +279,13 @@ void DProfileOperations::onProfileExport() {
     qDebug() << "-------------------[Export]----------------------";
     const QString dir = m_dialogs ? m_dialogs->exportDirectory(m_desktopPath) : QString();
     if (dir.isEmpty()) {
-        notice(pageText("Please select save directory first"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select save directory first")));
         return;
     }
     profileNodeInfo info{};
     if (!CDravikXML_SelectProfileNodeInfo(m_profilePath.data(), indexText(m_profileIndex).constData(),
                                           &info)) {
-        notice(pageText("This index node non-existent"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "This index node non-existent")));
         return;
     }
     const QString name = QString::fromUtf8(info.name);
@@ -285,25 +293,26 @@ void DProfileOperations::onProfileExport() {
     const QByteArray local = file.toLocal8Bit();
     if (local.size() >= pathBufferSize || isOwnStoreFile(file)) {
         qDebug() << "Export target refused:" << file;
-        notice(pageText("Export profile failed"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed")));
         return;
     }
     if (QFileInfo::exists(file) && !(m_dialogs && m_dialogs->confirmReplace(file)))
         return;
     const bool ok = CDravikXML_ProFileExport(m_profilePath.data(), local.constData(),
                                              indexText(m_profileIndex).constData(), 0);
-    notice(ok ? pageText("Export profile successful") : pageText("Export profile failed"));
+    notice(ok ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile successful"))
+              : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed")));
 }
 
 void DProfileOperations::onProfileImport() {
     qDebug() << "-------------------[Import]----------------------";
     const QString file = m_dialogs ? m_dialogs->importFile(m_desktopPath) : QString();
     if (file.isEmpty()) {
-        noticeAtPageCentre(pageText("Please select import file first"));
+        noticeAtPageCentre(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select import file first")));
         return;
     }
     if (readNodes(profilePath()).size() >= maxProfiles) {
-        notice(pageText("The number of profile has reached the maximum"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "The number of profile has reached the maximum")));
         return;
     }
     // Checked whole before anything is written: a file that is not a profile store, or holds no
@@ -313,15 +322,15 @@ void DProfileOperations::onProfileImport() {
     if (local.size() < pathBufferSize && CDravikXML_CheckStoreFile(local.constData()) == 0)
         sourceNodes = readNodes(local);
     if (sourceNodes.isEmpty()) {
-        notice(pageText("Import profile failed"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Import profile failed")));
         return;
     }
     const QByteArray sourceIndex = QString::number(sourceNodes.last().first).toUtf8();
     if (CDravikXML_ProFileImport(m_profilePath.data(), local.constData(), sourceIndex.constData())) {
         refreshProfileList();
-        notice(pageText("Import profile successful"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Import profile successful")));
     } else {
-        notice(pageText("Import profile failed"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Import profile failed")));
     }
 }
 
@@ -335,14 +344,15 @@ QString DProfileOperations::currentProfileName() const {
 
 bool DProfileOperations::renameCurrentProfile(const QString& name) {
     if (name.isEmpty()) {
-        notice(pageText("Profile name can't empty"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Profile name can't empty")));
         return false;
     }
     const bool ok =
         CDravikXML_ModifyProfileNodeInfo(m_profilePath.data(), indexText(m_profileIndex).constData(),
                                          name.toUtf8().constData()) == 0;
     refreshProfileList();
-    notice(ok ? pageText("Modify profile info successful") : pageText("Modify profile info failed"));
+    notice(ok ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Modify profile info successful"))
+              : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Modify profile info failed")));
     return true;
 }
 
@@ -389,21 +399,21 @@ void DProfileOperations::onResetoreCurrentProfile() {
     profileNodeInfo info{};
     // Without the name the profile could not be recreated as it was: nothing is deleted then.
     if (!CDravikXML_SelectProfileNodeInfo(m_profilePath.data(), index.constData(), &info)) {
-        notice(pageText("Reset the current profile failed"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile failed")));
         return;
     }
     if (CDravikXML_DeleteProFileSelectedNode(m_profilePath.data(), index.constData()) != 0 ||
         CDravikXML_CreateProFileXmlParentNode(m_profilePath.data(), index.constData(), info.name, 0) != 0) {
         applyCurrentProfile();
-        notice(pageText("Reset the current profile failed"));
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile failed")));
         return;
     }
     const bool defaults = writeDefaults(m_profileIndex);
     applyCurrentProfile();
     if (m_commands)
         m_commands->resetKeyboard();
-    notice(defaults ? pageText("Reset the current profile successful")
-                    : pageText("Reset the current profile failed"));
+    notice(defaults ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile successful"))
+                    : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile failed")));
     if (m_commands)
         m_commands->checkSleepTime();
 }

@@ -7,6 +7,7 @@
 
 namespace {
 
+// Texts reach this through QT_TRANSLATE_NOOP, so the catalogues list them under the page.
 QString pageText(const char* text) {
     return QCoreApplication::translate("DDevicePage", text);
 }
@@ -15,8 +16,8 @@ QString pageText(const char* text) {
 // answer No.
 bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(pageText("Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(pageText("No"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Yes")), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(pageText(QT_TRANSLATE_NOOP("DDevicePage", "No")), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -28,20 +29,24 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
 DProfileQtDialogs::DProfileQtDialogs(QWidget* parent) : m_parent(parent) {}
 
 QString DProfileQtDialogs::exportDirectory(const QString& startDir) {
-    return QFileDialog::getExistingDirectory(m_parent, pageText("Save directory"), startDir,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return QFileDialog::getExistingDirectory(
+        m_parent, pageText(QT_TRANSLATE_NOOP("DDevicePage", "Save directory")), startDir,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
 QString DProfileQtDialogs::importFile(const QString& startDir) {
-    return QFileDialog::getOpenFileName(m_parent, pageText("Open profile file"), startDir,
-                                        pageText("Profile files(*.xml)"));
+    return QFileDialog::getOpenFileName(
+        m_parent, pageText(QT_TRANSLATE_NOOP("DDevicePage", "Open profile file")), startDir,
+        pageText(QT_TRANSLATE_NOOP("DDevicePage", "Profile files(*.xml)")));
 }
 
 bool DProfileQtDialogs::confirmReset() {
-    return askYesNo(m_parent, pageText("Tip"), pageText("Whether to reset the current profile?"));
+    return askYesNo(m_parent, pageText(QT_TRANSLATE_NOOP("DDevicePage", "Tip")),
+                    pageText(QT_TRANSLATE_NOOP("DDevicePage", "Whether to reset the current profile?")));
 }
 
 bool DProfileQtDialogs::confirmReplace(const QString& filePath) {
-    return askYesNo(m_parent, pageText("Tip"),
-                    pageText("The file %1 already exists. Replace it?").arg(filePath));
+    return askYesNo(
+        m_parent, pageText(QT_TRANSLATE_NOOP("DDevicePage", "Tip")),
+        pageText(QT_TRANSLATE_NOOP("DDevicePage", "The file %1 already exists. Replace it?")).arg(filePath));
 }

@@ -61,6 +61,162 @@
         <source>Please wait until the download has finished</source>
         <translation>Please wait until the download has finished</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Create failed, the index node is already existence, please checked</source>
+        <translation>Create failed, the index node is already existence, please checked</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Create profile failed</translation>
+    </message>
+    <message>
+        <source>Create profile successful</source>
+        <translation>Create profile successful</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Delete profile failed</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Delete profile successful</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Export profile failed</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Export profile successful</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Import profile failed</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Import profile successful</translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation>Keyboard enters sleep time is too short</translation>
+    </message>
+    <message>
+        <source>Keyboard properties could not be opened</source>
+        <translation>Keyboard properties could not be opened</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Modify profile info failed</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Modify profile info successful</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Need keep at least one profile</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Open profile file</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Save directory</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Please select import file first</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Please select save directory first</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Profile files(*.xml)</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>Profile name can&apos;t empty</translation>
+    </message>
+    <message>
+        <source>Reset the current profile failed</source>
+        <translation>Reset the current profile failed</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Reset the current profile successful</translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation>Sleep time has been set</translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation>Sleep time set failed</translation>
+    </message>
+    <message>
+        <source>Sleep time was set on the keyboard but could not be saved in the profile</source>
+        <translation>Sleep time was set on the keyboard but could not be saved in the profile</translation>
+    </message>
+    <message>
+        <source>The damaged profile file was kept as %1 and a new one was created</source>
+        <translation>The damaged profile file was kept as %1 and a new one was created</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Replace it?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>The keyboard sleep time must be between 5 and 1000 minutes</source>
+        <translation>The keyboard sleep time must be between 5 and 1000 minutes</translation>
+    </message>
+    <message>
+        <source>The light sleep time must be between 0 and 60000 seconds</source>
+        <translation>The light sleep time must be between 0 and 60000 seconds</translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>The number of profile has reached the maximum</translation>
+    </message>
+    <message>
+        <source>The profile file %1 is damaged and could not be replaced</source>
+        <translation>The profile file %1 is damaged and could not be replaced</translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation>The time when the light enters sleep cannot be longer than the keyboard enters sleep</translation>
+    </message>
+    <message>
+        <source>This index node non-existent</source>
+        <translation>This index node non-existent</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Whether to reset the current profile?</translation>
+    </message>
 </context>
 <context>
     <name>DLightsConfigPage</name>

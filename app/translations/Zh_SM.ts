@@ -61,6 +61,162 @@
         <source>Please wait until the download has finished</source>
         <translation>请等待下载完成</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Create failed, the index node is already existence, please checked</source>
+        <translation>创建失败，该索引节点已存在，请检查</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>创建配置文件失败</translation>
+    </message>
+    <message>
+        <source>Create profile successful</source>
+        <translation>创建配置文件成功</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>删除配置文件失败</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>删除配置文件成功</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>导出配置文件失败</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>导出配置文件成功</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>导入配置文件失败</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>导入配置文件成功</translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation>键盘进入休眠的时间太短</translation>
+    </message>
+    <message>
+        <source>Keyboard properties could not be opened</source>
+        <translation>无法打开键盘属性</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>修改配置文件信息失败</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>修改配置文件信息成功</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>至少需要保留一个配置文件</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>打开配置文件</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>保存目录</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>请先选择导入文件</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>请先选择保存目录</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>配置文件(*.xml)</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>配置文件名称不能为空</translation>
+    </message>
+    <message>
+        <source>Reset the current profile failed</source>
+        <translation>重置当前配置文件失败</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>重置当前配置文件成功</translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation>休眠时间已设置</translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation>休眠时间设置失败</translation>
+    </message>
+    <message>
+        <source>Sleep time was set on the keyboard but could not be saved in the profile</source>
+        <translation>休眠时间已设置到键盘，但无法保存到配置文件</translation>
+    </message>
+    <message>
+        <source>The damaged profile file was kept as %1 and a new one was created</source>
+        <translation>损坏的配置文件已保留为 %1，并已新建配置文件</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Replace it?</source>
+        <translation>文件 %1 已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>The keyboard sleep time must be between 5 and 1000 minutes</source>
+        <translation>键盘休眠时间必须在 5 到 1000 分钟之间</translation>
+    </message>
+    <message>
+        <source>The light sleep time must be between 0 and 60000 seconds</source>
+        <translation>灯光休眠时间必须在 0 到 60000 秒之间</translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>配置文件数量已达上限</translation>
+    </message>
+    <message>
+        <source>The profile file %1 is damaged and could not be replaced</source>
+        <translation>配置文件 %1 已损坏且无法替换</translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation>灯光进入休眠的时间不能长于键盘进入休眠的时间</translation>
+    </message>
+    <message>
+        <source>This index node non-existent</source>
+        <translation>该索引节点不存在</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>是否重置当前配置文件？</translation>
+    </message>
 </context>
 <context>
     <name>DLightsConfigPage</name>

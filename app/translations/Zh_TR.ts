@@ -61,6 +61,162 @@
         <source>Please wait until the download has finished</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create failed, the index node is already existence, please checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard properties could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the current profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep time was set on the keyboard but could not be saved in the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The damaged profile file was kept as %1 and a new one was created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard sleep time must be between 5 and 1000 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The light sleep time must be between 0 and 60000 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile file %1 is damaged and could not be replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This index node non-existent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DLightsConfigPage</name>

@@ -2,12 +2,14 @@
 // key colours of the default file chosen by the layout key count.
 #include "DProfileDefaults.h"
 #include "dravik_sdk.h"
+#include "keyboardButCustom.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <list>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -150,6 +152,49 @@ TEST_F(NewProfile, LightItemsAndSynchronisation) {
 
 TEST_F(NewProfile, WritesIntoAProfileThatDoesNotExistReportFailure) {
     EXPECT_FALSE(DProfileDefaults(path, 84, false).writeAll(7));
+    EXPECT_FALSE(CDravikXML_IsExistenceSelectProfileNode(path.constData(), "7"));
+}
+
+TEST_F(NewProfile, SavingACustomLightKeepsOnlyThePaintedKeysOfTheGrid) {
+    ASSERT_TRUE(DProfileDefaults(path, 84, false).setDefaultCustomLightNodes(4));
+    keyboardButCustom* grid[6][22] = {};
+    std::vector<std::unique_ptr<keyboardButCustom>> keys;
+    auto place = [&](int row, int column, int code, const char* label, QColor colour) {
+        keys.push_back(std::make_unique<keyboardButCustom>());
+        keys.back()->setKeyInfo(code, QString::fromLatin1(label));
+        keys.back()->setMatrixPosition(row, column);
+        keys.back()->setCustomLightColor(colour);
+        grid[row][column] = keys.back().get();
+    };
+    const QColor black(0, 0, 0);
+    place(0, 0, 41, "Esc", black);
+    place(2, 1, 20, "Q", QColor(10, 20, 30, 77)); // alpha is not stored: transparency is always 128
+    place(3, 2, 4, "A", black);
+    place(4, 9, 54, ",<", QColor(0, 0, 1));
+    place(5, 21, 79, "Right", QColor(255, 0, 0));
+
+    // "Alphabets" held 34 keys: the save replaces them with the three lit keys, in grid order.
+    ASSERT_TRUE(DProfileDefaults(path, 84, false).saveCustomLight(4, 0, grid));
+    EXPECT_EQ(customKeys(path, "4", "0"),
+              (std::vector<KeyAt>{{"20", "Q", 2, 1}, {"54", ",<", 4, 9}, {"79", "Right", 5, 21}}));
+    std::list<customLightDataInfo> items;
+    CDravikXML_ProFileCustomLightInfoSelectAll(path.constData(), "4", "0", &items);
+    std::vector<std::tuple<int, int, int, int>> colours;
+    for (const auto& i : items)
+        colours.emplace_back(i.R, i.G, i.B, i.transparentNum);
+    EXPECT_EQ(colours, (std::vector<std::tuple<int, int, int, int>>{
+                           {10, 20, 30, 128}, {0, 0, 1, 128}, {255, 0, 0, 128}}));
+    EXPECT_EQ(customKeys(path, "4", "1").size(), 8u) << "the other custom lights stay as they were";
+
+    // A light painted all black keeps no key at all.
+    for (auto& key : keys)
+        key->setCustomLightColor(black);
+    ASSERT_TRUE(DProfileDefaults(path, 84, false).saveCustomLight(4, 1, grid));
+    EXPECT_TRUE(customKeys(path, "4", "1").empty());
+
+    // A light that cannot be cleared (no such profile) is not written.
+    keys.front()->setCustomLightColor(QColor(1, 2, 3));
+    EXPECT_FALSE(DProfileDefaults(path, 84, false).saveCustomLight(7, 0, grid));
     EXPECT_FALSE(CDravikXML_IsExistenceSelectProfileNode(path.constData(), "7"));
 }
 

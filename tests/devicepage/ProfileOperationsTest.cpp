@@ -1,6 +1,7 @@
 // The layer files of a keyboard and the profile operations, on real store files in a temporary user
 // folder, with scripted answers, a recording toast and a keyboard on a recording transport.
 #include "DDataManager.h"
+#include "DPerformancePage.h"
 #include "DProfileOperations.h"
 #include "DevicePageDoubles.h"
 #include "dravik_sdk.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -464,6 +466,23 @@ TEST_F(Profiles, LayerSwitchFlipsTheListedKeysAndMarksCustomisedKeys) {
     EXPECT_EQ(path(), ops->layerFilePath(0).toLocal8Bit());
     data->setKeyButtonList({});
     data->setKeyButtonMap({});
+}
+
+TEST_F(Profiles, NoticesOfTheProfilePartsSpeakTheChosenLanguage) {
+    show();
+    DPerformancePage performance;
+    performance.setNotice(&notice);
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(CORVYN_QM_DIR "/Zh_SM.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    ops->onProfileDelete(); // the only profile
+    dialogs.directory.clear();
+    ops->onProfileExport();
+    performance.applySleepTime(100, 240);
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(notice.texts, (QStringList{QString::fromUtf8("至少需要保留一个配置文件"),
+                                         QString::fromUtf8("请先选择保存目录"),
+                                         QString::fromUtf8("键盘进入休眠的时间太短")}));
 }
 
 TEST(ProfileNames, ExportFileNames) {
