@@ -1,5 +1,6 @@
 #include "DProfileDefaults.h"
 
+#include "CustomLightDefaultFiles.h"
 #include "DAppDataResources.h"
 #include "dravik_sdk.h"
 #include "keyboardButCustom.h"
@@ -16,27 +17,7 @@ DProfileDefaults::DProfileDefaults(QByteArray profilePath, int layoutKeyCount, b
       m_lightSynchronize(lightSynchronize) {}
 
 QString DProfileDefaults::defaultCustomLightFile(int layoutKeyCount) {
-    switch (layoutKeyCount) {
-    case 84:
-    case 69:
-        return QStringLiteral("customLightDefaultConfig_84.xml");
-    case 83:
-        return QStringLiteral("customLightDefaultConfig_83.xml");
-    case 97:
-    case 98:
-    case 99:
-        return QStringLiteral("customLightDefaultConfig_98.xml");
-    case 68:
-        return QStringLiteral("customLightDefaultConfig_68.xml");
-    case 61:
-        return QStringLiteral("customLightDefaultConfig_61.xml");
-    case 34:
-        return QStringLiteral("customLightDefaultConfig_34.xml");
-    case 82:
-        return QStringLiteral("customLightDefaultConfig_82.xml");
-    default:
-        return QStringLiteral("customLightDefaultConfig.xml");
-    }
+    return CustomLightDefaultFiles::forKeyCount(layoutKeyCount);
 }
 
 bool DProfileDefaults::setDefaultLightItems(int profileIndex) const {

@@ -1,5 +1,6 @@
 #include "LayoutChecker.h"
 
+#include "CustomLightDefaultFiles.h"
 #include "KeyLayoutFile.h"
 
 #include <QFile>
@@ -395,7 +396,7 @@ QStringList LayoutChecker::checkCustomLightCells(const KeyLayoutFile& layout, co
 
 QStringList LayoutChecker::checkDirectory(const QString& dir) {
     QStringList problems;
-    for (const QString& name : LayoutModels::customLightFiles()) {
+    for (const QString& name : CustomLightDefaultFiles::all()) {
         const QString path = dir + QLatin1Char('/') + name;
         const QByteArray xml = readAll(path, &problems);
         if (!xml.isNull())
@@ -411,7 +412,7 @@ QStringList LayoutChecker::checkDirectory(const QString& dir) {
         KeyLayoutFile layout;
         if (!layout.parse(text))
             continue;
-        const QString lightName = LayoutModels::customLightFileFor(model.keys);
+        const QString lightName = CustomLightDefaultFiles::forKeyCount(model.keys);
         const QByteArray xml = readAll(dir + QLatin1Char('/') + lightName, &problems);
         if (!xml.isNull())
             prefixed(name + QStringLiteral(" with ") + lightName, checkCustomLightCells(layout, xml),

@@ -22,8 +22,4 @@ public:
     static const QVector<LayoutModel>& all();
     // nullptr for a model without a layout
     static const LayoutModel* find(const QString& model);
-    // The default custom-light file the device page picks for a layout key count.
-    static QString customLightFileFor(int keyCount);
-    // Every default custom-light file the program ships.
-    static QStringList customLightFiles();
 };

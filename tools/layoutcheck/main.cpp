@@ -1,5 +1,6 @@
 // corvyn-layout-check <configDir>: checks the shipped key-layout and default custom-light files;
 // prints every problem and exits 1 when there is any.
+#include "CustomLightDefaultFiles.h"
 #include "LayoutChecker.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,6 @@ int main(int argc, char** argv) {
     }
     std::printf("%d layouts and %d custom-light files are fine\n",
                 static_cast<int>(LayoutModels::all().size()),
-                static_cast<int>(LayoutModels::customLightFiles().size()));
+                static_cast<int>(CustomLightDefaultFiles::all().size()));
     return 0;
 }
