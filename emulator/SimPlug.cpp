@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -56,27 +55,10 @@ bool writeAll(int fd, const std::string& text) {
 
 } // namespace
 
-bool SimPlug::isValidName(const std::string& name) {
-    if (name.empty() || name.size() > 64 || name[0] == '.')
-        return false;
-    for (unsigned char c : name)
-        if (c < 0x21 || c > 0x7E || c == '/')
-            return false;
-    return true;
-}
-
 SimPlug::SimPlug(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {}
 
 SimPlug::~SimPlug() {
     unplug();
-}
-
-std::string SimPlug::defaultDir() {
-    if (const char* d = std::getenv("CORVYN_SIM_DIR"); d && *d)
-        return d;
-    if (const char* r = std::getenv("XDG_RUNTIME_DIR"); r && *r)
-        return std::string(r) + "/corvyn-sim";
-    return "/tmp/corvyn-sim-" + std::to_string(::getuid());
 }
 
 bool SimPlug::plug(const std::string& descriptorJson, std::string* error) {

@@ -1,8 +1,10 @@
 // A plugged simulated keyboard: the listening SOCK_SEQPACKET socket D/N.sock, its one host
-// connection, and the descriptor D/N.json that announces it.
+// connection, and the descriptor D/N.json that announces it. The folder, the names a keyboard may
+// have and the two file names follow the host's folder rule (dravik::SimFolder).
 #pragma once
 
 #include "HexText.h"
+#include "SimFolder.h"
 
 #include <string>
 
@@ -15,13 +17,8 @@ public:
     SimPlug(const SimPlug&) = delete;
     SimPlug& operator=(const SimPlug&) = delete;
 
-    // $CORVYN_SIM_DIR, else $XDG_RUNTIME_DIR/corvyn-sim, else /tmp/corvyn-sim-<uid>.
-    static std::string defaultDir();
     // mkdir -p with mode 0700 for what it creates.
     static bool makeDirs(const std::string& dir);
-    // The names the host's enumeration lists: printable ASCII without '/', not starting with
-    // '.', at most 64 bytes. A keyboard under any other name would be plugged and never seen.
-    static bool isValidName(const std::string& name);
 
     // Listens, then writes the descriptor (temporary file, rename). Refuses when a live keyboard
     // already answers on the socket path.
@@ -43,8 +40,9 @@ public:
     bool write(const Report& report);
     void closeHost();
 
-    std::string socketPath() const { return dir_ + "/" + name_ + ".sock"; }
-    std::string descriptorPath() const { return dir_ + "/" + name_ + ".json"; }
+    // The host's own folder rule names both files, so the keyboard is found where it plugs in.
+    std::string socketPath() const { return dravik::SimFolder(dir_).socketPath(name_); }
+    std::string descriptorPath() const { return dravik::SimFolder(dir_).descriptorPath(name_); }
 
 private:
     std::string dir_;

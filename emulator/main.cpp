@@ -1,5 +1,5 @@
 // corvyn-simkbd: plugs one software keyboard and runs until SIGTERM or SIGINT.
-#include "SimPlug.h"
+#include "SimFolder.h"
 #include "SimProgram.h"
 
 #include <cstdio>
@@ -83,10 +83,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (o.dir.empty())
-        o.dir = simkbd::SimPlug::defaultDir();
+        o.dir = dravik::SimFolder::resolve();
     if (o.name.empty())
         o.name = o.config.model;
-    if (!simkbd::SimPlug::isValidName(o.name)) {
+    if (!dravik::SimFolder::isValidName(o.name)) {
         std::fprintf(stderr, "corvyn-simkbd: a name is 1-64 printable ASCII characters without '/' or a "
                              "leading '.'\n");
         return 2;
