@@ -31,3 +31,29 @@ function(corvyn_add_bench)
     add_executable(${B_NAME} ${B_SOURCES})
     target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
 endfunction()
+
+# corvyn_drawn_pictures(<cpp_var> TOOL target DIR dir NAME name QRC file.qrc.in COMMENT text IMAGES ...):
+# the picture tool draws IMAGES (paths below DIR) at build time; NAME.qrc (a copy of QRC, naming them
+# relative to DIR) is compiled by rcc into the source file returned in <cpp_var>.
+function(corvyn_drawn_pictures cpp_var)
+    cmake_parse_arguments(P "" "TOOL;DIR;NAME;QRC;COMMENT" "IMAGES" ${ARGN})
+    set(images "")
+    foreach(image ${P_IMAGES})
+        list(APPEND images ${P_DIR}/${image})
+    endforeach()
+    add_custom_command(
+        OUTPUT ${images}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:${P_TOOL}> ${P_DIR}
+        DEPENDS ${P_TOOL}
+        COMMENT "${P_COMMENT}"
+        VERBATIM)
+    configure_file(${P_QRC} ${P_DIR}/${P_NAME}.qrc COPYONLY)
+    set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${P_NAME}.cpp)
+    add_custom_command(
+        OUTPUT ${cpp}
+        COMMAND Qt5::rcc --name ${P_NAME} -o ${cpp} ${P_DIR}/${P_NAME}.qrc
+        DEPENDS ${images} ${P_DIR}/${P_NAME}.qrc
+        VERBATIM)
+    set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOGEN ON)
+    set(${cpp_var} ${cpp} PARENT_SCOPE)
+endfunction()
