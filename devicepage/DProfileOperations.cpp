@@ -144,6 +144,22 @@ bool DProfileOperations::prepareLayerFile(const QString& path) {
 }
 
 bool DProfileOperations::loadDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber) {
+    if (prepareDeviceProfiles(record, serialNumber))
+        return true;
+    // The pages, the link and the data object still hold the previous keyboard's file: hand out no
+    // file at all, so nothing edited now can land in another keyboard's profiles.
+    m_profilePath.fill('\0');
+    m_profileIndex = -1;
+    m_nodes.clear();
+    DDataManager* data = DDataManager::getInstance();
+    data->clearCurrentKey();
+    data->setProfileXmlPath("");
+    data->setProfileIndex(-1);
+    emit sigProfileApplied(QByteArray(), -1);
+    return false;
+}
+
+bool DProfileOperations::prepareDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber) {
     m_currentSN = serialNumber;
     m_currentHidInfo = record;
     m_currentLayer = 0;

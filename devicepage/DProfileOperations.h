@@ -94,6 +94,7 @@ signals:
 
 private:
     bool setProfilePath(const QByteArray& path);
+    bool prepareDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber);
     bool prepareLayerFile(const QString& path);
     bool writeDefaults(int profileIndex) const;
     QList<QPair<int, QString>> readNodes(const QByteArray& path) const;

@@ -159,6 +159,26 @@ TEST_F(Profiles, OnlyKeyboardsGetProfileFiles) {
     EXPECT_FALSE(QDir(userDir.path() + "/T584BRGB").exists());
 }
 
+TEST_F(Profiles, AKeyboardWhoseFilesCannotBePreparedLeavesNoFileOfThePreviousOneInUse) {
+    show("SN01");
+    ASSERT_FALSE(path().isEmpty());
+    QSignalSpy applied(ops.get(), &DProfileOperations::sigProfileApplied);
+    // A regular file where the next keyboard's model folder should go: its folder cannot be made.
+    hidStructInfoAll other = keyboardRecord();
+    std::strcpy(other.hidName, "BLOCKED");
+    QFile blocker(userDir.path() + "/BLOCKED");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(ops->loadDeviceProfiles(other, "SN02"));
+
+    EXPECT_TRUE(path().isEmpty());
+    ASSERT_EQ(applied.size(), 1);
+    EXPECT_TRUE(applied.at(0).at(0).toByteArray().isEmpty());
+    char held[DDataManager::pathBufferSize] = {1};
+    DDataManager::getInstance()->getProfileXmlPath(held);
+    EXPECT_STREQ(held, "");
+}
+
 TEST_F(Profiles, ADamagedLayerFileIsKeptAsideAndReplaced) {
     const QString folder = userDir.path() + "/T584BRGB/SN01";
     ASSERT_TRUE(QDir().mkpath(folder));
