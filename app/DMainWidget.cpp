@@ -3,12 +3,12 @@
 #include "CbNotice.h"
 #include "DAppDataResources.h"
 #include "DDataManager.h"
+#include "DDevicePage.h"
 #include "DFirstRunSettings.h"
 #include "DMacroFileCheck.h"
 #include "DMacroPage.h"
 #include "DMainWidgetForm.h"
 #include "DSettingsDia.h"
-#include "DDevicePage.h"
 #include "DeviceChangeClassifier.h"
 #include "DeviceChangeNotifier.h"
 

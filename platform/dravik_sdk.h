@@ -333,14 +333,15 @@ int CDravikXML_ProFileKeyInfoSelectAll(const char* P, const char* I, std::list<s
 int CDravikXML_AddProFileBindMacroItem(const char* P, const char* I, std::list<keyOrMouseEventInfo> events,
                                        const char* MI, const char* name);
 int CDravikXML_DeleteProFileBindMacroNode(const char* P, const char* I, const char* MI, const char* name);
-int CDravikXML_ProFileMacroWithKeyInfoSelectAll(const char* P, const char* I, const char* MI, const char* name,
-                                                std::list<keyOrMouseEventInfo>* events);
+int CDravikXML_ProFileMacroWithKeyInfoSelectAll(const char* P, const char* I, const char* MI,
+                                                const char* name, std::list<keyOrMouseEventInfo>* events);
 
 int CDravikXML_GetProFileFunctionInfo(const char* P, const char* I, profileFunctionInfo* info);
 int CDravikXML_AddProFileFunctionInfo(const char* P, const char* I, const char* altTab, const char* altF4,
                                       const char* shiftTab, const char* winKey);
 int CDravikXML_GetProFileIntoSleepTimeInfo(const char* P, const char* I, intoSleepTimeInfo* info);
-int CDravikXML_SetProFileIntoSleepTimeInfo(const char* P, const char* I, int lightSeconds, int keyboardMinutes);
+int CDravikXML_SetProFileIntoSleepTimeInfo(const char* P, const char* I, int lightSeconds,
+                                           int keyboardMinutes);
 
 int CDravikXML_SelectProFileMouseLightTypeUsingIndex(const char* P, const char* I, int hidType);
 int CDravikXML_ModifyProFileMouseLightUsingIndex(const char* P, const char* I, int hidType, int ledType);
@@ -357,13 +358,16 @@ int CDravikXML_AddProFileCustomLightNode(const char* P, const char* I, const cha
 int CDravikXML_AddProFileCustomLightDataInfo(const char* P, const char* I, const char* CI,
                                              customLightDataInfo data);
 bool CDravikXML_ClearProFileCustomLightNode(const char* P, const char* I, const char* CI);
-int CDravikXML_SelectProFileCustomLightAllNodes(const char* P, const char* I, std::list<customLightNode>* nodes);
+int CDravikXML_SelectProFileCustomLightAllNodes(const char* P, const char* I,
+                                                std::list<customLightNode>* nodes);
 int CDravikXML_ModifyProFileCustomLightNodeUsingStatus(const char* P, const char* I, const char* CI,
                                                        const char* isUsing, int usingFlagIndex);
-int CDravikXML_ModifyProFileCustomLightNodeName(const char* P, const char* I, const char* CI, const char* name);
+int CDravikXML_ModifyProFileCustomLightNodeName(const char* P, const char* I, const char* CI,
+                                                const char* name);
 int CDravikXML_ProFileCustomLightInfoSelectAll(const char* P, const char* I, const char* CI,
                                                std::list<customLightDataInfo>* items);
-int CDravikXML_XmlCustomLightInfoSelectAll(const char* F, const char* CI, std::list<customLightDataInfo>* items);
+int CDravikXML_XmlCustomLightInfoSelectAll(const char* F, const char* CI,
+                                           std::list<customLightDataInfo>* items);
 
 // ---------------------------------------------------------------------------------------
 // Macro store (M: the macro file, or an export or import file).
@@ -372,9 +376,11 @@ int CDravikXML_SelectMacroAllNodes(const char* M, std::vector<macroNodeInfo>* no
 int CDravikXML_CreateMacroXmlParentNode(const char* M, const char* MI, const char* name);
 int CDravikXML_DeleteMacroNode(const char* M, const char* MI);
 bool CDravikXML_ModifyMacroNodeName(const char* M, const char* MI, const char* name);
-bool CDravikXML_SelectAllKeyOrMouseEvent(const char* M, const char* MI, std::list<keyOrMouseEventInfo>* events);
+bool CDravikXML_SelectAllKeyOrMouseEvent(const char* M, const char* MI,
+                                         std::list<keyOrMouseEventInfo>* events);
 int CDravikXML_AddKeyOrMouseEventItem(const char* M, std::list<keyOrMouseEventInfo> events, const char* MI);
 int CDravikXML_DeleteEventItem(const char* M, const char* MI, const char* mark);
 int CDravikXML_UpdateEventItem(const char* M, const char* MI, const char* mark, int flag,
                                keyOrMouseEventInfo event);
-int CDravikXML_MacroEventItemUpOrDownOperate(const char* M, const char* MI, const char* mark, int up, int flag);
+int CDravikXML_MacroEventItemUpOrDownOperate(const char* M, const char* MI, const char* mark, int up,
+                                             int flag);
