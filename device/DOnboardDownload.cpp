@@ -5,6 +5,7 @@
 #include "OnboardDownloadPlan.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -19,6 +20,8 @@ constexpr unsigned char kKeyReport = 0x17;
 constexpr int kMaxResends = 3;
 constexpr int kMaxAttempts = 2;
 constexpr unsigned long kLayerPauseMs = 400;
+// How long the pause may first wait for the worker to write the queued key reports.
+constexpr int kLayerDrainLimitMs = 5000;
 
 } // namespace
 
@@ -176,8 +179,20 @@ void DOnboardDownload::layersSent() {
     qDebug() << "\n";
     // The key reports are not acknowledged; the keyboard is given this long to store both layers
     // before the slots are cleared. Deliberately blocking: no answer may be handled in between.
-    if (onboardDownloadGood && !keyboardGone())
+    // The pause counts from the last key report reaching the keyboard, not from its queueing: a
+    // worker slowed down by a busy machine would otherwise eat into the keyboard's time.
+    if (onboardDownloadGood && !keyboardGone()) {
+        waitForKeyReportsWritten();
         QThread::msleep(kLayerPauseMs);
+    }
+}
+
+void DOnboardDownload::waitForKeyReportsWritten() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!keyboardGone() && currentHidInterface->isOpen() && currentHidInterface->sendQueueSize() > 0 &&
+           clock.elapsed() < kLayerDrainLimitMs)
+        QThread::msleep(1);
 }
 
 bool DOnboardDownload::send(const QByteArray& report) {

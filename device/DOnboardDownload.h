@@ -74,6 +74,9 @@ private:
     Attempt runAttempt(const QString& profileFolder, const QVector<int>& keyCodes);
     // Both layers are out: log and give the keyboard its pause before the slot clearing.
     void layersSent();
+    // Blocks (no events) until the worker has written every queued report, the keyboard is gone,
+    // or a generous limit has passed.
+    void waitForKeyReportsWritten();
     // Hands one report to the worker; false when there is no keyboard to hand it to.
     bool send(const QByteArray& report);
     void sendOnboardMacroPacket(const QByteArray& report);

@@ -175,9 +175,12 @@ void MainHidInterFace::writeTurn() {
     QByteArray block;
     bool lightPacket = false;
     {
+        // The report stays queued until it is written: an empty queue means every ordinary
+        // report has reached the keyboard, which the onboard download's pause relies on. Only
+        // this thread removes from the queue, so its head cannot change meanwhile.
         QMutexLocker locker(&m_sendMutex);
         if (!m_sendQueue.isEmpty())
-            block = m_sendQueue.takeFirst();
+            block = m_sendQueue.first();
     }
     if (block.isEmpty() && m_lightQueueEnabled.load()) {
         QMutexLocker locker(&m_lightMutex);
@@ -189,6 +192,10 @@ void MainHidInterFace::writeTurn() {
     if (block.isEmpty() || !m_isOpen.load())
         return;
     const int result = m_transport->writeReport(m_handle.load(), bytes(block), m_hidPathLatin1.constData());
+    if (!lightPacket) {
+        QMutexLocker locker(&m_sendMutex);
+        m_sendQueue.removeFirst();
+    }
     if (result < 0 && !lightPacket) {
         qDebug().noquote() << "-----------------------------------------****************** Send error, Cmd:"
                            << int(static_cast<unsigned char>(block[1]));

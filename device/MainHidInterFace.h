@@ -42,6 +42,7 @@ public:
     int shakeHandsRunNum() const { return m_ShakeHandsRunNum; }
     // Packets in one light-frame batch for this worker's model.
     int lightBatchSize() const { return m_lightBatchLimit + 1; }
+    // Ordinary reports not yet written to the keyboard (one being written still counts).
     int sendQueueSize() const;
     int lightQueueSize() const;
 

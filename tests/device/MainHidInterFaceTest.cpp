@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -299,6 +300,29 @@ TEST_F(WorkerTest, FailedWritesAreDroppedAndTheLoopGoesOn) {
         waitFor([&] { return transport.count(TransportEvent::Write) >= 6 && log.arrived.size() >= 1; }));
     ASSERT_TRUE(waitTurns(20));
     EXPECT_EQ(transport.count(TransportEvent::Write), 6) << "each report is tried once, never again";
+}
+
+// The onboard download waits for an empty queue before its pause: a report the worker has taken
+// but not yet written must still count, or the pause could start before the keyboard has it.
+TEST_F(WorkerTest, AReportCountsAsQueuedUntilItsWriteHasReturned) {
+    open();
+    std::atomic<bool> writing{false};
+    std::atomic<bool> release{false};
+    transport.onWrite = [&](const QByteArray& r) {
+        if (r != ordinary(5))
+            return;
+        writing = true;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
+        while (!release && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    ASSERT_EQ(worker->sendHidBuff(raw(ordinary(5))), 0);
+    worker->start();
+    ASSERT_TRUE(waitFor([&] { return writing.load(); }));
+    EXPECT_GE(worker->sendQueueSize(), 1) << "the report being written is not yet out";
+    release = true;
+    ASSERT_TRUE(waitFor([&] { return worker->sendQueueSize() == 0; }));
+    EXPECT_EQ(transport.writes().count(ordinary(5)), 1) << "written once, not again";
 }
 
 TEST_F(WorkerTest, HeartbeatEverySecondFromOpen) {

@@ -4,6 +4,7 @@
 // reports the download as failed, and the refusals that must send nothing.
 #include "DDeviceKeyboardLink.h"
 #include "DOnboardDownload.h"
+#include "FakeHidTransport.h"
 #include "MainHidInterFace.h"
 #include "OnboardFixture.h"
 #include "SimKeyboardProcess.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -184,6 +186,48 @@ TEST_F(OnboardDownloadTest, TheSlotClearingWaitsFourHundredMillisecondsAfterBoth
     ASSERT_GT(firstMacroReport, lastKeyReport) << "the clearing follows both layers";
     // A lower bound only: a slow machine makes the gap longer, never shorter.
     EXPECT_GE(reports[firstMacroReport].first - reports[lastKeyReport].first, 380.0);
+}
+
+// A worker slowed down by a busy machine: the keyboard still gets its whole pause, counted from
+// the write of the last key report rather than from its queueing. Times are the worker's own
+// writes, so the bound holds however late the worker runs.
+TEST(OnboardDownloadSlowWorker, ThePauseCountsFromTheLastKeyReportsWrite) {
+    FakeHidTransport transport;
+    transport.pause = std::chrono::milliseconds(10); // about 400 ms to write the 20 key reports
+    MainHidInterFace worker(&transport, 1, kModel);
+    ASSERT_EQ(worker.openPath("sim:slow"), 0);
+    DOnboardDownload download;
+    download.setHidInterface(&worker);
+    download.setStatusTimeout(50);
+    // Every macro report is acknowledged once written.
+    transport.onWrite = [&](const QByteArray& r) {
+        if (quint8(r[1]) == 0x18)
+            QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
+    };
+    worker.start();
+    ProfileFolder folder;
+    folder.writeLayer(0, {});
+    folder.writeLayer(1, {});
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout(kSpecialPositions)),
+              DOnboardDownload::Result::Successful);
+
+    std::chrono::steady_clock::time_point lastKeyWrite, firstMacroWrite;
+    int keyWrites = 0;
+    for (const TransportEvent& e : transport.events()) {
+        if (e.kind != TransportEvent::Write)
+            continue;
+        if (quint8(e.data[1]) == 0x17) {
+            lastKeyWrite = e.at;
+            ++keyWrites;
+        }
+        if (quint8(e.data[1]) == 0x18) {
+            firstMacroWrite = e.at;
+            break;
+        }
+    }
+    ASSERT_EQ(keyWrites, 20) << "both layers precede the clearing";
+    ASSERT_NE(firstMacroWrite, std::chrono::steady_clock::time_point{});
+    EXPECT_GE(firstMacroWrite - lastKeyWrite, std::chrono::milliseconds(400));
 }
 
 TEST_F(OnboardDownloadTest, ALostAcknowledgementIsRecoveredByResending) {
