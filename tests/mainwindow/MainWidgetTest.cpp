@@ -318,7 +318,9 @@ TEST_F(MainWidgetTest, SettingsDialogOverItsOverlayGoesWithIt) {
     flushDeletes();
     EXPECT_TRUE(guard.isNull());
     EXPECT_TRUE(overlay.isNull());
-    EXPECT_TRUE(window.findChildren<QWidget*>("widget").isEmpty());
+    // Offline keyboard tiles dim themselves with overlays of the same name deeper down, once the
+    // device list has loaded: only the window's own overlay is looked for.
+    EXPECT_TRUE(window.findChildren<QWidget*>("widget", Qt::FindDirectChildrenOnly).isEmpty());
 
     // Opening again makes a new overlay; Escape closes as the button does.
     window.form()->pushButton_Setting->click();
