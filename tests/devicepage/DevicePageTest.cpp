@@ -154,7 +154,11 @@ TEST_F(DevicePageSim, BatteryChargingAndConnectionFollowTheShownKeyboardOnly) {
         EXPECT_EQ(mode->text(), s.label) << s.status << "/" << s.level;
     }
 
-    // The sweep climbs from 0 and a repeated charging report does not restart it.
+    // The sweep climbs from 0 and a repeated charging report does not restart it. The keyboard
+    // itself charges now, and its own answer to the heartbeat starts the sweep: from then on
+    // every status it sends repeats the charging state instead of ending the sweep.
+    ASSERT_TRUE(rig.control("w1", "charging 1").startsWith("ok"));
+    ASSERT_TRUE(waitUntil([&] { return page.isBatteryTimerRunning(); }));
     page.onSendChargingStatusAndElectricity(1, 10, 0, 0, sn);
     ASSERT_TRUE(waitUntil([&] { return page.getChargingLevel() >= 5; }, 5000));
     const int before = page.getChargingLevel();
