@@ -232,10 +232,19 @@ TEST_F(Performance, ResetAsksTheDevicePage) {
 TEST_F(Performance, KeyboardPropertiesOpensTheDesktopsSettingsOrIsHidden) {
     QTemporaryDir bin;
     const QString marker = bin.filePath("started");
+    const QString release = bin.filePath("release");
+    const QString finished = bin.filePath("finished");
+    // The stand-in settings program says who it is (the marker appears whole), then stays open
+    // until the test releases it, as the real one stays open until the user closes it.
     auto writeProgram = [&](const QString& name) {
         QFile f(bin.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QString("#!/bin/sh\necho \"%1 $*\" > '%2'\n").arg(name, marker).toUtf8());
+        f.write(QString("#!/bin/sh\n"
+                        "echo \"%1 $*\" > '%2.tmp' && mv '%2.tmp' '%2'\n"
+                        "i=0; while [ ! -e '%3' ] && [ $i -lt 1200 ]; do sleep 0.1; i=$((i+1)); done\n"
+                        "touch '%4'\n")
+                    .arg(name, marker, release, finished)
+                    .toUtf8());
         f.close();
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     };
@@ -249,15 +258,15 @@ TEST_F(Performance, KeyboardPropertiesOpensTheDesktopsSettingsOrIsHidden) {
     EXPECT_EQ(DKeyboardSettingsLauncher("", {bin.path()}).arguments(), QStringList{"keyboard"});
     page->setKeyboardSettingsLauncher(DKeyboardSettingsLauncher("ubuntu:XFCE", {bin.path()}));
     EXPECT_FALSE(button->isHidden());
-    QElapsedTimer clicked;
-    clicked.start();
     button->click();
-    EXPECT_LT(clicked.elapsed(), 5000) << "the page must not wait for the settings program";
+    EXPECT_FALSE(QFile::exists(finished)) << "the page must not wait for the settings program";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 20000));
-    QTest::qWait(100);
     QFile m(marker);
     ASSERT_TRUE(m.open(QIODevice::ReadOnly));
     EXPECT_EQ(m.readAll().trimmed(), QByteArray("xfce4-keyboard-settings"));
+    // Let the program end before its folder goes.
+    EXPECT_TRUE(QFile(release).open(QIODevice::WriteOnly));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(finished); }, 20000));
 }
 
 } // namespace
