@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,13 @@ std::optional<int> ChildProcess::waitForExit(int timeoutMs) {
 void ChildProcess::signal(int sig) const {
     if (m_pid > 0 && !m_reaped) {
         ::kill(m_pid, sig);
+    }
+}
+
+void ChildProcess::signalMainThread(int sig) const {
+    if (m_pid > 0 && !m_reaped) {
+        // The first thread's id is the process id.
+        ::syscall(SYS_tgkill, m_pid, m_pid, sig);
     }
 }
 

@@ -25,6 +25,10 @@ public:
     // The wait status once the process has ended within timeoutMs.
     std::optional<int> waitForExit(int timeoutMs);
     void signal(int sig) const;
+    // To the main thread alone. A signal sent to the process goes to whichever thread does not
+    // block it at that moment (the main thread blocks them all while it starts a thread), so a
+    // crash meant to happen in main would otherwise now and then land in another thread.
+    void signalMainThread(int sig) const;
     pid_t pid() const { return m_pid; }
 
 private:

@@ -236,7 +236,7 @@ TEST(ProgramRun, CrashLeavesOneDumpShowsTheNoticeAndTheNextStartWorks) {
     {
         auto first = session.start();
         ASSERT_TRUE(session.waitServing(first.get()));
-        first->signal(SIGSEGV);
+        first->signalMainThread(SIGSEGV);
         const std::optional<int> status = first->waitForExit(kStartTimeoutMs);
         ASSERT_TRUE(status.has_value());
         ASSERT_TRUE(WIFSIGNALED(*status));
