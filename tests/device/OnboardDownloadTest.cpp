@@ -193,7 +193,7 @@ TEST_F(OnboardDownloadTest, TheSlotClearingWaitsFourHundredMillisecondsAfterBoth
 // writes, so the bound holds however late the worker runs.
 TEST(OnboardDownloadSlowWorker, ThePauseCountsFromTheLastKeyReportsWrite) {
     FakeHidTransport transport;
-    transport.pause = std::chrono::milliseconds(10); // about 400 ms to write the 20 key reports
+    transport.pause = std::chrono::milliseconds(5); // about 200 ms to write the 20 key reports
     MainHidInterFace worker(&transport, 1, kModel);
     ASSERT_EQ(worker.openPath("sim:slow"), 0);
     DOnboardDownload download;
