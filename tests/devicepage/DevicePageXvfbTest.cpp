@@ -2,7 +2,7 @@
 // back from the screen, so a page that draws no tiles fails here.
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
-#include "XvfbDisplay.h"
+#include "XvfbServer.h"
 #include "devlist_SimRig.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    XvfbDisplay xvfb;
+    XvfbServer xvfb;
     if (!home.isValid() || !xvfb.start("1920x1080x24")) {
         std::fprintf(stderr, "Xvfb could not be started\n");
         return 1;

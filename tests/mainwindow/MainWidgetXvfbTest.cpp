@@ -5,7 +5,7 @@
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
 #include "MainWindowTestEnv.h"
-#include "XvfbDisplay.h"
+#include "XvfbServer.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -101,7 +101,7 @@ TEST(MainWidgetOnX11, ShownWindowPixels) {
 
 int main(int argc, char** argv) {
     MainWindowTestEnv::prepare();
-    XvfbDisplay xvfb;
+    XvfbServer xvfb;
     if (!xvfb.start("1920x1080x24")) {
         std::fprintf(stderr, "Xvfb could not be started\n");
         return 1;

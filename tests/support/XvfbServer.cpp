@@ -12,7 +12,7 @@ XvfbServer::~XvfbServer() {
     stop();
 }
 
-bool XvfbServer::start() {
+bool XvfbServer::start(const char* screen) {
     int fds[2];
     if (::pipe(fds) != 0) {
         return false;
@@ -27,7 +27,7 @@ bool XvfbServer::start() {
             ::dup2(devnull, 2);
         }
         ::execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
-                 "1024x768x24", static_cast<char*>(nullptr));
+                 screen, static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
