@@ -10,9 +10,11 @@
 
 namespace {
 
-const char* const kFrameSelected = "QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 255); } "
+// The fourth number is the frame's alpha; Qt's style sheets take it only in rgba() (rgb() with four
+// numbers draws the same but warns on every selection change).
+const char* const kFrameSelected = "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 255); } "
                                    "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
-const char* const kFrameNormal = "QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 0); } "
+const char* const kFrameNormal = "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
                                  "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
 const char* const kOrange = "255, 143, 31";
 

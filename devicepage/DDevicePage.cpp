@@ -566,13 +566,16 @@ void DDevicePage::listChanged() {
     }
     tilesById = kept;
 
-    // Re-lay the tiles in display order above the closing spacer.
+    // Re-lay the tiles in display order above the closing spacer, 10 px apart, 12 px in from the
+    // panel's left edge.
     for (DDeviceListItem* tile : qAsConst(tilesById))
         deviceListLayout->removeWidget(tile);
+    deviceListLayout->setContentsMargins(12, 0, 0, 0);
+    deviceListLayout->setSpacing(10);
     int row = 0;
     for (const DeviceListEntry& entry : entries) {
         DDeviceListItem* tile = tilesById.value(entry.itemId);
-        deviceListLayout->insertWidget(row++, tile, 0, Qt::AlignHCenter);
+        deviceListLayout->insertWidget(row++, tile, 0);
         tile->show();
     }
 }
@@ -1308,22 +1311,27 @@ void DDevicePage::onInteractLightsPointXY(int indexX, int indexY) {
     lightEngine->setInteractKeyPoint(indexX, indexY);
 }
 
+DDevicePage::DragRect DDevicePage::orderDragCorners(int startX, int startY, int endX, int endY) {
+    DragRect r;
+    if (startX < endX && startY < endY)
+        r = {startX, startY, endX, endY};
+    else if (startX > endX && startY > endY)
+        r = {endX, endY, startX, startY};
+    else if (startX < endX && startY > endY)
+        r = {startX, endY, endX, startY};
+    else if (startX > endX && startY < endY)
+        r = {endX, startY, startX, endY};
+    return r;
+}
+
 void DDevicePage::onDragArea_SelectKeys(int startX, int startY, int endX, int endY) {
     if (currentMainPage != 1 || currentKbLightMode != 10 || joinFrame == nullptr)
         return;
+    // A click without movement keeps the selection the clicks built.
     if (startX == endX && startY == endY)
         return;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    if (startX < endX && startY < endY) {
-        left = startX, top = startY, right = endX, bottom = endY;
-    } else if (startX > endX && startY > endY) {
-        left = endX, top = endY, right = startX, bottom = startY;
-    } else if (startX < endX && startY > endY) {
-        left = startX, top = endY, right = endX, bottom = startY;
-    } else if (startX > endX && startY < endY) {
-        left = endX, top = startY, right = startX, bottom = endY;
-    }
-    joinFrame->selectRect(left, top, right, bottom);
+    const DragRect r = orderDragCorners(startX, startY, endX, endY);
+    joinFrame->selectRect(r.left, r.top, r.right, r.bottom);
 }
 
 void DDevicePage::onDragShowAreaMouseMovePoint(int moveX, int moveY) {

@@ -99,6 +99,17 @@ public:
     // The questions of the profile menu and the reset; null restores the Qt dialogs. Not owned.
     void setProfileDialogs(DProfileDialogs* dialogs);
 
+    // The corners of a drag on the overlay as the view's rectangle selection takes them: left,
+    // top, right, bottom. A drag along a line (equal x or equal y) gives all zeros, which clears
+    // the selection.
+    struct DragRect {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    static DragRect orderDragCorners(int startX, int startY, int endX, int endY);
+
 signals:
     void sigShowMacroPage();
     void sigReturnHidLikeName(QString productName, QString likeName);

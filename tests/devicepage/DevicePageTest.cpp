@@ -70,6 +70,12 @@ TEST_F(DevicePageSim, TilesFollowTheListAndTheFirstWiredKeyboardIsShown) {
     ASSERT_NE(page.getCurrentLink(), nullptr);
     EXPECT_EQ(page.getCurrentSN(), page.getCurrentLink()->getSerialNumber());
     EXPECT_NE(page.keyboardView(), nullptr);
+    // The tiles stand 12 px in from the panel's edge, 10 px apart.
+    page.resize(1280, 700);
+    page.show();
+    QTest::qWait(50);
+    EXPECT_EQ(page.listItems().at(0)->x(), 12);
+    EXPECT_EQ(page.listItems().at(1)->y() - page.listItems().at(0)->geometry().bottom() - 1, 10);
 
     // A click on the other wired keyboard shows it; a click on an offline tile only tells so.
     QTest::mousePress(page.listItems().at(1), Qt::LeftButton);

@@ -102,13 +102,13 @@ TEST(DeviceListItemTest, OfflineTileDimsDropsItsFrameAndStillReportsClicks) {
     DDeviceListItem item;
     item.setHidInfo(record("Corvyn", "T41 RGB", 1));
     item.setSelected(true);
-    EXPECT_TRUE(item.imageFrame()->styleSheet().contains("rgb(255, 143, 31, 255)"));
+    EXPECT_TRUE(item.imageFrame()->styleSheet().contains("rgba(255, 143, 31, 255)"));
 
     item.setOnline(0);
     EXPECT_EQ(item.getOnlineStatus(), 0);
     EXPECT_EQ(item.getHidInfo().onlineStatus, 0);
     EXPECT_FALSE(item.dimmingLayer()->isHidden());
-    EXPECT_TRUE(item.imageFrame()->styleSheet().contains("rgb(255, 143, 31, 0)"));
+    EXPECT_TRUE(item.imageFrame()->styleSheet().contains("rgba(255, 143, 31, 0)"));
 
     QSignalSpy clicks(&item, &DDeviceListItem::sigHidItemMouseClicked);
     QTest::mousePress(&item, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
@@ -120,7 +120,18 @@ TEST(DeviceListItemTest, OfflineTileDimsDropsItsFrameAndStillReportsClicks) {
     // Coming back online does not bring the frame back; the page selects again when it must.
     item.setOnline(1);
     EXPECT_TRUE(item.dimmingLayer()->isHidden());
-    EXPECT_TRUE(item.imageFrame()->styleSheet().contains("rgb(255, 143, 31, 0)"));
+    EXPECT_TRUE(item.imageFrame()->styleSheet().contains("rgba(255, 143, 31, 0)"));
+}
+
+TEST(DeviceListItemTest, OnlyTheSelectedTileDrawsItsOrangeFrame) {
+    DDeviceListItem item;
+    item.setHidInfo(record("Corvyn", "T41 RGB", 1));
+    const QPoint frameTop = item.imageFrame()->mapTo(&item, QPoint(item.imageFrame()->width() / 2, 0));
+    const QColor orange(255, 143, 31);
+    item.setSelected(true);
+    EXPECT_EQ(QColor(grabbed(item).pixel(frameTop)).name(), orange.name());
+    item.setSelected(false);
+    EXPECT_NE(QColor(grabbed(item).pixel(frameTop)).name(), orange.name());
 }
 
 TEST(DeviceListItemTest, DimmingLayerDarkensTheDrawnTile) {
