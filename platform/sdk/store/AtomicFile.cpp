@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -52,8 +53,12 @@ void AtomicFile::setWriteHook(WriteFn fn) {
 
 bool AtomicFile::write(const std::string& path, const std::string& data) {
     std::string folder = folderOf(path);
-    std::vector<char> tmpl(path.begin(), path.end());
     const char suffix[] = ".tmp-XXXXXX";
+    // The temporary name must itself be a valid file name: beside a target whose name is near the
+    // 255-byte limit it gets a short one of its own.
+    std::size_t nameLength = path.size() - (path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    std::string tmpBase = nameLength + sizeof suffix - 1 <= NAME_MAX ? path : folder + "/.store";
+    std::vector<char> tmpl(tmpBase.begin(), tmpBase.end());
     tmpl.insert(tmpl.end(), suffix, suffix + sizeof suffix);
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) {

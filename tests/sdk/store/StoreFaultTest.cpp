@@ -6,9 +6,13 @@
 #include "store/StoreDocument.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace storetest;
@@ -93,6 +97,33 @@ ssize_t diskFullHalfWay(int fd, const void* data, size_t size) {
     wrote = false;
     errno = ENOSPC;
     return -1;
+}
+
+// Folder modes do not bind root: under root the check runs in a child process that has become
+// nobody first. Its failures are printed by the child and reported here through its exit status.
+void asUserBoundByFolderModes(const std::function<void()>& check) {
+    if (::geteuid() != 0) {
+        check();
+        return;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dravik::StoreDocument::clearCache();
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(77);
+        check();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "cannot drop root privileges here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check as nobody failed (see above)";
 }
 
 } // namespace
@@ -184,6 +215,50 @@ TEST_F(StoreFaultTest, FolderThatCannotHoldFilesFailsCleanly) {
     std::string p = makeProfileFile("layer.xml", {1});
     EXPECT_FALSE(CDravikXML_ProFileExport(p.c_str(), under.c_str(), "1", 0));
     EXPECT_EQ(readFile(plain), "not a folder");
+}
+
+TEST_F(StoreFaultTest, ReadOnlyFolderKeepsItsFilesReadableAndRefusesEveryWrite) {
+    // Other users must reach the folder for the unprivileged check under root.
+    ASSERT_EQ(::chmod(dir().c_str(), 0755), 0);
+    std::string folder = path("read-only");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    std::string p = folder + "/appProfile_Default.xml";
+    writeFile(p, kGoodStore);
+    ASSERT_EQ(::chmod(p.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+
+    asUserBoundByFolderModes([&] {
+        EXPECT_EQ(CDravikXML_CheckStoreFile(p.c_str()), 0);
+        for (const auto& w : everyWrite()) {
+            EXPECT_FALSE(w.run(p.c_str())) << w.name;
+            keyOperateInfo r{};
+            EXPECT_EQ(CDravikXML_SelectProFileKeyOperateInfo(p.c_str(), "1", "4", &r), 0) << w.name;
+            EXPECT_STREQ(r.value, "x") << w.name << ": the failed change must not linger in memory";
+        }
+        EXPECT_EQ(CDravikXML_CreateXMLFile(p.c_str()), -1) << "over the existing file";
+        EXPECT_EQ(CDravikXML_CreateXMLFile((folder + "/appMacro.xml").c_str()), -1) << "a new file";
+        std::string export_ = folder + "/Profile1.xml";
+        EXPECT_FALSE(CDravikXML_ProFileExport(p.c_str(), export_.c_str(), "1", 0));
+        EXPECT_EQ(profileNodes(p).size(), 1u);
+        EXPECT_EQ(macroNodes(p).size(), 1u);
+    });
+    EXPECT_EQ(readFile(p), kGoodStore);
+    EXPECT_EQ(listFolder(folder), std::vector<std::string>{"appProfile_Default.xml"});
+}
+
+TEST_F(StoreFaultTest, FileNameNearTheNameLimitIsWritten) {
+    // 255 bytes as a relative path: the whole path is accepted, and the temporary file beside it
+    // cannot carry the target's name plus a suffix.
+    std::string name = std::string(NAME_MAX - 4, 'n') + ".xml";
+    char cwd[PATH_MAX];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(dir().c_str()), 0);
+    EXPECT_EQ(CDravikXML_CreateXMLFile(name.c_str()), 0);
+    EXPECT_EQ(CDravikXML_CreateProFileXmlParentNode(name.c_str(), "1", "Profile1", 0), 0);
+    EXPECT_EQ(CDravikXML_AddProFileMacroWithKeyInfoItem(name.c_str(), "1", "4", "A", "1", "1", "1", "3"), 0);
+    EXPECT_EQ(profileNodes(name).size(), 1u);
+    ASSERT_EQ(::chdir(cwd), 0);
+    EXPECT_EQ(listFolder(dir()), std::vector<std::string>{name}) << "no temporary file left";
 }
 
 TEST_F(StoreFaultTest, PathsWithSpacesAndNonAsciiWork) {
