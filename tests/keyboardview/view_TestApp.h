@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -42,4 +45,15 @@ inline QColor blendOver(const QColor& top, const QColor& below) {
 inline bool nearColor(const QColor& a, const QColor& b, int tolerance = 3) {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The keyboard pictures are files beside the program; a test program lives elsewhere in the build
+// tree, so it gets a link to the program's picture folder next to itself.
+inline void linkProgramPictures(const QString& pictureDir) {
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString target = appDir + QStringLiteral("/images/hidImages");
+    if (QFileInfo::exists(target))
+        return;
+    QDir().mkpath(appDir + QStringLiteral("/images"));
+    QFile::link(pictureDir, target);
 }

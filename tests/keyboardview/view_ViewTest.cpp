@@ -1,6 +1,7 @@
 // The keyboard view: sizes and zoom per model, the published tables, rectangle selection, hover
-// and one-key toggle, the drag overlay, scrolling at large zooms, and the seven keyboards as shown
-// on screen (grabbed images are written to the build folder for a person to look at).
+// and one-key toggle, the drag overlay, scrolling at large zooms, and the side lights of the light
+// tab (grabbed images are written to the build folder for a person to look at). The seven keyboards
+// as a real screen shows them are checked under a private X server (view_XvfbTest.cpp).
 #include "DDataManager.h"
 #include "KeyViewGeometry.h"
 #include "dragShowArea.h"
@@ -41,21 +42,10 @@ hidStu recordFor(const char* model) {
     return record;
 }
 
-// The pictures are files beside the program; the test program lives elsewhere in the build tree,
-// so it gets a link to the program's picture folder next to itself.
-void linkPictures() {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QString target = appDir + QStringLiteral("/images/hidImages");
-    if (QFileInfo::exists(target))
-        return;
-    QDir().mkpath(appDir + QStringLiteral("/images"));
-    QFile::link(QStringLiteral(CORVYN_PICTURE_DIR), target);
-}
-
 struct ViewFixture : ::testing::Test {
     void SetUp() override {
         viewTestApp();
-        linkPictures();
+        linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
     }
 
     std::unique_ptr<hidDeviceJoinFrame> show(const char* model, int width = 1104, int height = 477) {
@@ -389,72 +379,6 @@ TEST_F(ViewFixture, WideModelsScrollAtZoomTwo) {
         EXPECT_LT(centre.x(), 1104) << model << ": the right end is reachable";
         view->hoverAt(centre.x(), centre.y());
         EXPECT_EQ(view->getHoveredKey(), rightmost) << model;
-    }
-}
-
-TEST_F(ViewFixture, SevenKeyboardsOnScreen) {
-    const QString outDir = QStringLiteral(VIEW_IMAGE_DIR);
-    QDir().mkpath(outDir);
-    const QColor clicked(250, 40, 45);
-    for (const char* model : kModels) {
-        const QImage picture(QStringLiteral(CORVYN_PICTURE_DIR "/Keyboard_") + model +
-                             QStringLiteral(".png"));
-        ASSERT_FALSE(picture.isNull()) << model << ": picture missing";
-        for (float z : {1.0f, 2.0f}) {
-            auto view = show(model);
-            view->setScale(z);
-            settle();
-            keyboardButCustom* a = key(view.get(), 4);
-            ASSERT_TRUE(a) << model;
-            a->click(); // the clicked key paints its red outline where the key lies
-
-            const QImage shot = view->getKeyArea()->grab().toImage();
-            const QString name =
-                QStringLiteral("%1/%2_zoom%3.png").arg(outDir, QLatin1String(model)).arg(z, 0, 'f', 1);
-            EXPECT_TRUE(shot.save(name)) << name.toStdString();
-            EXPECT_EQ(shot.size(), view->getKeyArea()->size());
-
-            // The key: outline on its left edge, at its zoomed place.
-            const QRect r = a->geometry();
-            EXPECT_TRUE(nearColor(shot.pixelColor(r.left(), r.center().y()), clicked))
-                << model << " zoom " << z << ": "
-                << shot.pixelColor(r.left(), r.center().y()).name().toStdString();
-            EXPECT_TRUE(nearColor(shot.pixelColor(r.center().x(), r.top()), clicked))
-                << model << " zoom " << z;
-
-            // The picture: flat places of the picture appear at their zoomed place.
-            int compared = 0;
-            QSet<QRgb> colours;
-            for (int y = 4; y < picture.height() - 4; y += 7) {
-                for (int x = 4; x < picture.width() - 4; x += 11) {
-                    const QColor c = picture.pixelColor(x, y);
-                    if (c.alpha() != 255)
-                        continue;
-                    bool flat = true;
-                    for (int dy = -2; dy <= 2 && flat; ++dy)
-                        for (int dx = -2; dx <= 2 && flat; ++dx)
-                            flat = nearColor(picture.pixelColor(x + dx, y + dy), c, 1) &&
-                                   picture.pixelColor(x + dx, y + dy).alpha() == 255;
-                    const QPoint at(10 + static_cast<int>(x * z), 10 + static_cast<int>(y * z));
-                    if (!flat || r.adjusted(-3, -3, 3, 3).contains(at))
-                        continue;
-                    ++compared;
-                    colours.insert(c.rgb());
-                    EXPECT_TRUE(nearColor(shot.pixelColor(at), c, 6))
-                        << model << " zoom " << z << " picture (" << x << "," << y << ") "
-                        << c.name().toStdString() << " shown " << shot.pixelColor(at).name().toStdString();
-                }
-            }
-            EXPECT_GT(compared, 100) << model;
-            EXPECT_GE(colours.size(), 2) << model << ": a flat picture cannot tell a blank view";
-
-            // The view's own background around the key area.
-            const QImage whole = view->grab().toImage();
-            EXPECT_TRUE(nearColor(whole.pixelColor(2, 2), QColor(26, 27, 49))) << model;
-            if (z == 1.0f) {
-                EXPECT_TRUE(whole.save(QStringLiteral("%1/%2_view.png").arg(outDir, QLatin1String(model))));
-            }
-        }
     }
 }
 

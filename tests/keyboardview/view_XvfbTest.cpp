@@ -1,0 +1,167 @@
+// The keyboard view of every model on a private X server, at zoom 1.0 and 2.0: the screen is read
+// back, so a view that shows no picture, no keys, or either of them in the wrong place fails here.
+// The screen grabs are written to the build folder (view_images/xvfb_*) for a person to look at.
+#include "KeyViewGeometry.h"
+#include "XvfbServer.h"
+#include "hidDeviceJoinFrame.h"
+#include "keySelectFrame.h"
+#include "keyboardButCustom.h"
+#include "view_TestApp.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kModels[] = {"HW5370RGB", "T584BRGB",   "T637RGB",   "T41RGB",
+                               "VD49RGB",   "PL215BTRGB", "Q28MVBTRGB"};
+
+const QColor kViewBackground(26, 27, 49);
+const QColor kClicked(250, 40, 45);
+
+hidStu recordFor(const char* model) {
+    hidStu record{};
+    std::strncpy(record.hidPath, "/dev/hidraw-test", sizeof(record.hidPath) - 1);
+    std::strncpy(record.hidName, model, sizeof(record.hidName) - 1);
+    return record;
+}
+
+keyPositionInfo recordOf(const hidDeviceJoinFrame& view, int code) {
+    for (const keyPositionInfo& p : view.getKeyLayer()->getKeyPositionList())
+        if (p.code == code)
+            return p;
+    return keyPositionInfo{};
+}
+
+QImage grabScreen(const QWidget& window) {
+    QCoreApplication::processEvents();
+    QTest::qWait(150);
+    const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
+// A place of the picture whose 5 x 5 neighbourhood is one opaque colour: there the scaled picture
+// must show that colour whatever the scaling filter does.
+bool isFlat(const QImage& picture, int x, int y) {
+    const QColor c = picture.pixelColor(x, y);
+    if (c.alpha() != 255)
+        return false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QColor n = picture.pixelColor(x + dx, y + dy);
+            if (n.alpha() != 255 || !nearColor(n, c, 1))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+TEST(ViewOnX11, SevenKeyboardsAtZoomOneAndTwo) {
+    const QString outDir = QStringLiteral(VIEW_IMAGE_DIR);
+    QDir().mkpath(outDir);
+    // The pointer stays off the window, so no key is hovered and no tip window covers the view.
+    QCursor::setPos(1915, 1075);
+    for (const char* model : kModels) {
+        const QImage picture(QStringLiteral(CORVYN_PICTURE_DIR "/Keyboard_") + model +
+                             QStringLiteral(".png"));
+        ASSERT_FALSE(picture.isNull()) << model << ": picture missing";
+        for (float z : {1.0f, 2.0f}) {
+            const std::string what = std::string(model) + (z == 1.0f ? " zoom 1.0" : " zoom 2.0");
+            hidDeviceJoinFrame view;
+            view.setHidInfo(recordFor(model));
+            // Wide enough for the widest keyboard at zoom 2.0, so the whole key area is on screen.
+            view.setGeometry(20, 20, 1500, 560);
+            view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view)) << what;
+            view.setScale(z);
+            keyboardButCustom* a = view.getKeyLayer()->getKeyButtonMap().value(4);
+            ASSERT_TRUE(a) << what;
+            a->click(); // the clicked key paints its red outline where the key lies
+
+            const QImage shot = grabScreen(view);
+            ASSERT_EQ(shot.size(), view.size()) << what;
+            const QString name = QStringLiteral("%1/xvfb_%2_zoom%3.png")
+                                     .arg(outDir, QLatin1String(model))
+                                     .arg(static_cast<double>(z), 0, 'f', 1);
+            EXPECT_TRUE(shot.save(name)) << name.toStdString();
+
+            const QPoint origin = view.getKeyArea()->mapTo(&view, QPoint(0, 0));
+            const QSize area = view.getKeyArea()->size();
+            const QSize size = area - QSize(20, 20);
+            EXPECT_EQ(size, picture.size() * z) << what << ": the picture fills the key area less its margin";
+
+            // The view's background around the centred key area.
+            EXPECT_TRUE(nearColor(shot.pixelColor(3, 3), kViewBackground)) << what;
+            EXPECT_TRUE(
+                nearColor(shot.pixelColor(origin.x() - 3, origin.y() + area.height() / 2), kViewBackground))
+                << what;
+            EXPECT_TRUE(
+                nearColor(shot.pixelColor(origin.x() + area.width() / 2, origin.y() + area.height() + 3),
+                          kViewBackground))
+                << what;
+
+            // The key: its outline at its zoomed place, on the left edge and on the top edge.
+            const QRect key(a->mapTo(&view, QPoint(0, 0)), a->size());
+            EXPECT_EQ(key.topLeft(), origin + KeyViewGeometry::scaledKeyRect(recordOf(view, 4), z).topLeft())
+                << what;
+            for (const QPoint& at :
+                 {QPoint(key.left(), key.center().y()), QPoint(key.center().x(), key.top())})
+                EXPECT_TRUE(nearColor(shot.pixelColor(at), kClicked))
+                    << what << ": key outline at " << at.x() << "," << at.y() << " is "
+                    << shot.pixelColor(at).name().toStdString();
+
+            // The picture: flat places show their colour at their zoomed place.
+            int compared = 0;
+            int mismatched = 0;
+            QSet<QRgb> colours;
+            for (int y = 4; y < picture.height() - 4; y += 5) {
+                for (int x = 4; x < picture.width() - 4; x += 7) {
+                    if (!isFlat(picture, x, y))
+                        continue;
+                    const QPoint at =
+                        origin + QPoint(10 + static_cast<int>(x * z), 10 + static_cast<int>(y * z));
+                    if (key.adjusted(-3, -3, 3, 3).contains(at))
+                        continue;
+                    const QColor expected = picture.pixelColor(x, y);
+                    ++compared;
+                    colours.insert(expected.rgb());
+                    if (!nearColor(shot.pixelColor(at), expected, 6) && ++mismatched <= 5)
+                        ADD_FAILURE()
+                            << what << ": picture (" << x << "," << y << ") " << expected.name().toStdString()
+                            << " shown as " << shot.pixelColor(at).name().toStdString();
+                }
+            }
+            EXPECT_EQ(mismatched, 0) << what;
+            EXPECT_GT(compared, 200) << what;
+            EXPECT_GE(colours.size(), 3) << what << ": a flat picture cannot tell a blank view";
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    XvfbServer xvfb;
+    if (!xvfb.start("1920x1080x24")) {
+        std::fprintf(stderr, "Xvfb could not be started\n");
+        return 1;
+    }
+    qputenv("DISPLAY", xvfb.displayName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int result = 0;
+    {
+        viewTestApp();
+        linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    return result;
+}
