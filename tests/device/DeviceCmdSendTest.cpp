@@ -7,6 +7,7 @@
 #include "ReportBytes.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,7 +23,17 @@ struct BuilderCase {
     const char* name;
     std::function<void(DDeviceHidCmdSend&)> call;
     QByteArray expected;
+    // The one debug line the builder writes when the keyboard is not open.
+    const char* refusedLine;
 };
+
+// Debug lines written while a test runs, each as it reached the log.
+QStringList g_debugLines;
+
+void collectDebugLines(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtDebugMsg)
+        g_debugLines.append(text);
+}
 
 QByteArray fullKeyReportFromKeyboard() {
     QByteArray report(64, '\0');
@@ -32,6 +43,19 @@ QByteArray fullKeyReportFromKeyboard() {
     return report;
 }
 
+// The debug line of each builder when the keyboard is not open.
+const char* const kWriteSn = "USB serial port [Write SN] Failed ...";
+const char* const kWriteKey = "USB serial port [Write Key] Failed ...";
+const char* const kLightMode = "---------- *** Inquire [Light Mode] Failed *** ----------";
+const char* const kSideLightMode = "---------- *** Inquire [Side Light Mode] Failed *** ----------";
+const char* const kKbConfig = "---------- *** Inquire [Keyboard Light Config] Failed *** ----------";
+const char* const kSideConfig = "---------- *** Inquire [Side Light Config] Failed *** ----------";
+const char* const kReset = "---------- *** [Reset] Failed *** ----------";
+const char* const kLockWin = "---------- *** [Lock Win] Failed *** ----------";
+const char* const kSetSleep = "---------- *** [Set Sleep time] Failed *** ----------";
+const char* const kCheckLayout = "USB serial port [Check keyboard layout is support custom] Failed ...";
+const char* const kCheckSleep = "---------- *** [Check Sleep time] Failed *** ----------";
+
 std::vector<BuilderCase> builderCases() {
     const QByteArray serial = "0123456789abcdef0123456789abcdef";
     QByteArray echoed = reportWith({{0, 1}, {1, 0x04}, {5, 21}});
@@ -39,47 +63,50 @@ std::vector<BuilderCase> builderCases() {
         echoed[i] = char(0x80 + i);
     return {
         {"writeSN 32 chars", [serial](DDeviceHidCmdSend& s) { s.writeSN(QString::fromLatin1(serial)); },
-         reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, serial)},
+         reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, serial), kWriteSn},
         {"writeSN short text leaves the rest 0", [](DDeviceHidCmdSend& s) { s.writeSN("AB12"); },
-         reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, "AB12")},
+         reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, "AB12"), kWriteSn},
         {"writeSN long text keeps 32 bytes",
          [serial](DDeviceHidCmdSend& s) { s.writeSN(QString::fromLatin1(serial + "XYZXYZXYZ")); },
-         reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, serial)},
+         reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, serial), kWriteSn},
         {"writeSixKey",
          [](DDeviceHidCmdSend& s) { s.writeSixKey(QByteArray("\x02\x00\x04\x05\x00\x00\x00\x29", 8)); },
-         reportWith({{0, 1}, {1, 0x03}, {5, 9}, {6, 0x02}, {8, 0x04}, {9, 0x05}, {13, 0x29}})},
+         reportWith({{0, 1}, {1, 0x03}, {5, 9}, {6, 0x02}, {8, 0x04}, {9, 0x05}, {13, 0x29}}), kWriteKey},
         {"writeFullKey copies bytes 6-18",
-         [](DDeviceHidCmdSend& s) { s.writeFullKey(fullKeyReportFromKeyboard()); }, echoed},
+         [](DDeviceHidCmdSend& s) { s.writeFullKey(fullKeyReportFromKeyboard()); }, echoed, kWriteKey},
         {"inquireLightMode", [](DDeviceHidCmdSend& s) { s.inquireLightMode(); },
-         reportWith({{0, 1}, {1, 0x09}})},
+         reportWith({{0, 1}, {1, 0x09}}), kLightMode},
         {"inquireSideLightMode", [](DDeviceHidCmdSend& s) { s.inquireSideLightMode(); },
-         reportWith({{0, 1}, {1, 0x01}})},
+         reportWith({{0, 1}, {1, 0x01}}), kSideLightMode},
         {"inquireKeyboardLightConfig", [](DDeviceHidCmdSend& s) { s.inquireKeyboardLightConfig(); },
-         reportWith({{0, 1}, {1, 0x06}, {2, 1}})},
+         reportWith({{0, 1}, {1, 0x06}, {2, 1}}), kKbConfig},
         {"inquireSideLightConfig", [](DDeviceHidCmdSend& s) { s.inquireSideLightConfig(); },
-         reportWith({{0, 1}, {1, 0x07}, {2, 1}})},
+         reportWith({{0, 1}, {1, 0x07}, {2, 1}}), kSideConfig},
         {"resetKeyboard", [](DDeviceHidCmdSend& s) { s.resetKeyboard(); },
-         reportWith({{0, 1}, {1, 0x13}, {5, 1}, {6, 1}})},
+         reportWith({{0, 1}, {1, 0x13}, {5, 1}, {6, 1}}), kReset},
         {"lockWin none", [](DDeviceHidCmdSend& s) { s.lockWin(0, 0, 0, 0); },
-         reportWith({{0, 1}, {1, 0x13}, {5, 1}})},
+         reportWith({{0, 1}, {1, 0x13}, {5, 1}}), kLockWin},
         {"lockWin Win and Alt+Tab", [](DDeviceHidCmdSend& s) { s.lockWin(1, 0, 1, 0); },
-         reportWith({{0, 1}, {1, 0x13}, {5, 1}, {13, 1}, {15, 1}})},
+         reportWith({{0, 1}, {1, 0x13}, {5, 1}, {13, 1}, {15, 1}}), kLockWin},
         {"lockWin Shift+Tab and Alt+F4", [](DDeviceHidCmdSend& s) { s.lockWin(0, 1, 0, 1); },
-         reportWith({{0, 1}, {1, 0x13}, {5, 1}, {14, 1}, {16, 1}})},
+         reportWith({{0, 1}, {1, 0x13}, {5, 1}, {14, 1}, {16, 1}}), kLockWin},
         {"lockWin all", [](DDeviceHidCmdSend& s) { s.lockWin(1, 1, 1, 1); },
-         reportWith({{0, 1}, {1, 0x13}, {5, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}})},
+         reportWith({{0, 1}, {1, 0x13}, {5, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}}), kLockWin},
         {"setSleepTime 600/1800", [](DDeviceHidCmdSend& s) { s.setSleepTime(600, 1800); },
-         reportWith({{0, 1}, {1, 0x13}, {2, 1}, {5, 1}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}})},
+         reportWith({{0, 1}, {1, 0x13}, {2, 1}, {5, 1}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}}),
+         kSetSleep},
         {"setSleepTime 200/300", [](DDeviceHidCmdSend& s) { s.setSleepTime(200, 300); },
-         reportWith({{0, 1}, {1, 0x13}, {2, 1}, {5, 1}, {9, 0x00}, {10, 0xC8}, {11, 0x01}, {12, 0x2C}})},
+         reportWith({{0, 1}, {1, 0x13}, {2, 1}, {5, 1}, {9, 0x00}, {10, 0xC8}, {11, 0x01}, {12, 0x2C}}),
+         kSetSleep},
         {"setSleepTime 60000/60000", [](DDeviceHidCmdSend& s) { s.setSleepTime(60000, 60000); },
-         reportWith({{0, 1}, {1, 0x13}, {2, 1}, {5, 1}, {9, 0xEA}, {10, 0x60}, {11, 0xEA}, {12, 0x60}})},
+         reportWith({{0, 1}, {1, 0x13}, {2, 1}, {5, 1}, {9, 0xEA}, {10, 0x60}, {11, 0xEA}, {12, 0x60}}),
+         kSetSleep},
         {"setSleepTime out of range is clamped", [](DDeviceHidCmdSend& s) { s.setSleepTime(-5, 70000); },
-         reportWith({{0, 1}, {1, 0x13}, {2, 1}, {5, 1}, {11, 0xFF}, {12, 0xFF}})},
+         reportWith({{0, 1}, {1, 0x13}, {2, 1}, {5, 1}, {11, 0xFF}, {12, 0xFF}}), kSetSleep},
         {"checkLayoutSupportCustom", [](DDeviceHidCmdSend& s) { s.checkLayoutSupportCustom(); },
-         reportWith({{0, 1}, {1, 0x0D}})},
+         reportWith({{0, 1}, {1, 0x0D}}), kCheckLayout},
         {"checkSleepTime", [](DDeviceHidCmdSend& s) { s.checkSleepTime(); },
-         reportWith({{0, 1}, {1, 0x13}, {2, 2}, {5, 1}})},
+         reportWith({{0, 1}, {1, 0x13}, {2, 2}, {5, 1}}), kCheckSleep},
     };
 }
 
@@ -131,15 +158,23 @@ TEST_F(OpenKeyboard, EveryBuilderWritesItsReportByteForByte) {
 TEST_F(OpenKeyboard, LockWinReportsQueuedAndWriteSnMakesANewSerialWhenEmpty) {
     EXPECT_EQ(sender.lockWin(0, 0, 0, 0), 0);
 
+    // The layout check is the one builder that also logs a report it queued.
+    const QtMessageHandler previous = qInstallMessageHandler(collectDebugLines);
+    g_debugLines.clear();
+    sender.checkLayoutSupportCustom();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_debugLines,
+              QStringList{"USB serial port [Check keyboard layout is support custom] Successful ..."});
+
     const QString first = sender.writeSN(QString());
     const QString second = sender.writeSN("");
     for (const QString& serial : {first, second}) {
         EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(serial).hasMatch()) << serial.toStdString();
     }
     EXPECT_NE(first, second);
-    ASSERT_TRUE(waitForWritten(4));
-    EXPECT_EQ(written().at(2), reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, first.toLatin1()));
-    EXPECT_EQ(written().at(3), reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, second.toLatin1()));
+    ASSERT_TRUE(waitForWritten(5));
+    EXPECT_EQ(written().at(3), reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, first.toLatin1()));
+    EXPECT_EQ(written().at(4), reportWithText({{0, 1}, {1, 0x15}, {5, 32}}, 6, second.toLatin1()));
 }
 
 TEST(DeviceCmdSendRefused, NothingIsQueuedWhenTheKeyboardIsNotOpen) {
@@ -153,11 +188,17 @@ TEST(DeviceCmdSendRefused, NothingIsQueuedWhenTheKeyboardIsNotOpen) {
 
     DDeviceHidCmdSend sender;
     sender.setHidInterface(&worker);
+    const QtMessageHandler previous = qInstallMessageHandler(collectDebugLines);
     for (const BuilderCase& c : builderCases()) {
         SCOPED_TRACE(c.name);
-        c.call(sender);
-        c.call(unset);
+        for (DDeviceHidCmdSend* s : {&sender, &unset}) {
+            g_debugLines.clear();
+            c.call(*s);
+            EXPECT_EQ(g_debugLines, QStringList{QString::fromLatin1(c.refusedLine)})
+                << "one debug line, nothing else";
+        }
     }
+    qInstallMessageHandler(previous);
     EXPECT_EQ(sender.lockWin(0, 0, 0, 0), -1);
     EXPECT_EQ(sender.writeSN("kept"), QString("kept")) << "the text is returned even when refused";
     EXPECT_EQ(worker.sendQueueSize(), 0);
