@@ -230,6 +230,8 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int 
             emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kCustomLightMode, byte(2));
         break;
     case 0x0E:
+        // Every re-inquiry (a receiver's keyboard coming back) brings the whole matrix again: the
+        // latest answer replaces the list instead of growing it with copies.
         columnBitMap.clear();
         supportKeyList = DDeviceReportParser::parseKeyMatrix(report, &columnBitMap);
         break;

@@ -68,6 +68,8 @@ void DOnboardDownload::onRuningOnboardDownloadStatus(int statusNun) {
              << statusNun;
     qDebug() << "\n";
     onboardStatus = statusNun;
+    if (statusNun == 2)
+        failedStatusSeen = true;
     emit waitConditionChanged();
 }
 
@@ -121,6 +123,7 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
     onboardMacroAcked = true;
     onboardDownloadGood = true;
     onboardStatus = -1;
+    failedStatusSeen = false;
     lastMacroReport.fill('\0', 64);
 
     OnboardDownloadPlan plan;
@@ -167,7 +170,7 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
     }
     if (keyboardGone())
         return Attempt::KeyboardGone;
-    if (onboardStatus == 2) {
+    if (onboardStatus == 2 || failedStatusSeen) {
         qWarning() << "Onboard download: the keyboard reported the download as failed";
         return Attempt::Failed;
     }

@@ -89,6 +89,8 @@ private:
     bool onboardMacroAcked = true;
     bool onboardKeyAnswered = true;
     int onboardStatus = -1;
+    // The keyboard reported this attempt as failed at some point; a later report does not undo it.
+    bool failedStatusSeen = false;
     QByteArray lastMacroReport;
     bool onboardDownloadGood = true;
     bool m_keyboardGone = false;

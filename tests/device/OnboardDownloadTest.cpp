@@ -240,6 +240,18 @@ TEST_F(OnboardDownloadTest, ALostAcknowledgementIsRecoveredByResending) {
     expectGoldenMemory();
 }
 
+TEST_F(OnboardDownloadTest, TheAnswerToTheLastMacroReportIsAwaitedToo) {
+    writeGoldenProfile();
+    // Two macros and eight cleared slots: the 50th macro report is the attempt's last.
+    ASSERT_TRUE(keyboard->control("fault drop 0x18 50").startsWith("ok"));
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    EXPECT_EQ(download.attemptCount(), 1);
+    EXPECT_EQ(download.resendCount(), 1) << "the unanswered last report is sent again";
+    EXPECT_EQ(receivedCount(0x18), 51);
+    expectGoldenMemory();
+}
+
 TEST_F(OnboardDownloadTest, AKeyboardThatNeverAcknowledgesFailsAfterOneRepeat) {
     writeGoldenProfile();
     ASSERT_TRUE(keyboard->control("fault drop 0x18 0").startsWith("ok"));
@@ -260,6 +272,21 @@ TEST_F(OnboardDownloadTest, AKeyboardThatReportsAFailedDownloadIsNotASuccess) {
               DOnboardDownload::Result::Successful);
     EXPECT_EQ(download.attemptCount(), 2);
     expectGoldenMemory();
+}
+
+TEST_F(OnboardDownloadTest, AKeyboardThatReportsEveryDownloadAsFailedFailsAfterOneRepeat) {
+    writeGoldenProfile();
+    ASSERT_TRUE(keyboard->control("fault download-fail").startsWith("ok"));
+    // The keyboard's switch fails one download; set it again each time it has fired.
+    int failedReports = 0;
+    QObject::connect(link.get(), &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, [&](int status) {
+        if (status == 2 && ++failedReports < 2)
+            keyboard->control("fault download-fail");
+    });
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
+    EXPECT_EQ(download.attemptCount(), 2);
+    EXPECT_EQ(failedReports, 2);
+    EXPECT_EQ(receivedCount(0x17), 40) << "the repeat sends both layers again";
 }
 
 TEST_F(OnboardDownloadTest, AKeyboardUnpluggedMidDownloadEndsItAsFailed) {
@@ -345,6 +372,37 @@ TEST_F(OnboardDownloadTest, ASecondDownloadAndALayerWithoutProfileAreRefusedOrFa
     EXPECT_EQ(download.reportsSent(), 0);
     QTest::qWait(200);
     EXPECT_EQ(receivedCount(0x17), before);
+}
+
+// A failure the keyboard reports during an attempt stands, even when a success report follows it
+// before the attempt ends.
+TEST(OnboardDownloadStatus, AFailedStatusIsNotUndoneByALaterSuccess) {
+    FakeHidTransport transport;
+    MainHidInterFace worker(&transport, 1, kModel);
+    ASSERT_EQ(worker.openPath("sim:status"), 0);
+    DOnboardDownload download;
+    download.setHidInterface(&worker);
+    download.setStatusTimeout(50);
+    int macroReports = 0;
+    transport.onWrite = [&](const QByteArray& r) {
+        if (quint8(r[1]) != 0x18)
+            return;
+        ++macroReports;
+        QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
+        // Failed on the first report of each attempt, successful on the fifth.
+        const int status = macroReports % 50 == 1 ? 2 : macroReports % 50 == 5 ? 1 : 0;
+        if (status != 0)
+            QMetaObject::invokeMethod(&download, "onRuningOnboardDownloadStatus", Qt::QueuedConnection,
+                                      Q_ARG(int, status));
+    };
+    worker.start();
+    ProfileFolder folder;
+    folder.writeLayer(0, {});
+    folder.writeLayer(1, {});
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout()),
+              DOnboardDownload::Result::Failed);
+    EXPECT_EQ(download.attemptCount(), 2);
+    EXPECT_EQ(macroReports, 100) << "both attempts ran to their end";
 }
 
 TEST(OnboardDownloadNoKeyboard, WithoutAKeyboardTheDownloadFailsAtOnce) {

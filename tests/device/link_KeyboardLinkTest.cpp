@@ -334,6 +334,10 @@ TEST_F(LinkTest, SerialNumberAnswerStartsTheChain) {
     ASSERT_TRUE(waitWritten(0x0D, 1));
     feed(reportWith({{1, 0x0E}, {6 + 3, 0x21}}));
     EXPECT_EQ(link->getSupportKeyList(), (QList<QPair<int, int>>{{0, 3}, {5, 3}}));
+    // A later answer (the keyboard asked again) replaces the list rather than adding copies.
+    feed(reportWith({{1, 0x0E}, {6 + 11, 0x20}}));
+    EXPECT_EQ(link->getSupportKeyList(), (QList<QPair<int, int>>{{5, 11}}));
+    EXPECT_EQ(link->getColumnBitMap().value(3), 0);
 
     // The full-key report is echoed.
     feed(reportWith({{1, 0x05}, {6, 0x11}, {18, 0x22}, {19, 0x33}}));
@@ -341,6 +345,52 @@ TEST_F(LinkTest, SerialNumberAnswerStartsTheChain) {
     EXPECT_EQ(written(0x04).at(0)[6], char(0x11));
     EXPECT_EQ(written(0x04).at(0)[18], char(0x22));
     EXPECT_EQ(written(0x04).at(0)[19], char(0));
+}
+
+// Each report the keyboard may send reaches exactly the signal it stands for, with its arguments;
+// reports the link does not act on emit nothing.
+TEST_F(LinkTest, ReportsBecomeTheirSignals) {
+    open();
+    QSignalSpy sleepAck(link.get(), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
+    QSignalSpy macroAck(link.get(), &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd);
+    QSignalSpy keyAck(link.get(), &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd);
+    QSignalSpy firmware(link.get(), &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd);
+    QSignalSpy identity(link.get(), &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
+    QSignalSpy charge(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+    QSignalSpy download(link.get(), &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus);
+    QSignalSpy switched(link.get(), &DDeviceKeyboardLink::sigCustomEventChangProfile);
+    QSignalSpy* const spies[] = {&sleepAck, &macroAck, &keyAck,   &firmware,
+                                 &identity, &charge,   &download, &switched};
+    const auto counts = [&] {
+        QList<int> out;
+        for (QSignalSpy* spy : spies)
+            out << spy->count();
+        return out;
+    };
+    const struct {
+        const char* name;
+        QByteArray report;
+        QList<int> counts; // in the order of spies
+    } steps[] = {
+        {"0x14 ack", deviceReport(0x14, {{2, 0}}), {1, 0, 0, 0, 0, 0, 0, 0}},
+        {"0x14 byte 2 = 1", deviceReport(0x14, {{2, 1}}), {1, 0, 0, 0, 0, 0, 0, 0}},
+        {"0x19", deviceReport(0x19, {{2, 3}, {4, 2}}), {1, 1, 0, 0, 0, 0, 0, 0}},
+        {"0x18", deviceReport(0x18), {1, 1, 1, 0, 0, 0, 0, 0}},
+        {"0x0B", deviceReport(0x0B, {{2, 7}}), {1, 1, 1, 1, 0, 0, 0, 0}},
+        {"0x0D", reportWithText({{1, 0x0D}}, 6, "a,b,c,d,fifth,f"), {1, 1, 1, 1, 1, 0, 0, 0}},
+        {"0x06 dropped", deviceReport(0x06, {{2, 1}, {5, 1}}), {1, 1, 1, 1, 1, 0, 0, 0}},
+        {"unknown 0x33 dropped", deviceReport(0x33, {{5, 1}}), {1, 1, 1, 1, 1, 0, 0, 0}},
+        {"0x20 without a profile", deviceReport(0x20, {{9, 4}, {10, 1}}), {1, 1, 1, 1, 1, 0, 0, 0}},
+        {"status, download ok", status(0, 0, 0, 1), {1, 1, 1, 1, 1, 1, 1, 0}},
+        {"status, no download", status(0), {1, 1, 1, 1, 1, 2, 1, 0}},
+    };
+    for (const auto& s : steps) {
+        feed(s.report);
+        EXPECT_EQ(counts(), s.counts) << s.name;
+    }
+    EXPECT_EQ(firmware.at(0).at(0).toInt(), 7);
+    EXPECT_EQ(identity.at(0), (QList<QVariant>{QString("sim:link"), QString("fifth")}));
+    EXPECT_EQ(download.at(0).at(0).toInt(), 1);
 }
 
 TEST(LinkOpenFailure, NoBuilderNoThreadForwardersDoNothing) {
