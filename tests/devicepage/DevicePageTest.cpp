@@ -122,6 +122,42 @@ TEST_F(DevicePageSim, HotPlugThroughThePageKeepsTilesAndFallsBack) {
     EXPECT_EQ(names.last().at(1).toString(), "HID");
 }
 
+TEST_F(DevicePageSim, AReceiverWaitsOnTheTipPageUntilItsKeyboardAnswersAndDimsWhenItGoes) {
+    ASSERT_TRUE(rig.add("r1", "Q28MVBTRGB", true));
+    ASSERT_TRUE(rig.control("r1", "receiver-keyboard off").startsWith("ok"));
+    DDevicePage page;
+    QSignalSpy names(&page, &DDevicePage::sigReturnHidLikeName);
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    ASSERT_EQ(tileKeys(page).value(0), "sim:r1");
+    DDeviceListItem* tile = page.listItems().at(0);
+    // The receiver's link says no keyboard answers: the tile dims, nothing is shown.
+    ASSERT_TRUE(waitUntil([&] { return tile->getOnlineStatus() == 0; }));
+    EXPECT_EQ(page.deviceList().dongleStatusMap().value("sim:r1"), 1);
+    EXPECT_TRUE(page.isTipPageShown());
+    EXPECT_EQ(page.getCurrentItem(), nullptr);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last().at(0).toString(), "RGB");
+    QTest::mousePress(tile, Qt::LeftButton);
+    EXPECT_EQ(page.pageNotice()->currentText(), "The device is offline");
+
+    // The keyboard comes: it is shown, through the receiver.
+    ASSERT_TRUE(rig.control("r1", "receiver-keyboard on").startsWith("ok"));
+    ASSERT_TRUE(waitUntil([&] { return page.getCurrentItem() == tile && page.keyboardView() != nullptr; }));
+    EXPECT_EQ(tile->getOnlineStatus(), 1);
+    EXPECT_FALSE(page.isTipPageShown());
+    EXPECT_EQ(names.last().at(0).toString(), "Corvyn Q28MVBT");
+    auto* mode = page.findChild<QLabel*>("label_Mode");
+    ASSERT_TRUE(waitUntil([&] { return mode->text() == "2.4G"; }));
+
+    // It goes again: dimmed, and with nothing else to show, the tip page.
+    ASSERT_TRUE(rig.control("r1", "receiver-keyboard off").startsWith("ok"));
+    ASSERT_TRUE(waitUntil([&] { return tile->getOnlineStatus() == 0; }));
+    EXPECT_EQ(page.getCurrentItem(), nullptr);
+    EXPECT_TRUE(page.isTipPageShown());
+    EXPECT_EQ(names.last().at(0).toString(), "RGB");
+    EXPECT_EQ(tileKeys(page).value(0), "sim:r1") << "the receiver stays ahead of the offline entries";
+}
+
 TEST_F(DevicePageSim, BatteryChargingAndConnectionFollowTheShownKeyboardOnly) {
     ASSERT_TRUE(rig.add("w1", "T41RGB"));
     DDevicePage page;
