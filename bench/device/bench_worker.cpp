@@ -2,7 +2,9 @@
 // per second in (each answering one inquiry), and the time to drain one 11-packet colour-stream
 // batch with the SDK's 100-unit pause after every turn.
 #include "DHidReport.h"
+#include "HighPrecisionPause.h"
 #include "MainHidInterFace.h"
+#include "SdkHidTransport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,9 +55,22 @@ private:
     bool m_ready = false;
 };
 
+// The SDK's transport, counting the colour-stream packets that have left: the light queue
+// empties when its last packet is taken, while that packet is still being written.
+class CountingTransport : public SdkHidTransport {
+public:
+    int writeReport(int handle, const unsigned char* buf, const char* path) override {
+        const int result = SdkHidTransport::writeReport(handle, buf, path);
+        if (buf[1] == DHidReport::CmdColorStream)
+            ++lightWritten;
+        return result;
+    }
+    std::atomic<int> lightWritten{0};
+};
+
 // An open, running worker; answers are counted on the worker thread (no event loop needed).
 struct OpenWorker {
-    OpenWorker() : worker(888, kModel) {
+    OpenWorker() : worker(&transport, 888, kModel) {
         QObject::connect(
             &worker, &MainHidInterFace::sigHidDataArrived, &worker,
             [this](QByteArray data, int, int) { ++answers[uchar(data[1])]; }, Qt::DirectConnection);
@@ -64,10 +79,18 @@ struct OpenWorker {
             worker.start();
     }
     ~OpenWorker() { worker.hidApi_Close(0); }
+    CountingTransport transport;
     MainHidInterFace worker;
     std::atomic<int> answers[256] = {};
     bool opened = false;
 };
+
+// The length of the pause the worker takes after every turn, as the SDK makes it.
+double pauseMicroseconds() {
+    highPrecisionTimerStu timer{};
+    CDravikHid_highPrecisionTimerInit(&timer);
+    return double(dravik::HighPrecisionPause::lengthMicroseconds(100, timer));
+}
 
 const unsigned char* raw(const QByteArray& r) {
     return reinterpret_cast<const unsigned char*>(r.constData());
@@ -122,16 +145,18 @@ void BM_WorkerLightBatchDrain(benchmark::State& state) {
     packet[1] = 0x0E;
     packet[5] = 54;
     for (auto _ : state) {
+        const int target = open.transport.lightWritten + batch;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < batch; ++i) {
             packet[4] = char(i);
             open.worker.sendLightHidBuff(raw(packet));
         }
-        waitUntil([&] { return open.worker.lightQueueSize() == 0; });
+        waitUntil([&] { return open.transport.lightWritten >= target; });
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["packets"] = batch;
+    state.counters["pause_us"] = pauseMicroseconds();
 }
 
 BENCHMARK(BM_WorkerReportsOut)->Unit(benchmark::kMillisecond)->UseRealTime();
