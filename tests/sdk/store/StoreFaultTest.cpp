@@ -23,8 +23,19 @@ const char kGoodStore[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <dravikStore version="1" currentProfile="1">
   <profile index="1" name="Profile1" flag="0">
     <key keyCode="4" keyName="A" type="2" p1="1" p2="1">x</key>
+    <macro index="3" name="Macro3">
+      <event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/>
+    </macro>
+    <customLed index="0" name="C" isUsing="Using" usingFlagIndex="0">
+      <item keyCode="20" codeName="Q" indexX="2" indexY="1" colorR="0" colorG="0" colorB="255" transparentNum="128"/>
+    </customLed>
   </profile>
-  <macro index="1" name="Macro1"/>
+  <macro index="1" name="Macro1">
+    <event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/>
+    <event markNum="1" delay="9" type="key" keyCode="4" codeName="A" operateExplain="up"/>
+    <event markNum="2" delay="0" type="key" keyCode="5" codeName="B" operateExplain="down"/>
+    <event markNum="2" delay="9" type="key" keyCode="5" codeName="B" operateExplain="up"/>
+  </macro>
 </dravikStore>
 )";
 
@@ -53,6 +64,8 @@ std::vector<Write> everyWrite() {
          [](const char* p) { return CDravikXML_DeleteProFileMacroWithKeyInfoItem(p, "1", "4", "A") == 0; }},
         {"add macro copy",
          [ev](const char* p) { return CDravikXML_AddProFileBindMacroItem(p, "1", {ev}, "1", "M") == 0; }},
+        {"delete macro copy",
+         [](const char* p) { return CDravikXML_DeleteProFileBindMacroNode(p, "1", "3", "Macro3") == 0; }},
         {"set light in use",
          [](const char* p) { return CDravikXML_ModifyProFileMouseLightUsingIndex(p, "1", 0, 2) == 0; }},
         {"add light",
@@ -65,6 +78,16 @@ std::vector<Write> everyWrite() {
          [](const char* p) {
              return CDravikXML_AddProFileCustomLightNode(p, "1", "0", "A", "Using", 0) == 0;
          }},
+        {"add custom light key",
+         [key](const char* p) { return CDravikXML_AddProFileCustomLightDataInfo(p, "1", "0", key) == 0; }},
+        {"clear custom light",
+         [](const char* p) { return CDravikXML_ClearProFileCustomLightNode(p, "1", "0"); }},
+        {"custom light state",
+         [](const char* p) {
+             return CDravikXML_ModifyProFileCustomLightNodeUsingStatus(p, "1", "0", "UnUsing", -1) == 0;
+         }},
+        {"rename custom light",
+         [](const char* p) { return CDravikXML_ModifyProFileCustomLightNodeName(p, "1", "0", "D") == 0; }},
         {"functions",
          [](const char* p) { return CDravikXML_AddProFileFunctionInfo(p, "1", "1", "1", "1", "1") == 0; }},
         {"sleep", [](const char* p) { return CDravikXML_SetProFileIntoSleepTimeInfo(p, "1", 5, 5) == 0; }},
@@ -74,6 +97,10 @@ std::vector<Write> everyWrite() {
         {"rename macro", [](const char* p) { return CDravikXML_ModifyMacroNodeName(p, "1", "Other"); }},
         {"append events",
          [ev](const char* p) { return CDravikXML_AddKeyOrMouseEventItem(p, {ev}, "1") == 0; }},
+        {"delete events", [](const char* p) { return CDravikXML_DeleteEventItem(p, "1", "1") == 0; }},
+        {"update event", [ev](const char* p) { return CDravikXML_UpdateEventItem(p, "1", "1", 0, ev) == 0; }},
+        {"move event",
+         [](const char* p) { return CDravikXML_MacroEventItemUpOrDownOperate(p, "1", "2", 1, 0) == 0; }},
         {"import",
          [](const char* p) {
              std::string self(p);
@@ -160,6 +187,25 @@ TEST_F(StoreFaultTest, DamagedOrForeignFilesReadAsNotFoundAndAreNeverWritten) {
         std::memset(&info, 'Z', sizeof info);
         EXPECT_FALSE(CDravikXML_SelectProfileNodeInfo(p.c_str(), "1", &info)) << what;
         EXPECT_EQ(info.name[0], '\0') << what;
+        std::list<keyOrMouseEventInfo> events;
+        EXPECT_FALSE(CDravikXML_SelectAllKeyOrMouseEvent(p.c_str(), "1", &events)) << what;
+        EXPECT_EQ(CDravikXML_ProFileMacroWithKeyInfoSelectAll(p.c_str(), "1", "3", "", &events), -1) << what;
+        EXPECT_TRUE(events.empty()) << what;
+        colorInfoData light{}, lightBefore{};
+        EXPECT_FALSE(CDravikXML_SelectProfileColorDataInfo(p.c_str(), "1", 0, 2, &light)) << what;
+        EXPECT_EQ(std::memcmp(&light, &lightBefore, sizeof light), 0) << what;
+        EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(p.c_str(), "1", 0), -1) << what;
+        EXPECT_EQ(CDravikXML_GetProFileValueNum(p.c_str(), "1", "2", "x"), 0) << what;
+        std::list<customLightNode> customLights;
+        std::list<customLightDataInfo> customKeys;
+        std::list<std::string> keys;
+        EXPECT_EQ(CDravikXML_SelectProFileCustomLightAllNodes(p.c_str(), "1", &customLights), -1) << what;
+        EXPECT_EQ(CDravikXML_ProFileCustomLightInfoSelectAll(p.c_str(), "1", "0", &customKeys), -1) << what;
+        EXPECT_EQ(CDravikXML_ProFileKeyInfoSelectAll(p.c_str(), "1", &keys), -1) << what;
+        EXPECT_TRUE(customLights.empty() && customKeys.empty() && keys.empty()) << what;
+        intoSleepTimeInfo sleep{600, 30};
+        EXPECT_EQ(CDravikXML_GetProFileIntoSleepTimeInfo(p.c_str(), "1", &sleep), -1) << what;
+        EXPECT_EQ(sleep.lightSeconds, 600) << what;
         for (const auto& w : writes)
             EXPECT_FALSE(w.run(p.c_str())) << what << ": " << w.name;
         EXPECT_EQ(readFile(p), bytes) << what;
