@@ -4,6 +4,8 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceReportParser.h"
 #include "DKeyReportFilter.h"
+#include "FakeHidTransport.h"
+#include "MainHidInterFace.h"
 #include "link_ProfileFile.h"
 
 #include <QDateTime>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -124,6 +127,27 @@ TEST(LinkFuzz, LinkTakesAnyReport) {
                 link.onHidSNDataArrived(r, "T41RGB");
         }
         EXPECT_LE(link.getSupportKeyList().size(), 22 * 6);
+    }
+    {
+        // An open link: its answers to random reports (filtered keys, full-key echoes, new serial
+        // numbers, inquiries) go to a running worker.
+        FakeHidTransport transport;
+        DDeviceKeyboardLink link(&transport);
+        hidStructInfoAll record;
+        std::strcpy(record.hidPath, "sim:fuzz");
+        std::strcpy(record.hidName, "T41RGB");
+        link.initHid(record);
+        ASSERT_TRUE(link.getHidInterface()->isRunning());
+        link.setDongleStatusEnabled(true);
+        for (int i = 0; i < 200'000; ++i) {
+            const QByteArray r = gen.next();
+            link.onHidDataArrived(r, r.size(), 888);
+            if (i % 1000 == 0)
+                link.onHidSNDataArrived(r, "T41RGB");
+        }
+        EXPECT_EQ(link.getSerialNumber().size(), 32) << "whatever arrived, the link holds a serial number";
+        EXPECT_TRUE(link.getHidInterface()->isRunning());
+        EXPECT_GT(transport.count(TransportEvent::Write), 0);
     }
     {
         // A shown link: the store sees random values too (fewer reports: each may write a file).
