@@ -83,14 +83,14 @@ int WindowsHookInterface::installHook() {
         return (capture != nullptr && capture->setSwallowKeys(swallow)) ? 1 : 0;
     }
     if (capture == nullptr) {
-        return installFailed(QStringLiteral("no application object"));
+        return installFailed(QStringLiteral("no application object"), false);
     }
     // Keyboard and mouse are set up together, so a failure never leaves one of them behind: a
     // keyboard capture left running after a failed macro start would swallow keys while the
     // macro editor reports that recording did not start.
     const bool withMouse = m_hookMode == 1;
     if (!capture->start(withMouse, swallow)) {
-        return installFailed(capture->lastError());
+        return installFailed(capture->lastError(), !capture->lastStartFoundKeyboardHeld());
     }
     s.lastError.clear();
     s.keyboardInstalled = true;
@@ -98,14 +98,14 @@ int WindowsHookInterface::installHook() {
     return 1;
 }
 
-int WindowsHookInterface::installFailed(const QString& why) {
+int WindowsHookInterface::installFailed(const QString& why, bool sessionWithoutCapture) {
     HookState& s = state();
     s.lastError = why;
     // The keyboard part is set up first and the mouse part cannot fail on its own here, so every
     // failure is the keyboard hook's.
     qWarning("Set keyboard Hook error, error code=%ld (%s)", 1L, qPrintable(why));
     // The user hears of each reason once per run, not at every capture attempt.
-    if (!s.toldReasons.contains(why)) {
+    if (sessionWithoutCapture && !s.toldReasons.contains(why)) {
         s.toldReasons.insert(why);
         emit sigHookUnavailable(why);
     }

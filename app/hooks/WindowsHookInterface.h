@@ -44,12 +44,15 @@ signals:
     void sigMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag);
     // lParam points to an MSLLHOOKSTRUCT valid only during the call.
     void sigMacroMouseEvent(int nCode, WPARAM wParam, LPARAM lParam);
-    // A start failed for a reason (no X11 session, the keyboard held by another program...) not
-    // reported before in this run: the owner tells the user. Emitted once per reason per process.
+    // A start failed because this desktop session offers no global capture (no X11 display, a
+    // Wayland session, an X server without RECORD), for a reason not reported before in this run:
+    // the owner tells the user. Emitted once per reason per process. A start refused only because
+    // another program holds the keyboard for a moment is logged and returns 0, but is no news for
+    // the user about the session.
     void sigHookUnavailable(QString reason);
 
 private:
-    int installFailed(const QString& why);
+    int installFailed(const QString& why, bool sessionWithoutCapture);
 
     int m_hookMode = 999;
 };

@@ -92,6 +92,7 @@ bool X11InputHook::fail(const QString& why) {
 bool X11InputHook::start(bool withMouse, bool swallowKeys) {
     stop();
     m_lastError.clear();
+    m_keyboardHeld = false;
     if (qgetenv("XDG_SESSION_TYPE").toLower() == "wayland") {
         // Under Wayland an X connection sees only X clients: capture would silently miss keys.
         return fail(QStringLiteral("the desktop session is Wayland, global capture needs X11"));
@@ -166,6 +167,7 @@ bool X11InputHook::start(bool withMouse, bool swallowKeys) {
 
     if (swallowKeys && !grab()) {
         stop();
+        m_keyboardHeld = true;
         return fail(QStringLiteral("another program holds the keyboard"));
     }
     if (QCoreApplication::instance() != nullptr) {

@@ -31,6 +31,9 @@ public:
     bool isMouseObserved() const { return m_withMouse; }
     bool isGrabbed() const { return m_grabbed; }
     QString lastError() const { return m_lastError; }
+    // Whether the last start failed only because another program held the keyboard: capture as
+    // such works in this session and a later start may succeed.
+    bool lastStartFoundKeyboardHeld() const { return m_keyboardHeld; }
 
 signals:
     void keyEvent(int vk, int scan, int flags, unsigned long time);
@@ -71,4 +74,5 @@ private:
     std::vector<Raw> m_pending;
     X11EventTranslator m_translator;
     QString m_lastError;
+    bool m_keyboardHeld = false;
 };

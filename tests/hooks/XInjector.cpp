@@ -63,6 +63,12 @@ void XInjector::setFastAutoRepeat() {
     XSync(dpy(m_display), False);
 }
 
+bool XInjector::capsLockOn() {
+    XkbStateRec state{};
+    XkbGetState(dpy(m_display), XkbUseCoreKbd, &state);
+    return (state.locked_mods & LockMask) != 0;
+}
+
 bool XInjector::numLockOn() {
     XkbStateRec state{};
     XkbGetState(dpy(m_display), XkbUseCoreKbd, &state);
@@ -73,7 +79,7 @@ bool XInjector::numLockOn() {
 bool XInjector::createFocusWindow() {
     Display* d = dpy(m_display);
     m_window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 200, 0, 0, 0);
-    XSelectInput(d, m_window, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
+    XSelectInput(d, m_window, KeyPressMask | KeyReleaseMask | ButtonPressMask | StructureNotifyMask);
     XMapWindow(d, m_window);
     XEvent ev;
     do {
@@ -120,6 +126,37 @@ bool XInjector::tryGrabKeyboard() {
         XUngrabKeyboard(d, CurrentTime);
         XSync(d, False);
         return true;
+    }
+    return false;
+}
+
+bool XInjector::holdKeyboard() {
+    Display* d = dpy(m_display);
+    const int result =
+        XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    XSync(d, False);
+    return result == GrabSuccess;
+}
+
+void XInjector::releaseKeyboard() {
+    XUngrabKeyboard(dpy(m_display), CurrentTime);
+    XSync(dpy(m_display), False);
+}
+
+bool XInjector::waitForWindowButton(int timeoutMs, unsigned* state) {
+    Display* d = dpy(m_display);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        XSync(d, False);
+        while (XPending(d) > 0) {
+            XEvent ev;
+            XNextEvent(d, &ev);
+            if (ev.type == ButtonPress && ev.xbutton.window == m_window) {
+                *state = ev.xbutton.state;
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
 }

@@ -33,6 +33,15 @@ public:
     bool waitForWindowKey(unsigned keycode, int timeoutMs, std::vector<WindowKey>* seen);
     // A keyboard grab by this client: fails while another client holds one.
     bool tryGrabKeyboard();
+    // Takes the keyboard and keeps it until releaseKeyboard(), as a menu or a screen lock would.
+    bool holdKeyboard();
+    void releaseKeyboard();
+    bool capsLockOn();
+
+    // Modifier bit of the Ctrl keys in the state of a button event.
+    static constexpr unsigned kControlMask = 1u << 2;
+    // Waits (up to timeoutMs) for a button press at the focus window; its modifier state goes to *state.
+    bool waitForWindowButton(int timeoutMs, unsigned* state);
 
 private:
     void* m_display = nullptr;

@@ -338,6 +338,77 @@ TEST_F(HookX11, GrabIsReleasedOnStopOnHideAndWithTheObject) {
     hook = std::make_unique<WindowsHookInterface>();
 }
 
+TEST_F(HookX11, LockAndCtrlKeysStayUsableWhileTheKeyboardIsHeld) {
+    ASSERT_TRUE(injector.createFocusWindow());
+    injector.moveTo(50, 50); // over the other program's window
+    constexpr unsigned kCapsLock = 66;
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        keys.clear();
+        macroKeys.clear();
+        ASSERT_EQ(hook->startHook(mode), 1);
+        ASSERT_TRUE(WindowsHookInterface::isKeyboardGrabbed());
+        std::vector<Tuple>& seen = mode == 1 ? macroKeys : keys;
+
+        // The lock still toggles for the whole desktop, and the hook reports the key.
+        const bool capsBefore = injector.capsLockOn();
+        injector.tap(kCapsLock);
+        ASSERT_TRUE(syncThrough(seen));
+        EXPECT_EQ(withoutSentinel(seen), (std::vector<Tuple>{{0x14, 0x3A, 1, 0}, {0x14, 0x3A, 0, 0x80}}));
+        EXPECT_NE(injector.capsLockOn(), capsBefore);
+        injector.tap(kCapsLock);
+
+        // A Ctrl key held during a click in another program still makes it a Ctrl+click there.
+        for (unsigned ctrl : {37u, 105u}) {
+            SCOPED_TRACE(ctrl);
+            injector.readWindowKeys();
+            injector.key(ctrl, true);
+            injector.button(1, true);
+            injector.button(1, false);
+            injector.key(ctrl, false);
+            unsigned state = 0;
+            ASSERT_TRUE(injector.waitForWindowButton(10000, &state));
+            EXPECT_NE(state & XInjector::kControlMask, 0u);
+        }
+        seen.clear();
+        ASSERT_TRUE(syncThrough(seen));
+        hook->stopHook();
+    }
+}
+
+TEST_F(HookX11, KeyboardHeldByAnotherProgramFailsTheStartAndLeavesNothingRunning) {
+    QStringList told;
+    QObject::connect(hook.get(), &WindowsHookInterface::sigHookUnavailable,
+                     [&told](const QString& reason) { told << reason; });
+    ASSERT_TRUE(injector.holdKeyboard());
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(hook->startHook(mode), 0);
+        // Neither half of a macro capture stays behind when the keyboard part cannot be had.
+        EXPECT_FALSE(WindowsHookInterface::isKeyboardHookInstalled());
+        EXPECT_FALSE(WindowsHookInterface::isMouseHookInstalled());
+        EXPECT_FALSE(WindowsHookInterface::isKeyboardGrabbed());
+        EXPECT_FALSE(WindowsHookInterface::lastError().isEmpty());
+        injector.tap(kKeyB);
+        injector.button(1, true);
+        injector.button(1, false);
+        pumpFor(100);
+        EXPECT_TRUE(keys.empty());
+        EXPECT_TRUE(macroKeys.empty());
+        EXPECT_TRUE(mice.empty());
+    }
+    EXPECT_TRUE(told.isEmpty()) << "the session itself can capture: nothing for the user to fix";
+    // Mode 5 takes no grab and works meanwhile.
+    EXPECT_EQ(hook->startHook(5), 1);
+    hook->stopHook();
+
+    injector.releaseKeyboard();
+    ASSERT_EQ(hook->startHook(1), 1);
+    EXPECT_TRUE(WindowsHookInterface::isMouseHookInstalled());
+    EXPECT_TRUE(WindowsHookInterface::isKeyboardGrabbed());
+    EXPECT_TRUE(WindowsHookInterface::lastError().isEmpty());
+}
+
 QStringList g_warnings;
 void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtWarningMsg) {
