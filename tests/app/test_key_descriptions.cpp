@@ -1,7 +1,9 @@
 // Key-function descriptions against a real macro file and layer file in a temporary folder.
+#include "DDataManager.h"
 #include "KeyFunctionDescriber.h"
 #include "dravik_sdk.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -142,5 +144,42 @@ TEST_F(KeyDescriptions, MissingOrUnreadableStoresGiveUnknow) {
     keyOperateInfo full = record("6", "-1", "");
     std::memset(full.value, 'x', sizeof full.value);
     EXPECT_EQ(describe(full).detail.size(), static_cast<int>(sizeof full.value));
+}
+// The data object describes with its own key labels and store paths and keeps the detail of the
+// last call for the caller that asks right after.
+TEST_F(KeyDescriptions, DataObjectReturnsTheTitleAndKeepsTheLastDetail) {
+    static QTemporaryDir home;
+    qputenv("HOME", home.filePath("home").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "corvyn";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv); // lives to the process end
+    Q_UNUSED(app)
+
+    DDataManager* data = DDataManager::getInstance();
+    data->setKeyNameMap(keyNames);
+    ASSERT_TRUE(data->setMacroXmlPath(macroPath.constData()));
+    ASSERT_TRUE(data->setProfileXmlPath(profilePath.constData()));
+    struct Case {
+        const char* type;
+        const char* value;
+        const char* title;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"1", "12", "Macro", "\xe5\xae\x8f one"},
+        {"7", "1", "Switch Profile", "Office"},
+        {"2", "3,40", "Key Combination", "L_CTRL+L_SHIFT+Enter"},
+        {"-1", "-1", "Default", "Unknow"}, // the previous detail does not linger
+        {"0", "-10", "Remap Key", "Fn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(data->getKeyFunctionDescription(record(c.type, "-1", c.value)).toStdString(), c.title);
+        EXPECT_EQ(data->getKeyFunctionDetail().toStdString(), c.detail);
+    }
 }
 } // namespace
