@@ -56,6 +56,19 @@ const QString kListHideSel = QStringLiteral(":/images/listCtrlHideSel.png");
 const QString kListShowDef = QStringLiteral(":/images/listCtrlShowDef.png");
 const QString kListShowSel = QStringLiteral(":/images/listCtrlShowSel.png");
 
+std::array<int, 3> startSdkCalls() {
+    // All three are called whatever the earlier ones returned.
+    const int xml = CDravikXML_Init();
+    const int hid = CDravikHid_Init();
+    const int light = CDravikLight_Init();
+    return {xml, hid, light};
+}
+
+DMainWidget::SdkStart& sdkStart() {
+    static DMainWidget::SdkStart start = startSdkCalls;
+    return start;
+}
+
 } // namespace
 
 void DMainWidget::setProcessExit(ProcessExit exit) {
@@ -64,6 +77,10 @@ void DMainWidget::setProcessExit(ProcessExit exit) {
 
 void DMainWidget::setTrayProbe(TrayProbe probe) {
     trayProbe() = std::move(probe);
+}
+
+void DMainWidget::setSdkStart(SdkStart start) {
+    sdkStart() = start ? std::move(start) : SdkStart(startSdkCalls);
 }
 
 DMainWidget* DMainWidget::instance() {
@@ -246,12 +263,10 @@ void DMainWidget::initSdk() {
     ui->label_SdkVer->setText(QString::fromLocal8Bit(version, int(strnlen(version, sizeof version))));
     ui->label_SdkVer->hide();
 
-    const int xml = CDravikXML_Init();
-    const int hid = CDravikHid_Init();
-    const int light = CDravikLight_Init();
-    if (xml != 0 || hid != 0 || light != 0) {
-        qWarning() << "---------- *** [SDK] start-up failed, results" << xml << hid << light
-                   << "*** ----------";
+    const std::array<int, 3> results = sdkStart()();
+    if (results != std::array<int, 3>{0, 0, 0}) {
+        qWarning() << "---------- *** [SDK] start-up failed, results" << results[0] << results[1]
+                   << results[2] << "*** ----------";
         return;
     }
 

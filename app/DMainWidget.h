@@ -50,6 +50,10 @@ public:
     // Whether the desktop offers a tray; tests may answer for it.
     using TrayProbe = std::function<bool()>;
     static void setTrayProbe(TrayProbe probe);
+    // The maker SDK's three start-up calls (XML, HID, light), in that order, each 0 on success;
+    // tests may answer for them (an empty function restores the real calls).
+    using SdkStart = std::function<std::array<int, 3>()>;
+    static void setSdkStart(SdkStart start);
 
     explicit DMainWidget(QWidget* parent = nullptr);
     ~DMainWidget() override;

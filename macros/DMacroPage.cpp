@@ -39,6 +39,19 @@ void DMacroPage::onKeyboardRecviveStream(int, int, int, int) {
 
 void DMacroPage::onMouseRecviveStream(int, WPARAM, LPARAM) {}
 
+void DMacroPage::switchRecordStatus() {
+    DDataManager* data = DDataManager::getInstance();
+    if (m_recording) {
+        data->ctrlMacroRecordHook(false);
+        m_recording = false;
+        return;
+    }
+    m_recording = data->ctrlMacroRecordHook(true);
+    if (!m_recording) {
+        qWarning() << "---------- *** [Macro page] the recording hook could not be started *** ----------";
+    }
+}
+
 void DMacroPage::on_pushButton_Close_clicked() {
     closeEditor();
 }
@@ -58,6 +71,7 @@ void DMacroPage::closeEditor() {
     m_closing = true;
     // The hook goes off before anyone hears that the editor closed.
     DDataManager::getInstance()->ctrlMacroRecordHook(false);
+    m_recording = false;
     emit sigMacroPageClose();
     close();
 }

@@ -26,6 +26,8 @@ public:
     // log line and leaves the editor without a file. Called before the editor is shown.
     void setMacroFilePath(const char* path);
     const char* macroFilePath() const { return m_macroFilePath.data(); }
+    // Whether the recording hook is on for this editor.
+    bool isRecording() const { return m_recording; }
 
 signals:
     void sigMacroPageClose();
@@ -33,6 +35,9 @@ signals:
 public slots:
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
     void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
+    // Starts recording when it is off, stops it when it is on. The hook is switched through the
+    // data object, whose answer decides: a hook that cannot be installed leaves recording off.
+    void switchRecordStatus();
     void on_pushButton_Close_clicked();
 
 protected:
@@ -45,4 +50,5 @@ private:
     std::array<char, pathBufferSize> m_macroFilePath{};
     QPushButton* m_closeButton = nullptr;
     bool m_closing = false;
+    bool m_recording = false;
 };

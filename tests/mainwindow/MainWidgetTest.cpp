@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -42,8 +43,12 @@ protected:
         g_exits.clear();
         DMainWidget::setProcessExit([](int code) { g_exits << code; });
         DMainWidget::setTrayProbe([] { return false; });
+        DMainWidget::setSdkStart({});
     }
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void TearDown() override {
+        DMainWidget::setSdkStart({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     static QString settingsPath() {
         return MainWindowTestEnv::userConfigDir() + QStringLiteral("/DravikConfig.ini");
@@ -344,10 +349,27 @@ TEST_F(MainWidgetTest, MacroEditorGetsThePathAndSwitchesTheHookOffBeforeItCloses
     QPointer<QWidget> overlay = window.overlay();
     ASSERT_FALSE(overlay.isNull());
 
+    // The hook's owner answers through the data object: first it cannot start, then it can.
     QStringList order;
-    QObject::connect(DDataManager::getInstance(), &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, page,
-                     [&order](bool on) { order << (on ? "hook on" : "hook off"); });
+    bool hookStarts = false;
+    DDataManager* data = DDataManager::getInstance();
+    QObject::connect(data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, page,
+                     [&order, &hookStarts, data](bool on) {
+                         order << (on ? "hook on" : "hook off");
+                         data->setHookCtrlResult(on ? hookStarts : true);
+                     });
     QObject::connect(page, &DMacroPage::sigMacroPageClose, [&order] { order << "closed"; });
+    page->switchRecordStatus();
+    EXPECT_FALSE(page->isRecording());
+    hookStarts = true;
+    page->switchRecordStatus();
+    EXPECT_TRUE(page->isRecording());
+    page->switchRecordStatus();
+    EXPECT_FALSE(page->isRecording());
+    page->switchRecordStatus();
+    ASSERT_TRUE(page->isRecording());
+    order.clear();
+    // Closing while recording: the hook goes off, then the close is announced.
     page->findChild<QPushButton*>("pushButton_Close")->click();
     EXPECT_EQ(order, (QStringList{"hook off", "closed"}));
     flushDeletes();
@@ -429,7 +451,7 @@ TEST_F(MainWidgetTest, DragByTheTitleAndResizeByTheEdges) {
     EXPECT_EQ(window.geometry(), settled);
 }
 
-TEST_F(MainWidgetTest, NoDragWhileMaximised) {
+TEST_F(MainWidgetTest, NoDragOrResizeWhileMaximised) {
     DMainWidget window;
     window.show();
     window.form()->pushButton_Max->click();
@@ -443,6 +465,20 @@ TEST_F(MainWidgetTest, NoDragWhileMaximised) {
     QApplication::sendEvent(&window, &move);
     sendMouse(&window, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(window.pos(), pos);
+
+    // Nor is it resized from a zone the hover chose: pulling the corner outwards changes nothing.
+    const QRect maximised = window.geometry();
+    const QPoint corner(window.width() - 2, window.height() - 2);
+    sendMouse(&window, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(window.resizeEdge(), MainWindowFrame::BottomRight);
+    sendMouse(&window, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+    QMouseEvent pull(QEvent::MouseMove, corner + QPoint(60, 40), window.mapToGlobal(corner) + QPoint(60, 40),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &pull);
+    sendMouse(&window, QEvent::MouseButtonRelease, corner, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window.geometry(), maximised);
+    EXPECT_EQ(window.resizeEdge(), MainWindowFrame::None);
+
     window.form()->pushButton_Max->click();
     EXPECT_FALSE(window.isMaximized());
     EXPECT_TRUE(window.form()->pushButton_Max->styleSheet().contains("maxWindowDef.png"));
@@ -483,6 +519,45 @@ TEST_F(MainWidgetTest, NotificationsBecomeRescansAfterTheirPauseWithoutBlocking)
     QTest::qWait(800);
     EXPECT_EQ(window.firmwareModeLookups(), 1);
     EXPECT_EQ(window.deviceRescans(), (QList<int>{11, 12}));
+}
+
+TEST_F(MainWidgetTest, FailedSdkStartOpensTheWindowAndNoDeviceChangeRescans) {
+    QString keyboard;
+    {
+        DMainWidget started;
+        ASSERT_FALSE(started.supportedDevices().empty());
+        keyboard = textFor(started.supportedDevices().front(), "sim:a");
+    }
+    DMainWidget::setSdkStart([] { return std::array<int, 3>{0, -1, 0}; });
+    DMainWidget window;
+    window.show();
+    EXPECT_FALSE(window.sdkStarted());
+    EXPECT_TRUE(window.supportedDevices().empty());
+    EXPECT_STREQ(window.macroFilePath(), "");
+    char handedOut[DDataManager::pathBufferSize] = "unset";
+    DDataManager::getInstance()->getMacroXmlPath(handedOut);
+    EXPECT_STREQ(handedOut, "");
+    EXPECT_EQ(window.JL_loadUfwData, nullptr);
+    EXPECT_EQ(window.JL_queryDevicePidVid, nullptr);
+
+    // The first arrival and removal of a supported keyboard find an empty list, not a missing one.
+    window.onDeviceArrivalText(keyboard);
+    window.onDeviceRemovalText(keyboard);
+    // A keyboard in update mode still reaches the firmware slot: that test needs no list.
+    window.onDeviceArrivalText("HID#VID_0416&PID_3F00#sim:boot");
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.firmwareModeLookups() == 1; }));
+    QTest::qWait(400);
+    EXPECT_TRUE(window.deviceRescans().isEmpty());
+    EXPECT_FALSE(window.keyboardRemoved());
+
+    // The macro editor still opens over its overlay, without a file.
+    window.onShowMacroPage();
+    ASSERT_NE(window.macroPage(), nullptr);
+    EXPECT_STREQ(window.macroPage()->macroFilePath(), "");
+    window.macroPage()->on_pushButton_Close_clicked();
+    flushDeletes();
+    EXPECT_EQ(window.macroPage(), nullptr);
+    EXPECT_EQ(window.overlay(), nullptr);
 }
 
 #ifdef CORVYN_SIMKBD_PATH
