@@ -1,7 +1,10 @@
 #include "ContractDevice.h"
 
+#include "dravik_sdk.h"
+
 #include <chrono>
 #include <csignal>
+#include <list>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -90,11 +93,59 @@ private:
 };
 #endif
 
+// A real keyboard through hidapi. It cannot be plugged or pulled by a test: plug() looks for one
+// that is attached, described and open to this user, and unplug() leaves it alone.
+class HidapiContractDevice : public ContractDevice {
+public:
+    bool plug(const std::string&) override {
+        CDravikHid_Init();
+        std::list<std::string> paths;
+        CDravikHid_GetHidInfoList(&paths);
+        for (const std::string& p : paths) {
+            if (p.rfind("sim:", 0) == 0)
+                continue;
+            hidStu hid;
+            firmwareStu fw;
+            if (!CDravikHid_GetHidAndFirmwareInfoStu(p.c_str(), &hid, &fw))
+                continue;
+            const int handle = CDravikHid_OpenPath(p.c_str());
+            if (handle <= 0)
+                continue; // present, but without the access rights the udev rules give
+            CDravikHid_Close(handle);
+            path_ = p;
+            model_ = hid.hidName;
+            return true;
+        }
+        return false;
+    }
+    void unplug() override {}
+    std::string path() const override { return path_; }
+    // The heartbeat, which every keyboard answers with its status.
+    Report request() const override {
+        Report r{};
+        r[5] = 1;
+        return r;
+    }
+    bool isAnswer(const Report& answer) const override { return answer[1] == 0x01 && answer[5] != 0; }
+    std::string model() const override { return model_; }
+    std::string absentPath() const override { return "/dev/hidraw-corvyn-absent"; }
+    bool canUnplug() const override { return false; }
+    std::string absentReason() const override {
+        return "no supported keyboard attached that this user may open";
+    }
+
+private:
+    std::string path_;
+    std::string model_;
+};
+
 } // namespace
 
 std::unique_ptr<ContractDevice> makeContractDevice(const std::string& kind) {
     if (kind == "fake")
         return std::make_unique<FakeContractDevice>();
+    if (kind == "hidapi")
+        return std::make_unique<HidapiContractDevice>();
 #ifdef CORVYN_SIMKBD_PATH
     if (kind == "simkbd")
         return std::make_unique<SimkbdContractDevice>();

@@ -1,5 +1,6 @@
-// The transport contract, run against every kind of keyboard the sim backend can reach, and the
-// parts of it the hidapi backend can show on a machine without a keyboard.
+// The transport contract, run against both backends: every kind of keyboard the sim backend can
+// reach, and hidapi, which without a supported keyboard attached still shows that nothing absent
+// opens or is listed.
 #include "ContractDevice.h"
 #include "ScopedSimDir.h"
 #include "dravik_sdk.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <hidapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <list>
@@ -45,18 +47,39 @@ protected:
         device_ = makeContractDevice(GetParam());
         if (!device_)
             GTEST_SKIP() << GetParam() << " is not built";
-        ASSERT_TRUE(device_->plug(dir_.path()));
+        present_ = device_->plug(dir_.path());
+        if (!present_) {
+            ASSERT_FALSE(device_->absentReason().empty()) << GetParam() << " could not be plugged";
+        }
     }
     void TearDown() override {
-        if (device_)
+        if (device_ && present_)
             device_->unplug();
     }
 
     ScopedSimDir dir_;
     std::unique_ptr<ContractDevice> device_;
+    bool present_ = false;
 };
 
+TEST_P(TransportContract, AnAbsentDeviceIsNeitherOpenedNorDescribedNorListed) {
+    const std::string absent = device_->absentPath();
+    EXPECT_EQ(CDravikHid_OpenPath(absent.c_str()), 0);
+    hidStu hid;
+    firmwareStu fw;
+    EXPECT_FALSE(CDravikHid_GetHidAndFirmwareInfoStu(absent.c_str(), &hid, &fw));
+    std::list<std::string> paths;
+    CDravikHid_GetHidInfoList(&paths);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), absent), 0);
+    if (present_) {
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), device_->path()), 1) << "the device is listed once";
+    }
+}
+
 TEST_P(TransportContract, OpensReadsNothingWhenIdleAndCompletesARoundTrip) {
+    if (!present_) {
+        GTEST_SKIP() << device_->absentReason();
+    }
     int handle = CDravikHid_OpenPath(device_->path().c_str());
     ASSERT_GT(handle, 0);
     ASSERT_EQ(CDravikHid_SetNonblocking(handle, 1), 0);
@@ -78,13 +101,18 @@ TEST_P(TransportContract, OpensReadsNothingWhenIdleAndCompletesARoundTrip) {
 }
 
 TEST_P(TransportContract, DescribesTheKeyboardWhileItIsOpen) {
+    if (!present_) {
+        GTEST_SKIP() << device_->absentReason();
+    }
     hidStu hid;
     firmwareStu fw;
     ASSERT_TRUE(CDravikHid_GetHidAndFirmwareInfoStu(device_->path().c_str(), &hid, &fw));
-    EXPECT_STREQ(hid.hidName, "T41RGB");
+    EXPECT_EQ(std::string(hid.hidName), device_->model());
     EXPECT_STREQ(hid.hidPath, device_->path().c_str());
-    EXPECT_EQ(hid.hidUsbOrDongle, 0);
-    EXPECT_STREQ(fw.model, "T41RGB") << "field 5 of the identity text names the model";
+    if (device_->canUnplug()) {
+        EXPECT_EQ(hid.hidUsbOrDongle, 0) << "the test keyboards are wired";
+    }
+    EXPECT_EQ(std::string(fw.model), device_->model()) << "field 5 of the identity text names the model";
 
     int handle = CDravikHid_OpenPath(device_->path().c_str());
     ASSERT_GT(handle, 0);
@@ -99,6 +127,9 @@ TEST_P(TransportContract, DescribesTheKeyboardWhileItIsOpen) {
 }
 
 TEST_P(TransportContract, UnplugMidStreamFailsReadsAndWritesWithoutHanging) {
+    if (!present_ || !device_->canUnplug()) {
+        GTEST_SKIP() << "needs a keyboard the test can pull out";
+    }
     int handle = CDravikHid_OpenPath(device_->path().c_str());
     ASSERT_GT(handle, 0);
     CDravikHid_SetNonblocking(handle, 1);
@@ -143,6 +174,9 @@ TEST_P(TransportContract, UnplugMidStreamFailsReadsAndWritesWithoutHanging) {
 }
 
 TEST_P(TransportContract, BlockingReadReturnsWhenTheKeyboardVanishes) {
+    if (!present_ || !device_->canUnplug()) {
+        GTEST_SKIP() << "needs a keyboard the test can pull out";
+    }
     int handle = CDravikHid_OpenPath(device_->path().c_str());
     ASSERT_GT(handle, 0);
     auto reader = std::async(std::launch::async, [&] {
@@ -160,7 +194,7 @@ TEST_P(TransportContract, BlockingReadReturnsWhenTheKeyboardVanishes) {
     CDravikHid_Close(handle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, TransportContract, ::testing::Values("fake", "simkbd"),
+INSTANTIATE_TEST_SUITE_P(Backends, TransportContract, ::testing::Values("fake", "simkbd", "hidapi"),
                          [](const auto& info) { return info.param; });
 
 TEST(TransportFailures, OpeningWhatIsNotThereReturnsZero) {
