@@ -116,10 +116,13 @@ void BM_DeleteAddKeyItem(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         std::string value = std::to_string(++n % 10);
-        CDravikXML_DeleteProFileMacroWithKeyInfoItem(p, "7", "40", "Enter");
-        int rc =
-            CDravikXML_AddProFileMacroWithKeyInfoItem(p, "7", "40", "Enter", "2", "1", "1", value.c_str());
-        benchmark::DoNotOptimize(rc);
+        // A write that failed would be timed as a fast one.
+        if (CDravikXML_DeleteProFileMacroWithKeyInfoItem(p, "7", "40", "Enter") != 0 ||
+            CDravikXML_AddProFileMacroWithKeyInfoItem(p, "7", "40", "Enter", "2", "1", "1", value.c_str()) !=
+                0) {
+            state.SkipWithError("key item not written");
+            break;
+        }
     }
 }
 BENCHMARK(BM_DeleteAddKeyItem)->Unit(benchmark::kMillisecond);
