@@ -1,7 +1,10 @@
 #include "dragShowArea.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 dragShowArea::dragShowArea(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("dragShowArea"));
@@ -25,7 +28,64 @@ QPoint dragShowArea::clamped(const QPoint& point) const {
     return QPoint(qBound(0, point.x(), contents.width()), qBound(0, point.y(), contents.height()));
 }
 
+QWidget* dragShowArea::widgetBelow(const QPoint& pos) const {
+    QWidget* parent = parentWidget();
+    if (parent == nullptr)
+        return nullptr;
+    const QPoint inParent = mapToParent(pos);
+    // Children are kept in stacking order, lowest first.
+    const QObjectList& siblings = parent->children();
+    for (int i = siblings.indexOf(const_cast<dragShowArea*>(this)) - 1; i >= 0; --i) {
+        auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
+        if (sibling == nullptr || !sibling->isVisible() || !sibling->geometry().contains(inParent))
+            continue;
+        QWidget* below = sibling->childAt(sibling->mapFromParent(inParent));
+        return below ? below : sibling;
+    }
+    return nullptr;
+}
+
+bool dragShowArea::passToScrollBar(QMouseEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && scrollBarTarget.isNull()) {
+        for (QWidget* w = widgetBelow(event->pos()); w != nullptr && w != parentWidget();
+             w = w->parentWidget()) {
+            if (qobject_cast<QScrollBar*>(w)) {
+                scrollBarTarget = w;
+                break;
+            }
+        }
+    }
+    if (scrollBarTarget.isNull())
+        return false;
+    QWidget* target = scrollBarTarget;
+    QMouseEvent passed(event->type(), target->mapFromGlobal(event->globalPos()), event->windowPos(),
+                       event->screenPos(), event->button(), event->buttons(), event->modifiers());
+    QCoreApplication::sendEvent(target, &passed);
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+        scrollBarTarget.clear();
+    return true;
+}
+
+void dragShowArea::wheelEvent(QWheelEvent* event) {
+    // A wheel event sent by hand does not climb to the parents by itself: offer it to the widget
+    // below and then to each of its parents, up to the scroll area's viewport that takes it.
+    const QPoint globalPos = event->globalPosition().toPoint();
+    for (QWidget* w = widgetBelow(event->position().toPoint()); w != nullptr && w != parentWidget();
+         w = w->parentWidget()) {
+        QWheelEvent passed(QPointF(w->mapFromGlobal(globalPos)), event->globalPosition(), event->pixelDelta(),
+                           event->angleDelta(), event->buttons(), event->modifiers(), event->phase(),
+                           event->inverted(), event->source());
+        passed.ignore();
+        QCoreApplication::sendEvent(w, &passed);
+        if (passed.isAccepted())
+            return;
+    }
+    event->ignore();
+}
+
 void dragShowArea::mousePressEvent(QMouseEvent* event) {
+    if (passToScrollBar(event))
+        return;
     if (!dragEnabled || event->button() != Qt::LeftButton)
         return;
     if (oneKeyMode) {
@@ -40,6 +100,8 @@ void dragShowArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void dragShowArea::mouseMoveEvent(QMouseEvent* event) {
+    if (passToScrollBar(event))
+        return;
     if (!dragEnabled)
         return;
     if (!dragging) {
@@ -51,6 +113,8 @@ void dragShowArea::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void dragShowArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (passToScrollBar(event))
+        return;
     if (!dragEnabled || event->button() != Qt::LeftButton)
         return;
     if (oneKeyMode) {

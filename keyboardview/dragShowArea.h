@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 // The drag overlay laid over the keyboard view in the light tab's Custom mode. It only reports the
 // mouse: moves (for the hover test), presses and releases over a key (one-key toggle) and finished
 // rubber bands; the view decides which keys are hit.
+//
+// It covers the whole view, whose scroll bars show at large zooms: the wheel, and a press on a scroll
+// bar of the view below with the moves and release that follow, go through to the view, so a
+// zoomed keyboard can still be scrolled while the overlay is up.
 class dragShowArea : public QWidget {
     Q_OBJECT
 
@@ -34,9 +39,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QPoint clamped(const QPoint& point) const;
+    // The widget of a sibling lower in the stack that lies under pos (overlay coordinates).
+    QWidget* widgetBelow(const QPoint& pos) const;
+    // Hands a press, move or release on to the scroll bar it started on; false when there is none.
+    bool passToScrollBar(QMouseEvent* event);
+
+    QPointer<QWidget> scrollBarTarget;
 
     bool dragging = false;
     QPoint startPoint;

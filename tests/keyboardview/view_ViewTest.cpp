@@ -15,9 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGridLayout>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -380,6 +382,59 @@ TEST_F(ViewFixture, WideModelsScrollAtZoomTwo) {
         view->hoverAt(centre.x(), centre.y());
         EXPECT_EQ(view->getHoveredKey(), rightmost) << model;
     }
+}
+
+TEST_F(ViewFixture, OverlayLetsTheZoomedViewScroll) {
+    // View and overlay share one cell of a container, as the device page stacks them.
+    QWidget container;
+    auto* grid = new QGridLayout(&container);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* view = new hidDeviceJoinFrame(&container);
+    auto* overlay = new dragShowArea(&container);
+    grid->addWidget(view, 0, 0);
+    grid->addWidget(overlay, 0, 0);
+    view->setHidInfo(recordFor("HW5370RGB"));
+    container.resize(1104, 477);
+    container.show();
+    overlay->raise();
+    overlay->setDragEnabled(true);
+    view->setScale(2.0f);
+    settle();
+    QList<QRect> drags;
+    QObject::connect(overlay, &dragShowArea::sigDragArea, [&](int sx, int sy, int ex, int ey) {
+        drags.append(QRect(QPoint(sx, sy), QPoint(ex, ey)));
+    });
+    QScrollBar* bar = view->getScrollArea()->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->value(), 0);
+
+    // A press on the scroll bar's groove right of its handle pages right, one left of it back; no band.
+    auto onBar = [&](int x) {
+        return overlay->mapFromGlobal(bar->mapToGlobal(QPoint(x, bar->height() / 2)));
+    };
+    mouse(overlay, QEvent::MouseButtonPress, onBar(bar->width() - 30));
+    mouse(overlay, QEvent::MouseButtonRelease, onBar(bar->width() - 30));
+    EXPECT_GT(bar->value(), 0);
+    mouse(overlay, QEvent::MouseButtonPress, onBar(30));
+    mouse(overlay, QEvent::MouseButtonRelease, onBar(30));
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(drags.isEmpty());
+    EXPECT_FALSE(overlay->isDragging());
+
+    // The wheel over the keys scrolls the view below.
+    bar->setValue(bar->maximum() / 2);
+    const int before = bar->value();
+    const QPoint overKeys(400, 200);
+    QWheelEvent wheel(QPointF(overKeys), QPointF(overlay->mapToGlobal(overKeys)), QPoint(), QPoint(-120, 0),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(overlay, &wheel);
+    EXPECT_NE(bar->value(), before);
+
+    // Elsewhere the overlay still draws its bands.
+    mouse(overlay, QEvent::MouseButtonPress, {100, 100});
+    mouse(overlay, QEvent::MouseButtonRelease, {300, 200});
+    ASSERT_EQ(drags.size(), 1);
+    EXPECT_EQ(drags[0], QRect(QPoint(100, 100), QPoint(300, 200)));
 }
 
 TEST_F(ViewFixture, SideLightsInTheLightTab) {
