@@ -82,7 +82,15 @@ void DAppllication::initAppSettings() {
 
     // The data object comes into being here, before the main window, and prepares the settings file.
     DDataManager::getInstance();
-    loadLanguage(language);
+    if (loadLanguage(language)) {
+        qInfo().noquote() << QStringLiteral("---------- *** [Language] %1 loaded from %2 *** ----------")
+                                 .arg(language)
+                                 .arg(m_linguist->translationFolder());
+    } else {
+        qInfo().noquote()
+            << QStringLiteral("---------- *** [Language] %1 not loaded: texts stay in English *** ----------")
+                   .arg(language);
+    }
 
     m_userSettings->beginGroup(QStringLiteral("Language"));
     m_userSettings->setValue(QStringLiteral("selectLanguageIndex"), language);

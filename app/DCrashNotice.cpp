@@ -24,9 +24,13 @@ int DCrashNotice::run(int& argc, char** argv) {
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
     linguist.load(QtLinguist::chooseLanguage(configDir, linguist.systemLanguage()));
 
-    QMessageBox::critical(nullptr, QObject::tr("Software exit"),
-                          QStringLiteral("<FONT size=3><div><b>%1</b></div>")
-                              .arg(QObject::tr("Conflict, software out of operation!")),
-                          QMessageBox::Ok);
+    createBox()->exec();
     return 0;
+}
+
+std::unique_ptr<QMessageBox> DCrashNotice::createBox() {
+    return std::make_unique<QMessageBox>(QMessageBox::Critical, QObject::tr("Software exit"),
+                                         QStringLiteral("<FONT size=3><div><b>%1</b></div>")
+                                             .arg(QObject::tr("Conflict, software out of operation!")),
+                                         QMessageBox::Ok);
 }

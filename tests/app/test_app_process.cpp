@@ -94,6 +94,11 @@ void stopCleanly(Session& session, ChildProcess& child) {
     EXPECT_FALSE(fileExists(session.socketPath()));
 }
 
+std::string programFolder() {
+    const std::string exe = CORVYN_EXE;
+    return exe.substr(0, exe.rfind('/'));
+}
+
 int countOf(const std::string& text, const std::string& what) {
     int n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
@@ -111,6 +116,12 @@ TEST(ProgramRun, FirstRunWritesTheSettingsInTheSystemLanguageAndEndsCleanlyOnSig
         Session session;
         auto first = session.start({}, c.locale);
         ASSERT_TRUE(session.waitServing(first.get())) << c.locale << "\n" << session.log(first.get());
+        // The catalogue comes from the folder beside the program in the build tree.
+        EXPECT_NE(session.log(first.get())
+                      .find(std::string("[Language] ") + c.language + " loaded from " + programFolder() +
+                            "/translation"),
+                  std::string::npos)
+            << session.log(first.get());
         stopCleanly(session, *first);
         EXPECT_EQ(session.setting("Language/selectLanguageIndex"), c.language) << c.locale;
         EXPECT_EQ(session.setting("Theme/selectThemeIndex"), "0");
@@ -122,7 +133,8 @@ TEST(ProgramRun, FirstRunWritesTheSettingsInTheSystemLanguageAndEndsCleanlyOnSig
 TEST(ProgramRun, LaterRunKeepsStoredChoices) {
     const struct {
         const char* language;
-    } cases[] = {{"13"}, {"42"}}; // 42: no catalogue, still written back unchanged
+        const char* load;
+    } cases[] = {{"13", " loaded from "}, {"42", " not loaded"}}; // 42: no catalogue, still written back
     for (const auto& c : cases) {
         Session session;
         session.writeUserFile(std::string("[Language]\nselectLanguageIndex=") + c.language +
@@ -130,6 +142,8 @@ TEST(ProgramRun, LaterRunKeepsStoredChoices) {
                               "[oldVersion]\nVersionInfo=V_1.00.00\n[AutoStart]\nisAutoStart=false\n");
         auto first = session.start({}, "de_CH.UTF-8");
         ASSERT_TRUE(session.waitServing(first.get())) << session.log(first.get());
+        EXPECT_NE(session.log(first.get()).find(std::string("[Language] ") + c.language + c.load),
+                  std::string::npos);
         stopCleanly(session, *first);
         EXPECT_EQ(session.setting("Language/selectLanguageIndex"), c.language);
         EXPECT_EQ(session.setting("Theme/selectThemeIndex"), "0"); // "Other" is not allowed by this build
@@ -209,6 +223,35 @@ TEST(ProgramRun, LockHeldByACopyThatNeverAnswersEndsTheLaterStartWithTwo) {
     EXPECT_EQ(WEXITSTATUS(*status), 2);
     EXPECT_FALSE(fileExists(session.socketPath()));
     EXPECT_FALSE(fileExists(session.userFile()));
+}
+
+TEST(ProgramRun, InstalledCopyFindsItsTranslations) {
+    Session session;
+    const std::string prefix = session.path("tmp") + "/prefix";
+    ChildProcess install;
+    ASSERT_TRUE(install.start(CORVYN_CMAKE_COMMAND, {"--install", CORVYN_BINARY_DIR, "--prefix", prefix},
+                              session.env(), session.path("tmp") + "/install.log"));
+    const std::optional<int> installed = install.waitForExit(kStartTimeoutMs);
+    ASSERT_TRUE(installed.has_value());
+    ASSERT_TRUE(WIFEXITED(*installed) && WEXITSTATUS(*installed) == 0)
+        << readWholeFile(session.path("tmp") + "/install.log");
+    for (const char* key : {"Zh_SM", "Zh_TR", "English", "Japanese", "Korean", "Russian", "Arabic", "Spanish",
+                            "Portugal", "German", "Italian", "Polish", "French", "Ukrainian", "Czech"}) {
+        EXPECT_TRUE(fileExists(prefix + "/share/corvyn/translation/" + key + ".qm")) << key;
+    }
+
+    ChildProcess run;
+    const std::string log = session.path("tmp") + "/installed.log";
+    ASSERT_TRUE(run.start(prefix + "/bin/corvyn", {}, session.env("zh_CN.UTF-8"), log));
+    ASSERT_TRUE(
+        waitUntil([&] { return readWholeFile(log).find("[Local server] listening") != std::string::npos; },
+                  kStartTimeoutMs))
+        << readWholeFile(log);
+    EXPECT_NE(readWholeFile(log).find("[Language] 1 loaded from " + prefix + "/share/corvyn/translation"),
+              std::string::npos)
+        << readWholeFile(log);
+    run.signal(SIGTERM);
+    expectCleanExit(run);
 }
 
 std::vector<pid_t> noticeProcessesInGroup(pid_t group) {

@@ -1,8 +1,11 @@
 // The application object in this process: the main window it builds, hidden at once for an
 // auto start ("AutoUp" on the command line with auto start on and a tray to come back from), and
-// brought forward again (un-minimised, shown) when a later start connects to its local server.
+// brought forward again (un-minimised, shown) when a later start connects to its local server;
+// and the box the crash notice shows, in the language in use.
 #include "DAppllication.h"
+#include "DCrashNotice.h"
 #include "DMainWidget.h"
+#include "QtLinguist.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +144,29 @@ TEST(Startup, ALaterStartBringsTheWindowBackFromTheTrayAndFromMinimised) {
         EXPECT_TRUE(
             waitUntil([&] { return window->isVisible() && !(window->windowState() & Qt::WindowMinimized); }));
         later.disconnectFromServer();
+    }
+}
+
+TEST(CrashNotice, CriticalBoxWithItsTextsInTheLanguageInUse) {
+    writeAutoStart("false");
+    FirstCopy copy({});
+    QtLinguist linguist(QStringLiteral(CORVYN_QM_DIR));
+    const struct {
+        int language;
+        QString title;
+        QString text;
+    } cases[] = {
+        {3, "Software exit", "Conflict, software out of operation!"},
+        {1, QString::fromUtf8("软件退出"), QString::fromUtf8("冲突，软件无法运行！")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(linguist.load(c.language));
+        const std::unique_ptr<QMessageBox> box = DCrashNotice::createBox();
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->windowTitle(), c.title);
+        EXPECT_EQ(box->text(), "<FONT size=3><div><b>" + c.text + "</b></div>");
+        EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 }
 
