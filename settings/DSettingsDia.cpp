@@ -3,6 +3,7 @@
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "DDialogShell.h"
+#include "QtLinguist.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -20,7 +21,8 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent) {
     };
     m_autoStart = read("AutoStart/isAutoStart", false).toBool();
     m_closeToTray = read("CloseToTray/isCloseToTray", false).toBool();
-    m_languageIndex = read("Language/selectLanguageIndex", -1).toInt();
+    m_languageIndex =
+        read("Language/selectLanguageIndex", QtLinguist::languageFor(QLocale::system())).toInt();
     m_themeIndex = read("Theme/selectThemeIndex", 0).toInt();
     m_offersOtherTheme = data->isMyselfConfig();
 

@@ -17,7 +17,7 @@ public:
     explicit DSettingsDia(QWidget* parent = nullptr);
     ~DSettingsDia() override;
 
-    // Values read at construction (absent: false, false, -1 = the system language, 0).
+    // Values read at construction (absent: false, false, the system language, 0).
     bool autoStart() const { return m_autoStart; }
     bool closeToTray() const { return m_closeToTray; }
     int languageIndex() const { return m_languageIndex; }

@@ -11,6 +11,7 @@
 #include "DSettingsDia.h"
 #include "DeviceChangeNotifier.h"
 #include "MainWindowTestEnv.h"
+#include "QtLinguist.h"
 
 #include <QApplication>
 #include <QFile>
@@ -287,6 +288,8 @@ TEST_F(MainWidgetTest, SettingsDialogOverItsOverlayGoesWithIt) {
         QSettings file(settingsPath(), QSettings::IniFormat);
         file.setValue("AutoStart/isAutoStart", true);
         file.setValue("CloseToTray/isCloseToTray", false);
+        file.setValue("Theme/selectThemeIndex", 1);
+        file.remove("Language/selectLanguageIndex");
     }
     DMainWidget window;
     window.move(40, 30);
@@ -305,6 +308,10 @@ TEST_F(MainWidgetTest, SettingsDialogOverItsOverlayGoesWithIt) {
     EXPECT_TRUE(dialog->windowFlags() & Qt::Tool);
     EXPECT_TRUE(dialog->autoStart());
     EXPECT_FALSE(dialog->closeToTray());
+    EXPECT_EQ(dialog->themeIndex(), 1);
+    // No stored language: the system's, as a language number, never the file's "-1".
+    EXPECT_EQ(dialog->languageIndex(), QtLinguist::languageFor(QLocale::system()));
+    EXPECT_GE(dialog->languageIndex(), 1);
 
     // The overlay follows the window's size while the dialog is open.
     window.resize(window.width() + 50, window.height() + 20);
@@ -327,9 +334,12 @@ TEST_F(MainWidgetTest, SettingsDialogOverItsOverlayGoesWithIt) {
     // device list has loaded: only the window's own overlay is looked for.
     EXPECT_TRUE(window.findChildren<QWidget*>("widget", Qt::FindDirectChildrenOnly).isEmpty());
 
-    // Opening again makes a new overlay; Escape closes as the button does.
+    // Opening again makes a new overlay and reads the file again; Escape closes as the button does.
+    QSettings(settingsPath(), QSettings::IniFormat).setValue("Language/selectLanguageIndex", 13);
     window.form()->pushButton_Setting->click();
     ASSERT_NE(window.overlay(), nullptr);
+    ASSERT_NE(window.findChild<DSettingsDia*>(), nullptr);
+    EXPECT_EQ(window.findChild<DSettingsDia*>()->languageIndex(), 13);
     QPointer<QWidget> second = window.overlay();
     QTest::keyClick(window.findChild<DSettingsDia*>(), Qt::Key_Escape);
     flushDeletes();
