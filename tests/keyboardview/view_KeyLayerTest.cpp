@@ -8,9 +8,12 @@
 #include "sideLightButtonCustom.h"
 #include "view_TestApp.h"
 
+#include <dravik_sdk.h>
+
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -267,6 +270,32 @@ TEST_F(LayerFixture, TipFollowsTheMouseAndDiesWithTheFrame) {
         EXPECT_TRUE(content.isNull());
         EXPECT_EQ(frame->getTipPopup(), nullptr);
     }
+
+    // The same Fn key with an item in the current profile shows what the item does.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray layer = (dir.path() + QStringLiteral("/layer.xml")).toLocal8Bit();
+    ASSERT_EQ(CDravikXML_CreateXMLFile(layer.constData()), 0);
+    ASSERT_EQ(CDravikXML_CreateProFileXmlParentNode(layer.constData(), "1", "Home", 0), 0);
+    ASSERT_EQ(CDravikXML_CreateProFileXmlParentNode(layer.constData(), "2", "Office", 0), 0);
+    ASSERT_EQ(
+        CDravikXML_AddProFileMacroWithKeyInfoItem(layer.constData(), "1", "-10", "Fn", "7", "-1", "-1", "2"),
+        0);
+    DDataManager* data = DDataManager::getInstance();
+    ASSERT_TRUE(data->setProfileXmlPath(layer.constData()));
+    data->setProfileIndex(1);
+    sendEnter(fn);
+    ASSERT_TRUE(frame->getTipContent());
+    EXPECT_EQ(labelText(frame->getTipContent(), "label_title"), QStringLiteral("Fn"));
+    EXPECT_EQ(labelText(frame->getTipContent(), "label_subtitle"), QStringLiteral("Switch Profile"));
+    EXPECT_EQ(labelText(frame->getTipContent(), "label_detail"), QStringLiteral("Office"));
+    sendLeave(fn);
+    // A key without an item in that profile still reads as before.
+    sendEnter(esc);
+    ASSERT_TRUE(frame->getTipContent());
+    EXPECT_EQ(labelText(frame->getTipContent(), "label_detail"), QStringLiteral("Cannot remapped"));
+    sendLeave(esc);
+    data->setProfileXmlPath("");
 
     // A second enter without a leave replaces the tip; the frame's end takes the tip with it.
     sendEnter(a);
