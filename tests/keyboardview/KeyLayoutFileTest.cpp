@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -252,4 +254,51 @@ TEST(KeyLayoutFileTest, ShippedLayoutsGiveTheViewAFullGrid) {
     ASSERT_TRUE(vd49.load(shippedPath("VD49RGB")));
     for (int c = 0; c < KeyLayoutFile::kColumns; ++c)
         EXPECT_TRUE(vd49.keyCells().at(c).isBlank());
+}
+
+TEST(KeyLayoutFileTest, FieldsTheViewNeverReadsChangeNothing) {
+    for (const char* model : {"T41RGB", "PL215BTRGB", "Q28MVBTRGB"}) {
+        QFile in(shippedPath(model));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << model;
+        const QByteArray original = in.readAll();
+        QString text = QString::fromLatin1(original);
+        const struct {
+            const char* pattern;
+            const char* replacement;
+        } edits[] = {
+            {"\"qtDec\": -?\\d+", "\"qtDec\": 4711"},
+            {"\"Mark\": \"[^\"]*\"", "\"Mark\": \"0xZZ\""},
+            {"\"sideLightNum\": \\d+", "\"sideLightNum\": 3"},
+            {"\"hidDeviceType\": \\d+", "\"hidDeviceType\": 9"},
+            {"\"KeyboardIntroduction\": \"[^\"]*\"", "\"KeyboardIntroduction\": \"1Key\""},
+            // the international row loses its entries
+            {"\"EveryKeyInfo_Row07\": \\[[^\\]]*\\]", "\"EveryKeyInfo_Row07\": []"},
+        };
+        for (const auto& e : edits) {
+            const QString before = text;
+            text.replace(QRegularExpression(QString::fromLatin1(e.pattern)),
+                         QString::fromLatin1(e.replacement));
+            EXPECT_TRUE(text != before) << model << ": " << e.pattern << " found nothing to change";
+        }
+        KeyLayoutFile shipped;
+        KeyLayoutFile edited;
+        ASSERT_TRUE(shipped.parse(original)) << model;
+        ASSERT_TRUE(edited.parse(text.toLatin1())) << model << ": " << edited.errorText().toStdString();
+        ASSERT_EQ(edited.keyCells().size(), shipped.keyCells().size()) << model;
+        for (int i = 0; i < shipped.keyCells().size(); ++i) {
+            const KeyLayoutFile::KeyCell& a = shipped.keyCells().at(i);
+            const KeyLayoutFile::KeyCell& b = edited.keyCells().at(i);
+            EXPECT_EQ(std::memcmp(&a.position, &b.position, sizeof a.position), 0) << model << " cell " << i;
+            EXPECT_EQ(a.label, b.label) << model << " cell " << i;
+        }
+        EXPECT_EQ(edited.hasSideLights(), shipped.hasSideLights());
+        ASSERT_EQ(edited.sideSegments().size(), shipped.sideSegments().size()) << model;
+        for (int i = 0; i < shipped.sideSegments().size(); ++i) {
+            const KeyLayoutFile::SideSegment& a = shipped.sideSegments().at(i);
+            const KeyLayoutFile::SideSegment& b = edited.sideSegments().at(i);
+            EXPECT_EQ(std::memcmp(&a.position, &b.position, sizeof a.position), 0)
+                << model << " segment " << i;
+            EXPECT_EQ(a.validStatus, b.validStatus);
+        }
+    }
 }
