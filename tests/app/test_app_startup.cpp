@@ -6,6 +6,7 @@
 #include "DCrashNotice.h"
 #include "DMainWidget.h"
 #include "QtLinguist.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -38,18 +39,6 @@ void setFolder(const char* variable, const QString& path) {
 
 QString userFile() {
     return sandbox().filePath("data/corvyn/UserConfig/DravikConfig.ini");
-}
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QTest::qWait(20);
-    }
-    return true;
 }
 
 // One first copy of the program, started with `args` after the program name.

@@ -5,6 +5,7 @@
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "WaitUntil.h"
 #include "devlist_SimRig.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
@@ -21,14 +22,6 @@
 #include <functional>
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(20);
-    return done();
-}
 
 // The program's model table plus "NL61RGB", a wired keyboard no layout file is written for.
 bool useTableWithModelWithoutLayout(const QTemporaryDir& dir) {

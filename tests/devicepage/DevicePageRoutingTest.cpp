@@ -7,6 +7,7 @@
 #include "DDevicePage.h"
 #include "DLightsConfigPage.h"
 #include "RoutingDoubles.h"
+#include "WaitUntil.h"
 #include "devlist_SimRig.h"
 #include "dragShowArea.h"
 #include "dravik_sdk.h"
@@ -27,14 +28,6 @@
 #include <utility>
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(20);
-    return done();
-}
 
 colorInfoData lightOf(int hidType, int ledType, QColor top = QColor(255, 0, 0)) {
     colorInfoData d{};

@@ -6,6 +6,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "WaitUntil.h"
 #include "devlist_SimRig.h"
 #include "hidDeviceJoinFrame.h"
 
@@ -19,14 +20,6 @@
 #include <functional>
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(20);
-    return done();
-}
 
 QStringList tileKeys(const DDevicePage& page) {
     QStringList keys;

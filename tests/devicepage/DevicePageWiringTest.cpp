@@ -17,6 +17,7 @@
 #include "DProfileDialogs.h"
 #include "DProfileOperations.h"
 #include "OnboardFixture.h"
+#include "WaitUntil.h"
 #include "devlist_SimRig.h"
 #include "dravik_sdk.h"
 #include "keyboardButCustom.h"
@@ -44,14 +45,6 @@
 using namespace onboardtest;
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(20);
-    return done();
-}
 
 class Dialogs : public DProfileDialogs {
 public:

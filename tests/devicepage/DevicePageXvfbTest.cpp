@@ -80,16 +80,13 @@ TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     XvfbServer xvfb;
-    if (!home.isValid() || !xvfb.start("1920x1080x24")) {
-        std::fprintf(stderr, "Xvfb could not be started\n");
+    if (!home.isValid() || !xvfb.startForQt()) {
         return 1;
     }
     qputenv("HOME", home.filePath("home").toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
-    qputenv("DISPLAY", xvfb.displayName().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
     int result = 0;
     {
         QApplication app(argc, argv);

@@ -10,12 +10,9 @@
 
 int main(int argc, char** argv) {
     XvfbServer server;
-    if (!server.start()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
+    if (!server.startForQt("1024x768x24")) {
         return 1;
     }
-    qputenv("DISPLAY", server.displayName().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
     int rc = 0;
     {
         QApplication app(argc, argv);

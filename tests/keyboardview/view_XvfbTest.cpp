@@ -150,12 +150,9 @@ TEST(ViewOnX11, SevenKeyboardsAtZoomOneAndTwo) {
 
 int main(int argc, char** argv) {
     XvfbServer xvfb;
-    if (!xvfb.start("1920x1080x24")) {
-        std::fprintf(stderr, "Xvfb could not be started\n");
+    if (!xvfb.startForQt()) {
         return 1;
     }
-    qputenv("DISPLAY", xvfb.displayName().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
     int result = 0;
     {
         viewTestApp();

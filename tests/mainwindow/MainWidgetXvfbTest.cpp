@@ -102,12 +102,9 @@ TEST(MainWidgetOnX11, ShownWindowPixels) {
 int main(int argc, char** argv) {
     MainWindowTestEnv::prepare();
     XvfbServer xvfb;
-    if (!xvfb.start("1920x1080x24")) {
-        std::fprintf(stderr, "Xvfb could not be started\n");
+    if (!xvfb.startForQt()) {
         return 1;
     }
-    qputenv("DISPLAY", xvfb.displayName().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
     int result = 1;
     {
         QApplication app(argc, argv);

@@ -1,7 +1,10 @@
 #include "XvfbServer.h"
 
+#include <QtGlobal>
+
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
@@ -55,6 +58,16 @@ bool XvfbServer::start(const char* screen) {
         return false;
     }
     m_display = QStringLiteral(":") + QString::fromStdString(number);
+    return true;
+}
+
+bool XvfbServer::startForQt(const char* screen) {
+    if (!start(screen)) {
+        std::fprintf(stderr, "Xvfb could not be started\n");
+        return false;
+    }
+    qputenv("DISPLAY", m_display.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }
 

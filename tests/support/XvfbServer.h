@@ -15,6 +15,9 @@ public:
     // screen as "1920x1080x24"; false when Xvfb cannot be started (not installed, or it never
     // reported its display).
     bool start(const char* screen = "1024x768x24");
+    // start(), then points this process's Qt at the server (DISPLAY, QT_QPA_PLATFORM=xcb); call it
+    // before the application object exists. Says why on stderr when the server cannot start.
+    bool startForQt(const char* screen = "1920x1080x24");
     void stop();
     // ":N"
     QString displayName() const { return m_display; }
