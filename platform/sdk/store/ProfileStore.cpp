@@ -66,64 +66,66 @@ pugi::xml_node findLight(const pugi::xml_node& profile, int hidType, int ledType
     return pugi::xml_node();
 }
 
+// The stored attributes of a light item after hidType and ledType, in the order they are written.
+struct IntAttribute {
+    const char* name;
+    int colorInfoData::*field;
+};
+constexpr IntAttribute kLightValues[] = {
+    {"brightness", &colorInfoData::brightness},
+    {"speed", &colorInfoData::speed},
+    {"topR", &colorInfoData::topR},
+    {"topG", &colorInfoData::topG},
+    {"topB", &colorInfoData::topB},
+    {"bottomR", &colorInfoData::bottomR},
+    {"bottomG", &colorInfoData::bottomG},
+    {"bottomB", &colorInfoData::bottomB},
+    {"direction", &colorInfoData::direction},
+    {"fullColor", &colorInfoData::fullColor},
+    {"extra", &colorInfoData::extra},
+    {"reserved", &colorInfoData::reserved},
+};
+
+struct CustomIntAttribute {
+    const char* name;
+    int customLightDataInfo::*field;
+};
+constexpr CustomIntAttribute kCustomValues[] = {
+    {"indexX", &customLightDataInfo::row}, {"indexY", &customLightDataInfo::column},
+    {"colorR", &customLightDataInfo::R},   {"colorG", &customLightDataInfo::G},
+    {"colorB", &customLightDataInfo::B},   {"transparentNum", &customLightDataInfo::transparentNum},
+};
+
 void writeLight(pugi::xml_node n, int hidType, int ledType, const colorInfoData& d) {
     n.remove_attributes();
     n.append_attribute("hidType") = hidType;
     n.append_attribute("ledType") = ledType;
-    n.append_attribute("brightness") = d.brightness;
-    n.append_attribute("speed") = d.speed;
-    n.append_attribute("topR") = d.topR;
-    n.append_attribute("topG") = d.topG;
-    n.append_attribute("topB") = d.topB;
-    n.append_attribute("bottomR") = d.bottomR;
-    n.append_attribute("bottomG") = d.bottomG;
-    n.append_attribute("bottomB") = d.bottomB;
-    n.append_attribute("direction") = d.direction;
-    n.append_attribute("fullColor") = d.fullColor;
-    n.append_attribute("extra") = d.extra;
-    n.append_attribute("reserved") = d.reserved;
+    for (const IntAttribute& a : kLightValues)
+        n.append_attribute(a.name) = d.*a.field;
 }
 
 colorInfoData readLight(const pugi::xml_node& n) {
     colorInfoData d;
     d.hidType = n.attribute("hidType").as_int();
     d.ledType = n.attribute("ledType").as_int();
-    d.brightness = n.attribute("brightness").as_int();
-    d.speed = n.attribute("speed").as_int();
-    d.topR = n.attribute("topR").as_int();
-    d.topG = n.attribute("topG").as_int();
-    d.topB = n.attribute("topB").as_int();
-    d.bottomR = n.attribute("bottomR").as_int();
-    d.bottomG = n.attribute("bottomG").as_int();
-    d.bottomB = n.attribute("bottomB").as_int();
-    d.direction = n.attribute("direction").as_int();
-    d.fullColor = n.attribute("fullColor").as_int();
-    d.extra = n.attribute("extra").as_int();
-    d.reserved = n.attribute("reserved").as_int();
+    for (const IntAttribute& a : kLightValues)
+        d.*a.field = n.attribute(a.name).as_int();
     return d;
 }
 
 void writeCustomItem(pugi::xml_node n, const customLightDataInfo& d) {
     n.append_attribute("keyCode") = attributeText(fieldText(d.keyCode).c_str()).c_str();
     n.append_attribute("codeName") = attributeText(fieldText(d.keyName).c_str()).c_str();
-    n.append_attribute("indexX") = d.row;
-    n.append_attribute("indexY") = d.column;
-    n.append_attribute("colorR") = d.R;
-    n.append_attribute("colorG") = d.G;
-    n.append_attribute("colorB") = d.B;
-    n.append_attribute("transparentNum") = d.transparentNum;
+    for (const CustomIntAttribute& a : kCustomValues)
+        n.append_attribute(a.name) = d.*a.field;
 }
 
 customLightDataInfo readCustomItem(const pugi::xml_node& n) {
     customLightDataInfo d;
     copyField(d.keyCode, n.attribute("keyCode").value());
     copyField(d.keyName, n.attribute("codeName").value());
-    d.row = n.attribute("indexX").as_int();
-    d.column = n.attribute("indexY").as_int();
-    d.R = n.attribute("colorR").as_int();
-    d.G = n.attribute("colorG").as_int();
-    d.B = n.attribute("colorB").as_int();
-    d.transparentNum = n.attribute("transparentNum").as_int();
+    for (const CustomIntAttribute& a : kCustomValues)
+        d.*a.field = n.attribute(a.name).as_int();
     return d;
 }
 
