@@ -1,13 +1,9 @@
 #include "SimKeyboardProcess.h"
 
+#include "SimControlLine.h"
+
 #include <QFile>
 #include <QTest>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
 
 SimKeyboardProcess::SimKeyboardProcess(const QString& name, const QString& model,
                                        const QStringList& extraArgs)
@@ -38,26 +34,5 @@ bool SimKeyboardProcess::start() {
 }
 
 QString SimKeyboardProcess::control(const QString& command) {
-    const QByteArray path = QFile::encodeName(m_dir.filePath(m_name + ".ctl"));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return "error: socket";
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return "error: connect";
-    }
-    const QByteArray line = command.toUtf8() + '\n';
-    if (::write(fd, line.constData(), size_t(line.size())) != line.size()) {
-        ::close(fd);
-        return "error: write";
-    }
-    QByteArray reply;
-    char c = 0;
-    while (::read(fd, &c, 1) == 1 && c != '\n')
-        reply.append(c);
-    ::close(fd);
-    return QString::fromUtf8(reply);
+    return sendSimControlLine(m_dir.filePath(m_name + ".ctl"), command);
 }

@@ -1,15 +1,10 @@
 #include "devlist_SimRig.h"
 
+#include "SimControlLine.h"
 #include "dravik_sdk.h"
 
 #include <QFile>
 #include <QTest>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
 
 namespace {
 constexpr int kWaitMs = 20000;
@@ -57,26 +52,5 @@ bool SimRig::unplug(const QString& name) {
 }
 
 QString SimRig::control(const QString& name, const QString& command) {
-    const QByteArray path = QFile::encodeName(m_dir.filePath(name + ".ctl"));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return "error: socket";
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return "error: connect";
-    }
-    const QByteArray line = command.toUtf8() + '\n';
-    if (::write(fd, line.constData(), size_t(line.size())) != line.size()) {
-        ::close(fd);
-        return "error: write";
-    }
-    QByteArray reply;
-    char c = 0;
-    while (::read(fd, &c, 1) == 1 && c != '\n')
-        reply.append(c);
-    ::close(fd);
-    return QString::fromUtf8(reply);
+    return sendSimControlLine(m_dir.filePath(name + ".ctl"), command);
 }
