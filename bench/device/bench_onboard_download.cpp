@@ -1,6 +1,7 @@
 // A full onboard download against the software keyboard: both layers of a 132-key layout and ten
 // macros of 62 events, acknowledged report by report. Beside it, the floor the acknowledgements set:
 // one macro report and its answer, in a row, as many times as the download has macro reports.
+#include "BenchSimKeyboard.h"
 #include "DOnboardDownload.h"
 #include "MainHidInterFace.h"
 #include "OnboardMacroEncoder.h"
@@ -8,12 +9,9 @@
 #include "dravik_sdk.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -29,35 +27,11 @@ namespace {
 const QString kModel = "PL215BTRGB";
 constexpr int kMacroKeys = 10;
 
-class Keyboard {
-public:
-    static Keyboard& instance() {
-        static Keyboard keyboard;
-        return keyboard;
-    }
-    bool ready() const { return m_ready; }
-    QString path() const { return "sim:onboard"; }
-
-private:
-    Keyboard() {
-        qputenv("CORVYN_SIM_DIR", QFile::encodeName(m_dir.path()));
-        m_process.start(QStringLiteral(CORVYN_SIMKBD_PATH),
-                        {"--dir", m_dir.path(), "--name", "onboard", "--model", kModel});
-        m_process.waitForStarted(10000);
-        const QString descriptor = QDir(m_dir.path()).filePath("onboard.json");
-        for (int i = 0; i < 1000 && !QFile::exists(descriptor); ++i)
-            QThread::msleep(10);
-        m_ready = QFile::exists(descriptor);
-        CDravikHid_Init();
-    }
-    ~Keyboard() {
-        m_process.terminate();
-        m_process.waitForFinished(10000);
-    }
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    bool m_ready = false;
-};
+// The software keyboard for the whole run.
+BenchSimKeyboard& keyboard() {
+    static BenchSimKeyboard k("onboard", kModel);
+    return k;
+}
 
 keyOrMouseEventInfo keyEvent(int i) {
     keyOrMouseEventInfo e;
@@ -115,7 +89,7 @@ struct OpenKeyboard {
                                  download.onRuningOnboardDownloadStatus(uchar(data[13]));
                              }
                          });
-        opened = worker.openPath(Keyboard::instance().path()) == 0;
+        opened = worker.openPath(keyboard().path()) == 0;
         if (opened)
             worker.start();
         download.setHidInterface(&worker);
@@ -128,7 +102,7 @@ struct OpenKeyboard {
 };
 
 void BM_OnboardDownloadFull(benchmark::State& state) {
-    if (!Keyboard::instance().ready()) {
+    if (!keyboard().ready()) {
         state.SkipWithError("software keyboard not available");
         return;
     }
@@ -151,7 +125,7 @@ void BM_OnboardDownloadFull(benchmark::State& state) {
 
 // The floor: macro reports sent one after another, each only once the previous one was answered.
 void BM_OnboardAckFloor(benchmark::State& state) {
-    if (!Keyboard::instance().ready()) {
+    if (!keyboard().ready()) {
         state.SkipWithError("software keyboard not available");
         return;
     }

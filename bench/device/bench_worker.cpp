@@ -1,17 +1,13 @@
 // One HID worker against a software keyboard over the real socket: reports per second out, reports
 // per second in (each answering one inquiry), and the time to drain one 11-packet colour-stream
 // batch with the SDK's 100-unit pause after every turn.
+#include "BenchSimKeyboard.h"
 #include "DHidReport.h"
 #include "HighPrecisionPause.h"
 #include "MainHidInterFace.h"
 #include "SdkHidTransport.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -26,34 +22,10 @@ const QString kModel = "PL215BTRGB"; // a batch of 11: 8 key packets and 3 side 
 constexpr int kReportsPerIteration = 100;
 
 // The software keyboard for the whole run.
-class Keyboard {
-public:
-    static Keyboard& instance() {
-        static Keyboard keyboard;
-        return keyboard;
-    }
-    bool ready() const { return m_ready; }
-    QString path() const { return "sim:bench"; }
-
-private:
-    Keyboard() {
-        qputenv("CORVYN_SIM_DIR", QFile::encodeName(m_dir.path()));
-        m_process.start(QStringLiteral(CORVYN_SIMKBD_PATH),
-                        {"--dir", m_dir.path(), "--name", "bench", "--model", kModel});
-        m_process.waitForStarted(10000);
-        const QString descriptor = QDir(m_dir.path()).filePath("bench.json");
-        for (int i = 0; i < 1000 && !QFile::exists(descriptor); ++i)
-            QThread::msleep(10);
-        m_ready = QFile::exists(descriptor);
-    }
-    ~Keyboard() {
-        m_process.terminate();
-        m_process.waitForFinished(10000);
-    }
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    bool m_ready = false;
-};
+BenchSimKeyboard& keyboard() {
+    static BenchSimKeyboard k("bench", kModel);
+    return k;
+}
 
 // The SDK's transport, counting the colour-stream packets that have left: the light queue
 // empties when its last packet is taken, while that packet is still being written.
@@ -74,7 +46,7 @@ struct OpenWorker {
         QObject::connect(
             &worker, &MainHidInterFace::sigHidDataArrived, &worker,
             [this](QByteArray data, int, int) { ++answers[uchar(data[1])]; }, Qt::DirectConnection);
-        opened = worker.openPath(Keyboard::instance().path()) == 0;
+        opened = worker.openPath(keyboard().path()) == 0;
         if (opened)
             worker.start();
     }
@@ -103,7 +75,7 @@ void waitUntil(const std::function<bool()>& done) {
 
 void BM_WorkerReportsOut(benchmark::State& state) {
     OpenWorker open;
-    if (!Keyboard::instance().ready() || !open.opened) {
+    if (!keyboard().ready() || !open.opened) {
         state.SkipWithError("software keyboard not available");
         return;
     }
@@ -118,7 +90,7 @@ void BM_WorkerReportsOut(benchmark::State& state) {
 
 void BM_WorkerReportsIn(benchmark::State& state) {
     OpenWorker open;
-    if (!Keyboard::instance().ready() || !open.opened) {
+    if (!keyboard().ready() || !open.opened) {
         state.SkipWithError("software keyboard not available");
         return;
     }
@@ -134,7 +106,7 @@ void BM_WorkerReportsIn(benchmark::State& state) {
 
 void BM_WorkerLightBatchDrain(benchmark::State& state) {
     OpenWorker open;
-    if (!Keyboard::instance().ready() || !open.opened) {
+    if (!keyboard().ready() || !open.opened) {
         state.SkipWithError("software keyboard not available");
         return;
     }
