@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -160,6 +161,29 @@ TEST_F(MainWidgetTest, FormSdkAndPictures) {
         EXPECT_EQ(pixmap.size(), p.size) << p.path;
     }
     EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+// Every picture a style sheet names must be compiled in: Qt draws nothing, and says nothing, for
+// a missing one (a check box without its box, a button without its face).
+TEST_F(MainWidgetTest, EveryPictureAStyleSheetNamesExists) {
+    DMainWidget window;
+    window.show();
+    window.form()->pushButton_Setting->click();
+    ASSERT_NE(window.findChild<DSettingsDia*>(), nullptr);
+    QWidgetList widgets = window.findChildren<QWidget*>();
+    widgets << &window;
+    const QRegularExpression url(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)"));
+    int named = 0;
+    for (const QWidget* w : widgets) {
+        for (auto it = url.globalMatch(w->styleSheet()); it.hasNext();) {
+            const QString path = it.next().captured(1);
+            ++named;
+            EXPECT_TRUE(QFile::exists(path))
+                << w->objectName().toStdString() << " names " << path.toStdString();
+        }
+    }
+    // The window's buttons, the tiles, the tabs and the performance page's check boxes at least.
+    EXPECT_GT(named, 20);
 }
 
 TEST_F(MainWidgetTest, TrayMenuOrderAndLanguageRefreshKeepsTheDeviceNames) {

@@ -152,6 +152,33 @@ QImage DevicePageIcons::confirmButton(bool sure, bool highlighted) {
     return PaintKit::finish(big, px, px);
 }
 
+QImage DevicePageIcons::checkBox(bool checked) {
+    const int px = 13;
+    QImage big = PaintKit::canvas(px, px);
+    const qreal s = big.width();
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(s * 0.06, s * 0.06, s * 0.88, s * 0.88);
+    if (checked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(PaintKit::accentColor());
+        p.drawRoundedRect(box, s * 0.18, s * 0.18);
+        p.setPen(PaintKit::strokePen(QColor(255, 255, 255), s * 0.13));
+        QPainterPath tick;
+        tick.moveTo(s * 0.25, s * 0.52);
+        tick.lineTo(s * 0.43, s * 0.70);
+        tick.lineTo(s * 0.76, s * 0.32);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+    } else {
+        p.setPen(PaintKit::strokePen(PaintKit::restColor(), s * 0.09));
+        p.setBrush(PaintKit::panelColor());
+        p.drawRoundedRect(box.adjusted(s * 0.04, s * 0.04, -s * 0.04, -s * 0.04), s * 0.16, s * 0.16);
+    }
+    p.end();
+    return PaintKit::finish(big, px, px);
+}
+
 QImage DevicePageIcons::menuDots(bool highlighted) {
     const int w = 22;
     const int h = 20;
@@ -242,6 +269,8 @@ QList<DevicePageIcons::Picture> DevicePageIcons::all() {
     pictures.append({QStringLiteral("publicIco/Charging.png"), chargingBolt()});
     pictures.append({QStringLiteral("publicIco/dianDef.png"), menuDots(false)});
     pictures.append({QStringLiteral("publicIco/dianSel.png"), menuDots(true)});
+    pictures.append({QStringLiteral("publicIco/checkBoxDef.png"), checkBox(false)});
+    pictures.append({QStringLiteral("publicIco/checkBoxSel.png"), checkBox(true)});
     pictures.append({QStringLiteral("macro/sureDef.png"), confirmButton(true, false)});
     pictures.append({QStringLiteral("macro/sureSel.png"), confirmButton(true, true)});
     pictures.append({QStringLiteral("macro/cancelDef.png"), confirmButton(false, false)});

@@ -7,8 +7,8 @@
 #include <QString>
 
 // The device page's pictures: tab buttons, zoom buttons, charging bolt, profile-name buttons, the
-// profile menu button, the device-list tile picture and the no-device picture. Drawn with the main
-// window's paint kit, so both sets match.
+// profile menu button, the check boxes, the device-list tile picture and the no-device picture. Drawn with
+// the main window's paint kit, so both sets match.
 class DevicePageIcons {
 public:
     using Picture = PaintKit::Picture; // file e.g. "customMadeDef.png"
@@ -21,6 +21,7 @@ public:
     static QImage zoomButton(bool bigger, bool highlighted);
     static QImage chargingBolt();                             // 12 x 22
     static QImage confirmButton(bool sure, bool highlighted); // 18 x 18
+    static QImage checkBox(bool checked);                     // 13 x 13
     static QImage menuDots(bool highlighted);                 // 22 x 20
     static QImage deviceTile();                               // 118 x 64
     static QImage noConnect();                                // 160 x 160
