@@ -2,6 +2,7 @@
 // back from the screen, so a page that draws no tiles fails here.
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "ScreenGrab.h"
 #include "XvfbServer.h"
 #include "devlist_SimRig.h"
 
@@ -17,15 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-QImage grabScreen(const QWidget& widget) {
-    QCoreApplication::processEvents();
-    QTest::qWait(200);
-    const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage();
-}
 
 TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
     SimRig rig;

@@ -2,6 +2,7 @@
 // back, so a view that shows no picture, no keys, or either of them in the wrong place fails here.
 // The screen grabs are written to the build folder (view_images/xvfb_*) for a person to look at.
 #include "KeyViewGeometry.h"
+#include "ScreenGrab.h"
 #include "XvfbServer.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
@@ -38,15 +39,6 @@ keyPositionInfo recordOf(const hidDeviceJoinFrame& view, int code) {
         if (p.code == code)
             return p;
     return keyPositionInfo{};
-}
-
-QImage grabScreen(const QWidget& window) {
-    QCoreApplication::processEvents();
-    QTest::qWait(150);
-    const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage();
 }
 
 // A place of the picture whose 5 x 5 neighbourhood is one opaque colour: there the scaled picture
@@ -88,7 +80,7 @@ TEST(ViewOnX11, SevenKeyboardsAtZoomOneAndTwo) {
             ASSERT_TRUE(a) << what;
             a->click(); // the clicked key paints its red outline where the key lies
 
-            const QImage shot = grabScreen(view);
+            const QImage shot = grabScreen(view, 150);
             ASSERT_EQ(shot.size(), view.size()) << what;
             const QString name = QStringLiteral("%1/xvfb_%2_zoom%3.png")
                                      .arg(outDir, QLatin1String(model))

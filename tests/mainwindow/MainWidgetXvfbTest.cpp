@@ -5,6 +5,7 @@
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
 #include "MainWindowTestEnv.h"
+#include "ScreenGrab.h"
 #include "XvfbServer.h"
 
 #include <QApplication>
@@ -15,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage grabScreen(const QWidget& window) {
-    QCoreApplication::processEvents();
-    QTest::qWait(100);
-    const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage();
-}
 
 // The colour must hold on a small patch, not a lone pixel.
 void expectPatch(const QImage& image, const QPoint& at, const QColor& colour, const char* what) {
@@ -46,7 +38,7 @@ TEST(MainWidgetOnX11, ShownWindowPixels) {
     ASSERT_NE(window.devicePage(), nullptr);
     window.devicePage()->hide();
 
-    QImage shot = grabScreen(window);
+    QImage shot = grabScreen(window, 100);
     ASSERT_EQ(shot.size(), window.size());
     // Title bar: between the name labels and the window buttons, below the text.
     expectPatch(shot, QPoint(window.width() - 300, 40), QColor(34, 34, 58), "title bar");
@@ -77,14 +69,14 @@ TEST(MainWidgetOnX11, ShownWindowPixels) {
     EXPECT_EQ(toggle.x(), 163);
     EXPECT_NE(shot.pixelColor(toggle.center()).name(), QColor(26, 27, 49).name());
     window.listToggleButton()->click();
-    shot = grabScreen(window);
+    shot = grabScreen(window, 100);
     expectPatch(shot, QPoint(80, 400), QColor(26, 27, 49), "list strip hidden");
     expectPatch(shot, QPoint(168, toggle.center().y()), QColor(26, 27, 49), "old toggle place");
     EXPECT_NE(shot.pixelColor(window.listToggleButton()->geometry().center()).name(),
               QColor(26, 27, 49).name());
 
     window.listToggleButton()->click();
-    shot = grabScreen(window);
+    shot = grabScreen(window, 100);
     expectPatch(shot, QPoint(80, 400), QColor(34, 34, 58), "list strip shown again");
     if (qEnvironmentVariableIsSet("CORVYN_MAINWINDOW_SHOT")) {
         shot.save(qEnvironmentVariable("CORVYN_MAINWINDOW_SHOT"));
@@ -92,7 +84,7 @@ TEST(MainWidgetOnX11, ShownWindowPixels) {
 
     // A dialog dims the whole window.
     window.form()->pushButton_Setting->click();
-    shot = grabScreen(window);
+    shot = grabScreen(window, 100);
     const QColor dimmed = shot.pixelColor(80, 700);
     EXPECT_LT(dimmed.lightness(), QColor(34, 34, 58).lightness());
 }
