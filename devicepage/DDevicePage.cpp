@@ -423,7 +423,12 @@ void DDevicePage::buildForm() {
                        " background-color: rgb(26,27,49); ") +
         font;
     comboBox_profileList->setStyleSheet(
-        QStringLiteral("QComboBox{%1} QComboBox:hover{border-color: rgb(255,143,31);}")
+        QStringLiteral(
+            "QComboBox{%1} QComboBox:hover{border-color: rgb(255,143,31);}"
+            // The open list in the profile menu's colours rather than the desktop's.
+            " QComboBox QAbstractItemView{background-color: rgb(32,32,55); color: rgb(175,175,175);"
+            " border: 1px solid rgb(52,52,86); outline: none;"
+            " selection-background-color: rgb(42,42,65); selection-color: rgb(255,143,31);}")
             .arg(fieldStyle.arg(QStringLiteral("52,52,86"))));
     lineEdit_profileName->setStyleSheet(
         QStringLiteral("QLineEdit{%1} QLineEdit:hover{border-color: rgb(255,143,31);}")
