@@ -1,5 +1,6 @@
 #include "MainHidInterFace.h"
 
+#include "CrashHandler.h"
 #include "DHidReport.h"
 #include "SdkHidTransport.h"
 #include "SideLedTable.h"
@@ -159,6 +160,8 @@ void MainHidInterFace::onShakeHandsRuning() {
 }
 
 void MainHidInterFace::run() {
+    // A fault on this thread must leave a dump like one on the GUI thread, stack overflow included.
+    CrashHandler::prepareThread();
     while (m_isOpen.load()) {
         if (!m_readTurn) {
             writeTurn();

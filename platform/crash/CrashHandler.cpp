@@ -11,6 +11,7 @@
 #include <ctime>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
@@ -30,7 +31,23 @@ char g_dumpFolder[PATH_MAX];
 char g_noticeStorage[kNoticeStorage];
 char* g_noticeArgv[kMaxNoticeArgs + 1];
 long g_utcOffset = 0;
-alignas(16) char g_altStack[128 * 1024];
+constexpr std::size_t kAltStackSize = 128 * 1024;
+alignas(16) char g_altStack[kAltStackSize];
+
+// A thread's own alternate stack, given back when the thread ends.
+struct ThreadAltStack {
+    void* memory = nullptr;
+    ~ThreadAltStack() {
+        if (!memory) {
+            return;
+        }
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        ::sigaltstack(&off, nullptr);
+        ::munmap(memory, kAltStackSize);
+    }
+};
+thread_local ThreadAltStack t_altStack;
 
 std::atomic<int> g_handlingThread{0};
 
@@ -256,6 +273,26 @@ bool CrashHandler::install(const std::string& dumpFolder, const std::vector<std:
             return false;
         }
     }
+    return true;
+}
+
+bool CrashHandler::prepareThread() {
+    if (t_altStack.memory) {
+        return true;
+    }
+    void* memory = ::mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (memory == MAP_FAILED) {
+        return false;
+    }
+    stack_t altStack{};
+    altStack.ss_sp = memory;
+    altStack.ss_size = kAltStackSize;
+    if (::sigaltstack(&altStack, nullptr) != 0) {
+        ::munmap(memory, kAltStackSize);
+        return false;
+    }
+    t_altStack.memory = memory;
     return true;
 }
 

@@ -15,6 +15,11 @@ public:
     // Returns false when a path is too long to be kept or the handler could not be installed.
     static bool install(const std::string& dumpFolder, const std::vector<std::string>& noticeCommand);
 
+    // Gives the calling thread an alternate signal stack of its own, so that a stack overflow in
+    // it still ends in a dump. install() does this for the thread that calls it; every other
+    // thread the program starts calls this first. Freed when the thread ends.
+    static bool prepareThread();
+
     // Path of the dump folder as installed (empty before install).
     static std::string dumpFolder();
 };

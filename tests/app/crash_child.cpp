@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 // Read at run time so the compiler cannot prove the recursion endless.
@@ -30,6 +31,14 @@ __attribute__((noinline)) void crashOnPurpose(const char* kind) {
         *nowhere = 42;
     } else if (std::strcmp(kind, "stack") == 0) {
         overflowStack(0);
+    } else if (std::strcmp(kind, "thread_stack") == 0) {
+        // A thread of the program's own, prepared as the program prepares its worker threads.
+        std::thread worker([] {
+            if (CrashHandler::prepareThread()) {
+                overflowStack(0);
+            }
+        });
+        worker.join();
     } else if (std::strcmp(kind, "abort") == 0) {
         std::abort();
     } else if (std::strcmp(kind, "fpe") == 0) {

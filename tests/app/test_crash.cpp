@@ -97,6 +97,7 @@ TEST_P(CrashDump, LeavesOneDumpStartsTheNoticeAndDiesBySignal) {
 INSTANTIATE_TEST_SUITE_P(Signals, CrashDump,
                          ::testing::Values(CrashCase{"segv", SIGSEGV, "SIGSEGV", "crashOnPurpose"},
                                            CrashCase{"stack", SIGSEGV, "SIGSEGV", "overflowStack"},
+                                           CrashCase{"thread_stack", SIGSEGV, "SIGSEGV", "overflowStack"},
                                            CrashCase{"abort", SIGABRT, "SIGABRT", "crashOnPurpose"},
                                            CrashCase{"fpe", SIGFPE, "SIGFPE", "crashOnPurpose"},
                                            CrashCase{"ill", SIGILL, "SIGILL", "crashOnPurpose"},
