@@ -80,13 +80,15 @@ void Ui_DMainWidget::setupUi(QWidget* DMainWidget) {
     frame_Title->setFixedHeight(45);
     frame_Title->setStyleSheet(
         QStringLiteral("#frame_Title{background-color: rgb(34, 34, 58); border: none;}"));
+    // frame_4 sits inside the title bar's margins: the strip it leaves free belongs to the title
+    // bar itself, which follows the pointer, so the resize zones along the top work there.
     auto* titleLayout = new QHBoxLayout(frame_Title);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->setContentsMargins(6, 5, 6, 2);
     titleLayout->setSpacing(0);
     frame_4 = frame(frame_Title, "frame_4");
     titleLayout->addWidget(frame_4);
     auto* rowLayout = new QHBoxLayout(frame_4);
-    rowLayout->setContentsMargins(6, 5, 6, 2);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(6);
 
     stackedWidget = new QStackedWidget(frame_4);

@@ -6,6 +6,7 @@
 #include "DMainWidgetForm.h"
 #include "MainWindowTestEnv.h"
 #include "ScreenGrab.h"
+#include "XInjector.h"
 #include "XvfbServer.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+XvfbServer* g_xvfb = nullptr;
 
 // The colour must hold on a small patch, not a lone pixel.
 void expectPatch(const QImage& image, const QPoint& at, const QColor& colour, const char* what) {
@@ -89,6 +92,86 @@ TEST(MainWidgetOnX11, ShownWindowPixels) {
     EXPECT_LT(dimmed.lightness(), QColor(34, 34, 58).lightness());
 }
 
+// The real pointer on the X server, so each move reaches whichever child lies under it, as a
+// user's would: every zone along the title bar resizes, and the title bar between them drags.
+TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
+    DMainWidget::setProcessExit([](int) {});
+    XInjector pointer;
+    ASSERT_TRUE(pointer.open(g_xvfb->displayName().toLocal8Bit().constData()));
+    DMainWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    struct Case {
+        const char* what;
+        QPoint local; // where the press lands; negative coordinates count from the right / bottom
+        QPoint pull;
+        const char* sides; // the sides that follow the cursor: t, b, l, r
+    };
+    const Case cases[] = {
+        {"top, over the title bar", {600, 2}, {0, -20}, "t"},
+        {"top-left corner", {2, 2}, {-20, -15}, "tl"},
+        {"top-right corner", {-3, 2}, {20, -15}, "tr"},
+        {"left, beside the title logo", {2, 20}, {-25, 0}, "l"},
+        {"right, beside the close button", {-3, 20}, {25, 0}, "r"},
+        {"left, beside the device list", {2, 400}, {-25, 0}, "l"},
+        {"bottom", {640, -3}, {0, 30}, "b"},
+        {"bottom-left corner", {2, -3}, {-20, 20}, "bl"},
+        {"bottom-right corner", {-3, -3}, {20, 20}, "br"},
+    };
+    for (const Case& c : cases) {
+        window.setGeometry(200, 150, 1280, 715);
+        QTest::qWait(150);
+        const QRect before = window.geometry();
+        const QPoint local(c.local.x() < 0 ? window.width() + c.local.x() : c.local.x(),
+                           c.local.y() < 0 ? window.height() + c.local.y() : c.local.y());
+        const QPoint at = window.mapToGlobal(local);
+        // Arrive from inside, so the hover that chooses the zone is a real move.
+        pointer.moveTo(at.x() + (local.x() < 640 ? 12 : -12), at.y() + (local.y() < 357 ? 12 : -12));
+        QTest::qWait(60);
+        pointer.moveTo(at.x(), at.y());
+        QTest::qWait(60);
+        pointer.button(1, true);
+        QTest::qWait(40);
+        pointer.moveTo(at.x() + c.pull.x() / 2, at.y() + c.pull.y() / 2);
+        QTest::qWait(40);
+        const QPoint end = at + c.pull;
+        pointer.moveTo(end.x(), end.y());
+        QTest::qWait(60);
+        pointer.button(1, false);
+        QTest::qWait(100);
+
+        // Top and left edges move to the cursor; bottom and right make the size reach it.
+        QRect expected = before;
+        const QString sides = QString::fromLatin1(c.sides);
+        if (sides.contains('t')) {
+            expected.setTop(end.y());
+        }
+        if (sides.contains('l')) {
+            expected.setLeft(end.x());
+        }
+        if (sides.contains('b')) {
+            expected.setHeight(end.y() - before.y());
+        }
+        if (sides.contains('r')) {
+            expected.setWidth(end.x() - before.x());
+        }
+        EXPECT_EQ(window.geometry(), expected) << c.what;
+    }
+
+    window.setGeometry(200, 150, 1280, 715);
+    QTest::qWait(150);
+    const QPoint grip = window.mapToGlobal(QPoint(600, 22));
+    pointer.moveTo(grip.x(), grip.y());
+    QTest::qWait(60);
+    pointer.button(1, true);
+    QTest::qWait(40);
+    pointer.moveTo(grip.x() + 40, grip.y() + 30);
+    QTest::qWait(60);
+    pointer.button(1, false);
+    QTest::qWait(100);
+    EXPECT_EQ(window.geometry(), QRect(240, 180, 1280, 715)) << "drag by the title";
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +180,7 @@ int main(int argc, char** argv) {
     if (!xvfb.startForQt()) {
         return 1;
     }
+    g_xvfb = &xvfb;
     int result = 1;
     {
         QApplication app(argc, argv);
