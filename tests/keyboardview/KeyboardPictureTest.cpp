@@ -81,3 +81,30 @@ TEST(KeyboardPictureTest, LegendsOfTwoSymbolKeysAreStacked) {
     EXPECT_EQ(KeyboardPicture::legendFor(67, QStringLiteral("F10")), QStringLiteral("F10"));
     EXPECT_EQ(KeyboardPicture::legendFor(82, QStringLiteral("Up")), QStringLiteral("\u25B2"));
 }
+
+// Tall stacked symbols (braces over brackets, the bar over the backslash) stay two legends: down the
+// middle of the cap their ink forms at least two runs with unlit rows between them, on every model.
+TEST(KeyboardPictureTest, TallStackedLegendsDoNotRunTogether) {
+    ensureGuiApplication();
+    for (const LayoutModel& model : LayoutModels::all()) {
+        KeyLayoutFile layout;
+        ASSERT_TRUE(
+            layout.load(QStringLiteral(CORVYN_LAYOUT_DIR "/") + KeyLayoutFile::fileName(model.model)));
+        const QImage image = KeyboardPicture::render(layout, model.width, model.height);
+        for (int code : {47, 48, 49}) {
+            const KeyLayoutFile::KeyCell* key = findKey(layout, code);
+            if (key == nullptr)
+                continue;
+            const QRect cap(key->position.PosX, key->position.PosY, key->position.Width,
+                            key->position.Height);
+            int runs = 0;
+            bool inInk = false;
+            for (int y = cap.top() + 2; y <= cap.bottom() - 2; ++y) {
+                const bool lit = brightest(image, QRect(cap.center().x() - 4, y, 9, 1)) > 140;
+                runs += lit && !inInk ? 1 : 0;
+                inInk = lit;
+            }
+            EXPECT_GE(runs, 2) << model.model.toStdString() << " key " << code;
+        }
+    }
+}

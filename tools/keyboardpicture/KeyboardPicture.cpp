@@ -123,16 +123,37 @@ void drawLegend(QPainter& p, const QRectF& face, int code, const QString& label,
     while (font.pixelSize() > 6 &&
            QFontMetricsF(font).horizontalAdvance(legend.section(QLatin1Char('\n'), 0, 0)) > face.width() - 4)
         font.setPixelSize(font.pixelSize() - 1);
-    p.setFont(font);
-    p.setPen(colour);
     if (stacked) {
+        const QString upperText = legend.section(QLatin1Char('\n'), 0, 0);
+        const QString lowerText = legend.section(QLatin1Char('\n'), 1, 1);
+        const qreal gap = std::max(1.5, face.height() * 0.06);
+        // Tall symbols (braces, bars, slashes) need more height than digits: shrink the pair
+        // until both glyphs and the gap between them fit on the face.
+        while (font.pixelSize() > 6) {
+            const QFontMetricsF fm(font);
+            const qreal ink =
+                fm.tightBoundingRect(upperText).height() + fm.tightBoundingRect(lowerText).height() + gap;
+            if (ink <= face.height() - 2)
+                break;
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        const QFontMetricsF fm(font);
+        // Each line is centred in its half of the face, drawn a little towards the middle, but
+        // never so far that the ink of the upper symbol reaches the lower one: with the baseline
+        // of a centred line at centre + (ascent - descent) / 2, the inks are apart by
+        // h/2 - 2 * shift + lowerInkTop - upperInkBottom.
+        const qreal apart = face.height() / 2 + fm.tightBoundingRect(lowerText).top() -
+                            fm.tightBoundingRect(upperText).bottom();
+        const qreal shift = std::min(face.height() * 0.06, (apart - gap) / 2);
+        p.setFont(font);
+        p.setPen(colour);
         const QRectF upper(face.left(), face.top(), face.width(), face.height() / 2);
         const QRectF lower(face.left(), face.center().y(), face.width(), face.height() / 2);
-        p.drawText(upper.translated(0, face.height() * 0.06), Qt::AlignCenter,
-                   legend.section(QLatin1Char('\n'), 0, 0));
-        p.drawText(lower.translated(0, -face.height() * 0.06), Qt::AlignCenter,
-                   legend.section(QLatin1Char('\n'), 1, 1));
+        p.drawText(upper.translated(0, shift), Qt::AlignCenter, upperText);
+        p.drawText(lower.translated(0, -shift), Qt::AlignCenter, lowerText);
     } else {
+        p.setFont(font);
+        p.setPen(colour);
         p.drawText(face, Qt::AlignCenter, legend);
     }
 }
