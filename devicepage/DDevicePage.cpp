@@ -1053,6 +1053,10 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
     std::memcpy(profilePath, path.constData(), size_t(qMin(path.size(), int(sizeof(profilePath)) - 1)));
     profileIndex = index;
     currentLayer = profileOps->currentLayer();
+    // A rename left open names the profile it was opened for; Save must not give that name to the
+    // profile, layer or keyboard now current.
+    if (isRenamePageShown())
+        on_pushButton_Cancel_clicked();
 
     toolButton_CustomKey->setChecked(true);
     onCurIndexChangedMainPage(0);

@@ -314,6 +314,42 @@ TEST_F(PageWiring, LayerSwitchAndKeysOfTypeSevenReachEveryPartOnlyForProfilesTha
     EXPECT_EQ(page->getCurrentLayer(), 0);
 }
 
+TEST_F(PageWiring, ARenameLeftOpenEndsWhenAnotherProfileLayerOrKeyboardIsShown) {
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    ASSERT_TRUE(rig.add("w2", "T41RGB"));
+    auto page = openPage();
+    ASSERT_EQ(page->deviceList().currentKey(), "sim:w1");
+    const QByteArray w1File = layerFile(*page, 0);
+    page->onProfileCreate();
+    ASSERT_EQ(CDravikXML_ModifyProfileNodeInfo(w1File.constData(), "2", "Travel"), 0);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> switches = {
+        {"combo", [&] { page->profileCombo()->setCurrentIndex(1); }},
+        {"layer", [&] { page->keysPage()->sigDefaultLayerAndFnLayerSwitch(1); }},
+        {"keyboard", [&] { QTest::mousePress(page->listItems().at(1), Qt::LeftButton); }},
+    };
+    for (const auto& change : switches) {
+        SCOPED_TRACE(change.first);
+        page->onProfileModifyName();
+        ASSERT_TRUE(page->isRenamePageShown());
+        const QString openedFor = page->profileNameEdit()->text();
+        const QByteArray file = page->currentProfilePath();
+        const int index = page->currentProfileIndex();
+        change.second();
+        ASSERT_TRUE(page->currentProfilePath() != file || page->currentProfileIndex() != index);
+        EXPECT_FALSE(page->isRenamePageShown());
+        EXPECT_TRUE(page->profileNameEdit()->text().isEmpty());
+        // Even a stray Save afterwards cannot hand the old name to the profile now current.
+        const auto nodesBefore = nodesOf(page->currentProfilePath());
+        QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Save"), Qt::LeftButton);
+        EXPECT_EQ(nodesOf(page->currentProfilePath()), nodesBefore)
+            << "opened for " << openedFor.toStdString();
+    }
+    EXPECT_EQ(page->deviceList().currentKey(), "sim:w2");
+    EXPECT_EQ(nodesOf(layerFile(*page, 0)), (QList<QPair<int, QString>>{{1, "Profile1"}}));
+    EXPECT_EQ(nodesOf(w1File), (QList<QPair<int, QString>>{{1, "Profile1"}, {2, "Travel"}}));
+}
+
 TEST_F(PageWiring, PerformancePageSendsSleepTimesAndLocksToTheShownKeyboard) {
     ASSERT_TRUE(rig.add("w1", "T41RGB"));
     auto page = openPage();
