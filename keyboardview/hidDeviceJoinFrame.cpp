@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStackedLayout>
 
@@ -113,6 +114,10 @@ void hidDeviceJoinFrame::setLayerRecord(const hidStu& record) {
     imageLayer = new keyboardImageFrameItem(layerContainer);
     connect(keyLayer, &keySelectFrame::sigKeyboardAlreadyLoad, this,
             &hidDeviceJoinFrame::onKeyboardAlreadyLoad);
+    // The wheel scrolls a zoomed view under a resting mouse, which gets no leave from the key.
+    connect(scrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, keyLayer,
+            &keySelectFrame::closeTip);
+    connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, keyLayer, &keySelectFrame::closeTip);
 
     auto* stack = new QStackedLayout();
     stack->setStackingMode(QStackedLayout::StackAll);

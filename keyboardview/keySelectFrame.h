@@ -68,11 +68,13 @@ public slots:
     void onKeyButtonClicked();
     void onCustomButMouseEnter();
     void onCustomButMouseLeave();
+    // Also when the keys move under a resting mouse (the view scrolled): the tip would point at
+    // a key that is no longer there.
+    void closeTip();
 
 private:
     void clearKeyboard();
     void publishEmpty();
-    void closeTip();
     void showTipFor(keyboardButCustom* button);
 
     ArrowWidget* tipPopup = nullptr;

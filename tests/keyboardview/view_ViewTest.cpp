@@ -2,6 +2,7 @@
 // and one-key toggle, the drag overlay, scrolling at large zooms, and the side lights of the light
 // tab (grabbed images are written to the build folder for a person to look at). The seven keyboards
 // as a real screen shows them are checked under a private X server (view_XvfbTest.cpp).
+#include "ArrowWidget.h"
 #include "DDataManager.h"
 #include "KeyViewGeometry.h"
 #include "dragShowArea.h"
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -381,6 +383,28 @@ TEST_F(ViewFixture, WideModelsScrollAtZoomTwo) {
         EXPECT_LT(centre.x(), 1104) << model << ": the right end is reachable";
         view->hoverAt(centre.x(), centre.y());
         EXPECT_EQ(view->getHoveredKey(), rightmost) << model;
+    }
+}
+
+// Scrolling moves the keys under a resting mouse; the tip of the key that was under it goes away
+// rather than stay pointing at another key.
+TEST_F(ViewFixture, ScrollingClosesTheKeyTip) {
+    auto view = show("HW5370RGB", 1104, 300);
+    view->setScale(2.0f);
+    settle();
+    keyboardButCustom* q = key(view.get(), 20);
+    ASSERT_TRUE(q);
+    for (QScrollBar* bar :
+         {view->getScrollArea()->horizontalScrollBar(), view->getScrollArea()->verticalScrollBar()}) {
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(0);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(q, &enter);
+        QPointer<ArrowWidget> tip = view->getKeyLayer()->getTipPopup();
+        ASSERT_TRUE(tip);
+        bar->setValue(bar->maximum() / 2);
+        EXPECT_TRUE(tip.isNull());
+        EXPECT_EQ(view->getKeyLayer()->getTipPopup(), nullptr);
     }
 }
 
