@@ -107,6 +107,14 @@ void DPerformancePage::buildForm() {
     lineEdit_KeyboardSleep->setValidator(new QIntValidator(5, 1000, lineEdit_KeyboardSleep));
     lineEdit_LightSleep->setPlaceholderText(QStringLiteral("0~60000"));
     lineEdit_KeyboardSleep->setPlaceholderText(QStringLiteral("5~1000"));
+    // The column is narrow: the labels give way (they wrap) before an emptied edit cuts its range hint.
+    label_LightSleep->setWordWrap(true);
+    label_KeyboardSleep->setWordWrap(true);
+    for (QLineEdit* edit : {lineEdit_LightSleep, lineEdit_KeyboardSleep}) {
+        edit->ensurePolished();
+        // Frame, the edit's own text margin of 2 on each side, and a little air.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 12);
+    }
     pushButton_SubmitSleepTime = new QPushButton(frame_Center);
     pushButton_SubmitSleepTime->setObjectName(QStringLiteral("pushButton_SubmitSleepTime"));
     pushButton_SubmitSleepTime->setMinimumSize(100, 40);

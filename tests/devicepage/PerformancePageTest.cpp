@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,20 @@ TEST_F(Performance, EveryClickStoresAndSendsAllFourLocksInReportOrder) {
         EXPECT_STREQ(f.winKey, s.profile[3]);
     }
     EXPECT_EQ(keyboard.commandReports().size(), n);
+}
+
+TEST_F(Performance, AnEmptiedSleepFieldShowsItsWholeRangeHint) {
+    page->resize(1096, 250);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    for (const char* name : {"lineEdit_LightSleep", "lineEdit_KeyboardSleep"}) {
+        SCOPED_TRACE(name);
+        auto* edit = child<QLineEdit>(name);
+        edit->clear();
+        // The text area is the edit less its 1-pixel frame and the 2-pixel text margin each side.
+        EXPECT_GE(edit->width() - 6, edit->fontMetrics().horizontalAdvance(edit->placeholderText()))
+            << edit->width();
+    }
 }
 
 TEST_F(Performance, ResetAsksTheDevicePage) {
