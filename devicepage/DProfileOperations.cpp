@@ -191,6 +191,7 @@ void DProfileOperations::applyCurrentProfile() {
     if (keySelectFrame* frame = data->getKeySelectFrame())
         frame->setLightView(false);
     m_profileIndex = CDravikXML_GetCreateXMLFileProfileIndex(m_profilePath.data());
+    ++m_generation;
     data->setProfileIndex(m_profileIndex);
     data->setProfileXmlPath(m_profilePath.data());
     emit sigProfileApplied(profilePath(), m_profileIndex);
@@ -293,9 +294,15 @@ bool DProfileOperations::isOwnStoreFile(const QString& path) const {
 
 void DProfileOperations::onProfileExport() {
     qDebug() << "-------------------[Export]----------------------";
+    const quint64 askedAt = m_generation;
     const QString dir = m_dialogs ? m_dialogs->exportDirectory(m_desktopPath) : QString();
     if (dir.isEmpty()) {
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select save directory first")));
+        return;
+    }
+    if (!stillCurrent(askedAt)) {
+        qDebug() << "Export abandoned: the shown profile changed while the dialog was open";
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed")));
         return;
     }
     profileNodeInfo info{};
@@ -314,6 +321,11 @@ void DProfileOperations::onProfileExport() {
     }
     if (QFileInfo::exists(file) && !(m_dialogs && m_dialogs->confirmReplace(file)))
         return;
+    if (!stillCurrent(askedAt)) {
+        qDebug() << "Export abandoned: the shown profile changed while the question was open";
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed")));
+        return;
+    }
     const bool ok = CDravikXML_ProFileExport(m_profilePath.data(), local.constData(),
                                              indexText(m_profileIndex).constData(), 0);
     notice(ok ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile successful"))
@@ -322,9 +334,15 @@ void DProfileOperations::onProfileExport() {
 
 void DProfileOperations::onProfileImport() {
     qDebug() << "-------------------[Import]----------------------";
+    const quint64 askedAt = m_generation;
     const QString file = m_dialogs ? m_dialogs->importFile(m_desktopPath) : QString();
     if (file.isEmpty()) {
         noticeAtPageCentre(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select import file first")));
+        return;
+    }
+    if (!stillCurrent(askedAt)) {
+        qDebug() << "Import abandoned: the shown profile changed while the dialog was open";
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Import profile failed")));
         return;
     }
     if (readNodes(profilePath()).size() >= maxProfiles) {
@@ -408,8 +426,16 @@ void DProfileOperations::onDefaultLayerAndFnLayerSwitch(int pageIndex,
 }
 
 void DProfileOperations::onResetoreCurrentProfile() {
+    const quint64 askedAt = m_generation;
     if (!m_dialogs || !m_dialogs->confirmReset())
         return;
+    // "Yes" was said to the profile and keyboard shown when asked; resetting whatever is shown
+    // now would wipe a profile and a keyboard's memory nobody asked about.
+    if (!stillCurrent(askedAt)) {
+        qDebug() << "Reset abandoned: the shown profile changed while the question was open";
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile failed")));
+        return;
+    }
     qDebug() << "--------------------------- Reset Profile ----------------------------";
     const QByteArray index = indexText(m_profileIndex);
     profileNodeInfo info{};

@@ -37,7 +37,10 @@ public:
     // None owned; each may be null (no question asked / no notice / no keyboard).
     void setDialogs(DProfileDialogs* dialogs) { m_dialogs = dialogs; }
     void setNotice(CbNoticeInterface* notice) { m_notice = notice; }
-    void setKeyboardCommands(DKeyboardCommands* commands) { m_commands = commands; }
+    void setKeyboardCommands(DKeyboardCommands* commands) {
+        m_commands = commands;
+        ++m_generation;
+    }
     // Where the dialogs start (the user's desktop folder).
     void setDesktopPath(const QString& path) { m_desktopPath = path; }
     // Where notices that belong to the whole page appear; the null point is the notice's default.
@@ -101,6 +104,9 @@ private:
     bool isOwnStoreFile(const QString& path) const;
     void notice(const QString& text);
     void noticeAtPageCentre(const QString& text);
+    // A dialog runs its own event loop, in which a keyboard can go, another be shown or the profile
+    // change; the user's answer is about the profile that was current when asked.
+    bool stillCurrent(quint64 askedAt) const { return askedAt == m_generation; }
 
     QString m_userConfigDir;
     QString m_desktopPath;
@@ -116,6 +122,8 @@ private:
     hidStructInfoAll m_currentHidInfo;
     QString m_profileFolder;
     bool m_keyboardShown = false;
+    // Counts every change of the current profile, layer file or keyboard.
+    quint64 m_generation = 0;
     QList<QPair<int, QString>> m_nodes;
     QList<int> m_customizedKeys;
 };

@@ -2,6 +2,8 @@
 // script, and a keyboard that is a real report builder on a recording transport.
 #pragma once
 
+#include <functional>
+
 #include "CbNoticeInterface.h"
 #include "DDeviceHidCmdSend.h"
 #include "DKeyboardCommandsOf.h"
@@ -38,20 +40,27 @@ class ScriptedDialogs : public DProfileDialogs {
 public:
     QString exportDirectory(const QString&) override {
         ++exportAsked;
+        meanwhile();
         return directory;
     }
     QString importFile(const QString&) override {
         ++importAsked;
+        meanwhile();
         return file;
     }
     bool confirmReset() override {
         ++resetAsked;
+        meanwhile();
         return resetAnswer;
     }
     bool confirmReplace(const QString&) override {
         ++replaceAsked;
+        meanwhile();
         return replaceAnswer;
     }
+
+    // Runs while a dialog is open, as the real ones run the event loop (a keyboard can come or go).
+    std::function<void()> whileOpen;
 
     QString directory;
     QString file;
@@ -61,6 +70,12 @@ public:
     int importAsked = 0;
     int resetAsked = 0;
     int replaceAsked = 0;
+
+private:
+    void meanwhile() {
+        if (whileOpen)
+            whileOpen();
+    }
 };
 
 // An open keyboard on a recording transport: the reports the pages send, byte for byte.

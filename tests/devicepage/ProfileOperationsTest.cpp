@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -17,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -289,6 +292,80 @@ TEST_F(Profiles, ResetKeepsNameAndIndexOnlyAfterYesAndSendsTheResetReport) {
     const QList<QByteArray> reports = keyboard.commandReports();
     EXPECT_EQ(reports.at(0).toHex(' '), reportWith({{0, 1}, {1, 0x13}, {5, 1}, {6, 1}}).toHex(' '));
     EXPECT_EQ(reports.at(1).toHex(' '), reportWith({{0, 1}, {1, 0x13}, {2, 2}, {5, 1}}).toHex(' '));
+}
+
+TEST_F(Profiles, AnAnswerGivenAfterTheShownProfileChangedDoesNothing) {
+    RecordedKeyboard keyboard;
+    auto addKey = [](const QByteArray& file, const char* index) {
+        ASSERT_EQ(
+            CDravikXML_AddProFileMacroWithKeyInfoItem(file.constData(), index, "4", "A", "1", "0", "0", "5"),
+            0);
+    };
+    show("SN02");
+    addKey(path(), "1");
+    ops->setKeyboardCommands(&keyboard.commands);
+    show("SN01");
+    addProfile(2, "Game");
+    addKey(path(), "1");
+    addKey(path(), "2");
+    QTemporaryDir outside;
+    dialogs.directory = outside.path();
+    dialogs.replaceAnswer = true;
+    dialogs.resetAnswer = true;
+    ops->onProfileExport();
+    ASSERT_EQ(notice.last(), "Export profile successful");
+    dialogs.file = outside.filePath("Profile1.xml");
+
+    // Every file a wrong answer could touch: both keyboards' layer files and the export folder.
+    auto files = [&] {
+        QMap<QString, QByteArray> out;
+        for (const char* serial : {"SN01", "SN02"})
+            for (const char* layer : {"appProfile_Default.xml", "appProfile_FN.xml"}) {
+                const QString file = userDir.path() + "/T584BRGB/" + serial + "/" + layer;
+                out.insert(file, fileBytes(file));
+            }
+        for (const QString& name : QDir(outside.path()).entryList(QDir::Files))
+            out.insert(name, fileBytes(outside.filePath(name)));
+        return out;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"another profile", [&] { ops->switchProfile(2); }},
+        {"another keyboard", [&] { show("SN02"); }},
+        {"the keyboard gone", [&] { ops->setKeyboardCommands(nullptr); }},
+    };
+    struct Operation {
+        const char* name;
+        void (DProfileOperations::*run)();
+        const char* failure;
+    };
+    const Operation operations[] = {
+        {"reset", &DProfileOperations::onResetoreCurrentProfile, "Reset the current profile failed"},
+        {"export", &DProfileOperations::onProfileExport, "Export profile failed"},
+        {"import", &DProfileOperations::onProfileImport, "Import profile failed"},
+    };
+    for (const Operation& operation : operations)
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(operation.name) + " with " + change.first);
+            ops->setKeyboardCommands(&keyboard.commands);
+            show("SN01");
+            ops->switchProfile(1);
+            QMap<QString, QByteArray> before;
+            dialogs.whileOpen = [&] {
+                change.second();
+                before = files();
+            };
+            (ops.get()->*operation.run)();
+            dialogs.whileOpen = nullptr;
+            EXPECT_EQ(notice.last(), operation.failure);
+            EXPECT_EQ(files(), before);
+        }
+    EXPECT_TRUE(keyboard.commandReports().isEmpty()) << "no keyboard was reset";
+
+    // Nothing changed while open: the answer counts.
+    ops->setKeyboardCommands(&keyboard.commands);
+    show("SN01");
+    ops->onResetoreCurrentProfile();
+    EXPECT_EQ(notice.last(), "Reset the current profile successful");
 }
 
 TEST_F(Profiles, ExportThenImportRoundTripsEverythingOfAProfile) {
