@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QStringList>
 
+#include "SeeThroughWindow.h"
+
 namespace {
 QColor parseColor(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -37,6 +39,7 @@ void ArrowWidget::setWidgetSize(int w, int h) {
 
 void ArrowWidget::setArrowPos(int x) {
     m_arrowPos = x;
+    SeeThroughWindow::fitToShape(this, shape());
     update();
 }
 
@@ -47,14 +50,10 @@ void ArrowWidget::setContentWidget(QWidget* content) {
     layout->setContentsMargins(15, m_direction == 0 ? 25 : 15, 15, 15);
 }
 
-void ArrowWidget::paintEvent(QPaintEvent*) {
+QPainterPath ArrowWidget::shape() const {
     const int w = width();
     const int h = height();
     const int x = m_arrowPos;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_bodyColor);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     if (m_direction == 0) {
@@ -68,7 +67,20 @@ void ArrowWidget::paintEvent(QPaintEvent*) {
     } else {
         path.addRoundedRect(QRectF(15, 15, w - 30, h - 30), 5, 5);
     }
-    painter.drawPath(path);
+    return path;
+}
+
+void ArrowWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_bodyColor);
+    painter.drawPath(shape());
+}
+
+void ArrowWidget::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    SeeThroughWindow::fitToShape(this, shape());
 }
 
 bool ArrowWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QDialog>
+#include <QPainterPath>
 
 class QGraphicsDropShadowEffect;
 
@@ -22,12 +23,15 @@ public:
     int arrowPos() const { return m_arrowPos; }
     int direction() const { return m_direction; }
     QColor bodyColor() const { return m_bodyColor; }
+    // What the pop-up paints: its body and arrow, in its own coordinates.
+    QPainterPath shape() const;
 
 signals:
     void sigArrowWidgetHide();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -9,6 +9,8 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
+#include "SeeThroughWindow.h"
+
 CbNotice::CbNotice(QWidget* parent) : QWidget(parent) {
     if (parent != nullptr) {
         m_defaultCentre = QPoint(parent->x() + parent->width() / 2, parent->height() * 2 / 3);
@@ -80,6 +82,11 @@ void CbNotice::placeAndStart(const QPoint& centre, bool fixSize) {
         resize(width, m_noticeHeight);
     }
     move(centre.x() - this->width() / 2, centre.y() - height() / 2);
+    if (isWindow()) {
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(0, 0, this->width(), height()), cornerRadius(), cornerRadius());
+        SeeThroughWindow::fitToShape(this, outline);
+    }
     startNoticeAnimation();
 }
 

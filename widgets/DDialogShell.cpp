@@ -5,11 +5,16 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include "SeeThroughWindow.h"
+
 QPushButton* DDialogShell::setUp(QDialog* dialog, const QSize& size) {
     dialog->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAttribute(Qt::WA_TranslucentBackground);
     dialog->setFixedSize(size);
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 12, 12);
+    SeeThroughWindow::fitToShape(dialog, panel);
 
     auto* close = new QPushButton(dialog);
     close->setObjectName(QStringLiteral("pushButton_Close"));
