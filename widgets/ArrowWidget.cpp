@@ -23,11 +23,15 @@ ArrowWidget::ArrowWidget(int direction, QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
     setWindowOpacity(0.9);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(Qt::gray);
-    shadow->setBlurRadius(15);
-    setGraphicsEffect(shadow);
+    // Without a compositor the pop-up is cut to its body, which leaves no room for a shadow (and
+    // an effect would draw the body off its cut).
+    if (SeeThroughWindow::shows()) {
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setOffset(0, 0);
+        shadow->setColor(Qt::gray);
+        shadow->setBlurRadius(15);
+        setGraphicsEffect(shadow);
+    }
     installEventFilter(this);
     m_direction = direction;
     m_bodyColor = parseColor(QStringLiteral("46,47,80"));

@@ -60,8 +60,14 @@ TEST_F(SeeThroughTest, ArrowPopUpShowsTheWindowBelowOutsideItsBody) {
             EXPECT_EQ(shot.pixelColor(outside).name(), kBackdrop.name())
                 << "direction " << direction << " at " << outside.x() << "," << outside.y();
         }
-        // The body itself is painted, not cut away.
-        EXPECT_NE(shot.pixelColor(40, 60).name(), kBackdrop.name()) << "direction " << direction;
+        // The body is painted where it is cut out: in its colour next to each of its corners.
+        const int top = direction == 0 ? 25 : 15;
+        const int bottom = 104;
+        for (const QPoint& inside :
+             {QPoint(22, top + 7), QPoint(207, top + 7), QPoint(22, bottom - 7), QPoint(207, bottom - 7)}) {
+            EXPECT_EQ(shot.pixelColor(inside).name(), popup.bodyColor().name())
+                << "direction " << direction << " at " << inside.x() << "," << inside.y();
+        }
     }
 }
 
