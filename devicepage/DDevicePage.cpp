@@ -256,7 +256,9 @@ void DDevicePage::buildForm() {
     scrollArea_2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_2->setWidgetResizable(true);
-    scrollArea_2->setStyleSheet(QStringLiteral(
+    // On the bar itself: set on the scroll area, it lost to the main window's styled frames and
+    // the bar came out as the desktop's light default.
+    scrollArea_2->verticalScrollBar()->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical{width: 4px; background: rgb(52,52,86); border: none; margin: 0px;}"
         "QScrollBar::handle:vertical{background: rgb(75,75,111); min-height: 20px; border-radius: 2px;}"
         "QScrollBar::handle:vertical:hover{background: rgb(255,143,31);}"

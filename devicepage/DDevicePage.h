@@ -91,6 +91,7 @@ public:
     DOnboardDownload* onboard() const { return onboardDownload; }
     QComboBox* profileCombo() const { return comboBox_profileList; }
     QLineEdit* profileNameEdit() const { return lineEdit_profileName; }
+    QScrollArea* deviceListScrollArea() const { return scrollArea_2; }
     bool isRenamePageShown() const;
     QByteArray currentProfilePath() const { return QByteArray(profilePath); }
     int currentProfileIndex() const { return profileIndex; }

@@ -10,8 +10,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +26,19 @@ TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
     SimRig rig;
     ASSERT_TRUE(rig.add("w1", "T41RGB"));
     ASSERT_TRUE(rig.add("r1", "Q28MVBTRGB", true));
-    DDevicePage page;
-    page.resize(1280, 700);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    // Inside a window that styles its own frames, as the main window does: a page that relied on
+    // being a window of its own would pass alone and fail there.
+    QFrame window;
+    window.setObjectName("frame_Bg");
+    window.setStyleSheet("#frame_Bg{border: 1px solid rgb(25, 25, 50); background: transparent;}");
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* pageOwner = new DDevicePage(&window);
+    DDevicePage& page = *pageOwner;
+    layout->addWidget(pageOwner);
+    window.resize(1280, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QElapsedTimer clock;
     clock.start();
     while ((page.listItems().isEmpty() || page.deviceList().hotPlugBusy()) && clock.elapsed() < 20000)
@@ -65,6 +77,19 @@ TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
         for (int x = names.left(); x <= names.right(); ++x)
             text += screen.pixelColor(x, y).lightness() > 180;
     EXPECT_GT(text, 15);
+
+    // The list holds more tiles than fit: its thin scroll bar is drawn in the page's colours, track
+    // and handle, never as the desktop's light default.
+    QScrollBar* bar = page.deviceListScrollArea()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->width(), 4);
+    const QRect barBox(bar->mapTo(&page, QPoint(0, 0)), bar->size());
+    for (int y = barBox.top(); y <= barBox.bottom(); y += 10) {
+        const QColor c = screen.pixelColor(barBox.center().x(), y);
+        // Track rgb(52,52,86) or handle rgb(75,75,111), its rounded ends blended between the two.
+        EXPECT_TRUE(c.red() >= 52 && c.red() <= 75 && c.blue() >= 86 && c.blue() <= 111 && c.blue() > c.red())
+            << c.name().toStdString() << " at " << y;
+    }
 }
 
 } // namespace
