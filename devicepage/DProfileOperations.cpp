@@ -377,7 +377,8 @@ QString DProfileOperations::currentProfileName() const {
 }
 
 bool DProfileOperations::renameCurrentProfile(const QString& name) {
-    if (name.isEmpty()) {
+    // Blanks alone would list as an empty line in the combo box and export as " .xml".
+    if (name.trimmed().isEmpty()) {
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Profile name can't empty")));
         return false;
     }

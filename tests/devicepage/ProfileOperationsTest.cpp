@@ -495,11 +495,16 @@ TEST_F(Profiles, ABadImportFileChangesNothing) {
     EXPECT_EQ(notice.points.last(), QPoint(300, 200));
 }
 
-TEST_F(Profiles, RenameRefusesAnEmptyName) {
+TEST_F(Profiles, RenameRefusesAnEmptyOrBlankName) {
     show();
     EXPECT_EQ(ops->currentProfileName(), "Profile1");
-    EXPECT_FALSE(ops->renameCurrentProfile(""));
-    EXPECT_EQ(notice.last(), "Profile name can't empty");
+    for (const char* blank : {"", "   ", "\t \t"}) {
+        SCOPED_TRACE(std::string("'") + blank + "'");
+        notice.texts.clear();
+        EXPECT_FALSE(ops->renameCurrentProfile(blank));
+        EXPECT_EQ(notice.last(), "Profile name can't empty");
+        EXPECT_EQ(ops->currentProfileName(), "Profile1");
+    }
     EXPECT_TRUE(ops->renameCurrentProfile(QString::fromUtf8("Spiel \xc3\xa4")));
     EXPECT_EQ(notice.last(), "Modify profile info successful");
     EXPECT_EQ(ops->profileNodes().first().second, QString::fromUtf8("Spiel \xc3\xa4"));
