@@ -414,6 +414,8 @@ void DMainWidget::placeOverDialog(QWidget* dialog) {
     dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::NonModal);
     dialog->show();
+    // It takes the keyboard at once, so Escape closes it without a click into it first.
+    dialog->activateWindow();
 }
 
 void DMainWidget::on_pushButton_Setting_clicked() {

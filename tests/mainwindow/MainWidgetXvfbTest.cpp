@@ -4,12 +4,14 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
+#include "DSettingsDia.h"
 #include "MainWindowTestEnv.h"
 #include "ScreenGrab.h"
 #include "XInjector.h"
 #include "XvfbServer.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -171,6 +173,40 @@ TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
     pointer.button(1, false);
     QTest::qWait(100);
     EXPECT_EQ(window.geometry(), QRect(240, 180, 1280, 715)) << "drag by the title";
+}
+
+// The settings dialog has the keyboard as soon as it opens: Escape typed on the real keyboard
+// closes it and its overlay, with no click into it first.
+TEST(MainWidgetOnX11, EscapeClosesTheSettingsDialogStraightAway) {
+    DMainWidget::setProcessExit([](int) {});
+    XInjector keyboard;
+    ASSERT_TRUE(keyboard.open(g_xvfb->displayName().toLocal8Bit().constData()));
+    DMainWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Clicked with the real pointer, which stays on the gear, over the main window.
+    QPushButton* gear = window.form()->pushButton_Setting;
+    const QPoint onGear = gear->mapToGlobal(gear->rect().center());
+    keyboard.moveTo(onGear.x(), onGear.y());
+    QTest::qWait(60);
+    keyboard.button(1, true);
+    keyboard.button(1, false);
+    for (int i = 0; i < 40 && window.findChild<DSettingsDia*>() == nullptr; ++i)
+        QTest::qWait(25);
+    QPointer<DSettingsDia> dialog = window.findChild<DSettingsDia*>();
+    ASSERT_TRUE(dialog);
+    QPointer<QWidget> overlay = window.overlay();
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QTest::qWait(200);
+    const unsigned escape = 9; // the X server's keycode of Escape
+    keyboard.tap(escape);
+    for (int i = 0; i < 40 && dialog; ++i) {
+        QTest::qWait(25);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(dialog.isNull()) << "Escape did not reach the dialog";
+    EXPECT_TRUE(overlay.isNull() || !overlay->isVisible());
 }
 } // namespace
 
