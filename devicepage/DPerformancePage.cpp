@@ -258,6 +258,10 @@ DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSec
         return SleepTimeOutcome::Busy;
     }
 
+    // The times go into the profile they were sent for, even when another keyboard or profile is
+    // shown by the time the keyboard answers (the wait runs the event loop).
+    const auto profilePath = m_profilePath;
+    const QByteArray profileIndex = QByteArray::number(m_profileIndex);
     m_sleepTimeAcked = false;
     if (m_commands) {
         m_commands->setSleepTime(lightSeconds, keyboardSeconds);
@@ -281,8 +285,7 @@ DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSec
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Sleep time set failed")));
         return SleepTimeOutcome::NotAcknowledged;
     }
-    if (CDravikXML_SetProFileIntoSleepTimeInfo(m_profilePath.data(),
-                                               QByteArray::number(m_profileIndex).constData(), lightSeconds,
+    if (CDravikXML_SetProFileIntoSleepTimeInfo(profilePath.data(), profileIndex.constData(), lightSeconds,
                                                keyboardSeconds / 60) != 0) {
         notice(pageText(QT_TRANSLATE_NOOP(
             "DDevicePage", "Sleep time was set on the keyboard but could not be saved in the profile")));

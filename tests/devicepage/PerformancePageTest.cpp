@@ -173,6 +173,25 @@ TEST_F(Performance, AKeyboardThatDoesNotAcknowledgeLeavesTheProfileUnchanged) {
     EXPECT_EQ(stored().lightSeconds, 300);
 }
 
+TEST_F(Performance, TimesAcknowledgedAfterAProfileSwitchGoToTheProfileTheyWereSentFor) {
+    ASSERT_EQ(page->applySleepTime(300, 600), Outcome::Set);
+    // Another profile is applied while the page waits; the keyboard's answer comes after it.
+    DPerformancePage* target = page.get();
+    keyboard.transport.onWrite = [target](const QByteArray& r) {
+        if (quint8(r[1]) == 0x13 && r[2] == 1) {
+            QMetaObject::invokeMethod(
+                target, [target] { target->setProfileIndex(1); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(target, "onSleepTimeSetSuccessful", Qt::QueuedConnection);
+        }
+    };
+    EXPECT_EQ(page->applySleepTime(120, 900), Outcome::Set);
+    EXPECT_EQ(stored().lightSeconds, 120) << "profile 2, current when Submit was pressed";
+    EXPECT_EQ(stored().keyboardMinutes, 15);
+    intoSleepTimeInfo other{-1, -1};
+    CDravikXML_GetProFileIntoSleepTimeInfo(path.constData(), "1", &other);
+    EXPECT_EQ(other.lightSeconds, -1) << "profile 1 was never sent anything";
+}
+
 TEST_F(Performance, NothingStoredShowsTheDefaultsStoredValuesShowThemselves) {
     page->loadPerformanceSettings();
     for (const char* box : {"checkBox_disableWindowsKey", "checkBox_disableSHIFT_TAB",
