@@ -47,6 +47,20 @@ void hidDeviceJoinFrame::setupForm() {
     scrollArea->setAutoFillBackground(false);
     scrollArea->viewport()->setAutoFillBackground(false);
     outer->addWidget(scrollArea);
+    // Set on the bars themselves: the main window's styled frames would otherwise win and leave
+    // the desktop's light default bars under a zoomed keyboard.
+    scrollArea->horizontalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal{height: 6px; background: rgb(52,52,86); border: none; margin: 0px;}"
+        "QScrollBar::handle:horizontal{background: rgb(75,75,111); min-width: 20px; border-radius: 3px;}"
+        "QScrollBar::handle:horizontal:hover{background: rgb(255,143,31);}"
+        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal{width: 0px; border: none;}"
+        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal{background: none;}"));
+    scrollArea->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical{width: 6px; background: rgb(52,52,86); border: none; margin: 0px;}"
+        "QScrollBar::handle:vertical{background: rgb(75,75,111); min-height: 20px; border-radius: 3px;}"
+        "QScrollBar::handle:vertical:hover{background: rgb(255,143,31);}"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px; border: none;}"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: none;}"));
 
     frame_Bg666 = new QFrame();
     frame_Bg666->setObjectName(QStringLiteral("frame_Bg666"));

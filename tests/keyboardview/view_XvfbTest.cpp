@@ -12,6 +12,8 @@
 #include <QCursor>
 #include <QFrame>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -137,6 +139,37 @@ TEST(ViewOnX11, SevenKeyboardsAtZoomOneAndTwo) {
             EXPECT_GT(compared, 200) << what;
             EXPECT_GE(colours.size(), 3) << what << ": a flat picture cannot tell a blank view";
         }
+    }
+}
+
+// A zoomed keyboard wider and taller than its place scrolls; the bars keep the program's dark
+// colours inside a styled window instead of the desktop's light default.
+TEST(ViewOnX11, ZoomedViewScrollsWithDarkBars) {
+    QCursor::setPos(1915, 1075);
+    QFrame window;
+    window.setObjectName(QStringLiteral("frame_Main"));
+    window.setStyleSheet(QStringLiteral("QFrame#frame_Main{border: none; background: rgb(26, 27, 49);}"));
+    window.setGeometry(20, 20, 900, 400);
+    hidDeviceJoinFrame view(&window);
+    view.setGeometry(0, 0, 900, 400);
+    view.setHidInfo(recordFor("HW5370RGB"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    view.setScale(2.0f);
+    QScrollBar* across = view.getScrollArea()->horizontalScrollBar();
+    QScrollBar* down = view.getScrollArea()->verticalScrollBar();
+    const QImage shot = grabScreen(window, 150);
+    ASSERT_TRUE(across->isVisible());
+    ASSERT_TRUE(down->isVisible());
+    for (QScrollBar* bar : {across, down}) {
+        const QRect r(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        EXPECT_LE(across == bar ? r.height() : r.width(), 8) << "a thin bar";
+        int light = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); x += 3)
+                if (shot.pixelColor(x, y).lightness() > 140)
+                    ++light;
+        EXPECT_EQ(light, 0) << (across == bar ? "horizontal" : "vertical") << " bar drawn light";
     }
 }
 
