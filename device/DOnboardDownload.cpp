@@ -3,12 +3,10 @@
 #include "DHidReport.h"
 #include "MainHidInterFace.h"
 #include "OnboardDownloadPlan.h"
+#include "PumpedWait.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -22,6 +20,8 @@ constexpr int kMaxAttempts = 2;
 constexpr unsigned long kLayerPauseMs = 400;
 // How long the pause may first wait for the worker to write the queued key reports.
 constexpr int kLayerDrainLimitMs = 5000;
+// The worker's queue has no signal of its own: how often the drain wait looks at it.
+constexpr int kDrainPollMs = 1;
 
 } // namespace
 
@@ -181,9 +181,10 @@ void DOnboardDownload::layersSent() {
     qDebug() << "-------------------- ****** Download Over [ Default & FN ] ****** --------------------";
     qDebug() << "\n";
     // The key reports are not acknowledged; the keyboard is given this long to store both layers
-    // before the slots are cleared. Deliberately blocking: no answer may be handled in between.
-    // The pause counts from the last key report reaching the keyboard, not from its queueing: a
-    // worker slowed down by a busy machine would otherwise eat into the keyboard's time.
+    // before the slots are cleared. The pause itself deliberately blocks: no answer may be handled
+    // in between. It counts from the last key report reaching the keyboard, not from its queueing
+    // (a worker slowed down by a busy machine would otherwise eat into the keyboard's time); the
+    // wait for that write keeps the window alive like every other wait for the keyboard.
     if (onboardDownloadGood && !keyboardGone()) {
         waitForKeyReportsWritten();
         QThread::msleep(kLayerPauseMs);
@@ -191,11 +192,10 @@ void DOnboardDownload::layersSent() {
 }
 
 void DOnboardDownload::waitForKeyReportsWritten() {
-    QElapsedTimer clock;
-    clock.start();
-    while (!keyboardGone() && currentHidInterface->isOpen() && currentHidInterface->sendQueueSize() > 0 &&
-           clock.elapsed() < kLayerDrainLimitMs)
-        QThread::msleep(1);
+    waitUntil(
+        kLayerDrainLimitMs,
+        [this] { return !currentHidInterface->isOpen() || currentHidInterface->sendQueueSize() == 0; },
+        kDrainPollMs);
 }
 
 bool DOnboardDownload::send(const QByteArray& report) {
@@ -245,18 +245,11 @@ bool DOnboardDownload::awaitMacroAck() {
     return false;
 }
 
-void DOnboardDownload::waitUntil(int ms, const std::function<bool()>& done) {
-    if (done())
-        return;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(this, &DOnboardDownload::waitConditionChanged, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    timer.start(ms);
-    loop.exec();
+void DOnboardDownload::waitUntil(int ms, const std::function<bool()>& done, int pollMs) {
+    PumpedWait wait;
+    wait.setGone([this] { return keyboardGone(); });
+    wait.endWhenDestroyed(currentHidInterface.data());
+    wait.setPollInterval(pollMs);
+    connect(this, &DOnboardDownload::waitConditionChanged, &wait, &PumpedWait::recheck);
+    wait.run(ms, done);
 }

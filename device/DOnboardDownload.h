@@ -1,14 +1,17 @@
 // The onboard download: writes both key layers of the current profile and the macros their keys
 // are bound to into the shown keyboard's memory, clears the macro slots no key uses, and repeats
-// a failed attempt once. Runs to its end inside one call on the GUI thread; its waits run a local
-// event loop, so the window stays responsive and the keyboard link's answers arrive in them (all
-// but the 400 ms pause after both layers, which blocks).
+// a failed attempt once. Runs to its end inside one call on the GUI thread; its waits are pumped
+// waits (PumpedWait), so the window stays responsive, the keyboard link's answers arrive in them
+// and the keyboard going away ends them at once (all but the 400 ms pause after both layers,
+// which blocks).
 //
 // Every 0x18 macro report goes out only after the keyboard acknowledged the previous one (0x19),
 // with up to three resends 100 ms apart; the last one is awaited as well, and the keyboard is then
 // asked for its download status: a download the keyboard reports as failed is never shown as a
 // success (a keyboard that reports nothing within the wait is judged by its acknowledgements).
 #pragma once
+
+#include "PumpedWait.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -74,15 +77,17 @@ private:
     Attempt runAttempt(const QString& profileFolder, const QVector<int>& keyCodes);
     // Both layers are out: log and give the keyboard its pause before the slot clearing.
     void layersSent();
-    // Blocks (no events) until the worker has written every queued report, the keyboard is gone,
-    // or a generous limit has passed.
+    // Until the worker has written every queued report, the keyboard is gone, or a generous limit
+    // has passed; events keep flowing.
     void waitForKeyReportsWritten();
     // Hands one report to the worker; false when there is no keyboard to hand it to.
     bool send(const QByteArray& report);
     void sendOnboardMacroPacket(const QByteArray& report);
     // Waits for the acknowledgement of lastMacroReport, resending it; false once abandoned.
     bool awaitMacroAck();
-    void waitUntil(int ms, const std::function<bool()>& done);
+    // A pumped wait for done; the keyboard going away ends it. pollMs: how often done is looked at
+    // besides the answers that wake the wait.
+    void waitUntil(int ms, const std::function<bool()>& done, int pollMs = PumpedWait::defaultPollMs);
     bool keyboardGone() const;
 
     QPointer<MainHidInterFace> currentHidInterface;

@@ -16,6 +16,7 @@
 #include "DToolTipExplain.h"
 #include "DevicePageImages.h"
 #include "MainHidInterFace.h"
+#include "PumpedWait.h"
 #include "dragShowArea.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
@@ -24,7 +25,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEvent>
@@ -50,10 +50,6 @@
 namespace {
 
 const char* const kDefaultCompanyLink = "https://www.corvyn-keyboards.com";
-const char* const kLinkTemplate =
-    "<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\"><span "
-    "style=\"font-size:10pt; text-decoration:underline; color:rgb(%2);\">%1</span>";
-
 bool isInteractiveMode(int ledType) {
     switch (ledType) {
     case 6:
@@ -76,58 +72,18 @@ QString recordKey(const hidStructInfoAll& record) {
                : path;
 }
 
-QHBoxLayout* hbox(QWidget* owner, int spacing = 0, QMargins margins = QMargins()) {
-    auto* layout = new QHBoxLayout(owner);
-    layout->setSpacing(spacing);
-    layout->setContentsMargins(margins);
-    return layout;
-}
-
-QVBoxLayout* vbox(QWidget* owner, int spacing = 0, QMargins margins = QMargins()) {
-    auto* layout = new QVBoxLayout(owner);
-    layout->setSpacing(spacing);
-    layout->setContentsMargins(margins);
-    return layout;
-}
-
-template <typename W> W* named(QWidget* parent, const char* name) {
-    W* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QString pictureStyle(const char* name, const char* defName, const char* selName, bool checked) {
-    QString style = QStringLiteral("#%1{border: none; border-image: url(:/images/%2);}"
-                                   "#%1:hover, #%1:pressed{border-image: url(:/images/%3);}")
-                        .arg(QLatin1String(name), QLatin1String(defName), QLatin1String(selName));
-    if (checked)
-        style += QStringLiteral("#%1:checked{border-image: url(:/images/%2);}")
-                     .arg(QLatin1String(name), QLatin1String(selName));
-    return style;
-}
-
-QToolButton* tabButton(QWidget* parent, const char* name, const char* picture, bool checkable) {
-    auto* button = named<QToolButton>(parent, name);
-    button->setFixedSize(28, 28);
-    button->setCheckable(checkable);
-    const QByteArray def = QByteArray(picture) + "Def.png";
-    const QByteArray sel = QByteArray(picture) + "Sel.png";
-    button->setStyleSheet(pictureStyle(name, def.constData(), sel.constData(), checkable));
-    return button;
-}
-
 } // namespace
 
 DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerationSource, *this) {
     DevicePageImages::ensureLoaded();
     registerHidStructInfoAll();
     qRegisterMetaType<colorInfoData>("colorInfoData");
-    buildForm();
+    ui.setupUi(this);
 
-    pushButton_Test->hide();
-    pushButton_ChangModeTest->hide();
-    label_ChangModeTest->hide();
-    label_Multiple->hide();
+    ui.pushButton_Test->hide();
+    ui.pushButton_ChangModeTest->hide();
+    ui.label_ChangModeTest->hide();
+    ui.label_Multiple->hide();
 
     desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     companyLink = QString::fromLatin1(kDefaultCompanyLink);
@@ -136,16 +92,16 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     if (defaults.contains(QStringLiteral("CompanyLink/ComLink")))
         companyLink = defaults.value(QStringLiteral("CompanyLink/ComLink")).toString();
     retranslateTexts();
-    connect(label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
+    connect(ui.label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 
-    label_ElectricityNum->setValue(60);
+    ui.label_ElectricityNum->setValue(60);
     notice = new CbNotice(this);
     notice->setFontPixelSize(14);
-    stackedWidget_3->setCurrentWidget(page_TipShow);
+    ui.stackedWidget_3->setCurrentWidget(ui.page_TipShow);
     lightEngine = new lightDealMain(nullptr);
 
-    customKeysPage = new DCustomKeysPage(page_CustomKeys);
-    page_CustomKeys->layout()->addWidget(customKeysPage);
+    customKeysPage = new DCustomKeysPage(ui.page_CustomKeys);
+    ui.page_CustomKeys->layout()->addWidget(customKeysPage);
     connect(customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
     connect(customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
@@ -157,8 +113,8 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     connect(customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this,
             &DDevicePage::onInteractLightsPointXY);
 
-    lightsConfigPage = new DLightsConfigPage(page_LightsConfig);
-    page_LightsConfig->layout()->addWidget(lightsConfigPage);
+    lightsConfigPage = new DLightsConfigPage(ui.page_LightsConfig);
+    ui.page_LightsConfig->layout()->addWidget(lightsConfigPage);
     connect(lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);
     connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
@@ -173,8 +129,8 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
             &DDevicePage::onLightConfigHaveChanged_Custom);
 
     partsNotice = std::make_unique<DPageNotice>(notice, [this] { return noticePosition(); });
-    performancePage = new DPerformancePage(page_Performance);
-    page_Performance->layout()->addWidget(performancePage);
+    performancePage = new DPerformancePage(ui.page_Performance);
+    ui.page_Performance->layout()->addWidget(performancePage);
     performancePage->setNotice(partsNotice.get());
     // The page decides what reaches the keyboard: the performance page's own handling of its
     // signals would send the times and the locks a second time.
@@ -195,20 +151,20 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     profileOps->setDesktopPath(desktopPath);
     connect(profileOps, &DProfileOperations::sigProfileApplied, this, &DDevicePage::onProfileApplied);
     connect(profileOps, &DProfileOperations::sigProfileListChanged, this,
-            [this] { profileOps->fillProfileCombo(comboBox_profileList); });
+            [this] { profileOps->fillProfileCombo(ui.comboBox_profileList); });
     onboardDownload = new DOnboardDownload(this);
 
-    for (QToolButton* button :
-         {toolButton_CustomKey, toolButton_LightConfig, toolButton_MacroDialog, toolButton_Performance})
+    for (QToolButton* button : {ui.toolButton_CustomKey, ui.toolButton_LightConfig, ui.toolButton_MacroDialog,
+                                ui.toolButton_Performance})
         button->installEventFilter(this);
     tabGroup = new QButtonGroup(this);
-    tabGroup->addButton(toolButton_CustomKey, 0);
-    tabGroup->addButton(toolButton_LightConfig, 1);
-    tabGroup->addButton(toolButton_Performance, 2);
-    toolButton_CustomKey->setChecked(true);
+    tabGroup->addButton(ui.toolButton_CustomKey, 0);
+    tabGroup->addButton(ui.toolButton_LightConfig, 1);
+    tabGroup->addButton(ui.toolButton_Performance, 2);
+    ui.toolButton_CustomKey->setChecked(true);
     connect(tabGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
 
-    label_Charging->hide();
+    ui.label_Charging->hide();
     chargingLevel = 0;
     batteryTimer = new QTimer(this);
     batteryTimer->setInterval(50);
@@ -228,276 +184,8 @@ DDevicePage::~DDevicePage() {
     delete lightEngine;
 }
 
-void DDevicePage::buildForm() {
-    setObjectName(QStringLiteral("DDevicePage"));
-    setWindowTitle(QStringLiteral("DDevicePage"));
-    resize(1280, 700);
-    const QString font = QStringLiteral("font-family: \"微软雅黑\"; font-weight: 75;");
-    auto* horizontalLayout = hbox(this);
-
-    frame_left = named<QFrame>(this, "frame_left");
-    frame_left->setFrameShape(QFrame::NoFrame);
-    frame_left->setFixedWidth(155);
-    auto* leftColumn = vbox(frame_left);
-    auto* frame = named<QFrame>(frame_left, "frame");
-    frame->setMinimumHeight(45);
-    auto* titleRow = hbox(frame, 6);
-    label = named<QLabel>(frame, "label");
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: rgb(158,158,158); font-size: 12pt; ") + font);
-    titleRow->addWidget(label);
-    leftColumn->addWidget(frame);
-
-    auto* widget_4 = named<QWidget>(frame_left, "widget_4");
-    auto* listColumn = vbox(widget_4);
-    scrollArea_2 = named<QScrollArea>(widget_4, "scrollArea_2");
-    scrollArea_2->setFrameShape(QFrame::NoFrame);
-    scrollArea_2->setFocusPolicy(Qt::WheelFocus);
-    scrollArea_2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea_2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea_2->setWidgetResizable(true);
-    // On the bar itself: set on the scroll area, it lost to the main window's styled frames and
-    // the bar came out as the desktop's light default.
-    scrollArea_2->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical{width: 4px; background: rgb(52,52,86); border: none; margin: 0px;}"
-        "QScrollBar::handle:vertical{background: rgb(75,75,111); min-height: 20px; border-radius: 2px;}"
-        "QScrollBar::handle:vertical:hover{background: rgb(255,143,31);}"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"));
-    scrollAreaWidgetContents_2 = named<QWidget>(nullptr, "scrollAreaWidgetContents_2");
-    scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("#scrollAreaWidgetContents_2{background-color: rgb(34,34,58);}"));
-    deviceListLayout = vbox(scrollAreaWidgetContents_2);
-    deviceListLayout->setObjectName(QStringLiteral("verticalLayout_17"));
-    deviceListLayout->addItem(new QSpacerItem(20, 337, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    scrollArea_2->setWidget(scrollAreaWidgetContents_2);
-    listColumn->addWidget(scrollArea_2);
-    leftColumn->addWidget(widget_4, 1);
-
-    auto* frame_Url = named<QFrame>(frame_left, "frame_Url");
-    frame_Url->setFixedHeight(30);
-    frame_Url->setStyleSheet(
-        QStringLiteral("#frame_Url{border-top: 3px solid rgb(52,52,86); background-color: rgb(34,34,58);}"));
-    auto* urlRow = hbox(frame_Url, 6, QMargins(0, 2, 0, 2));
-    label_Url = named<QLabel>(frame_Url, "label_Url");
-    label_Url->setStyleSheet(QStringLiteral("color: rgb(255,143,31); font-size: 10pt; ") + font);
-    urlRow->addWidget(label_Url);
-    leftColumn->addWidget(frame_Url);
-    horizontalLayout->addWidget(frame_left);
-
-    auto* frame_Right = named<QFrame>(this, "frame_Right");
-    frame_Right->setMinimumWidth(200);
-    frame_Right->setStyleSheet(QStringLiteral("#frame_Right{background-color: rgb(26,27,49);}"));
-    auto* rightColumn = vbox(frame_Right);
-    stackedWidget_3 = named<QStackedWidget>(frame_Right, "stackedWidget_3");
-    rightColumn->addWidget(stackedWidget_3);
-    horizontalLayout->addWidget(frame_Right, 1);
-
-    // Page 0: the shown keyboard.
-    page_HaveDevice = named<QWidget>(stackedWidget_3, "page_HaveDevice");
-    auto* haveColumn = vbox(page_HaveDevice);
-    auto* frame_RightTop = named<QFrame>(page_HaveDevice, "frame_RightTop");
-    auto* topColumn = vbox(frame_RightTop);
-    auto* widget_Device = named<QWidget>(frame_RightTop, "widget_Device");
-    auto* deviceRow = hbox(widget_Device);
-    auto* stackedWidget_DeviceChang = named<QStackedWidget>(widget_Device, "stackedWidget_DeviceChang");
-    auto* page_deviceShow = named<QWidget>(stackedWidget_DeviceChang, "page_deviceShow");
-    auto* showRow = hbox(page_deviceShow);
-    auto* frame_32 = named<QFrame>(page_deviceShow, "frame_32");
-    frame_32->setMinimumWidth(30);
-    auto* frame32Row = hbox(frame_32);
-    hidDeviceShowFrame = named<QWidget>(frame_32, "hidDeviceShowFrame");
-    hidDeviceShowFrame->setMinimumSize(500, 200);
-    hbox(hidDeviceShowFrame)->setObjectName(QStringLiteral("horizontalLayout_17"));
-    frame32Row->addWidget(hidDeviceShowFrame);
-    showRow->addWidget(frame_32);
-    stackedWidget_DeviceChang->addWidget(page_deviceShow);
-    for (const char* pageName : {"page_MouseLight", "page_Onboard"}) {
-        auto* page = named<QWidget>(stackedWidget_DeviceChang, pageName);
-        hbox(page)->addWidget(named<QFrame>(page, pageName[5] == 'M' ? "mouseLightFrame" : "onboardFrame"));
-        stackedWidget_DeviceChang->addWidget(page);
-    }
-    stackedWidget_DeviceChang->setCurrentWidget(page_deviceShow);
-    deviceRow->addWidget(stackedWidget_DeviceChang);
-    topColumn->addWidget(widget_Device, 1);
-
-    auto* frame_Operate = named<QFrame>(frame_RightTop, "frame_Operate");
-    frame_Operate->setFixedHeight(40);
-    auto* operateRow = hbox(frame_Operate, 18, QMargins(0, 0, 9, 4));
-    auto* frame_7 = named<QFrame>(frame_Operate, "frame_7");
-    frame_7->setMinimumWidth(200);
-    auto* tabRow = hbox(frame_7, 6, QMargins(0, 6, 0, 0));
-    toolButton_CustomKey = tabButton(frame_7, "toolButton_CustomKey", "customMade", true);
-    toolButton_LightConfig = tabButton(frame_7, "toolButton_LightConfig", "led", true);
-    toolButton_Performance = tabButton(frame_7, "toolButton_Performance", "performance", true);
-    toolButton_MacroDialog = tabButton(frame_7, "toolButton_MacroDialog", "macro", false);
-    for (QToolButton* button :
-         {toolButton_CustomKey, toolButton_LightConfig, toolButton_Performance, toolButton_MacroDialog})
-        tabRow->addWidget(button);
-    tabRow->addStretch();
-    operateRow->addWidget(frame_7);
-
-    auto* frame_2 = named<QFrame>(frame_Operate, "frame_2");
-    frame_2->setMinimumWidth(40);
-    auto* toolRow = hbox(frame_2, 6, QMargins(9, 0, 9, 0));
-    toolRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* frame_TestOperate = named<QFrame>(frame_2, "frame_TestOperate");
-    frame_TestOperate->setMinimumWidth(100);
-    auto* testRow = hbox(frame_TestOperate, 10, QMargins(0, 2, 0, 0));
-    pushButton_Test = named<QPushButton>(frame_TestOperate, "pushButton_Test");
-    pushButton_Test->setText(QStringLiteral("测试按键"));
-    pushButton_ChangModeTest = named<QPushButton>(frame_TestOperate, "pushButton_ChangModeTest");
-    pushButton_ChangModeTest->setText(QStringLiteral("切换主模式"));
-    label_ChangModeTest = named<QLabel>(frame_TestOperate, "label_ChangModeTest");
-    label_ChangModeTest->setMinimumWidth(75);
-    label_ChangModeTest->setStyleSheet(QStringLiteral("color: rgb(62,214,51); font-size: 12pt; ") + font);
-    label_ChangModeTest->setText(tr("Keyboard"));
-    pushButton_MoreSmall = named<QPushButton>(frame_TestOperate, "pushButton_MoreSmall");
-    pushButton_MoreSmall->setFixedSize(28, 28);
-    pushButton_MoreSmall->setStyleSheet(
-        pictureStyle("pushButton_MoreSmall", "MultipleMoreSmallDef.png", "MultipleMoreSmallSel.png", false));
-    pushButton_MoreBig = named<QPushButton>(frame_TestOperate, "pushButton_MoreBig");
-    pushButton_MoreBig->setFixedSize(28, 28);
-    pushButton_MoreBig->setStyleSheet(
-        pictureStyle("pushButton_MoreBig", "MultipleMoreBigDef.png", "MultipleMoreBigSel.png", false));
-    label_Multiple = named<QLabel>(frame_TestOperate, "label_Multiple");
-    label_Multiple->setMinimumWidth(30);
-    label_Multiple->setStyleSheet(QStringLiteral("color: rgb(255,143,31); font-size: 12pt; ") + font);
-    label_Multiple->setText(QStringLiteral("1.0"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{pushButton_Test, pushButton_ChangModeTest, label_ChangModeTest,
-                                         pushButton_MoreSmall, pushButton_MoreBig, label_Multiple})
-        testRow->addWidget(w);
-    toolRow->addWidget(frame_TestOperate);
-    toolRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-
-    auto* frame_8 = named<QFrame>(frame_2, "frame_8");
-    label_Mode = named<QLabel>(frame_8, "label_Mode");
-    label_Mode->setMinimumWidth(25);
-    label_Mode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label_Mode->setStyleSheet(QStringLiteral("color: rgb(255,143,31); font-size: 12pt; ") + font);
-    label_Mode->setText(QStringLiteral("USB"));
-    vbox(frame_8, 6, QMargins(0, 12, 0, 0))->addWidget(label_Mode);
-    toolRow->addWidget(frame_8);
-    auto* frame_6 = named<QFrame>(frame_2, "frame_6");
-    label_Charging = named<QLabel>(frame_6, "label_Charging");
-    label_Charging->setFixedSize(12, 22);
-    label_Charging->setPixmap(QPixmap(QStringLiteral(":/images/publicIco/Charging.png")));
-    vbox(frame_6, 0, QMargins(0, 0, 4, 0))->addWidget(label_Charging);
-    toolRow->addWidget(frame_6);
-    auto* frame_Battery = named<QFrame>(frame_2, "frame_Battery");
-    frame_Battery->setMinimumWidth(25);
-    label_ElectricityNum = new BatteryItem(frame_Battery);
-    label_ElectricityNum->setObjectName(QStringLiteral("label_ElectricityNum"));
-    label_ElectricityNum->setMinimumWidth(28);
-    vbox(frame_Battery, 6, QMargins(0, 13, 12, 0))->addWidget(label_ElectricityNum);
-    toolRow->addWidget(frame_Battery);
-
-    auto* frame_4 = named<QFrame>(frame_2, "frame_4");
-    frame_4->setMaximumWidth(135);
-    auto* profileRow = hbox(frame_4, 6, QMargins(0, 11, 0, 0));
-    stackedWidget_2 = named<QStackedWidget>(frame_4, "stackedWidget_2");
-    auto* page_ProfileList = named<QWidget>(stackedWidget_2, "page_ProfileList");
-    comboBox_profileList = named<QComboBox>(page_ProfileList, "comboBox_profileList");
-    hbox(page_ProfileList)->addWidget(comboBox_profileList);
-    auto* page_ModifyName = named<QWidget>(stackedWidget_2, "page_ModifyName");
-    auto* modifyRow = hbox(page_ModifyName, 2);
-    lineEdit_profileName = named<QLineEdit>(page_ModifyName, "lineEdit_profileName");
-    auto* frame_3 = named<QFrame>(page_ModifyName, "frame_3");
-    auto* saveRow = hbox(frame_3, 2);
-    pushButton_Save = named<QPushButton>(frame_3, "pushButton_Save");
-    pushButton_Save->setFixedSize(18, 18);
-    pushButton_Save->setStyleSheet(
-        pictureStyle("pushButton_Save", "macro/sureDef.png", "macro/sureSel.png", false));
-    pushButton_Cancel = named<QPushButton>(frame_3, "pushButton_Cancel");
-    pushButton_Cancel->setFixedSize(18, 18);
-    pushButton_Cancel->setStyleSheet(
-        pictureStyle("pushButton_Cancel", "macro/cancelDef.png", "macro/cancelSel.png", false));
-    saveRow->addWidget(pushButton_Save);
-    saveRow->addWidget(pushButton_Cancel);
-    modifyRow->addWidget(lineEdit_profileName);
-    modifyRow->addWidget(frame_3);
-    stackedWidget_2->addWidget(page_ProfileList);
-    stackedWidget_2->addWidget(page_ModifyName);
-    profileRow->addWidget(stackedWidget_2);
-    toolRow->addWidget(frame_4);
-    const QString fieldStyle =
-        QStringLiteral("border: 1px solid rgb(%1); border-radius: 8px; color: rgb(175,175,175);"
-                       " background-color: rgb(26,27,49); ") +
-        font;
-    comboBox_profileList->setStyleSheet(
-        QStringLiteral(
-            "QComboBox{%1} QComboBox:hover{border-color: rgb(255,143,31);}"
-            // The open list in the profile menu's colours rather than the desktop's.
-            " QComboBox QAbstractItemView{background-color: rgb(32,32,55); color: rgb(175,175,175);"
-            " border: 1px solid rgb(52,52,86); outline: none;"
-            " selection-background-color: rgb(42,42,65); selection-color: rgb(255,143,31);}")
-            .arg(fieldStyle.arg(QStringLiteral("52,52,86"))));
-    lineEdit_profileName->setStyleSheet(
-        QStringLiteral("QLineEdit{%1} QLineEdit:hover{border-color: rgb(255,143,31);}")
-            .arg(fieldStyle.arg(QStringLiteral("175,175,175"))));
-
-    auto* frame_5 = named<QFrame>(frame_2, "frame_5");
-    frame_5->setMinimumWidth(23);
-    pushButton_ProfileOperate = named<QPushButton>(frame_5, "pushButton_ProfileOperate");
-    pushButton_ProfileOperate->setMinimumSize(22, 20);
-    pushButton_ProfileOperate->setStyleSheet(
-        pictureStyle("pushButton_ProfileOperate", "publicIco/dianDef.png", "publicIco/dianSel.png", false));
-    hbox(frame_5, 0, QMargins(3, 14, 0, 0))->addWidget(pushButton_ProfileOperate);
-    toolRow->addWidget(frame_5);
-    operateRow->addWidget(frame_2, 1);
-    topColumn->addWidget(frame_Operate);
-    haveColumn->addWidget(frame_RightTop, 1);
-
-    auto* widget_RightBottom = named<QWidget>(page_HaveDevice, "widget_RightBottom");
-    widget_RightBottom->setFixedHeight(255);
-    widget_RightBottom->setAttribute(Qt::WA_StyledBackground, true);
-    widget_RightBottom->setStyleSheet(
-        QStringLiteral("#widget_RightBottom{border-top: 3px solid rgb(52,52,86);}"));
-    auto* bottomRow = hbox(widget_RightBottom, 0, QMargins(0, 3, 12, 0));
-    stackedWidget = named<QStackedWidget>(widget_RightBottom, "stackedWidget");
-    stackedWidget->setStyleSheet(QStringLiteral("#stackedWidget{border-bottom-right-radius: 12px;}"));
-    page_CustomKeys = named<QWidget>(stackedWidget, "page_CustomKeys");
-    hbox(page_CustomKeys, 0, QMargins(1, 1, 0, 0));
-    page_LightsConfig = named<QWidget>(stackedWidget, "page_LightsConfig");
-    hbox(page_LightsConfig);
-    page_Performance = named<QWidget>(stackedWidget, "page_Performance");
-    hbox(page_Performance);
-    stackedWidget->addWidget(page_CustomKeys);
-    stackedWidget->addWidget(page_LightsConfig);
-    stackedWidget->addWidget(page_Performance);
-    bottomRow->addWidget(stackedWidget);
-    haveColumn->addWidget(widget_RightBottom);
-    stackedWidget_3->addWidget(page_HaveDevice);
-
-    // Page 1: no keyboard.
-    page_TipShow = named<QWidget>(stackedWidget_3, "page_TipShow");
-    auto* tipRow = hbox(page_TipShow);
-    auto* frame_28 = named<QFrame>(page_TipShow, "frame_28");
-    auto* tipColumn = vbox(frame_28);
-    tipColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* frame_29 = named<QFrame>(frame_28, "frame_29");
-    auto* pictureRow = hbox(frame_29, 0, QMargins(0, 0, 0, 15));
-    auto* frame_30 = named<QFrame>(frame_29, "frame_30");
-    frame_30->setFixedSize(160, 160);
-    frame_30->setStyleSheet(QStringLiteral("#frame_30{border-image: url(:/images/NoConnect.png);}"));
-    pictureRow->addWidget(frame_30);
-    tipColumn->addWidget(frame_29, 0, Qt::AlignHCenter);
-    label_Tip = named<QLabel>(frame_28, "label_Tip");
-    label_Tip->setAlignment(Qt::AlignCenter);
-    label_Tip->setStyleSheet(QStringLiteral("color: rgb(255,143,31); font-size: 20pt; ") + font);
-    tipColumn->addWidget(label_Tip);
-    tipColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    tipRow->addWidget(frame_28);
-    stackedWidget_3->addWidget(page_TipShow);
-}
-
 void DDevicePage::retranslateTexts() {
-    label_Url->setText(
-        QString::fromLatin1(kLinkTemplate)
-            .arg(companyLink, QStringLiteral("255,143,31"), QStringLiteral("Microsoft YaHei")));
-    label_Url->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    label->setText(tr("Device List"));
-    label_Tip->setText(tr("Device not connected"));
+    ui.retranslateUi(companyLink);
 }
 
 void DDevicePage::updateLanguage() {
@@ -510,7 +198,7 @@ void DDevicePage::updateLanguage() {
 }
 
 void DDevicePage::setDeviceListVisible(bool visible) {
-    frame_left->setVisible(visible);
+    ui.frame_left->setVisible(visible);
 }
 
 void DDevicePage::stopLightEngineIfRunning() {
@@ -540,7 +228,7 @@ bool DDevicePage::isBatteryTimerRunning() const {
 }
 
 bool DDevicePage::isTipPageShown() const {
-    return stackedWidget_3->currentWidget() == page_TipShow;
+    return ui.stackedWidget_3->currentWidget() == ui.page_TipShow;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -555,7 +243,7 @@ void DDevicePage::listChanged() {
     for (const DeviceListEntry& entry : entries) {
         DDeviceListItem* tile = tilesById.take(entry.itemId);
         if (tile == nullptr) {
-            tile = new DDeviceListItem(scrollAreaWidgetContents_2);
+            tile = new DDeviceListItem(ui.scrollAreaWidgetContents_2);
             connect(tile, &DDeviceListItem::sigHidItemMouseClicked, this,
                     &DDevicePage::onHidItemMouseClicked);
         }
@@ -576,23 +264,23 @@ void DDevicePage::listChanged() {
     // Re-lay the tiles in display order above the closing spacer, 10 px apart, 12 px in from the
     // panel's left edge.
     for (DDeviceListItem* tile : qAsConst(tilesById))
-        deviceListLayout->removeWidget(tile);
-    deviceListLayout->setContentsMargins(12, 0, 0, 0);
-    deviceListLayout->setSpacing(10);
+        ui.deviceListLayout->removeWidget(tile);
+    ui.deviceListLayout->setContentsMargins(12, 0, 0, 0);
+    ui.deviceListLayout->setSpacing(10);
     int row = 0;
     for (const DeviceListEntry& entry : entries) {
         DDeviceListItem* tile = tilesById.value(entry.itemId);
-        deviceListLayout->insertWidget(row++, tile, 0);
+        ui.deviceListLayout->insertWidget(row++, tile, 0);
         tile->show();
     }
 }
 
 void DDevicePage::showTipPage() {
-    stackedWidget_3->setCurrentWidget(page_TipShow);
+    ui.stackedWidget_3->setCurrentWidget(ui.page_TipShow);
 }
 
 void DDevicePage::showDevicePage() {
-    stackedWidget_3->setCurrentWidget(page_HaveDevice);
+    ui.stackedWidget_3->setCurrentWidget(ui.page_HaveDevice);
 }
 
 void DDevicePage::announceNames(const QString& productName, const QString& likeName) {
@@ -631,14 +319,12 @@ void DDevicePage::createLink(const hidStructInfoAll& record) {
         retiredLinks.append(older);
     hidLinkMap.insert(path, link);
     link->initHid(record);
-    if (!link->isReady()) {
-        waitTimer.start();
-        QPointer<DDeviceKeyboardLink> guard(link);
-        while (guard && !guard->isReady() && waitTimer.elapsed() < linkReadyWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!guard)
-            return;
-    }
+    // The keyboard going away meanwhile retires its link (closeLink): the wait ends there.
+    const PumpedWait::Outcome outcome = PumpedWait::until(
+        linkReadyWaitMs, [link] { return link->isReady(); },
+        [this, link, path] { return hidLinkMap.value(path) != link; }, link);
+    if (outcome == PumpedWait::Outcome::Gone)
+        return;
     link->setDongleStatusEnabled(true);
 }
 
@@ -712,7 +398,7 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
     setKeyboardCommands(currentLink);
 
     zoomScale = 1.0f;
-    label_Multiple->setText(QStringLiteral("1.0"));
+    ui.label_Multiple->setText(QStringLiteral("1.0"));
     lightsConfigPage->setHidInterface(currentHidInterface);
     lightEngine->setDeviceInfo(record);
     lightEngine->setHidInterface(currentHidInterface);
@@ -724,7 +410,7 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
 
     // The keyboard view is rebuilt for every shown keyboard.
     clearKeyboardView();
-    viewContainer = new QWidget(hidDeviceShowFrame);
+    viewContainer = new QWidget(ui.hidDeviceShowFrame);
     viewContainer->setObjectName(QStringLiteral("viewContainer"));
     auto* stack = new QGridLayout(viewContainer);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -733,7 +419,7 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
     stack->addWidget(joinFrame, 0, 0);
     stack->addWidget(dragArea, 0, 0);
     dragArea->hide();
-    hidDeviceShowFrame->layout()->addWidget(viewContainer);
+    ui.hidDeviceShowFrame->layout()->addWidget(viewContainer);
     joinFrame->setHidInfo(record);
     joinFrame->setScale(zoomScale);
     connect(joinFrame, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
@@ -827,8 +513,8 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
         return;
     const int level = ChargingStatus == 2 ? 100 : Electricity;
     if (ChargingStatus == 1 || ChargingStatus == 2) {
-        label_Charging->show();
-        label_ElectricityNum->setShowPercent(false);
+        ui.label_Charging->show();
+        ui.label_ElectricityNum->setShowPercent(false);
         if (ChargingStatus == 1) {
             if (!batteryTimer->isActive()) {
                 chargingLevel = 0;
@@ -836,37 +522,37 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
             }
         } else {
             batteryTimer->stop();
-            label_ElectricityNum->setShowPercent(true);
-            label_ElectricityNum->setValue(level);
+            ui.label_ElectricityNum->setShowPercent(true);
+            ui.label_ElectricityNum->setValue(level);
         }
     } else {
-        label_Charging->hide();
-        label_ElectricityNum->setShowPercent(true);
+        ui.label_Charging->hide();
+        ui.label_ElectricityNum->setShowPercent(true);
         batteryTimer->stop();
-        label_ElectricityNum->setValue(Electricity);
+        ui.label_ElectricityNum->setValue(Electricity);
     }
-    label_Mode->setText(KeyboardMode == 0 ? QStringLiteral("USB") : QStringLiteral("2.4G"));
+    ui.label_Mode->setText(KeyboardMode == 0 ? QStringLiteral("USB") : QStringLiteral("2.4G"));
 }
 
 void DDevicePage::onTimerChangingBatteryNum() {
-    label_ElectricityNum->setValue(chargingLevel);
+    ui.label_ElectricityNum->setValue(chargingLevel);
     chargingLevel = chargingLevel + 1 >= 100 ? 0 : chargingLevel + 1;
 }
 
 void DDevicePage::on_pushButton_MoreBig_clicked() {
-    if (label_Multiple->text() == QLatin1String("2.0"))
+    if (ui.label_Multiple->text() == QLatin1String("2.0"))
         return;
     zoomScale += 0.1f;
-    label_Multiple->setText(QString::number(zoomScale, 'f', 1));
+    ui.label_Multiple->setText(QString::number(zoomScale, 'f', 1));
     if (joinFrame)
         joinFrame->setScale(zoomScale);
 }
 
 void DDevicePage::on_pushButton_MoreSmall_clicked() {
-    if (label_Multiple->text() == QLatin1String("1.0"))
+    if (ui.label_Multiple->text() == QLatin1String("1.0"))
         return;
     zoomScale -= 0.1f;
-    label_Multiple->setText(QString::number(zoomScale, 'f', 1));
+    ui.label_Multiple->setText(QString::number(zoomScale, 'f', 1));
     if (joinFrame)
         joinFrame->setScale(zoomScale);
 }
@@ -905,19 +591,19 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex) {
     }
     switch (selIndex) {
     case 0:
-        stackedWidget->setCurrentWidget(page_CustomKeys);
+        ui.stackedWidget->setCurrentWidget(ui.page_CustomKeys);
         customKeysPage->resetForLayer(currentLayer);
-        label_ChangModeTest->setText(tr("Keyboard"));
+        ui.label_ChangModeTest->setText(tr("Keyboard"));
         break;
     case 1:
-        stackedWidget->setCurrentWidget(page_LightsConfig);
+        ui.stackedWidget->setCurrentWidget(ui.page_LightsConfig);
         lightsConfigPage->loadKeyboardLightMode();
-        label_ChangModeTest->setText(tr("Light"));
+        ui.label_ChangModeTest->setText(tr("Light"));
         break;
     case 2:
-        stackedWidget->setCurrentWidget(page_Performance);
+        ui.stackedWidget->setCurrentWidget(ui.page_Performance);
         performancePage->loadPerformanceSettings();
-        label_ChangModeTest->setText(tr("Keyboard"));
+        ui.label_ChangModeTest->setText(tr("Keyboard"));
         break;
     case 3:
         emit sigShowMacroPage();
@@ -928,8 +614,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex) {
 }
 
 void DDevicePage::onAutoIntoCustomKeysPage() {
-    toolButton_CustomKey->setChecked(true);
-    stackedWidget->setCurrentWidget(page_CustomKeys);
+    ui.toolButton_CustomKey->setChecked(true);
+    ui.stackedWidget->setCurrentWidget(ui.page_CustomKeys);
 }
 
 void DDevicePage::on_toolButton_MacroDialog_clicked() {
@@ -938,8 +624,8 @@ void DDevicePage::on_toolButton_MacroDialog_clicked() {
 }
 
 bool DDevicePage::eventFilter(QObject* watched, QEvent* event) {
-    const QList<QObject*> tabs{toolButton_CustomKey, toolButton_LightConfig, toolButton_MacroDialog,
-                               toolButton_Performance};
+    const QList<QObject*> tabs{ui.toolButton_CustomKey, ui.toolButton_LightConfig, ui.toolButton_MacroDialog,
+                               ui.toolButton_Performance};
     const int index = tabs.indexOf(watched);
     if (index >= 0) {
         if (event->type() == QEvent::Enter)
@@ -953,8 +639,8 @@ bool DDevicePage::eventFilter(QObject* watched, QEvent* event) {
 void DDevicePage::showTabToolTip(int index) {
     static const char* const texts[] = {QT_TR_NOOP("Key Custom"), QT_TR_NOOP("Light Setting"),
                                         QT_TR_NOOP("Macro"), QT_TR_NOOP("Performance")};
-    QWidget* buttons[] = {toolButton_CustomKey, toolButton_LightConfig, toolButton_MacroDialog,
-                          toolButton_Performance};
+    QWidget* buttons[] = {ui.toolButton_CustomKey, ui.toolButton_LightConfig, ui.toolButton_MacroDialog,
+                          ui.toolButton_Performance};
     if (arrowPopup)
         arrowPopup->deleteLater();
     auto* text = new DToolTipExplain;
@@ -998,8 +684,8 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked() {
     popup->setArrowPos(120);
     popup->setContentWidget(menu);
     arrowPopup = popup;
-    const QPoint centre = pushButton_ProfileOperate->mapToGlobal(
-        QPoint(pushButton_ProfileOperate->width() / 2, pushButton_ProfileOperate->height()));
+    const QPoint centre = ui.pushButton_ProfileOperate->mapToGlobal(
+        QPoint(ui.pushButton_ProfileOperate->width() / 2, ui.pushButton_ProfileOperate->height()));
     popup->move(centre.x() - 127, centre.y() - 206);
     popup->show();
     popup->activateWindow();
@@ -1015,17 +701,17 @@ void DDevicePage::setProfileDialogs(DProfileDialogs* dialogs) {
 }
 
 bool DDevicePage::isRenamePageShown() const {
-    return stackedWidget_2->currentIndex() == 1;
+    return ui.stackedWidget_2->currentIndex() == 1;
 }
 
 void DDevicePage::loadDeviceProfiles(const hidStructInfoAll& record) {
     // The serial number names the keyboard's folder: give the link its time to read it.
     if (currentLink && !currentLink->isReady()) {
-        waitTimer.start();
-        QPointer<DDeviceKeyboardLink> guard(currentLink);
-        while (guard && !guard->isReady() && waitTimer.elapsed() < 1500)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!guard || guard != currentLink)
+        DDeviceKeyboardLink* link = currentLink;
+        const PumpedWait::Outcome outcome = PumpedWait::until(
+            profileReadyWaitMs, [link] { return link->isReady(); },
+            [this, link] { return currentLink != link; }, link);
+        if (outcome == PumpedWait::Outcome::Gone)
             return;
     }
     currentSN = currentLink ? currentLink->getSerialNumber() : QString();
@@ -1037,7 +723,7 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll& record) {
         if (std::strcmp(record.deviceType, "keyboard") == 0)
             qWarning() << "device page: the keyboard's profile files could not be prepared";
         profileFolder.clear();
-        toolButton_CustomKey->setChecked(true);
+        ui.toolButton_CustomKey->setChecked(true);
         onCurIndexChangedMainPage(0);
         return;
     }
@@ -1060,7 +746,7 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
     if (isRenamePageShown())
         on_pushButton_Cancel_clicked();
 
-    toolButton_CustomKey->setChecked(true);
+    ui.toolButton_CustomKey->setChecked(true);
     onCurIndexChangedMainPage(0);
     if (currentLink) {
         currentLink->setProfileIndex(profileIndex);
@@ -1105,24 +791,24 @@ void DDevicePage::onProfileModifyName() {
     const QString name = profileOps->currentProfileName();
     if (name.isEmpty())
         return;
-    lineEdit_profileName->setText(name);
-    stackedWidget_2->setCurrentIndex(1);
+    ui.lineEdit_profileName->setText(name);
+    ui.stackedWidget_2->setCurrentIndex(1);
 }
 
 void DDevicePage::on_pushButton_Save_clicked() {
-    if (profileOps->renameCurrentProfile(lineEdit_profileName->text()))
-        stackedWidget_2->setCurrentIndex(0);
+    if (profileOps->renameCurrentProfile(ui.lineEdit_profileName->text()))
+        ui.stackedWidget_2->setCurrentIndex(0);
 }
 
 void DDevicePage::on_pushButton_Cancel_clicked() {
-    lineEdit_profileName->clear();
-    stackedWidget_2->setCurrentIndex(0);
+    ui.lineEdit_profileName->clear();
+    ui.stackedWidget_2->setCurrentIndex(0);
 }
 
 void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1) {
     qDebug() << "----------------------------------------profileName:" << arg1;
     // By the item's index, not its name: two profiles may carry the same name.
-    const QVariant index = comboBox_profileList->currentData();
+    const QVariant index = ui.comboBox_profileList->currentData();
     if (index.isValid())
         profileOps->switchProfile(index.toInt());
 }

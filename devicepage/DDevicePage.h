@@ -11,7 +11,6 @@
 #include "dravik_sdk.h"
 #include "hidStructInfoAll.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -19,6 +18,7 @@
 #include <QWidget>
 
 #include "ArrowWidget.h"
+#include "DDevicePageForm.h"
 #include "DKeyboardCommandsOf.h"
 #include "DPageNotice.h"
 #include "DProfileQtDialogs.h"
@@ -55,7 +55,9 @@ class lightDealMain;
 class DDevicePage : public QWidget, private DeviceListHost {
     Q_OBJECT
 public:
+    // How long a new link and the shown keyboard's profile loading wait for the keyboard's answers.
     static constexpr int linkReadyWaitMs = 1300;
+    static constexpr int profileReadyWaitMs = 1500;
 
     explicit DDevicePage(QWidget* parent = nullptr);
     ~DDevicePage() override;
@@ -89,9 +91,9 @@ public:
     DPerformancePage* perfPage() const { return performancePage; }
     DProfileOperations* profiles() const { return profileOps; }
     DOnboardDownload* onboard() const { return onboardDownload; }
-    QComboBox* profileCombo() const { return comboBox_profileList; }
-    QLineEdit* profileNameEdit() const { return lineEdit_profileName; }
-    QScrollArea* deviceListScrollArea() const { return scrollArea_2; }
+    QComboBox* profileCombo() const { return ui.comboBox_profileList; }
+    QLineEdit* profileNameEdit() const { return ui.lineEdit_profileName; }
+    QScrollArea* deviceListScrollArea() const { return ui.scrollArea_2; }
     bool isRenamePageShown() const;
     QByteArray currentProfilePath() const { return QByteArray(profilePath); }
     int currentProfileIndex() const { return profileIndex; }
@@ -188,7 +190,6 @@ private:
     bool hasCurrentLink() const override { return currentLink != nullptr; }
     void reinquireLightConfig() override;
 
-    void buildForm();
     void retranslateTexts();
     void showTabToolTip(int index);
     void dropRectSelection();
@@ -204,48 +205,12 @@ private:
     void endDownloadForGoneKeyboard();
     void setKeyboardCommands(DDeviceKeyboardLink* link);
 
-    // Form.
-    QFrame* frame_left = nullptr;
-    QLabel* label = nullptr;
-    QScrollArea* scrollArea_2 = nullptr;
-    QWidget* scrollAreaWidgetContents_2 = nullptr;
-    QLabel* label_Url = nullptr;
-    QStackedWidget* stackedWidget_3 = nullptr;
-    QWidget* page_HaveDevice = nullptr;
-    QWidget* page_TipShow = nullptr;
-    QWidget* hidDeviceShowFrame = nullptr;
-    QToolButton* toolButton_CustomKey = nullptr;
-    QToolButton* toolButton_LightConfig = nullptr;
-    QToolButton* toolButton_Performance = nullptr;
-    QToolButton* toolButton_MacroDialog = nullptr;
-    QPushButton* pushButton_Test = nullptr;
-    QPushButton* pushButton_ChangModeTest = nullptr;
-    QLabel* label_ChangModeTest = nullptr;
-    QPushButton* pushButton_MoreSmall = nullptr;
-    QPushButton* pushButton_MoreBig = nullptr;
-    QLabel* label_Multiple = nullptr;
-    QLabel* label_Mode = nullptr;
-    QLabel* label_Charging = nullptr;
-    BatteryItem* label_ElectricityNum = nullptr;
-    QStackedWidget* stackedWidget_2 = nullptr;
-    QComboBox* comboBox_profileList = nullptr;
-    QLineEdit* lineEdit_profileName = nullptr;
-    QPushButton* pushButton_Save = nullptr;
-    QPushButton* pushButton_Cancel = nullptr;
-    QPushButton* pushButton_ProfileOperate = nullptr;
-    QStackedWidget* stackedWidget = nullptr;
-    QWidget* page_CustomKeys = nullptr;
-    QWidget* page_LightsConfig = nullptr;
-    QWidget* page_Performance = nullptr;
-    QLabel* label_Tip = nullptr;
-
+    Ui::DDevicePage ui;
     QString desktopPath;
     CbNotice* notice = nullptr;
-    QElapsedTimer waitTimer;
     int currentMainPage = -1;
     int currentKbLightMode = -1;
     QString companyLink;
-    QVBoxLayout* deviceListLayout = nullptr;
     DCustomKeysPage* customKeysPage = nullptr;
     DLightsConfigPage* lightsConfigPage = nullptr;
     DPerformancePage* performancePage = nullptr;

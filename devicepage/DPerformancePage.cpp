@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -59,10 +57,15 @@ DPerformancePage::DPerformancePage(QWidget* parent) : QWidget(parent) {
     QMetaObject::connectSlotsByName(this);
 }
 
-DPerformancePage::~DPerformancePage() {
-    // A wait still running belongs to a call further up this thread's stack: let it end.
-    if (m_waitLoop)
-        m_waitLoop->quit();
+// A wait still running belongs to a call further up this thread's stack: the wait, a member, ends
+// it as the page goes.
+DPerformancePage::~DPerformancePage() = default;
+
+void DPerformancePage::setKeyboardCommands(DKeyboardCommands* commands) {
+    m_commands = commands;
+    ++m_commandsGeneration;
+    // The keyboard a running wait waits for is no longer the shown one.
+    m_ackWait.recheck();
 }
 
 void DPerformancePage::buildForm() {
@@ -253,33 +256,26 @@ DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSec
             QT_TRANSLATE_NOOP("DDevicePage", "The keyboard sleep time must be between 5 and 1000 minutes")));
         return SleepTimeOutcome::KeyboardOutOfRange;
     }
-    if (m_waitLoop) {
+    if (m_ackWait.isRunning()) {
         qDebug() << "Sleep time submit ignored: still waiting for the keyboard";
         return SleepTimeOutcome::Busy;
     }
 
-    // The times go into the profile they were sent for, even when another keyboard or profile is
-    // shown by the time the keyboard answers (the wait runs the event loop).
+    // The times go into the profile they were sent for, even when another profile is applied by
+    // the time the keyboard answers (the wait runs the event loop).
     const auto profilePath = m_profilePath;
     const QByteArray profileIndex = QByteArray::number(m_profileIndex);
     m_sleepTimeAcked = false;
     if (m_commands) {
         m_commands->setSleepTime(lightSeconds, keyboardSeconds);
-        // Events keep flowing while we wait: the acknowledgement itself is one of them.
-        QEventLoop loop;
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        // A coarse timer may fire 5 % early: the keyboard gets its full time.
-        timeout.setTimerType(Qt::PreciseTimer);
-        connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-        m_waitLoop = &loop;
-        timeout.start(ackTimeoutMs);
+        // Events keep flowing while we wait: the acknowledgement itself is one of them. Another
+        // keyboard shown (or none) ends the wait: this one's answer would no longer reach the page.
+        const int generation = m_commandsGeneration;
+        m_ackWait.setGone([this, generation] { return m_commandsGeneration != generation; });
         const QPointer<DPerformancePage> self(this);
-        if (!m_sleepTimeAcked)
-            loop.exec();
+        m_ackWait.run(ackTimeoutMs, [this] { return m_sleepTimeAcked; });
         if (!self) // the page went away while the events ran
             return SleepTimeOutcome::NotAcknowledged;
-        m_waitLoop = nullptr;
     }
     if (!m_sleepTimeAcked) {
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Sleep time set failed")));
@@ -297,8 +293,7 @@ DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSec
 
 void DPerformancePage::onSleepTimeSetSuccessful() {
     m_sleepTimeAcked = true;
-    if (m_waitLoop)
-        m_waitLoop->quit();
+    m_ackWait.recheck();
 }
 
 void DPerformancePage::on_checkBox_disableALT_TAB_clicked() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DKeyboardSettingsLauncher.h"
+#include "PumpedWait.h"
 
 #include <QWidget>
 
@@ -14,7 +15,6 @@
 class CbNoticeInterface;
 class DKeyboardCommands;
 class QCheckBox;
-class QEventLoop;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -49,7 +49,7 @@ public:
     int profileIndex() const { return m_profileIndex; }
 
     // None owned; null means no keyboard / no notice.
-    void setKeyboardCommands(DKeyboardCommands* commands) { m_commands = commands; }
+    void setKeyboardCommands(DKeyboardCommands* commands);
     void setNotice(CbNoticeInterface* notice) { m_notice = notice; }
     // Decides whether "Keyboard properties" is offered.
     void setKeyboardSettingsLauncher(const DKeyboardSettingsLauncher& launcher);
@@ -111,5 +111,7 @@ private:
     CbNoticeInterface* m_notice = nullptr;
     DKeyboardSettingsLauncher m_launcher;
     bool m_sleepTimeAcked = false;
-    QEventLoop* m_waitLoop = nullptr;
+    // Counts keyboard changes, so a wait can tell that the keyboard it waits for is not shown any more.
+    int m_commandsGeneration = 0;
+    PumpedWait m_ackWait;
 };

@@ -9,6 +9,7 @@
 #include "OnboardFixture.h"
 #include "SimKeyboardProcess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -191,25 +192,35 @@ TEST_F(OnboardDownloadTest, TheSlotClearingWaitsFourHundredMillisecondsAfterBoth
 // A worker slowed down by a busy machine: the keyboard still gets its whole pause, counted from
 // the write of the last key report rather than from its queueing. Times are the worker's own
 // writes, so the bound holds however late the worker runs.
-TEST(OnboardDownloadSlowWorker, ThePauseCountsFromTheLastKeyReportsWrite) {
+// A worker on a recording transport that takes about 200 ms to write the 20 key reports, and a
+// keyboard that acknowledges every macro report once written and never reports a status.
+class OnboardDownloadSlowWorker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        transport.pause = std::chrono::milliseconds(5);
+        ASSERT_EQ(worker.openPath("sim:slow"), 0);
+        download.setHidInterface(&worker);
+        download.setStatusTimeout(50);
+        transport.onWrite = [this](const QByteArray& r) {
+            if (quint8(r[1]) == 0x18)
+                QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
+        };
+        worker.start();
+        folder.writeLayer(0, {});
+        folder.writeLayer(1, {});
+    }
+    DOnboardDownload::Result run() {
+        return download.onTheKeyboardIntoDownloading(folder.path(), layout(kSpecialPositions));
+    }
+
     FakeHidTransport transport;
-    transport.pause = std::chrono::milliseconds(5); // about 200 ms to write the 20 key reports
-    MainHidInterFace worker(&transport, 1, kModel);
-    ASSERT_EQ(worker.openPath("sim:slow"), 0);
+    MainHidInterFace worker{&transport, 1, kModel};
     DOnboardDownload download;
-    download.setHidInterface(&worker);
-    download.setStatusTimeout(50);
-    // Every macro report is acknowledged once written.
-    transport.onWrite = [&](const QByteArray& r) {
-        if (quint8(r[1]) == 0x18)
-            QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
-    };
-    worker.start();
     ProfileFolder folder;
-    folder.writeLayer(0, {});
-    folder.writeLayer(1, {});
-    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout(kSpecialPositions)),
-              DOnboardDownload::Result::Successful);
+};
+
+TEST_F(OnboardDownloadSlowWorker, ThePauseCountsFromTheLastKeyReportsWrite) {
+    EXPECT_EQ(run(), DOnboardDownload::Result::Successful);
 
     std::chrono::steady_clock::time_point lastKeyWrite, firstMacroWrite;
     int keyWrites = 0;
@@ -228,6 +239,59 @@ TEST(OnboardDownloadSlowWorker, ThePauseCountsFromTheLastKeyReportsWrite) {
     ASSERT_EQ(keyWrites, 20) << "both layers precede the clearing";
     ASSERT_NE(firstMacroWrite, std::chrono::steady_clock::time_point{});
     EXPECT_GE(firstMacroWrite - lastKeyWrite, std::chrono::milliseconds(400));
+}
+
+// The window is not frozen while the worker writes both layers: an event posted to the GUI thread
+// before the download is handled while the key reports are still being written, not after.
+TEST_F(OnboardDownloadSlowWorker, EventsFlowWhileTheLayersAreWritten) {
+    int keyReportsWrittenWhenHandled = -1;
+    QTimer::singleShot(0, [&] {
+        keyReportsWrittenWhenHandled = 0;
+        for (const TransportEvent& e : transport.events())
+            if (e.kind == TransportEvent::Write && quint8(e.data[1]) == 0x17)
+                ++keyReportsWrittenWhenHandled;
+    });
+    EXPECT_EQ(run(), DOnboardDownload::Result::Successful);
+    ASSERT_GE(keyReportsWrittenWhenHandled, 0) << "the event was handled during the download";
+    EXPECT_LT(keyReportsWrittenWhenHandled, 20) << "and before the worker had written both layers";
+}
+
+// A keyboard that goes away while the download waits for its verdict ends that wait at once, not
+// when the wait's three seconds are up.
+TEST(OnboardDownloadStatus, AWorkerGoneDuringTheStatusWaitEndsItAtOnce) {
+    FakeHidTransport transport;
+    auto worker = std::make_unique<MainHidInterFace>(&transport, 1, kModel);
+    ASSERT_EQ(worker->openPath("sim:gone"), 0);
+    DOnboardDownload download;
+    download.setHidInterface(worker.get());
+    QElapsedTimer sinceGone;
+    int macroReports = 0;
+    // Every macro report is acknowledged; the keyboard never reports a status. Shortly after the
+    // last one the worker is deleted, as the page does with an unplugged keyboard's.
+    transport.onWrite = [&](const QByteArray& r) {
+        if (quint8(r[1]) != 0x18)
+            return;
+        QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
+        if (++macroReports == 50)
+            QMetaObject::invokeMethod(
+                &download,
+                [&] {
+                    QTimer::singleShot(200, [&] {
+                        worker.reset();
+                        sinceGone.start();
+                    });
+                },
+                Qt::QueuedConnection);
+    };
+    worker->start();
+    ProfileFolder folder;
+    folder.writeLayer(0, {});
+    folder.writeLayer(1, {});
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout()),
+              DOnboardDownload::Result::Failed);
+    ASSERT_TRUE(sinceGone.isValid()) << "the worker went during the download";
+    EXPECT_LT(sinceGone.elapsed(), 1000);
+    EXPECT_EQ(download.attemptCount(), 1) << "no repeat once the keyboard is gone";
 }
 
 TEST_F(OnboardDownloadTest, ALostAcknowledgementIsRecoveredByResending) {
