@@ -7,6 +7,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
+#include "DLightRoutingTargets.h"
 #include "DLightsConfigPage.h"
 #include "DOnboardDownload.h"
 #include "DPerformancePage.h"
@@ -29,7 +30,6 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,20 +50,6 @@
 namespace {
 
 const char* const kDefaultCompanyLink = "https://www.corvyn-keyboards.com";
-bool isInteractiveMode(int ledType) {
-    switch (ledType) {
-    case 6:
-    case 7:
-    case 8:
-    case 11:
-    case 12:
-    case 16:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString recordKey(const hidStructInfoAll& record) {
     const QString path =
         QString::fromLatin1(record.hidPath, int(strnlen(record.hidPath, sizeof(record.hidPath))));
@@ -127,6 +113,12 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
             &DDevicePage::onCustomLightItemHaveChanged);
     connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
             &DDevicePage::onLightConfigHaveChanged_Custom);
+
+    lightEngineTarget = std::make_unique<DLightEngineOf<lightDealMain>>(lightEngine);
+    lightsPageTarget = std::make_unique<DLightingPageOf<DLightsConfigPage>>(lightsConfigPage);
+    keyHookTarget = std::make_unique<DKeyHookOf<DCustomKeysPage>>(customKeysPage);
+    lightRouting =
+        std::make_unique<DLightRouting>(*lightEngineTarget, *lightsPageTarget, *keyHookTarget, viewState);
 
     partsNotice = std::make_unique<DPageNotice>(notice, [this] { return noticePosition(); });
     performancePage = new DPerformancePage(ui.page_Performance);
@@ -350,8 +342,8 @@ void DDevicePage::closeLink(const QString& hidPath, bool shown) {
 void DDevicePage::releaseShownKeyboard(ReleaseCause cause) {
     if (currentLink != nullptr && currentLink == downloadLink)
         endDownloadForGoneKeyboard();
-    if (joinFrame)
-        joinFrame->setLightView(false);
+    if (hidDeviceJoinFrame* view = viewState.view())
+        view->setLightView(false);
     stopLightEngineIfRunning();
     if (cause == ReleaseCause::Unplugged)
         customKeysPage->setInteractLightsHook(false, 3);
@@ -374,18 +366,11 @@ void DDevicePage::setKeyboardCommands(DDeviceKeyboardLink* link) {
 }
 
 void DDevicePage::clearKeyboardView() {
-    DDataManager::getInstance()->setKeySelectFrame(nullptr);
-    DDataManager::getInstance()->setKeyButtonList({});
-    DDataManager::getInstance()->setKeyButtonMap({});
-    std::memset(keyButtons, 0, sizeof(keyButtons));
+    viewState.clear();
     for (int row = 0; row < lightDealMain::kRows; ++row)
         for (int column = 0; column < lightDealMain::kColumns; ++column)
             lightEngine->setKeyButton(row, column, nullptr);
     lightEngine->setSideLightButtons({});
-    delete viewContainer;
-    viewContainer = nullptr;
-    joinFrame = nullptr;
-    dragArea = nullptr;
 }
 
 void DDevicePage::showDevice(const hidStructInfoAll& record) {
@@ -397,8 +382,6 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
     currentSN = currentLink ? currentLink->getSerialNumber() : QString();
     setKeyboardCommands(currentLink);
 
-    zoomScale = 1.0f;
-    ui.label_Multiple->setText(QStringLiteral("1.0"));
     lightsConfigPage->setHidInterface(currentHidInterface);
     lightEngine->setDeviceInfo(record);
     lightEngine->setHidInterface(currentHidInterface);
@@ -408,44 +391,22 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
         lightEngine->setLightTypeInfo(currentLink->getKbLightTypeInfo(), currentLink->getSideLightTypeInfo());
     }
 
-    // The keyboard view is rebuilt for every shown keyboard.
+    // The keyboard view is rebuilt for every shown keyboard, at zoom 1.0.
     clearKeyboardView();
-    viewContainer = new QWidget(ui.hidDeviceShowFrame);
-    viewContainer->setObjectName(QStringLiteral("viewContainer"));
-    auto* stack = new QGridLayout(viewContainer);
-    stack->setContentsMargins(0, 0, 0, 0);
-    joinFrame = new hidDeviceJoinFrame(viewContainer);
-    dragArea = new dragShowArea(viewContainer);
-    stack->addWidget(joinFrame, 0, 0);
-    stack->addWidget(dragArea, 0, 0);
-    dragArea->hide();
-    ui.hidDeviceShowFrame->layout()->addWidget(viewContainer);
-    joinFrame->setHidInfo(record);
-    joinFrame->setScale(zoomScale);
-    connect(joinFrame, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
-    connect(dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
-    connect(dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this,
+    viewState.build(record, ui.hidDeviceShowFrame);
+    ui.label_Multiple->setText(viewState.zoomText());
+    connect(viewState.view(), &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this,
+            &DDevicePage::onDragAreaMoveOneKey);
+    connect(viewState.overlay(), &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
+    connect(viewState.overlay(), &dragShowArea::sigDragShowAreaMouseMovePoint, this,
             &DDevicePage::onDragShowAreaMouseMovePoint);
-    connect(dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
+    connect(viewState.overlay(), &dragShowArea::sigDragAreaMousePressOrRelease, this,
             &DDevicePage::onDragAreaMousePressOrRelease);
-    // The key layer publishes itself to the data object once its layout file is built; for a model
-    // without one the data object keeps a null frame and empty tables, and the grid stays empty.
-    keySelectFrame* keys = joinFrame->getKeyLayer();
-    if (keys != nullptr && DDataManager::getInstance()->getKeySelectFrame() == keys) {
-        for (int row = 0; row < 6; ++row)
-            for (int column = 0; column < 22; ++column)
-                keyButtons[row][column] = keys->getKeyButtonAt(row, column);
-    }
-    viewContainer->show();
     firstDeviceShow = false;
-    if (dragArea)
-        dragArea->lower();
-    joinFrame->raise();
-    joinFrame->show();
     const QPointer<DDeviceKeyboardLink> shownLink(currentLink);
     loadDeviceProfiles(record);
     // The waits for the link run the event loop: a keyboard that went meanwhile is not started.
-    if (currentLink != shownLink || joinFrame == nullptr)
+    if (currentLink != shownLink || viewState.view() == nullptr)
         return;
     startLightEngine();
 }
@@ -540,21 +501,13 @@ void DDevicePage::onTimerChangingBatteryNum() {
 }
 
 void DDevicePage::on_pushButton_MoreBig_clicked() {
-    if (ui.label_Multiple->text() == QLatin1String("2.0"))
-        return;
-    zoomScale += 0.1f;
-    ui.label_Multiple->setText(QString::number(zoomScale, 'f', 1));
-    if (joinFrame)
-        joinFrame->setScale(zoomScale);
+    if (viewState.zoomIn())
+        ui.label_Multiple->setText(viewState.zoomText());
 }
 
 void DDevicePage::on_pushButton_MoreSmall_clicked() {
-    if (ui.label_Multiple->text() == QLatin1String("1.0"))
-        return;
-    zoomScale -= 0.1f;
-    ui.label_Multiple->setText(QString::number(zoomScale, 'f', 1));
-    if (joinFrame)
-        joinFrame->setScale(zoomScale);
+    if (viewState.zoomOut())
+        ui.label_Multiple->setText(viewState.zoomText());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -562,33 +515,8 @@ void DDevicePage::on_pushButton_MoreSmall_clicked() {
 // ---------------------------------------------------------------------------------------------
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex) {
-    currentKbLightMode = -1;
-    currentMainPage = selIndex;
-    keySelectFrame* keys = DDataManager::getInstance()->getKeySelectFrame();
-    if (selIndex == 1) {
-        if (joinFrame)
-            joinFrame->lower();
-        if (dragArea) {
-            dragArea->raise();
-            dragArea->show();
-        }
-        if (joinFrame)
-            joinFrame->setLightView(true);
-        if (keys)
-            keys->setSideLightsVisible(true);
-    } else {
-        if (dragArea)
-            dragArea->lower();
-        if (joinFrame) {
-            joinFrame->raise();
-            joinFrame->show();
-            joinFrame->setLightView(false);
-        }
-        if (keys) {
-            keys->setSideLightsVisible(false);
-            keys->setKeysSelectable(true);
-        }
-    }
+    lightRouting->setMainPage(selIndex);
+    viewState.setLightTab(selIndex == 1);
     switch (selIndex) {
     case 0:
         ui.stackedWidget->setCurrentWidget(ui.page_CustomKeys);
@@ -740,6 +668,7 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
     std::memset(profilePath, 0, sizeof(profilePath));
     std::memcpy(profilePath, path.constData(), size_t(qMin(path.size(), int(sizeof(profilePath)) - 1)));
     profileIndex = index;
+    viewState.setProfile(QByteArray(profilePath), profileIndex);
     currentLayer = profileOps->currentLayer();
     // A rename left open names the profile it was opened for; Save must not give that name to the
     // profile, layer or keyboard now current.
@@ -899,159 +828,64 @@ void DDevicePage::endDownloadForGoneKeyboard() {
 // Routing between the lighting page, the key page, the light engine and the keyboard view
 // ---------------------------------------------------------------------------------------------
 
-void DDevicePage::dropRectSelection() {
-    if (joinFrame)
-        joinFrame->selectRect(0, 0, 0, 0);
-}
-
-void DDevicePage::setCustomLook(bool on) {
-    if (dragArea)
-        dragArea->setDragEnabled(on);
-    if (keySelectFrame* keys = DDataManager::getInstance()->getKeySelectFrame())
-        keys->setKeysSelectable(on);
-}
-
-void DDevicePage::setInteractHook(bool on) {
-    customKeysPage->setInteractLightsHook(on);
-}
-
 void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu) {
-    if (currentKbLightMode == 10 && lightIndex != 10)
-        dropRectSelection();
-    setInteractHook(isInteractiveMode(colorInfoDataStu.ledType));
-    setCustomLook(lightIndex == 10);
-    currentKbLightMode = lightIndex;
-    lightEngine->setKeyboardColorInfoDataStu(colorInfoDataStu);
+    lightRouting->onSelectCurrentLightTypeIndex_KB(lightIndex, colorInfoDataStu);
 }
 
-void DDevicePage::onSelectCurrentLightTypeIndex_Side(int, colorInfoData colorInfoDataStu) {
-    lightEngine->setSideColorInfoDataStu(colorInfoDataStu);
+void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu) {
+    lightRouting->onSelectCurrentLightTypeIndex_Side(lightIndex, colorInfoDataStu);
 }
 
-void DDevicePage::onLightConfigHaveChanged(int, colorInfoData colorInfoDataStu) {
-    if (colorInfoDataStu.hidType == 0)
-        lightEngine->setKeyboardColorInfoDataStuHaveChanged(colorInfoDataStu);
-    else if (colorInfoDataStu.hidType == 1)
-        lightEngine->setSideColorInfoDataStuHaveChanged(colorInfoDataStu);
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu) {
+    lightRouting->onLightConfigHaveChanged(lightConfigChangedFrom, colorInfoDataStu);
 }
 
-void DDevicePage::onLightConfigHaveChanged_Custom(int, colorInfoData colorInfoDataStu) {
-    const QColor colour(colorInfoDataStu.topR, colorInfoDataStu.topG, colorInfoDataStu.topB, 255);
-    if (joinFrame) {
-        for (keyboardButCustom* key : joinFrame->getSelectedKeyList()) {
-            key->setLightColor(colour);
-            key->setCustomLightColor(colour);
-        }
-    }
-    lightEngine->updateCustomLightColors(1, customLightUsingFlagIndex);
-    saveCustomLight(joinFrame ? joinFrame->getSelectedKeyList() : QList<keyboardButCustom*>());
-    lightsConfigPage->sendCurrentCustomLight();
+void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom,
+                                                  colorInfoData colorInfoDataStu) {
+    lightRouting->onLightConfigHaveChanged_Custom(lightConfigChangedFrom, colorInfoDataStu);
 }
 
 void DDevicePage::saveCustomLight(const QList<keyboardButCustom*>&) {
-    if (profilePath[0] == 0)
-        return;
-    DProfileDefaults(QByteArray(profilePath), currentHidInfo.layoutKeyCount, false)
-        .saveCustomLight(profileIndex, lightsConfigPage->currentCustomLightIndex(), keyButtons);
+    viewState.storeCustomLight(lightsConfigPage->currentCustomLightIndex());
 }
 
 void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString) {
-    const QColor black(0, 0, 0, 255);
-    for (auto& row : keyButtons) {
-        for (keyboardButCustom* key : row) {
-            if (key) {
-                key->setLightColor(black);
-                key->setCustomLightColor(black);
-            }
-        }
-    }
-    if (profilePath[0] != 0) {
-        std::list<customLightDataInfo> items;
-        const QByteArray index = QByteArray::number(profileIndex);
-        CDravikXML_ProFileCustomLightInfoSelectAll(profilePath, index.constData(),
-                                                   strCustomLightIndex.toUtf8().constData(), &items);
-        for (const customLightDataInfo& item : items) {
-            const int row = item.row;
-            const int column = item.column;
-            if (row < 0 || row > 5 || column < 0 || column > 21 || keyButtons[row][column] == nullptr)
-                continue;
-            const QColor colour(item.R, item.G, item.B, 255);
-            keyButtons[row][column]->setLightColor(colour);
-            keyButtons[row][column]->setCustomLightColor(colour);
-        }
-    }
-    customLightUsingFlagIndex = flagIndex;
-    lightEngine->updateCustomLightColors(0, flagIndex);
+    lightRouting->onCustomLightItemHaveChanged(flagIndex, strCustomLightIndex);
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType) {
-    lightsConfigPage->showLightTarget(hidType, ledType);
-    if (hidType == 0) {
-        dropRectSelection();
-        setCustomLook(false);
-        setInteractHook(isInteractiveMode(ledType));
-    }
-    if (currentMainPage == 0) {
-        if (keySelectFrame* keys = DDataManager::getInstance()->getKeySelectFrame())
-            keys->setKeysSelectable(true);
-    }
+    lightRouting->onLightConfigHaveChanged_HidSend(hidType, ledType);
 }
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType,
                                                               int usingCustomIndex) {
-    dropRectSelection();
-    setCustomLook(true);
-    lightsConfigPage->selectCustomLightSlot(hidType, ledType, usingCustomIndex);
+    lightRouting->onCustomLight_ConfigHaveChanged_HidSend0x09(hidType, ledType, usingCustomIndex);
 }
 
 void DDevicePage::onInteractLightsPointXY(int indexX, int indexY) {
-    lightEngine->setInteractKeyPoint(indexX, indexY);
-}
-
-DDevicePage::DragRect DDevicePage::orderDragCorners(int startX, int startY, int endX, int endY) {
-    DragRect r;
-    if (startX < endX && startY < endY)
-        r = {startX, startY, endX, endY};
-    else if (startX > endX && startY > endY)
-        r = {endX, endY, startX, startY};
-    else if (startX < endX && startY > endY)
-        r = {startX, endY, endX, startY};
-    else if (startX > endX && startY < endY)
-        r = {endX, startY, startX, endY};
-    return r;
+    lightRouting->onInteractLightsPointXY(indexX, indexY);
 }
 
 void DDevicePage::onDragArea_SelectKeys(int startX, int startY, int endX, int endY) {
-    if (currentMainPage != 1 || currentKbLightMode != 10 || joinFrame == nullptr)
-        return;
-    // A click without movement keeps the selection the clicks built.
-    if (startX == endX && startY == endY)
-        return;
-    const DragRect r = orderDragCorners(startX, startY, endX, endY);
-    joinFrame->selectRect(r.left, r.top, r.right, r.bottom);
+    lightRouting->onDragArea_SelectKeys(startX, startY, endX, endY);
 }
 
 void DDevicePage::onDragShowAreaMouseMovePoint(int moveX, int moveY) {
-    if (currentMainPage != 1 || currentKbLightMode != 10 || joinFrame == nullptr)
-        return;
-    joinFrame->hoverAt(moveX, moveY);
+    lightRouting->onDragShowAreaMouseMovePoint(moveX, moveY);
 }
 
 void DDevicePage::onDragAreaMousePressOrRelease(bool isMousePress) {
-    if (currentMainPage != 1 || currentKbLightMode != 10 || joinFrame == nullptr)
-        return;
-    joinFrame->setOneKeySelect(isMousePress);
+    lightRouting->onDragAreaMousePressOrRelease(isMousePress);
 }
 
 void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey) {
-    if (dragArea)
-        dragArea->setOneKeyMode(isSelectedOneKey);
+    lightRouting->onDragAreaMoveOneKey(isSelectedOneKey);
 }
 
 void DDevicePage::startLightEngine() {
     for (int row = 0; row < lightDealMain::kRows; ++row)
         for (int column = 0; column < lightDealMain::kColumns; ++column)
-            lightEngine->setKeyButton(row, column, keyButtons[row][column]);
+            lightEngine->setKeyButton(row, column, viewState.keyButtons()[row][column]);
     if (keySelectFrame* keys = DDataManager::getInstance()->getKeySelectFrame())
         lightEngine->setSideLightButtons(keys->getSideLightButtonList());
     lightEngine->initMusicalRhythm(currentHidInfo.layoutKeyCount, 11, 30.0, 930.0);

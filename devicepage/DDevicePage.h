@@ -20,6 +20,8 @@
 #include "ArrowWidget.h"
 #include "DDevicePageForm.h"
 #include "DKeyboardCommandsOf.h"
+#include "DKeyboardViewState.h"
+#include "DLightRouting.h"
 #include "DPageNotice.h"
 #include "DProfileQtDialogs.h"
 
@@ -76,9 +78,9 @@ public:
     DDeviceListItem* getCurrentItem() const { return currentItem; }
     DDeviceKeyboardLink* getCurrentLink() const { return currentLink; }
     QString getCurrentSN() const { return currentSN; }
-    float getZoomScale() const { return zoomScale; }
+    float getZoomScale() const { return viewState.zoom(); }
     int getChargingLevel() const { return chargingLevel; }
-    int getCurrentMainPage() const { return currentMainPage; }
+    int getCurrentMainPage() const { return lightRouting->mainPage(); }
     bool isBatteryTimerRunning() const;
     CbNotice* pageNotice() const { return notice; }
     ArrowWidget* currentPopup() const { return arrowPopup; }
@@ -87,7 +89,7 @@ public:
     lightDealMain* engine() const { return lightEngine; }
     bool isTipPageShown() const;
     QString companyLinkAddress() const { return companyLink; }
-    hidDeviceJoinFrame* keyboardView() const { return joinFrame; }
+    hidDeviceJoinFrame* keyboardView() const { return viewState.view(); }
     DPerformancePage* perfPage() const { return performancePage; }
     DProfileOperations* profiles() const { return profileOps; }
     DOnboardDownload* onboard() const { return onboardDownload; }
@@ -101,17 +103,6 @@ public:
 
     // The questions of the profile menu and the reset; null restores the Qt dialogs. Not owned.
     void setProfileDialogs(DProfileDialogs* dialogs);
-
-    // The corners of a drag on the overlay as the view's rectangle selection takes them: left,
-    // top, right, bottom. A drag along a line (equal x or equal y) gives all zeros, which clears
-    // the selection.
-    struct DragRect {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-    };
-    static DragRect orderDragCorners(int startX, int startY, int endX, int endY);
 
 signals:
     void sigShowMacroPage();
@@ -192,9 +183,6 @@ private:
 
     void retranslateTexts();
     void showTabToolTip(int index);
-    void dropRectSelection();
-    void setCustomLook(bool on);
-    void setInteractHook(bool on);
     void clearKeyboardView();
     void loadDeviceProfiles(const hidStructInfoAll& record);
     // The profile operations made a file and index current: every part that reads or writes the
@@ -208,18 +196,12 @@ private:
     Ui::DDevicePage ui;
     QString desktopPath;
     CbNotice* notice = nullptr;
-    int currentMainPage = -1;
-    int currentKbLightMode = -1;
     QString companyLink;
     DCustomKeysPage* customKeysPage = nullptr;
     DLightsConfigPage* lightsConfigPage = nullptr;
     DPerformancePage* performancePage = nullptr;
     lightDealMain* lightEngine = nullptr;
     QPointer<ArrowWidget> arrowPopup;
-    QWidget* viewContainer = nullptr;
-    hidDeviceJoinFrame* joinFrame = nullptr;
-    dragShowArea* dragArea = nullptr;
-    float zoomScale = 1.0f;
     bool firstDeviceShow = true;
     int currentLayer = -1;
     bool sleepTimeAcked = false;
@@ -232,8 +214,6 @@ private:
     DDeviceListItem* currentItem = nullptr;
     DDeviceKeyboardLink* currentLink = nullptr;
     MainHidInterFace* currentHidInterface = nullptr;
-    keyboardButCustom* keyButtons[6][22] = {};
-    int customLightUsingFlagIndex = -1;
     QTimer* batteryTimer = nullptr;
     int chargingLevel = 0;
     QButtonGroup* tabGroup = nullptr;
@@ -253,6 +233,13 @@ private:
     QMap<int, DDeviceListItem*> tilesById;
     // Links whose keyboard went away: their workers are closed; they go with the page.
     QList<DDeviceKeyboardLink*> retiredLinks;
+    // The shown keyboard's view, and the light routing that drives it, the engine, the lighting
+    // page and the key page's hook through their adapters.
+    DKeyboardViewState viewState;
+    std::unique_ptr<DLightRouting::Engine> lightEngineTarget;
+    std::unique_ptr<DLightRouting::LightingPage> lightsPageTarget;
+    std::unique_ptr<DLightRouting::KeyHook> keyHookTarget;
+    std::unique_ptr<DLightRouting> lightRouting;
     SdkDeviceEnumerationSource enumerationSource;
     DeviceListController listLogic;
 };

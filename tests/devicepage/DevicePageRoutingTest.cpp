@@ -170,29 +170,6 @@ TEST_F(Routing, LeavingCustomDropsTheRectangleSelectionChoosingItAgainKeepsIt) {
         EXPECT_FALSE(key->isRectSelected());
 }
 
-TEST(DragCorners, AreOrderedIntoLeftTopRightBottomAndALineClears) {
-    struct Case {
-        int sx, sy, ex, ey;
-        int left, top, right, bottom;
-    };
-    const Case cases[] = {
-        {100, 50, 40, 80, 40, 50, 100, 80}, // right to left, downwards
-        {40, 50, 100, 80, 40, 50, 100, 80}, // left to right, downwards
-        {100, 80, 40, 50, 40, 50, 100, 80}, // right to left, upwards
-        {40, 80, 100, 50, 40, 50, 100, 80}, // left to right, upwards
-        {40, 50, 40, 90, 0, 0, 0, 0},       // a vertical line
-        {40, 50, 90, 50, 0, 0, 0, 0},       // a horizontal line
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sx << "," << c.sy << " -> " << c.ex << "," << c.ey);
-        const DDevicePage::DragRect r = DDevicePage::orderDragCorners(c.sx, c.sy, c.ex, c.ey);
-        EXPECT_EQ(r.left, c.left);
-        EXPECT_EQ(r.top, c.top);
-        EXPECT_EQ(r.right, c.right);
-        EXPECT_EQ(r.bottom, c.bottom);
-    }
-}
-
 TEST_F(Routing, DragsSelectOnlyOnTheLightTabInCustomMode) {
     hidDeviceJoinFrame* view = page->keyboardView();
     const QSize size = view->size();

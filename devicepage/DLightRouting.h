@@ -1,0 +1,115 @@
+// The road of light events between the lighting page, the light engine, the key page's key-press
+// hook and the shown keyboard's view: which light modes switch the hook on, what the Custom mode
+// enables in the view, where a painted colour and a chosen custom light go, how the keyboard's own
+// light reports are shown, and when the drag overlay's events reach the view. None of those parts
+// holds a pointer to another for this; each is reached through one of the small interfaces below.
+// A plain class: the device page's slots forward to it.
+#pragma once
+
+#include "dravik_sdk.h"
+
+#include <QColor>
+#include <QString>
+
+class DLightRouting {
+public:
+    // The light engine: what it shows and sends.
+    class Engine {
+    public:
+        virtual ~Engine() = default;
+        virtual void setKeyboardMode(const colorInfoData& light) = 0;
+        virtual void setSideMode(const colorInfoData& light) = 0;
+        virtual void keyboardLightChanged(const colorInfoData& light) = 0;
+        virtual void sideLightChanged(const colorInfoData& light) = 0;
+        // cause 1: painted keys; cause 0: a custom light chosen. usingFlagIndex: its device slot.
+        virtual void updateCustomLightColors(int cause, int usingFlagIndex) = 0;
+        virtual void setInteractKeyPoint(int indexX, int indexY) = 0;
+    };
+    // The lighting page.
+    class LightingPage {
+    public:
+        virtual ~LightingPage() = default;
+        virtual void showLightTarget(int hidType, int ledType) = 0;
+        virtual void selectCustomLightSlot(int hidType, int ledType, int usingCustomIndex) = 0;
+        virtual void sendCurrentCustomLight() = 0;
+        // The custom light the lighting page has chosen, which painted colours belong to.
+        virtual int currentCustomLightIndex() const = 0;
+    };
+    // The key page's key-press hook of the interactive light modes.
+    class KeyHook {
+    public:
+        virtual ~KeyHook() = default;
+        virtual void setInteractLightsHook(bool on) = 0;
+    };
+    // The shown keyboard's view; every call does nothing while no keyboard is shown.
+    class View {
+    public:
+        virtual ~View() = default;
+        virtual void dropRectSelection() = 0;
+        // Custom look: the overlay drags and the keys can be selected in the light look.
+        virtual void setCustomLook(bool on) = 0;
+        virtual void setKeysSelectable(bool on) = 0;
+        virtual void selectRect(int left, int top, int right, int bottom) = 0;
+        virtual void hoverAt(int x, int y) = 0;
+        virtual void setOneKeySelect(bool pressed) = 0;
+        virtual void setOneKeyMode(bool overAKey) = 0;
+        // The selected keys take the colour as light and custom-light colour.
+        virtual void paintSelection(const QColor& colour) = 0;
+        // Every key's colour becomes the profile's custom light customLightIndex.
+        virtual void storeCustomLight(int customLightIndex) = 0;
+        // Every key black, then the colours of the profile's custom light customLightIndex.
+        virtual void loadCustomLight(const QString& customLightIndex) = 0;
+    };
+
+    // The corners of a drag on the overlay as the view's rectangle selection takes them. A drag
+    // along a line (equal x or equal y) gives all zeros, which clears the selection.
+    struct DragRect {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    static DragRect orderDragCorners(int startX, int startY, int endX, int endY);
+    // Reactive and the other modes that light keys as they are pressed.
+    static bool isInteractiveMode(int ledType);
+
+    static constexpr int customMode = 10;
+    static constexpr int lightTab = 1;
+
+    DLightRouting(Engine& engine, LightingPage& lights, KeyHook& hook, View& view);
+
+    // The tab shown (0 keys, 1 light, 2 performance, 3 macro); every switch forgets the mode.
+    void setMainPage(int index);
+    int mainPage() const { return m_mainPage; }
+    int keyboardMode() const { return m_keyboardMode; }
+    int customLightSlot() const { return m_customLightSlot; }
+
+    // From the lighting page.
+    void onSelectCurrentLightTypeIndex_KB(int lightIndex, const colorInfoData& light);
+    void onSelectCurrentLightTypeIndex_Side(int lightIndex, const colorInfoData& light);
+    void onLightConfigHaveChanged(int changedFrom, const colorInfoData& light);
+    void onLightConfigHaveChanged_Custom(int changedFrom, const colorInfoData& light);
+    void onCustomLightItemHaveChanged(int flagIndex, const QString& customLightIndex);
+    // From the shown keyboard's link.
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    // From the key page, while its hook runs.
+    void onInteractLightsPointXY(int indexX, int indexY);
+    // From the drag overlay and the view.
+    void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
+    void onDragShowAreaMouseMovePoint(int moveX, int moveY);
+    void onDragAreaMousePressOrRelease(bool isMousePress);
+    void onDragAreaMoveOneKey(bool isSelectedOneKey);
+
+private:
+    // The drag overlay acts only on the light tab in Custom mode.
+    bool dragsSelect() const { return m_mainPage == lightTab && m_keyboardMode == customMode; }
+
+    Engine& m_engine;
+    LightingPage& m_lights;
+    KeyHook& m_hook;
+    View& m_view;
+    int m_mainPage = -1;
+    int m_keyboardMode = -1;
+    int m_customLightSlot = -1;
+};

@@ -1,0 +1,53 @@
+// The light routing's targets over the real parts: any object with the light engine's, the
+// lighting page's or the key page's calls (or a test's stand-in with the same calls). Not owned;
+// each must outlive its adapter.
+#pragma once
+
+#include "DLightRouting.h"
+
+template <class Target> class DLightEngineOf : public DLightRouting::Engine {
+public:
+    explicit DLightEngineOf(Target* target) : m_target(target) {}
+    void setKeyboardMode(const colorInfoData& light) override {
+        m_target->setKeyboardColorInfoDataStu(light);
+    }
+    void setSideMode(const colorInfoData& light) override { m_target->setSideColorInfoDataStu(light); }
+    void keyboardLightChanged(const colorInfoData& light) override {
+        m_target->setKeyboardColorInfoDataStuHaveChanged(light);
+    }
+    void sideLightChanged(const colorInfoData& light) override {
+        m_target->setSideColorInfoDataStuHaveChanged(light);
+    }
+    void updateCustomLightColors(int cause, int usingFlagIndex) override {
+        m_target->updateCustomLightColors(cause, usingFlagIndex);
+    }
+    void setInteractKeyPoint(int indexX, int indexY) override {
+        m_target->setInteractKeyPoint(indexX, indexY);
+    }
+
+private:
+    Target* m_target;
+};
+
+template <class Target> class DLightingPageOf : public DLightRouting::LightingPage {
+public:
+    explicit DLightingPageOf(Target* target) : m_target(target) {}
+    void showLightTarget(int hidType, int ledType) override { m_target->showLightTarget(hidType, ledType); }
+    void selectCustomLightSlot(int hidType, int ledType, int usingCustomIndex) override {
+        m_target->selectCustomLightSlot(hidType, ledType, usingCustomIndex);
+    }
+    void sendCurrentCustomLight() override { m_target->sendCurrentCustomLight(); }
+    int currentCustomLightIndex() const override { return m_target->currentCustomLightIndex(); }
+
+private:
+    Target* m_target;
+};
+
+template <class Target> class DKeyHookOf : public DLightRouting::KeyHook {
+public:
+    explicit DKeyHookOf(Target* target) : m_target(target) {}
+    void setInteractLightsHook(bool on) override { m_target->setInteractLightsHook(on); }
+
+private:
+    Target* m_target;
+};

@@ -1,0 +1,321 @@
+// The light routing on its own: the lighting page, the light engine, the key page's hook and the
+// view are recording fakes of its interfaces, and each case is the calls one event makes from a
+// given tab and keyboard mode.
+#include "DLightRouting.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString lightText(const colorInfoData& d) {
+    return QStringLiteral("%1,%2,%3,%4,%5").arg(d.hidType).arg(d.ledType).arg(d.topR).arg(d.topG).arg(d.topB);
+}
+
+colorInfoData lightOf(int hidType, int ledType, int r = 255, int g = 0, int b = 0) {
+    colorInfoData d{};
+    d.hidType = hidType;
+    d.ledType = ledType;
+    d.topR = r;
+    d.topG = g;
+    d.topB = b;
+    return d;
+}
+
+struct Log {
+    QStringList calls;
+    void add(const QString& call) { calls.append(call); }
+};
+
+struct FakeEngine : DLightRouting::Engine {
+    explicit FakeEngine(Log& l) : log(l) {}
+    void setKeyboardMode(const colorInfoData& d) override {
+        log.add("engine.setKeyboardMode(" + lightText(d) + ")");
+    }
+    void setSideMode(const colorInfoData& d) override { log.add("engine.setSideMode(" + lightText(d) + ")"); }
+    void keyboardLightChanged(const colorInfoData& d) override {
+        log.add("engine.keyboardLightChanged(" + lightText(d) + ")");
+    }
+    void sideLightChanged(const colorInfoData& d) override {
+        log.add("engine.sideLightChanged(" + lightText(d) + ")");
+    }
+    void updateCustomLightColors(int cause, int slot) override {
+        log.add(QStringLiteral("engine.updateCustomLightColors(%1,%2)").arg(cause).arg(slot));
+    }
+    void setInteractKeyPoint(int x, int y) override {
+        log.add(QStringLiteral("engine.setInteractKeyPoint(%1,%2)").arg(x).arg(y));
+    }
+    Log& log;
+};
+
+struct FakeLights : DLightRouting::LightingPage {
+    explicit FakeLights(Log& l) : log(l) {}
+    void showLightTarget(int h, int t) override {
+        log.add(QStringLiteral("lights.showLightTarget(%1,%2)").arg(h).arg(t));
+    }
+    void selectCustomLightSlot(int h, int t, int i) override {
+        log.add(QStringLiteral("lights.selectCustomLightSlot(%1,%2,%3)").arg(h).arg(t).arg(i));
+    }
+    void sendCurrentCustomLight() override { log.add("lights.sendCurrentCustomLight()"); }
+    int currentCustomLightIndex() const override { return 2; }
+    Log& log;
+};
+
+struct FakeHook : DLightRouting::KeyHook {
+    explicit FakeHook(Log& l) : log(l) {}
+    void setInteractLightsHook(bool on) override { log.add(QStringLiteral("keys.hook(%1)").arg(on)); }
+    Log& log;
+};
+
+struct FakeView : DLightRouting::View {
+    explicit FakeView(Log& l) : log(l) {}
+    void dropRectSelection() override { log.add("view.dropRectSelection()"); }
+    void setCustomLook(bool on) override { log.add(QStringLiteral("view.setCustomLook(%1)").arg(on)); }
+    void setKeysSelectable(bool on) override {
+        log.add(QStringLiteral("view.setKeysSelectable(%1)").arg(on));
+    }
+    void selectRect(int l, int t, int r, int b) override {
+        log.add(QStringLiteral("view.selectRect(%1,%2,%3,%4)").arg(l).arg(t).arg(r).arg(b));
+    }
+    void hoverAt(int x, int y) override { log.add(QStringLiteral("view.hoverAt(%1,%2)").arg(x).arg(y)); }
+    void setOneKeySelect(bool p) override { log.add(QStringLiteral("view.setOneKeySelect(%1)").arg(p)); }
+    void setOneKeyMode(bool o) override { log.add(QStringLiteral("view.setOneKeyMode(%1)").arg(o)); }
+    void paintSelection(const QColor& c) override { log.add("view.paintSelection(" + c.name() + ")"); }
+    void storeCustomLight(int index) override {
+        log.add(QStringLiteral("view.storeCustomLight(%1)").arg(index));
+    }
+    void loadCustomLight(const QString& index) override { log.add("view.loadCustomLight(" + index + ")"); }
+    Log& log;
+};
+
+class LightRouting : public ::testing::Test {
+protected:
+    // The tab shown and, for the light tab, the keyboard mode the lighting page reported.
+    void arrange(int tab, int mode) {
+        routing.setMainPage(tab);
+        if (mode >= 0)
+            routing.onSelectCurrentLightTypeIndex_KB(mode, lightOf(0, mode));
+        log.calls.clear();
+    }
+
+    Log log;
+    FakeEngine engine{log};
+    FakeLights lights{log};
+    FakeHook hook{log};
+    FakeView view{log};
+    DLightRouting routing{engine, lights, hook, view};
+};
+
+TEST_F(LightRouting, KeyboardModesSwitchTheHookAndTheCustomLook) {
+    struct Step {
+        int mode;
+        QStringList calls; // before the engine takes the mode
+    };
+    // Reactive, Static, Custom, then every other interactive mode, Custom twice, a plain one.
+    const Step steps[] = {
+        {6, {"keys.hook(1)", "view.setCustomLook(0)"}},
+        {0, {"keys.hook(0)", "view.setCustomLook(0)"}},
+        {10, {"keys.hook(0)", "view.setCustomLook(1)"}},
+        {7, {"view.dropRectSelection()", "keys.hook(1)", "view.setCustomLook(0)"}},
+        {8, {"keys.hook(1)", "view.setCustomLook(0)"}},
+        {11, {"keys.hook(1)", "view.setCustomLook(0)"}},
+        {12, {"keys.hook(1)", "view.setCustomLook(0)"}},
+        {16, {"keys.hook(1)", "view.setCustomLook(0)"}},
+        {10, {"keys.hook(0)", "view.setCustomLook(1)"}},
+        {10, {"keys.hook(0)", "view.setCustomLook(1)"}},
+        {2, {"view.dropRectSelection()", "keys.hook(0)", "view.setCustomLook(0)"}},
+    };
+    arrange(1, -1);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.mode);
+        log.calls.clear();
+        const colorInfoData d = lightOf(0, s.mode);
+        routing.onSelectCurrentLightTypeIndex_KB(s.mode, d);
+        EXPECT_EQ(log.calls, s.calls + QStringList{"engine.setKeyboardMode(" + lightText(d) + ")"});
+        EXPECT_EQ(routing.keyboardMode(), s.mode);
+    }
+    // A tab switch forgets the mode.
+    routing.setMainPage(1);
+    EXPECT_EQ(routing.keyboardMode(), -1);
+}
+
+TEST_F(LightRouting, EachEventReachesItsTargetsFromEachTabAndMode) {
+    struct Case {
+        const char* what;
+        int tab;
+        int mode;
+        std::function<void(DLightRouting&)> event;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"side mode",
+         1,
+         -1,
+         [](DLightRouting& r) { r.onSelectCurrentLightTypeIndex_Side(3, lightOf(1, 3)); },
+         {"engine.setSideMode(1,3,255,0,0)"}},
+        {"keyboard parameter",
+         1,
+         0,
+         [](DLightRouting& r) { r.onLightConfigHaveChanged(2, lightOf(0, 4)); },
+         {"engine.keyboardLightChanged(0,4,255,0,0)"}},
+        {"side parameter",
+         1,
+         0,
+         [](DLightRouting& r) { r.onLightConfigHaveChanged(3, lightOf(1, 5)); },
+         {"engine.sideLightChanged(1,5,255,0,0)"}},
+        {"parameter of neither",
+         1,
+         0,
+         [](DLightRouting& r) { r.onLightConfigHaveChanged(0, lightOf(2, 2)); },
+         {}},
+        {"colour painted",
+         1,
+         10,
+         [](DLightRouting& r) { r.onLightConfigHaveChanged_Custom(0, lightOf(0, 10, 10, 200, 30)); },
+         {"view.paintSelection(#0ac81e)", "engine.updateCustomLightColors(1,-1)", "view.storeCustomLight(2)",
+          "lights.sendCurrentCustomLight()"}},
+        {"custom light chosen",
+         1,
+         10,
+         [](DLightRouting& r) { r.onCustomLightItemHaveChanged(1, "1"); },
+         {"view.loadCustomLight(1)", "engine.updateCustomLightColors(0,1)"}},
+        {"keyboard reports a keyboard mode, keys tab",
+         0,
+         -1,
+         [](DLightRouting& r) { r.onLightConfigHaveChanged_HidSend(0, 6); },
+         {"lights.showLightTarget(0,6)", "view.dropRectSelection()", "view.setCustomLook(0)", "keys.hook(1)",
+          "view.setKeysSelectable(1)"}},
+        {"keyboard reports a keyboard mode, light tab in Custom",
+         1,
+         10,
+         [](DLightRouting& r) { r.onLightConfigHaveChanged_HidSend(0, 0); },
+         {"lights.showLightTarget(0,0)", "view.dropRectSelection()", "view.setCustomLook(0)",
+          "keys.hook(0)"}},
+        {"keyboard reports a side mode, light tab",
+         1,
+         10,
+         [](DLightRouting& r) { r.onLightConfigHaveChanged_HidSend(1, 3); },
+         {"lights.showLightTarget(1,3)"}},
+        {"keyboard reports a side mode, keys tab",
+         0,
+         -1,
+         [](DLightRouting& r) { r.onLightConfigHaveChanged_HidSend(1, 3); },
+         {"lights.showLightTarget(1,3)", "view.setKeysSelectable(1)"}},
+        {"keyboard reports its custom slot",
+         1,
+         0,
+         [](DLightRouting& r) { r.onCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, 1); },
+         {"view.dropRectSelection()", "view.setCustomLook(1)", "lights.selectCustomLightSlot(0,10,1)"}},
+        {"key pressed under the hook",
+         1,
+         6,
+         [](DLightRouting& r) { r.onInteractLightsPointXY(2, 5); },
+         {"engine.setInteractKeyPoint(2,5)"}},
+        {"drag, light tab in Custom",
+         1,
+         10,
+         [](DLightRouting& r) { r.onDragArea_SelectKeys(100, 50, 40, 80); },
+         {"view.selectRect(40,50,100,80)"}},
+        {"drag along a line clears",
+         1,
+         10,
+         [](DLightRouting& r) { r.onDragArea_SelectKeys(40, 50, 40, 90); },
+         {"view.selectRect(0,0,0,0)"}},
+        {"click without movement keeps the selection",
+         1,
+         10,
+         [](DLightRouting& r) { r.onDragArea_SelectKeys(40, 50, 40, 50); },
+         {}},
+        {"hover, light tab in Custom",
+         1,
+         10,
+         [](DLightRouting& r) { r.onDragShowAreaMouseMovePoint(7, 9); },
+         {"view.hoverAt(7,9)"}},
+        {"press, light tab in Custom",
+         1,
+         10,
+         [](DLightRouting& r) { r.onDragAreaMousePressOrRelease(true); },
+         {"view.setOneKeySelect(1)"}},
+        {"drag, light tab not Custom",
+         1,
+         2,
+         [](DLightRouting& r) { r.onDragArea_SelectKeys(100, 50, 40, 80); },
+         {}},
+        {"hover, light tab not Custom",
+         1,
+         2,
+         [](DLightRouting& r) { r.onDragShowAreaMouseMovePoint(7, 9); },
+         {}},
+        {"press, light tab not Custom",
+         1,
+         2,
+         [](DLightRouting& r) { r.onDragAreaMousePressOrRelease(true); },
+         {}},
+        {"drag, keys tab", 0, -1, [](DLightRouting& r) { r.onDragArea_SelectKeys(100, 50, 40, 80); }, {}},
+        {"drag, performance tab",
+         2,
+         -1,
+         [](DLightRouting& r) { r.onDragArea_SelectKeys(100, 50, 40, 80); },
+         {}},
+        {"one-key report, keys tab",
+         0,
+         -1,
+         [](DLightRouting& r) { r.onDragAreaMoveOneKey(true); },
+         {"view.setOneKeyMode(1)"}},
+        {"one-key report, light tab",
+         1,
+         2,
+         [](DLightRouting& r) { r.onDragAreaMoveOneKey(false); },
+         {"view.setOneKeyMode(0)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        arrange(c.tab, c.mode);
+        c.event(routing);
+        EXPECT_EQ(log.calls, c.calls);
+    }
+}
+
+TEST_F(LightRouting, AChosenCustomLightsSlotGoesWithLaterPaints) {
+    arrange(1, 10);
+    routing.onLightConfigHaveChanged_Custom(0, lightOf(0, 10));
+    routing.onCustomLightItemHaveChanged(1, "1");
+    routing.onLightConfigHaveChanged_Custom(0, lightOf(0, 10));
+    routing.onCustomLightItemHaveChanged(-1, "3");
+    routing.onLightConfigHaveChanged_Custom(0, lightOf(0, 10));
+    QStringList updates;
+    for (const QString& call : log.calls)
+        if (call.startsWith("engine.updateCustomLightColors"))
+            updates.append(call);
+    EXPECT_EQ(updates,
+              (QStringList{"engine.updateCustomLightColors(1,-1)", "engine.updateCustomLightColors(0,1)",
+                           "engine.updateCustomLightColors(1,1)", "engine.updateCustomLightColors(0,-1)",
+                           "engine.updateCustomLightColors(1,-1)"}));
+    EXPECT_EQ(routing.customLightSlot(), -1);
+}
+
+TEST(DragCorners, AreOrderedIntoLeftTopRightBottomAndALineClears) {
+    struct Case {
+        int sx, sy, ex, ey;
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {100, 50, 40, 80, 40, 50, 100, 80}, // right to left, downwards
+        {40, 50, 100, 80, 40, 50, 100, 80}, // left to right, downwards
+        {100, 80, 40, 50, 40, 50, 100, 80}, // right to left, upwards
+        {40, 80, 100, 50, 40, 50, 100, 80}, // left to right, upwards
+        {40, 50, 40, 90, 0, 0, 0, 0},       // a vertical line
+        {40, 50, 90, 50, 0, 0, 0, 0},       // a horizontal line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sx << "," << c.sy << " -> " << c.ex << "," << c.ey);
+        const DLightRouting::DragRect r = DLightRouting::orderDragCorners(c.sx, c.sy, c.ex, c.ey);
+        EXPECT_EQ(r.left, c.left);
+        EXPECT_EQ(r.top, c.top);
+        EXPECT_EQ(r.right, c.right);
+        EXPECT_EQ(r.bottom, c.bottom);
+    }
+}
+
+} // namespace
