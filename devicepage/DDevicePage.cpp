@@ -80,7 +80,7 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     retranslateTexts();
     connect(ui.label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 
-    ui.label_ElectricityNum->setValue(60);
+    ui.label_ElectricityNum->setValue(battery.level());
     notice = new CbNotice(this);
     notice->setFontPixelSize(14);
     ui.stackedWidget_3->setCurrentWidget(ui.page_TipShow);
@@ -157,7 +157,6 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     connect(tabGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
 
     ui.label_Charging->hide();
-    chargingLevel = 0;
     batteryTimer = new QTimer(this);
     batteryTimer->setInterval(50);
     connect(batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
@@ -349,6 +348,7 @@ void DDevicePage::releaseShownKeyboard(ReleaseCause cause) {
         customKeysPage->setInteractLightsHook(false, 3);
     if (cause != ReleaseCause::Switch) {
         batteryTimer->stop();
+        battery.stopSweep();
         clearKeyboardView();
     }
     currentItem = nullptr;
@@ -468,36 +468,25 @@ void DDevicePage::onQN9080Recv0x0bCmd(int) {}
 
 void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                                      int is24GValid, QString strCurrentSN) {
-    if (KeyboardMode == 1 && is24GValid == 1)
-        return;
-    if (strCurrentSN != currentSN)
-        return;
-    const int level = ChargingStatus == 2 ? 100 : Electricity;
-    if (ChargingStatus == 1 || ChargingStatus == 2) {
-        ui.label_Charging->show();
-        ui.label_ElectricityNum->setShowPercent(false);
-        if (ChargingStatus == 1) {
-            if (!batteryTimer->isActive()) {
-                chargingLevel = 0;
-                batteryTimer->start();
-            }
-        } else {
-            batteryTimer->stop();
-            ui.label_ElectricityNum->setShowPercent(true);
-            ui.label_ElectricityNum->setValue(level);
-        }
+    if (battery.onStatus(ChargingStatus, Electricity, KeyboardMode, is24GValid, strCurrentSN, currentSN))
+        showBattery();
+}
+
+void DDevicePage::showBattery() {
+    ui.label_Charging->setVisible(battery.chargingIcon());
+    ui.label_ElectricityNum->setShowPercent(battery.showPercent());
+    if (battery.sweeping()) {
+        if (!batteryTimer->isActive())
+            batteryTimer->start();
     } else {
-        ui.label_Charging->hide();
-        ui.label_ElectricityNum->setShowPercent(true);
         batteryTimer->stop();
-        ui.label_ElectricityNum->setValue(Electricity);
+        ui.label_ElectricityNum->setValue(battery.level());
     }
-    ui.label_Mode->setText(KeyboardMode == 0 ? QStringLiteral("USB") : QStringLiteral("2.4G"));
+    ui.label_Mode->setText(battery.connection());
 }
 
 void DDevicePage::onTimerChangingBatteryNum() {
-    ui.label_ElectricityNum->setValue(chargingLevel);
-    chargingLevel = chargingLevel + 1 >= 100 ? 0 : chargingLevel + 1;
+    ui.label_ElectricityNum->setValue(battery.tick());
 }
 
 void DDevicePage::on_pushButton_MoreBig_clicked() {

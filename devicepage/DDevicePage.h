@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "ArrowWidget.h"
+#include "DBatteryState.h"
 #include "DDevicePageForm.h"
 #include "DKeyboardCommandsOf.h"
 #include "DKeyboardViewState.h"
@@ -79,7 +80,7 @@ public:
     DDeviceKeyboardLink* getCurrentLink() const { return currentLink; }
     QString getCurrentSN() const { return currentSN; }
     float getZoomScale() const { return viewState.zoom(); }
-    int getChargingLevel() const { return chargingLevel; }
+    int getChargingLevel() const { return battery.sweepLevel(); }
     int getCurrentMainPage() const { return lightRouting->mainPage(); }
     bool isBatteryTimerRunning() const;
     CbNotice* pageNotice() const { return notice; }
@@ -184,6 +185,8 @@ private:
     void retranslateTexts();
     void showTabToolTip(int index);
     void clearKeyboardView();
+    // The battery state on the tool bar: icon, gauge, sweep and connection.
+    void showBattery();
     void loadDeviceProfiles(const hidStructInfoAll& record);
     // The profile operations made a file and index current: every part that reads or writes the
     // profile gets them.
@@ -214,8 +217,9 @@ private:
     DDeviceListItem* currentItem = nullptr;
     DDeviceKeyboardLink* currentLink = nullptr;
     MainHidInterFace* currentHidInterface = nullptr;
+    // The charging sweep's clock; the battery state says when it runs.
     QTimer* batteryTimer = nullptr;
-    int chargingLevel = 0;
+    DBatteryState battery;
     QButtonGroup* tabGroup = nullptr;
     QString profileFolder;
 

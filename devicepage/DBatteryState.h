@@ -1,0 +1,37 @@
+// The shown keyboard's battery and connection as the tool bar shows them: the gauge's level and
+// whether it shows its percentage, the charging icon, the charging sweep and "USB" or "2.4G". The
+// keyboard links' status reports go in; reports of keyboards not shown, and receiver reports
+// without a keyboard behind the receiver, change nothing. A plain class: the page shows it.
+#pragma once
+
+#include <QString>
+
+class DBatteryState {
+public:
+    // chargingStatus 0 not charging, 1 charging, 2 full; electricity in percent; keyboardMode 0
+    // wired, 1 through the receiver; is24GValid 1 when the receiver has no keyboard behind it.
+    // False when the report is not taken (reportSn differs from shownSn, or such a receiver).
+    bool onStatus(int chargingStatus, int electricity, int keyboardMode, int is24GValid,
+                  const QString& reportSn, const QString& shownSn);
+    // One step of the charging sweep (every 50 ms while sweeping): the level to show now; the
+    // sweep then climbs by one and wraps from 100 to 0.
+    int tick();
+    // The shown keyboard went: the sweep stops, and the next charging report starts it from 0.
+    void stopSweep() { m_sweeping = false; }
+
+    // The level the gauge shows while not sweeping.
+    int level() const { return m_level; }
+    bool showPercent() const { return m_showPercent; }
+    bool chargingIcon() const { return m_chargingIcon; }
+    bool sweeping() const { return m_sweeping; }
+    int sweepLevel() const { return m_sweepLevel; }
+    QString connection() const { return m_connection; }
+
+private:
+    int m_level = 60;
+    bool m_showPercent = true;
+    bool m_chargingIcon = false;
+    bool m_sweeping = false;
+    int m_sweepLevel = 0;
+    QString m_connection = QStringLiteral("USB");
+};
