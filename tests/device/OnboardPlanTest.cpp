@@ -1,9 +1,12 @@
 // The reports of one download attempt, built from layer files the store wrote into a temporary
 // folder: one item of every type on both layers, macro copies bound to keys, and the refusals.
+#include "KeyLayoutFile.h"
 #include "OnboardDownloadPlan.h"
 #include "OnboardFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace onboardtest;
 
@@ -124,6 +127,39 @@ TEST_F(OnboardPlanTest, ShortLayoutsSendNoEmptyReport) {
         ASSERT_EQ(plan.build(folder.path(), layout().mid(0, count)), OnboardDownloadPlan::Result::Ready);
         EXPECT_EQ(plan.keyReportCount(), 2 * ((count + 13) / 14)) << count;
         EXPECT_EQ(plan.macroReportCount(), 50);
+    }
+}
+
+TEST_F(OnboardPlanTest, ShippedMediaKeysGoOutAsMediaEntries) {
+    // The media keys over the keypad (row 0, columns 18 to 21) of the two 108-key boards, downloaded
+    // from the shipped layouts without items: Calculator, Mute, Volume Down, Volume Up.
+    folder.writeLayer(0, {});
+    folder.writeLayer(1, {});
+    const std::array<int, 4> expected[] = {
+        {7, 0x32, 0, 0}, {7, 0x12, 0, 0}, {7, 0x11, 0, 0}, {7, 0x10, 0, 0}};
+    for (const char* model : {"PL215BTRGB", "T584BRGB"}) {
+        SCOPED_TRACE(model);
+        KeyLayoutFile layout;
+        ASSERT_TRUE(layout.load(QStringLiteral(CORVYN_LAYOUT_DIR "/") +
+                                KeyLayoutFile::fileName(QString::fromLatin1(model))));
+        QVector<int> keys;
+        for (const KeyLayoutFile::KeyCell& cell : layout.keyCells())
+            keys.append(cell.position.code);
+        ASSERT_EQ(keys.size(), KeyLayoutFile::kCells);
+        OnboardDownloadPlan plan;
+        ASSERT_EQ(plan.build(folder.path(), keys), OnboardDownloadPlan::Result::Ready);
+        // Both layers: the Default layer's key reports come first, then the FN layer's.
+        const int reportsPerLayer = plan.keyReportCount() / 2;
+        for (int layer = 0; layer < 2; ++layer) {
+            for (int column = 18; column <= 21; ++column) {
+                const int position = column; // row 0
+                const QByteArray& report = plan.reports().at(layer * reportsPerLayer + position / 14);
+                const int at = 6 + (position % 14) * 4;
+                const std::array<int, 4> entry = {quint8(report[at]), quint8(report[at + 1]),
+                                                  quint8(report[at + 2]), quint8(report[at + 3])};
+                EXPECT_EQ(entry, expected[column - 18]) << "layer " << layer << " column " << column;
+            }
+        }
     }
 }
 

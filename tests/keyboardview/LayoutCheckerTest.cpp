@@ -113,6 +113,10 @@ TEST(LayoutCheckerTest, RejectsFilesThatBreakOneRule) {
          "apostrophe key"},
         {"program code used as key code", "HW5370RGB",
          [](cJSON* r) { setNumber(entry(r, 4, 14), "Dec", 999); }, "not a key code"},
+        {"soft keyboard's media code on the media row", "T584BRGB",
+         [](cJSON* r) { setNumber(entry(r, 1, 19), "Dec", 416); }, "not a key code"},
+        {"soft keyboard's extra key code", "PL215BTRGB",
+         [](cJSON* r) { setNumber(entry(r, 1, 21), "Dec", 502); }, "not a key code"},
         {"key code twice", "PL215BTRGB", [](cJSON* r) { setNumber(entry(r, 3, 2), "Dec", 20); },
          "used twice"},
         {"key outside the keyboard", "VD49RGB",
@@ -169,6 +173,15 @@ TEST(LayoutCheckerTest, RejectsFilesThatBreakOneRule) {
         EXPECT_TRUE(mentions(problems, QString::fromLatin1(c.expected)))
             << c.what << ": " << problems.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+TEST(LayoutCheckerTest, KeyCodesAreTheKeyboardsUsageCodes) {
+    // The keyboard page with its modifiers, Fn, and the four media keys the keyboard reports itself.
+    for (int code : {-10, 4, 57, 101, 127, 128, 129, 164, 215, 224, 231})
+        EXPECT_TRUE(LayoutChecker::isValidKeyCode(code)) << code;
+    // Blank, the soft keyboard's media row and extra keys, its Enter and international stand-ins.
+    for (int code : {0, -1, 3, 165, 214, 216, 223, 232, 401, 410, 416, 417, 418, 502, 507, 981, 998, 999})
+        EXPECT_FALSE(LayoutChecker::isValidKeyCode(code)) << code;
 }
 
 TEST(LayoutCheckerTest, RejectsTheWrongTextForm) {
@@ -235,6 +248,7 @@ TEST(LayoutCheckerTest, RejectsBrokenCustomLightFiles) {
          "\t<customLed index=\"4\" name=\"Custom 5\" isUsing=\"UnUsing\" "
          "usingFlagIndex=\"-1\">\n\t</customLed>\n",
          "", "4 customLed"},
+        {"soft keyboard's media code", "keyCode=\"20\"", "keyCode=\"410\"", "needs a key code"},
         {"cell outside the matrix", "indexX=\"2\" indexY=\"14\"", "indexX=\"2\" indexY=\"22\"", "outside"},
         {"not XML", "</customLight>", "</customLigh", "not XML"},
     };

@@ -19,8 +19,8 @@ namespace {
 const char* const kModels[] = {"HW5370RGB", "T584BRGB",   "T637RGB",   "T41RGB",
                                "VD49RGB",   "PL215BTRGB", "Q28MVBTRGB"};
 
-// Key code -> the label the view shows for it (keyboard page of the HID usage tables; -10 Fn and the
-// media keys 401-418 are the program's own codes).
+// Key code -> the label the view shows for it (keyboard page of the HID usage tables with the
+// keyboard's calculator key 215; -10 Fn is the program's own code).
 const QHash<int, QString>& usageLabels() {
     static const QHash<int, QString> labels = [] {
         QHash<int, QString> t;
@@ -81,10 +81,10 @@ const QHash<int, QString>& usageLabels() {
         t.insert(230, "Alt");
         t.insert(231, "Win");
         t.insert(-10, "Fn");
-        t.insert(410, "Cal");
-        t.insert(416, "Mute");
-        t.insert(417, "VOL -");
-        t.insert(418, "VOL +");
+        t.insert(215, "Cal");
+        t.insert(127, "Mute");
+        t.insert(129, "VOL -");
+        t.insert(128, "VOL +");
         return t;
     }();
     return labels;

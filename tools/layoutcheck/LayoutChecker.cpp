@@ -273,8 +273,12 @@ void prefixed(const QString& prefix, const QStringList& lines, QStringList* out)
 } // namespace
 
 bool LayoutChecker::isValidKeyCode(int code) {
-    return code == -10 || (code >= 4 && code <= 164) || (code >= 224 && code <= 231) ||
-           (code >= 401 && code <= 418) || (code >= 502 && code <= 507);
+    // A layout key is named by the HID usage code the keyboard reports for it: the keyboard page's
+    // keys and modifiers, Fn, and the calculator key (215) whose media function the download gives
+    // it with Mute, Volume Up and Volume Down (127 to 129). The soft keyboard's own codes (media
+    // row 401-418, extra keys 502-507, the Enter and international stand-ins 981-999) name no key
+    // of a keyboard: the download would send their low byte as some other key.
+    return code == -10 || (code >= 4 && code <= 164) || code == 215 || (code >= 224 && code <= 231);
 }
 
 QStringList LayoutChecker::checkLayout(const LayoutModel& model, const QByteArray& text) {

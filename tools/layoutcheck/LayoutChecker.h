@@ -21,5 +21,6 @@ public:
     // The seven layout files and all default custom-light files of a configuration folder.
     static QStringList checkDirectory(const QString& dir);
 
+    // Whether a layout or default custom light may name a key by this code.
     static bool isValidKeyCode(int code);
 };

@@ -82,11 +82,13 @@ for i in range(1, 10):
     key("KP%d" % i, 88 + i, 96 + i, str(i))
 key("KP0", 98, 96, "0")
 key("KP.", 99, 110, ".")
-# Media keys of the 108-key boards use the program's own media codes (their virtual keys follow).
-key("Cal", 410, 175)
-key("Mute", 416, 181)
-key("VOL -", 417, 182)
-key("VOL +", 418, 183)
+# Media keys of the 108-key boards: the HID usage codes the keyboard reports for them (the download
+# gives these four their media function), with the Windows virtual keys of the same functions. The
+# soft keyboard's own media codes (401-418) are not layout codes; the checker refuses them.
+key("Cal", 215, 183)
+key("Mute", 127, 173)
+key("VOL -", 129, 174)
+key("VOL +", 128, 175)
 
 # ---------------------------------------------------------------------------------------------
 # Layout description: rows of (key name, x in units, width in units, matrix column[, height in rows])
