@@ -166,12 +166,9 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
 }
 
 DDevicePage::~DDevicePage() {
-    // The links' workers run threads of their own; every link, current or retired, closes them.
-    const QList<DDeviceKeyboardLink*> links = hidLinkMap.values() + retiredLinks;
-    hidLinkMap.clear();
-    retiredLinks.clear();
+    // The links' workers run threads of their own: they are closed before anything else goes.
     currentLink = nullptr;
-    qDeleteAll(links);
+    links.deleteAll();
     delete lightEngine;
 }
 
@@ -283,7 +280,7 @@ void DDevicePage::showNotice(const QString& text) {
 }
 
 void DDevicePage::createLink(const hidStructInfoAll& record) {
-    auto* link = new DDeviceKeyboardLink();
+    DDeviceKeyboardLink* link = links.add(recordKey(record));
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
             &DDevicePage::onCustomEventChangProfile);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
@@ -303,39 +300,27 @@ void DDevicePage::createLink(const hidStructInfoAll& record) {
     connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
             &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
 
-    const QString path = recordKey(record);
-    // A path that comes back gets a new link; the one it had before is already retired by the
-    // removal, but a link still listed under the path is retired here so nothing is lost.
-    if (DDeviceKeyboardLink* older = hidLinkMap.take(path))
-        retiredLinks.append(older);
-    hidLinkMap.insert(path, link);
-    link->initHid(record);
     // The keyboard going away meanwhile retires its link (closeLink): the wait ends there.
-    const PumpedWait::Outcome outcome = PumpedWait::until(
-        linkReadyWaitMs, [link] { return link->isReady(); },
-        [this, link, path] { return hidLinkMap.value(path) != link; }, link);
-    if (outcome == PumpedWait::Outcome::Gone)
+    const QString path = recordKey(record);
+    link->initHid(record);
+    if (!links.waitUntilReady(path, link, linkReadyWaitMs))
         return;
     link->setDongleStatusEnabled(true);
 }
 
 void DDevicePage::closeLink(const QString& hidPath, bool shown) {
     Q_UNUSED(shown)
-    DDeviceKeyboardLink* link = hidLinkMap.take(hidPath);
+    DDeviceKeyboardLink* link = links.link(hidPath);
     if (link == nullptr)
         return;
     // The keyboard a download writes to went away: the download ends with its failure notice.
     if (link == downloadLink)
         endDownloadForGoneKeyboard();
-    if (MainHidInterFace* worker = link->getHidInterface()) {
-        worker->hidApi_Close(2);
-        worker->quit();
-    }
+    links.retire(hidPath);
     if (link == currentLink) {
         currentLink = nullptr;
         currentHidInterface = nullptr;
     }
-    retiredLinks.append(link);
 }
 
 void DDevicePage::releaseShownKeyboard(ReleaseCause cause) {
@@ -377,7 +362,7 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
     const QString path = recordKey(record);
     currentHidInfo = record;
     currentItem = hidItemMap.value(path, nullptr);
-    currentLink = hidLinkMap.value(path, nullptr);
+    currentLink = links.link(path);
     currentHidInterface = currentLink ? currentLink->getHidInterface() : nullptr;
     currentSN = currentLink ? currentLink->getSerialNumber() : QString();
     setKeyboardCommands(currentLink);

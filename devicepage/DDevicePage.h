@@ -21,6 +21,7 @@
 #include "DBatteryState.h"
 #include "DDevicePageForm.h"
 #include "DKeyboardCommandsOf.h"
+#include "DKeyboardLinks.h"
 #include "DKeyboardViewState.h"
 #include "DLightRouting.h"
 #include "DPageNotice.h"
@@ -69,7 +70,7 @@ public:
     void setDeviceListVisible(bool visible);
     void stopLightEngineIfRunning();
     void updateHidDeviceList(int kind, QString path);
-    QMap<QString, DDeviceKeyboardLink*> getHidLinkMap() const { return hidLinkMap; }
+    QMap<QString, DDeviceKeyboardLink*> getHidLinkMap() const { return links.map(); }
     QMap<QString, hidStructInfoAll> getHidInfoMap() const { return listLogic.hidInfoMap(); }
     QPoint noticePosition() const;
 
@@ -213,7 +214,6 @@ private:
     int profileIndex = 1;
     hidStructInfoAll currentHidInfo;
     QMap<QString, DDeviceListItem*> hidItemMap;
-    QMap<QString, DDeviceKeyboardLink*> hidLinkMap;
     DDeviceListItem* currentItem = nullptr;
     DDeviceKeyboardLink* currentLink = nullptr;
     MainHidInterFace* currentHidInterface = nullptr;
@@ -235,8 +235,8 @@ private:
 
     // Tiles by the list logic's tile number, so a tile survives its keyboard changing key.
     QMap<int, DDeviceListItem*> tilesById;
-    // Links whose keyboard went away: their workers are closed; they go with the page.
-    QList<DDeviceKeyboardLink*> retiredLinks;
+    // The plugged keyboards' links, and those whose keyboard went away; they go with the page.
+    DKeyboardLinks links;
     // The shown keyboard's view, and the light routing that drives it, the engine, the lighting
     // page and the key page's hook through their adapters.
     DKeyboardViewState viewState;

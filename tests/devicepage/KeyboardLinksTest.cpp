@@ -1,0 +1,101 @@
+// The set of keyboard links on recording transports: a path plugged again, a keyboard gone (its
+// worker closed, its link kept until the set goes), the set going, and the wait for a new link's
+// answers, which the keyboard going away ends at once.
+#include "DDeviceKeyboardLink.h"
+#include "DKeyboardLinks.h"
+#include "FakeHidTransport.h"
+#include "MainHidInterFace.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <list>
+#include <memory>
+
+namespace {
+
+// Far longer than any case needs: a wait that ends "at once" ends well before it.
+constexpr int kLimitMs = 5000;
+
+class KeyboardLinks : public ::testing::Test {
+protected:
+    // Each link on a transport of its own, which never answers: no link becomes ready. The
+    // transports outlive the links.
+    std::list<FakeHidTransport> transports;
+    std::unique_ptr<DKeyboardLinks> links = std::make_unique<DKeyboardLinks>([this] {
+        transports.emplace_back();
+        return new DDeviceKeyboardLink(&transports.back());
+    });
+
+    DDeviceKeyboardLink* plug(const char* path) {
+        DDeviceKeyboardLink* link = links->add(QString::fromLatin1(path));
+        hidStructInfoAll record;
+        std::strcpy(record.hidPath, path);
+        std::strcpy(record.hidName, "T41RGB");
+        std::strcpy(record.deviceType, "keyboard");
+        link->initHid(record);
+        return link;
+    }
+};
+
+TEST_F(KeyboardLinks, GoneKeyboardsAreRetiredWithTheirWorkersClosedAndEveryLinkGoesWithTheSet) {
+    QPointer<DDeviceKeyboardLink> first = plug("sim:a");
+    QPointer<DDeviceKeyboardLink> other = plug("sim:b");
+    ASSERT_TRUE(first->getHidInterface()->isOpen());
+
+    // The same path again: a new link, the old one kept with the retired ones as it is.
+    QPointer<DDeviceKeyboardLink> again = plug("sim:a");
+    EXPECT_NE(again, first);
+    EXPECT_EQ(links->link("sim:a"), again);
+    EXPECT_EQ(links->map().keys(), (QStringList{"sim:a", "sim:b"}));
+    EXPECT_EQ(links->retiredCount(), 1);
+    ASSERT_FALSE(first.isNull());
+
+    // The keyboard unplugged: its link leaves the list, its worker is closed, the link stays.
+    EXPECT_EQ(links->retire("sim:b"), other);
+    EXPECT_EQ(links->retire("sim:b"), nullptr) << "retired once";
+    EXPECT_EQ(links->link("sim:b"), nullptr);
+    ASSERT_FALSE(other.isNull());
+    EXPECT_FALSE(other->getHidInterface()->isOpen());
+    EXPECT_EQ(links->retiredCount(), 2);
+    EXPECT_TRUE(again->getHidInterface()->isOpen()) << "the other keyboard's link is untouched";
+
+    links.reset();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(other.isNull());
+    EXPECT_TRUE(again.isNull());
+}
+
+TEST_F(KeyboardLinks, TheWaitForANewLinkEndsAtOnceWhenItsKeyboardGoes) {
+    struct Case {
+        const char* what;
+        std::function<void(DKeyboardLinks&)> meanwhile; // 50 ms into the wait; null: nothing
+        bool ready;                                     // what the wait says
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {"the keyboard unplugged", [](DKeyboardLinks& set) { set.retire("sim:w"); }, false, true},
+        {"the set gone", [](DKeyboardLinks& set) { set.deleteAll(); }, false, true},
+        {"nothing: the limit", nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DDeviceKeyboardLink* link = plug("sim:w");
+        if (c.meanwhile)
+            QTimer::singleShot(50, [&] { c.meanwhile(*links); });
+        const int limit = c.atOnce ? kLimitMs : 300;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(links->waitUntilReady("sim:w", link, limit), c.ready);
+        if (c.atOnce)
+            EXPECT_LT(clock.elapsed(), 1000);
+        else
+            EXPECT_GE(clock.elapsed(), limit);
+    }
+}
+
+} // namespace
