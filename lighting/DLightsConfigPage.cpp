@@ -1,25 +1,181 @@
 #include "DLightsConfigPage.h"
 
-#include <QDebug>
-#include <QHBoxLayout>
-#include <QLabel>
+#include "ArrowWidget.h"
+#include "DDataManager.h"
+#include "DLightsConfigPageForm.h"
+#include "DToolTipExplain.h"
+#include "LightItemStore.h"
+#include "LightModes.h"
+#include "LightSettingReport.h"
+#include "keyboardButCustom.h"
+#include "sliderCustomWidget.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QEvent>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
 #include <cstring>
 
-DLightsConfigPage::DLightsConfigPage(QWidget* parent) : QWidget(parent) {
-    qRegisterMetaType<colorInfoData>("colorInfoData");
-    setObjectName(QStringLiteral("DLightsConfigPage"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    label_LightMode = new QLabel(this);
-    label_LightMode->setObjectName(QStringLiteral("label_LightMode"));
-    label_LightMode->setStyleSheet(QStringLiteral(
-        "QLabel{color: rgb(255, 143, 31); font-family: \"Microsoft YaHei\"; font-size: 12pt;}"));
-    layout->addWidget(label_LightMode, 0, Qt::AlignLeft | Qt::AlignTop);
-    updateLightModeLabel();
+using namespace lightmodes;
+
+namespace {
+
+// The pop-up that names a mode button (or the target switch) while the pointer rests on it.
+class ModeTips : public QObject {
+public:
+    ModeTips(QObject* parent, QWidget* targetSwitch) : QObject(parent), m_switch(targetSwitch) {}
+
+    void watch(QAbstractButton* button, const QString& name) {
+        m_names.insert(button, name);
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        if (event->type() == QEvent::Enter) {
+            const QString text = widget == m_switch
+                                     ? QCoreApplication::translate("QObject", "Keyboard/Ambient")
+                                     : m_names.value(widget);
+            show(widget, text);
+        } else if (event->type() == QEvent::Leave && m_popup) {
+            m_popup->hide();
+        }
+        return false;
+    }
+
+    ~ModeTips() override { delete m_popup; }
+
+private:
+    void show(QWidget* button, const QString& text) {
+        if (!m_popup) {
+            m_popup = new ArrowWidget(1);
+            m_popup->setWidgetSize(230, 70);
+            m_popup->setArrowPos(30);
+            m_body = new DToolTipExplain();
+            m_popup->setContentWidget(m_body);
+        }
+        m_body->setText(text);
+        const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+        m_popup->move(bottomCentre - QPoint(38, button->height() + 74));
+        m_popup->show();
+    }
+
+    QWidget* m_switch;
+    QHash<QObject*, QString> m_names;
+    ArrowWidget* m_popup = nullptr;
+    DToolTipExplain* m_body = nullptr;
+};
+
+// A stored colour beyond a byte is shown as the keyboard gets it.
+int byteOf(int value) {
+    return std::clamp(value, 0, 255);
 }
 
-DLightsConfigPage::~DLightsConfigPage() = default;
+QString colourSheet(int r, int g, int b) {
+    r = byteOf(r);
+    g = byteOf(g);
+    b = byteOf(b);
+    return QStringLiteral(
+               "background-color: rgb(%1, %2, %3); border: 2px solid rgb(52, 52, 86); border-radius: 7px;")
+        .arg(r)
+        .arg(g)
+        .arg(b);
+}
+
+} // namespace
+
+DLightsConfigPage::DLightsConfigPage(QWidget* parent) : QWidget(parent), ui(new Ui_DLightsConfigPage) {
+    qRegisterMetaType<colorInfoData>("colorInfoData");
+    ui->setupUi(this);
+    buildControls();
+}
+
+DLightsConfigPage::~DLightsConfigPage() {
+    delete ui;
+}
+
+void DLightsConfigPage::buildControls() {
+    QWidget* const directions[kDirectionCount] = {
+        ui->pushButton_Right,      ui->pushButton_Left,   ui->pushButton_Up, ui->pushButton_Down,
+        ui->pushButton_Dispersion, ui->pushButton_Gather, ui->pushButton_CW, ui->pushButton_UnCW};
+    ui->pushButton_CW->hide();
+    ui->pushButton_UnCW->hide();
+    ui->horizontalLayout_12->setSpacing(8);
+
+    const auto makeSlider = [this](QFrame* host, int index) {
+        auto* slider = new sliderCustomWidget(host);
+        host->layout()->addWidget(slider);
+        slider->setSliderSize(140, 40);
+        slider->setMargin(6);
+        slider->setSteps(5);
+        slider->setCurrentIndex(index);
+        return slider;
+    };
+    m_brightness = makeSlider(ui->frame_SliderBrightness, 2);
+    m_speed = makeSlider(ui->frame_SliderSpeed, 3);
+    connect(m_brightness, &sliderCustomWidget::sigBackCurrentPositionNum, this,
+            &DLightsConfigPage::onBackCurrentPositionNum_Brightness);
+    connect(m_speed, &sliderCustomWidget::sigBackCurrentPositionNum, this,
+            &DLightsConfigPage::onBackCurrentPositionNum_Speed);
+
+    auto* tips = new ModeTips(this, ui->toolButton_LightSelectTypeChanged);
+    m_modeTips = tips;
+    const auto group = [this](const auto& buttons) {
+        auto* g = new QButtonGroup(this);
+        for (const ModeButton& b : buttons)
+            g->addButton(findChild<QToolButton*>(QString::fromLatin1(b.objectName)), b.id);
+        return g;
+    };
+    m_kbGroup = group(keyboardButtons());
+    m_sideGroup = group(sideButtons());
+    m_directionGroup = new QButtonGroup(this);
+    for (int d = 0; d < kDirectionCount; ++d)
+        m_directionGroup->addButton(static_cast<QPushButton*>(directions[d]), d);
+    m_colourGroup = new QButtonGroup(this);
+    m_colourGroup->addButton(ui->pushButton_TopColor, 0);
+    m_colourGroup->addButton(ui->pushButton_BottomColor, 1);
+    connect(m_kbGroup, &QButtonGroup::idClicked, this, &DLightsConfigPage::onCurIndexChanged_KB_LightMode);
+    connect(m_sideGroup, &QButtonGroup::idClicked, this,
+            &DLightsConfigPage::onCurIndexChanged_Side_LightMode);
+    connect(m_directionGroup, &QButtonGroup::idClicked, this,
+            &DLightsConfigPage::onCurIndexChanged_LedDirection);
+    connect(ui->checkBox_FullColorMode, &QCheckBox::clicked, this,
+            &DLightsConfigPage::on_checkBox_FullColorMode_clicked);
+    connect(ui->toolButton_LightSelectTypeChanged, &QToolButton::clicked, this,
+            &DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked);
+    ui->toolButton_Static->setChecked(true);
+    ui->toolButton_SideStatic->setChecked(true);
+    ui->pushButton_TopColor->setChecked(true);
+    ui->pushButton_Left->setChecked(true);
+
+    // The tips wait until the page stands, so that no pop-up opens while it is being built.
+    QTimer::singleShot(500, tips, [this, tips] {
+        for (const ModeButton& b : keyboardButtons())
+            tips->watch(m_kbGroup->button(b.id), modeName(Keyboard, b.mode));
+        for (const ModeButton& b : sideButtons())
+            tips->watch(m_sideGroup->button(b.id), modeName(Side, b.mode));
+        tips->watch(ui->toolButton_LightSelectTypeChanged, QString());
+    });
+}
+
+LightItemStore DLightsConfigPage::itemStore() const {
+    return LightItemStore(QByteArray(m_profilePath.data()), m_profileIndex);
+}
 
 void DLightsConfigPage::setProfileIndex(int index) {
     m_profileIndex = index;
@@ -27,12 +183,11 @@ void DLightsConfigPage::setProfileIndex(int index) {
 
 void DLightsConfigPage::setProfilePath(const char* path) {
     const size_t length = path ? std::strlen(path) : 0;
+    m_profilePath.fill(0);
     if (length >= m_profilePath.size()) {
         qWarning() << "lighting page: profile path too long, refused:" << length << "bytes";
-        m_profilePath.fill(0);
         return;
     }
-    m_profilePath.fill(0);
     if (length > 0)
         std::memcpy(m_profilePath.data(), path, length);
 }
@@ -44,6 +199,16 @@ void DLightsConfigPage::setHidInterface(MainHidInterFace* hidInterface) {
 void DLightsConfigPage::setLightTypeInfo(lightTypeInfo keyboard, lightTypeInfo side) {
     m_kbTypes = keyboard;
     m_sideTypes = side;
+    showOfferedModes();
+}
+
+void DLightsConfigPage::showOfferedModes() {
+    for (const ModeButton& b : keyboardButtons())
+        m_kbGroup->button(b.id)->setVisible(isOffered(Keyboard, b.mode, m_kbTypes));
+    for (const ModeButton& b : sideButtons())
+        m_sideGroup->button(b.id)->setVisible(isOffered(Side, b.mode, m_sideTypes));
+    // A later keyboard with side light gets its switch back.
+    ui->frame_B->setVisible(!m_sideTypes.lightTypeList.isEmpty());
 }
 
 int DLightsConfigPage::currentCustomLightIndex() const {
@@ -51,33 +216,253 @@ int DLightsConfigPage::currentCustomLightIndex() const {
 }
 
 void DLightsConfigPage::updateLightModeLabel() {
-    label_LightMode->setText(m_shownTarget == 0 ? tr("Keyboard light") : tr("Side light"));
+    ui->retranslateUi(this);
+    const int target = m_shownTarget;
+    const int mode = target == Keyboard ? m_kbMode : m_sideMode;
+    QString name;
+    if (mode >= 0) {
+        name = modeName(target, mode);
+        if (name.isEmpty())
+            name = modeName(target, 2);
+    }
+    ui->label_LightMode->setText(name);
 }
 
-colorInfoData DLightsConfigPage::profileColorInfo(int hidType, int ledType) const {
-    colorInfoData data{};
-    data.hidType = hidType;
-    data.ledType = ledType;
-    if (m_profilePath[0] != 0) {
-        const QByteArray index = QByteArray::number(m_profileIndex);
-        CDravikXML_SelectProfileColorDataInfo(m_profilePath.data(), index.constData(), hidType, ledType,
-                                              &data);
-    }
-    return data;
+void DLightsConfigPage::setSliderSteps(const lightTypeInfo& capabilities) {
+    m_speed->setSteps(capabilities.SpeedMax);
+    m_brightness->setSteps(capabilities.BrightnessMax);
+}
+
+void DLightsConfigPage::uncheckAll(QButtonGroup* group) {
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
+}
+
+void DLightsConfigPage::checkOnly(QButtonGroup* group, int id) {
+    uncheckAll(group);
+    if (QAbstractButton* b = group->button(id))
+        b->setChecked(true);
 }
 
 void DLightsConfigPage::loadKeyboardLightMode() {
-    m_shownTarget = 0;
-    updateLightModeLabel();
-    if (m_profilePath[0] == 0)
+    for (keyboardButCustom* key : DDataManager::getInstance()->getKeyButtonList()) {
+        if (key)
+            key->setRepaintOnColorChange(true);
+    }
+    m_shownTarget = Keyboard;
+    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
+    setSliderSteps(m_kbTypes);
+    ui->frame_D->hide();
+    uncheckAll(m_kbGroup);
+    const int mode = itemStore().modeInUse(Keyboard);
+    if (!isOffered(Keyboard, mode, m_kbTypes)) {
+        // No mode in use, DPI, or one this keyboard no longer offers: nothing is chosen or sent.
+        showNoMode(Keyboard);
         return;
-    const QByteArray index = QByteArray::number(m_profileIndex);
-    const int mode =
-        CDravikXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath.data(), index.constData(), 0);
+    }
+    const int id = buttonOfMode(Keyboard, mode);
+    onCurIndexChanged_KB_LightMode(id);
+    checkOnly(m_kbGroup, id);
+}
+
+void DLightsConfigPage::showNoMode(int target) {
+    if (target == Keyboard)
+        m_kbMode = -1;
+    else
+        m_sideMode = -1;
+    ui->label_LightMode->clear();
+    // Nothing to edit: a parameter change would otherwise go to a record the page does not show.
+    ui->frame_A->setEnabled(false);
+    ui->frame_C->setEnabled(false);
+}
+
+void DLightsConfigPage::loadRecord(int target, int mode) {
+    m_current = itemStore().loadOrCreate(target, mode);
+    ui->frame_A->setEnabled(true);
+    ui->frame_C->setEnabled(true);
+    showRecord(target);
+}
+
+void DLightsConfigPage::showColours() {
+    const colorInfoData& r = m_current;
+    ui->pushButton_TopColor->setStyleSheet(colourSheet(r.topR, r.topG, r.topB));
+    ui->pushButton_BottomColor->setStyleSheet(colourSheet(r.bottomR, r.bottomG, r.bottomB));
+    const int values[] = {byteOf(r.topR), byteOf(r.topG), byteOf(r.topB)};
+    ui->label_ColorShow->setStyleSheet(
+        QStringLiteral("background-color: rgb(%1, %2, %3); border-radius: 4px;")
+            .arg(values[0])
+            .arg(values[1])
+            .arg(values[2]));
+    QLineEdit* const edits[] = {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B};
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker block(edits[i]);
+        edits[i]->setText(QString::number(values[i]));
+    }
+    ui->pushButton_TopColor->setChecked(true);
+}
+
+void DLightsConfigPage::showRecord(int target) {
+    showColours();
+    ui->checkBox_FullColorMode->setChecked(m_current.fullColor == 1);
+    checkOnly(m_directionGroup, m_current.direction);
+    // A stored step beyond what the keyboard offers stays stored; the knob shows the nearest end.
+    const auto knob = [](sliderCustomWidget* slider, int step) {
+        slider->setCurrentIndex(std::clamp(step - 1, 0, slider->ticks().steps()));
+    };
+    knob(m_speed, m_current.speed);
+    knob(m_brightness, m_current.brightness);
+    const int mode = m_current.ledType;
+    itemStore().markInUse(target, mode);
+    checkOnly(target == Keyboard ? m_kbGroup : m_sideGroup, buttonOfMode(target, mode));
+    ui->label_LightMode->setText(modeName(target, mode));
+}
+
+void DLightsConfigPage::showControls(int target, int mode) {
+    const Controls c = controlsFor(target, mode);
+    ui->frame_Brightness->setVisible(c.brightness);
+    ui->frame_Speed->setVisible(c.speed);
+    ui->frame_DirectionMain->setVisible(c.direction);
+    for (int d = 0; d < kDirectionCount; ++d)
+        m_directionGroup->button(d)->setVisible(c.directions[size_t(d)]);
+    ui->frame_23->setVisible(c.fullColor);
+    ui->frame_25->setVisible(c.bottomColor);
+}
+
+void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel) {
+    const int mode = modeOfButton(Keyboard, indexSel);
     if (mode < 0)
         return;
-    m_current = profileColorInfo(0, mode);
+    ui->frame_D->hide();
+    m_kbMode = mode;
+    if (mode == kCustom) {
+        // The custom-light list and its device slots live beside this page's parameters.
+        ui->frame_D->show();
+    }
+    ui->label_LightMode->setText(modeName(Keyboard, mode));
+    loadRecord(Keyboard, mode);
+    showControls(Keyboard, mode);
     emit sigSelectCurrentLightTypeIndex_KB(mode, m_current);
+    sendLightSetting();
+}
+
+void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel) {
+    const int mode = modeOfButton(Side, indexSel);
+    if (mode < 0)
+        return;
+    m_sideMode = mode;
+    ui->label_LightMode->setText(modeName(Side, mode));
+    loadRecord(Side, mode);
+    showControls(Side, mode);
+    emit sigSelectCurrentLightTypeIndex_Side(mode, m_current);
+    sendLightSetting();
+}
+
+void DLightsConfigPage::onCurIndexChanged_LedDirection(int selIndex) {
+    if (selIndex < 0 || selIndex >= kDirectionCount)
+        return;
+    checkOnly(m_directionGroup, selIndex);
+    m_current.direction = selIndex;
+    saveAndSend(4);
+}
+
+void DLightsConfigPage::onBackCurrentPositionNum_Brightness(int currPositionIndex) {
+    m_current.brightness = currPositionIndex + 1;
+    saveAndSend(2);
+}
+
+void DLightsConfigPage::onBackCurrentPositionNum_Speed(int currPositionIndex) {
+    m_current.speed = currPositionIndex + 1;
+    saveAndSend(3);
+}
+
+void DLightsConfigPage::on_checkBox_FullColorMode_clicked() {
+    m_current.fullColor = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
+    saveAndSend(1);
+}
+
+void DLightsConfigPage::saveAndSend(int cause) {
+    if (m_knobPressed)
+        return;
+    // No mode shown (none in use, or none this keyboard offers): there is no item to change.
+    if (m_current.ledType < 0 || !ui->frame_A->isEnabled())
+        return;
+    itemStore().store(m_current);
+    emit sigLightConfigHaveChanged(cause, m_current);
+    sendLightSetting();
+}
+
+void DLightsConfigPage::sendLightSetting() {
+    const bool side = m_current.hidType == Side;
+    lightreport::Report report;
+    if (!lightreport::build(m_current, side ? m_sideTypes : m_kbTypes, QDateTime::currentMSecsSinceEpoch(),
+                            report))
+        return;
+    if (!m_hidInterface)
+        return;
+    if (m_hidInterface->sendHidBuff(report.data()) < 0) {
+        qWarning().noquote() << (side ? "USB serial port [Write Side Led] Failed ..."
+                                      : "USB serial port [Write Led] Failed ...");
+        return;
+    }
+    qDebug().noquote() << QStringLiteral("USB serial port [Write %1Led] Successful ... ledType:%2")
+                              .arg(side ? QStringLiteral("Side ") : QString())
+                              .arg(m_current.ledType);
+}
+
+void DLightsConfigPage::openTarget(int target) {
+    const lightTypeInfo& caps = target == Keyboard ? m_kbTypes : m_sideTypes;
+    setSliderSteps(caps);
+    m_shownTarget = target;
+    ui->stackedWidget->setCurrentWidget(target == Keyboard ? ui->page_KeyboardLightMode
+                                                           : ui->page_SideLightMode);
+    int mode = itemStore().modeInUse(target);
+    if (target == Side && !isOffered(Side, mode, caps)) {
+        // None in use, or one the side light no longer lists: its first listed mode, never an item
+        // for a mode that does not exist.
+        mode = -1;
+        for (int listed : caps.lightTypeList) {
+            if (isOffered(Side, listed, caps)) {
+                mode = listed;
+                break;
+            }
+        }
+    }
+    if (!isOffered(target, mode, caps)) {
+        uncheckAll(target == Keyboard ? m_kbGroup : m_sideGroup);
+        showNoMode(target);
+        return;
+    }
+    (target == Keyboard ? m_kbMode : m_sideMode) = mode;
+    loadRecord(target, mode);
+    showControls(target, mode);
+    if (target == Keyboard && mode == kCustom)
+        ui->frame_D->show();
+}
+
+void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked() {
+    if (m_shownTarget == Keyboard) {
+        if (m_sideTypes.lightTypeList.isEmpty()) {
+            emit sigSomeMessageTip_LightsConfigPage(tr("The device has no atmosphere lamp"));
+            return;
+        }
+        ui->frame_D->hide();
+        openTarget(Side);
+    } else {
+        openTarget(Keyboard);
+    }
+}
+
+void DLightsConfigPage::showLightTarget(int hidType, int ledType) {
+    Q_UNUSED(ledType)
+    // The switch below opens the other page, so start from the one the keyboard did not report.
+    m_shownTarget = hidType != 0 ? Keyboard : Side;
+    ui->frame_D->hide();
+    on_toolButton_LightSelectTypeChanged_clicked();
+    // A reported mode this page does not offer leaves no record shown, and nothing to pass on.
+    if (ui->frame_A->isEnabled())
+        emit sigLightConfigHaveChanged(-1, m_current);
 }
 
 void DLightsConfigPage::sendCurrentCustomLight() {
@@ -87,19 +472,9 @@ void DLightsConfigPage::sendCurrentCustomLight() {
     qDebug() << "lighting page: current custom light for device slot" << m_deviceSlot;
 }
 
-void DLightsConfigPage::showLightTarget(int hidType, int ledType) {
-    Q_UNUSED(ledType)
-    m_shownTarget = hidType == 1 ? 1 : 0;
-    updateLightModeLabel();
-    emit sigLightConfigHaveChanged(-1, m_current);
-}
-
 void DLightsConfigPage::selectCustomLightSlot(int hidType, int ledType, int usingCustomIndex) {
+    Q_UNUSED(hidType)
     Q_UNUSED(ledType)
     m_deviceSlot = usingCustomIndex;
-    m_shownTarget = hidType == 1 ? 1 : 0;
-    m_current.hidType = hidType;
-    m_current.ledType = 10;
-    emit sigSelectCurrentLightTypeIndex_KB(10, m_current);
-    emit sigLightConfigHaveChanged(-1, m_current);
+    loadKeyboardLightMode();
 }

@@ -1,20 +1,28 @@
 // The light tab of the device page: the keyboard and side-light modes of the shown keyboard, their
-// parameters and the custom lights of the profile. The device page routes what it reports to the
-// light engine and the keyboard view; the page itself holds the profile file and the keyboard's
-// worker it writes to.
+// parameters and the custom lights of the profile. Every choice is stored in the current profile
+// first, then told to the device page (which drives the light engine), then sent to the keyboard as
+// a light-setting report. The page holds the profile file and the keyboard's worker it writes to.
 #pragma once
 
+#include "MainHidInterFace.h"
 #include "dravik_sdk.h"
 #include "lightTypeInfo.h"
 
 #include <QMetaType>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 
-class MainHidInterFace;
+class ArrowWidget;
+class DToolTipExplain;
+class LightItemStore;
+class QAbstractButton;
+class QButtonGroup;
 class QLabel;
+class sliderCustomWidget;
+class Ui_DLightsConfigPage;
 
 Q_DECLARE_METATYPE(colorInfoData)
 
@@ -37,6 +45,15 @@ public:
     void showLightTarget(int hidType, int ledType);
     void selectCustomLightSlot(int hidType, int ledType, int usingCustomIndex);
 
+    // What the page's controls call; public so that tests drive the page as a click would.
+    void onCurIndexChanged_KB_LightMode(int indexSel);
+    void onCurIndexChanged_Side_LightMode(int indexSel);
+    void onCurIndexChanged_LedDirection(int selIndex);
+    void onBackCurrentPositionNum_Brightness(int currPositionIndex);
+    void onBackCurrentPositionNum_Speed(int currPositionIndex);
+    void on_checkBox_FullColorMode_clicked();
+    void on_toolButton_LightSelectTypeChanged_clicked();
+
     // Read-only views for the device page and tests.
     int profileIndex() const { return m_profileIndex; }
     QByteArray profilePath() const { return QByteArray(m_profilePath.data()); }
@@ -46,6 +63,10 @@ public:
     int shownTarget() const { return m_shownTarget; }
     colorInfoData currentColorInfo() const { return m_current; }
     int deviceSlot() const { return m_deviceSlot; }
+    int keyboardMode() const { return m_kbMode; }
+    int sideMode() const { return m_sideMode; }
+    sliderCustomWidget* brightnessSlider() const { return m_brightness; }
+    sliderCustomWidget* speedSlider() const { return m_speed; }
 
 signals:
     void sigSomeMessageTip_LightsConfigPage(QString strTip);
@@ -57,16 +78,39 @@ signals:
                                        QString strCustomLightName);
 
 private:
-    colorInfoData profileColorInfo(int hidType, int ledType) const;
+    LightItemStore itemStore() const;
+    void buildControls();
+    void showOfferedModes();
+    void setSliderSteps(const lightTypeInfo& capabilities);
+    void uncheckAll(QButtonGroup* group);
+    void checkOnly(QButtonGroup* group, int id);
+    void loadRecord(int target, int mode);
+    void showRecord(int target);
+    void showColours();
+    void showControls(int target, int mode);
+    void showNoMode(int target);
+    void openTarget(int target);
+    void saveAndSend(int cause);
+    void sendLightSetting();
 
-    QLabel* label_LightMode = nullptr;
+    Ui_DLightsConfigPage* ui = nullptr;
+    sliderCustomWidget* m_brightness = nullptr;
+    sliderCustomWidget* m_speed = nullptr;
+    QButtonGroup* m_kbGroup = nullptr;
+    QButtonGroup* m_sideGroup = nullptr;
+    QButtonGroup* m_directionGroup = nullptr;
+    QButtonGroup* m_colourGroup = nullptr;
+    QObject* m_modeTips = nullptr;
     std::array<char, 256> m_profilePath{};
     int m_profileIndex = 1;
-    MainHidInterFace* m_hidInterface = nullptr;
+    QPointer<MainHidInterFace> m_hidInterface;
     lightTypeInfo m_kbTypes;
     lightTypeInfo m_sideTypes;
     colorInfoData m_current{};
+    int m_kbMode = -1;
+    int m_sideMode = -1;
     int m_shownTarget = 0; // 0 keyboard page, 1 side page
     int m_deviceSlot = -1;
     int m_customLightIndex = -1;
+    bool m_knobPressed = false; // set by the colour knob while the user drags it
 };

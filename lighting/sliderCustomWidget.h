@@ -1,0 +1,42 @@
+// The small stepped slider of the lighting page (brightness, speed): a line with tick marks and a
+// round knob that always rests on a tick. It holds no setting: the user's tick goes out through
+// sigBackCurrentPositionNum and the page decides what it means.
+#pragma once
+
+#include "SliderTicks.h"
+
+#include <QColor>
+#include <QWidget>
+
+class sliderCustomWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit sliderCustomWidget(QWidget* parent = nullptr);
+
+    void setSliderSize(int width, int height);
+    void setMargin(int margin);
+    void setSteps(int n);
+    void setCurrentIndex(int i);
+
+    const SliderTicks& ticks() const { return m_ticks; }
+    int lineY() const { return m_lineY; }
+    int knobY() const { return m_knobY; }
+
+signals:
+    void sigBackCurrentPositionNum(int currPositionIndex);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void apply(SliderTicks::Outcome outcome);
+
+    SliderTicks m_ticks;
+    int m_lineY = 15;
+    int m_knobY = 14;
+    QColor m_lineColor{138, 128, 128, 255};
+    QColor m_tickColor{138, 128, 128, 255};
+    QColor m_knobColor{255, 143, 31, 255};
+};

@@ -1,0 +1,122 @@
+// The lighting tab of the device page against a software keyboard: a click on a mode reaches the
+// keyboard byte for byte (its state holds the setting bytes it was sent) and its later light
+// inquiry returns it; a light change made on the keyboard shows up on the page and in the profile.
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DLightsConfigPage.h"
+#include "LightProfileFile.h"
+#include "WaitUntil.h"
+#include "devlist_SimRig.h"
+#include "dravik_sdk.h"
+#include "lightDealMain.h"
+#include "sliderCustomWidget.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LightTab : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(DDataManager::getInstance()->getUserConfigDir() + "/T41RGB").removeRecursively();
+        ASSERT_TRUE(rig.add("w1", "T41RGB"));
+        page = std::make_unique<DDevicePage>();
+        page->resize(1280, 700);
+        ASSERT_TRUE(waitUntil([&] {
+            return page->getCurrentLink() && !page->deviceList().hotPlugBusy() &&
+                   !page->currentProfilePath().isEmpty();
+        }));
+        lights = page->lightsPage();
+        file = page->currentProfilePath();
+    }
+
+    // The keyboard's light setting as its state holds it, in report order (bytes 6 to 17).
+    QList<int> keyboardLight(const char* which = "kbLight") {
+        const QString reply = rig.control("w1", "dump");
+        const QJsonObject light = QJsonDocument::fromJson(reply.mid(3).toUtf8()).object()[which].toObject();
+        QList<int> out{light["ledType"].toInt(), light["brightness"].toInt(), light["speed"].toInt()};
+        for (const char* colour : {"top", "bottom"}) {
+            for (const QJsonValue v : light[colour].toArray())
+                out << v.toInt();
+        }
+        out << light["direction"].toInt() << light["fullColour"].toInt() << light["extra"].toInt();
+        return out;
+    }
+
+    QAbstractButton* button(const char* name) const { return lights->findChild<QAbstractButton*>(name); }
+
+    colorInfoData stored(int target, int mode) const {
+        return lighttest::storedItem(file, QByteArray::number(page->currentProfileIndex()), target, mode);
+    }
+
+    SimRig rig;
+    std::unique_ptr<DDevicePage> page;
+    DLightsConfigPage* lights = nullptr;
+    QByteArray file;
+};
+
+} // namespace
+
+TEST_F(LightTab, AClickReachesTheKeyboardAndItsLaterInquiryReturnsIt) {
+    page->onCurIndexChangedMainPage(1);
+    // The profile opens on its Wave item (the keyboard's own setting, stored by the link); opening
+    // the tab sends it.
+    EXPECT_EQ(lights->keyboardMode(), 2);
+    const colorInfoData wave = stored(0, 2);
+    const QList<int> waveBytes{2,
+                               wave.brightness - 1,
+                               wave.speed - 1,
+                               wave.topR,
+                               wave.topG,
+                               wave.topB,
+                               wave.bottomR,
+                               wave.bottomG,
+                               wave.bottomB,
+                               wave.direction,
+                               wave.fullColor,
+                               wave.extra};
+    EXPECT_TRUE(waitUntil([&] { return keyboardLight() == waveBytes; }));
+
+    button("toolButton_Radar")->click();
+    emit lights->brightnessSlider()->sigBackCurrentPositionNum(4);
+    emit lights->speedSlider()->sigBackCurrentPositionNum(0);
+    button("pushButton_UnCW")->click();
+    const QList<int> expected{4, 4, 0, 255, 0, 0, 0, 0, 0, 7, 1, 0};
+    EXPECT_TRUE(waitUntil([&] { return keyboardLight() == expected; }));
+    EXPECT_EQ(page->engine()->keyboardColorInfo().direction, 7) << "the device page passed it on";
+
+    // The keyboard answers a light inquiry with what it holds; the link stores it as the item.
+    page->getCurrentLink()->reinquireLightConfig();
+    EXPECT_TRUE(waitUntil([&] { return stored(0, 4).speed == 1; }));
+    EXPECT_EQ(stored(0, 4).brightness, 5);
+    EXPECT_EQ(stored(0, 4).direction, 7);
+}
+
+TEST_F(LightTab, AChangeMadeOnTheKeyboardShowsOnThePageAndInTheProfile) {
+    page->onCurIndexChangedMainPage(1);
+    ASSERT_EQ(lights->keyboardMode(), 2);
+    // Ripple, brightness 1 (step 2), speed 3 (step 4), top 10 20 30, bottom 0 0 255, outwards, no full
+    // colour.
+    ASSERT_TRUE(rig.control("w1", "light kb 0801030a141e0000ff040000").startsWith("ok"));
+    EXPECT_TRUE(waitUntil([&] { return lights->keyboardMode() == 8; }));
+    EXPECT_TRUE(button("toolButton_Ripple")->isChecked());
+    EXPECT_EQ(lights->findChild<QLabel*>("label_LightMode")->text(), "Ripple");
+    const colorInfoData shown = lights->currentColorInfo();
+    EXPECT_EQ(shown.brightness, 2);
+    EXPECT_EQ(shown.speed, 4);
+    EXPECT_EQ(shown.topG, 20);
+    EXPECT_EQ(shown.bottomB, 255);
+    EXPECT_EQ(shown.fullColor, 0);
+    EXPECT_EQ(stored(0, 8).topB, 30);
+    EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(
+                  file.constData(), QByteArray::number(page->currentProfileIndex()), 0),
+              8);
+}
