@@ -1,31 +1,31 @@
 // The SDK's HID calls: start-up, enumeration, transport and the pause.
 #include "DeviceEnumerator.h"
-#include "HidTransport.h"
 #include "HidapiBackend.h"
 #include "HighPrecisionPause.h"
 #include "ModelTable.h"
+#include "TransportHub.h"
 #include "dravik_sdk.h"
 
-using dravik::HidTransport;
+using dravik::TransportHub;
 
 int CDravikHid_Init() {
     bool hidapi = dravik::HidapiBackend::initialise();
     bool table = !dravik::ModelTable::builtin().models().empty();
-    HidTransport::instance();
+    TransportHub::instance();
     return hidapi && table ? 0 : -1;
 }
 
 int CDravikHid_GetSupportInfoList(std::list<supportInfoStu>* list) {
     if (!list)
         return -1;
-    HidTransport::instance().enumerator().fillSupportList(list);
+    TransportHub::instance().enumerator().fillSupportList(list);
     return 0;
 }
 
 int CDravikHid_GetHidInfoList(std::list<std::string>* paths) {
     if (!paths)
         return -1;
-    for (const auto& device : HidTransport::instance().enumerator().supportedDevices())
+    for (const auto& device : TransportHub::instance().enumerator().supportedDevices())
         paths->push_back(device.info.path);
     return 0;
 }
@@ -33,32 +33,32 @@ int CDravikHid_GetHidInfoList(std::list<std::string>* paths) {
 int CDravikHid_GetHidInfoStuMapList(std::map<std::string, hidInfoStu>* models) {
     if (!models)
         return -1;
-    HidTransport::instance().enumerator().fillModelMap(models);
+    TransportHub::instance().enumerator().fillModelMap(models);
     return 0;
 }
 
 bool CDravikHid_GetHidAndFirmwareInfoStu(const char* path, hidStu* hid, firmwareStu* firmware) {
-    return HidTransport::instance().deviceAndFirmware(path, hid, firmware);
+    return TransportHub::instance().deviceAndFirmware(path, hid, firmware);
 }
 
 int CDravikHid_OpenPath(const char* path) {
-    return HidTransport::instance().open(path);
+    return TransportHub::instance().open(path);
 }
 
 int CDravikHid_SetNonblocking(int handle, int nonblock) {
-    return HidTransport::instance().setNonblocking(handle, nonblock != 0);
+    return TransportHub::instance().setNonblocking(handle, nonblock != 0);
 }
 
 int CDravikHid_HidReadBuff(int handle, unsigned char* buf) {
-    return HidTransport::instance().read(handle, buf);
+    return TransportHub::instance().read(handle, buf);
 }
 
 int CDravikHid_HidWriteBuff(int handle, const unsigned char* buf, const char* path) {
-    return HidTransport::instance().write(handle, buf, path);
+    return TransportHub::instance().write(handle, buf, path);
 }
 
 int CDravikHid_Close(int handle) {
-    return HidTransport::instance().close(handle);
+    return TransportHub::instance().close(handle);
 }
 
 int CDravikHid_highPrecisionTimerInit(highPrecisionTimerStu* timer) {

@@ -3,10 +3,10 @@
 #include "DeviceEnumerator.h"
 #include "FakeSimDevice.h"
 #include "FirmwareIdentity.h"
-#include "HidTransport.h"
 #include "HidapiConnection.h"
 #include "ScopedSimDir.h"
 #include "SimBackend.h"
+#include "TransportHub.h"
 #include "dravik_sdk.h"
 
 #include <gtest/gtest.h>
@@ -236,7 +236,7 @@ TEST(HidapiSideEnumeration, ForeignDevicesAreNeitherListedNorSpokenTo) {
         info("sim:ghost", 0x3A5C, 0x0104, 1),                     // cannot be hidapi's
         info("/dev/" + std::string(300, 'x'), 0x3A5C, 0x0105, 1), // cannot cross the boundary
     };
-    dravik::HidTransport transport(dravik::ModelTable::builtin(),
+    dravik::TransportHub transport(dravik::ModelTable::builtin(),
                                    std::make_unique<dravik::SimBackend>(dir.path()), std::move(hidapi));
     std::vector<std::string> paths;
     for (const auto& d : transport.enumerator().supportedDevices())

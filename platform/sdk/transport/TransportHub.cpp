@@ -1,4 +1,4 @@
-#include "HidTransport.h"
+#include "TransportHub.h"
 
 #include "FirmwareIdentity.h"
 #include "HidapiBackend.h"
@@ -9,19 +9,19 @@
 
 namespace dravik {
 
-HidTransport::HidTransport(const ModelTable& table)
-    : HidTransport(table, std::make_unique<SimBackend>(), std::make_unique<HidapiBackend>()) {}
+TransportHub::TransportHub(const ModelTable& table)
+    : TransportHub(table, std::make_unique<SimBackend>(), std::make_unique<HidapiBackend>()) {}
 
-HidTransport::HidTransport(const ModelTable& table, std::unique_ptr<HidBackend> sim,
+TransportHub::TransportHub(const ModelTable& table, std::unique_ptr<HidBackend> sim,
                            std::unique_ptr<HidBackend> hidapi)
     : sim_(std::move(sim)), hidapi_(std::move(hidapi)), enumerator_(table, *sim_, *hidapi_) {}
 
-HidTransport& HidTransport::instance() {
-    static HidTransport transport(ModelTable::builtin());
+TransportHub& TransportHub::instance() {
+    static TransportHub transport(ModelTable::builtin());
     return transport;
 }
 
-int HidTransport::open(const char* path) {
+int TransportHub::open(const char* path) {
     std::string p;
     if (!acceptPath(path, p))
         return 0;
@@ -39,7 +39,7 @@ int HidTransport::open(const char* path) {
     return handles_.add(std::move(connection), p, std::move(identity));
 }
 
-int HidTransport::setNonblocking(int handle, bool nonblocking) {
+int TransportHub::setNonblocking(int handle, bool nonblocking) {
     auto entry = handles_.get(handle);
     if (!entry)
         return -1;
@@ -47,14 +47,14 @@ int HidTransport::setNonblocking(int handle, bool nonblocking) {
     return 0;
 }
 
-int HidTransport::read(int handle, unsigned char* buf) {
+int TransportHub::read(int handle, unsigned char* buf) {
     if (!buf)
         return -1;
     auto entry = handles_.get(handle);
     return entry ? entry->connection->read(buf) : -1;
 }
 
-int HidTransport::write(int handle, const unsigned char* buf, const char* pathForLog) {
+int TransportHub::write(int handle, const unsigned char* buf, const char* pathForLog) {
     if (!buf)
         return -1;
     auto entry = handles_.get(handle);
@@ -67,7 +67,7 @@ int HidTransport::write(int handle, const unsigned char* buf, const char* pathFo
     return n;
 }
 
-int HidTransport::close(int handle) {
+int TransportHub::close(int handle) {
     auto entry = handles_.remove(handle);
     if (!entry)
         return -1;
@@ -75,7 +75,7 @@ int HidTransport::close(int handle) {
     return 0;
 }
 
-bool HidTransport::deviceAndFirmware(const char* path, hidStu* hid, firmwareStu* firmware) {
+bool TransportHub::deviceAndFirmware(const char* path, hidStu* hid, firmwareStu* firmware) {
     std::string p;
     if (!hid || !firmware || !acceptPath(path, p))
         return false;

@@ -11,15 +11,15 @@
 
 namespace dravik {
 
-class HidTransport {
+class TransportHub {
 public:
     // The software keyboard folder follows the environment; real devices through hidapi.
-    explicit HidTransport(const ModelTable& table);
-    HidTransport(const ModelTable& table, std::unique_ptr<HidBackend> sim,
+    explicit TransportHub(const ModelTable& table);
+    TransportHub(const ModelTable& table, std::unique_ptr<HidBackend> sim,
                  std::unique_ptr<HidBackend> hidapi);
 
     // The process-wide transport over the built-in model table.
-    static HidTransport& instance();
+    static TransportHub& instance();
 
     DeviceEnumerator& enumerator() { return enumerator_; }
     const HandleTable& handles() const { return handles_; }
