@@ -1,6 +1,7 @@
 #include "CrashHandler.h"
 #include "DAppllication.h"
 #include "DCrashNotice.h"
+#include "DDesktopActions.h"
 #include "DInstanceLock.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
+    // Before the application, so every keyboard link it holds is gone before the actions are.
+    DDesktopActions desktopActions;
+    DComputerSideActions::install(&desktopActions);
+
     DAppllication app(key, argc, argv, alreadyRunning);
     if (app.otherInstanceAnswered()) {
         return 1;
@@ -51,5 +56,7 @@ int main(int argc, char** argv) {
     if (app.otherInstanceUnreachable()) {
         return 2;
     }
-    return app.exec();
+    const int rc = app.exec();
+    DComputerSideActions::install(nullptr);
+    return rc;
 }

@@ -1,9 +1,8 @@
 #include "DDeviceKeyboardLink.h"
 
-#include "DApplicationLauncher.h"
+#include "DComputerSideActions.h"
 #include "DDeviceHidCmdSend.h"
 #include "DDeviceReportParser.h"
-#include "DTextTyper.h"
 #include "MainHidInterFace.h"
 
 #include <QDebug>
@@ -24,6 +23,13 @@ QString fixedText(const char* text, size_t size) {
 template <size_t N> void setText(char (&field)[N], const char* text) {
     std::strncpy(field, text, N - 1);
     field[N - 1] = '\0';
+}
+
+DComputerSideActions* computerSideActions() {
+    DComputerSideActions* actions = DComputerSideActions::installed();
+    if (!actions)
+        qWarning() << "Keyboard link: no computer-side actions installed; key action ignored";
+    return actions;
 }
 
 } // namespace
@@ -344,7 +350,8 @@ void DDeviceKeyboardLink::runPcKeyAction(const unsigned char* report) {
     const QString value = QString::fromUtf8(item.value, int(strnlen(item.value, sizeof item.value)));
     switch (type) {
     case 6:
-        DTextTyper::typeText(value);
+        if (DComputerSideActions* actions = computerSideActions())
+            actions->typeText(value);
         break;
     case 7: {
         const int index = std::atoi(value.toUtf8().constData());
@@ -356,7 +363,8 @@ void DDeviceKeyboardLink::runPcKeyAction(const unsigned char* report) {
         break;
     }
     case 8:
-        DApplicationLauncher::launch(value);
+        if (DComputerSideActions* actions = computerSideActions())
+            actions->launch(value);
         break;
     default: // 5 (disabled) and anything else
         break;

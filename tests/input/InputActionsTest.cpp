@@ -2,6 +2,7 @@
 // window through the clipboard and Ctrl+V, a type-8 key runs a program directly, and every path the
 // launcher must refuse starts nothing.
 #include "DApplicationLauncher.h"
+#include "DDesktopActions.h"
 #include "DDeviceKeyboardLink.h"
 #include "DTextTyper.h"
 #include "link_ProfileFile.h"
@@ -21,6 +22,13 @@
 namespace {
 
 constexpr int kWaitMs = 20000;
+
+// The links reach this desktop through the application's actions, as in the program.
+struct DesktopActionsInstalled {
+    DesktopActionsInstalled() { DComputerSideActions::install(&actions); }
+    ~DesktopActionsInstalled() { DComputerSideActions::install(nullptr); }
+    DDesktopActions actions;
+} const desktopActionsInstalled;
 
 QByteArray pcAction(int key, int pressed) {
     QByteArray r(64, '\0');
