@@ -1,8 +1,29 @@
-# add_subdirectory for a folder that has a CMakeLists.txt; folders come into being as code lands.
+# corvyn_add_folders(dir... [ADDED_ELSEWHERE dir...]): adds the named subfolders of the current folder
+# in the order given (dependency order). A named folder without a CMakeLists.txt is an error, and so is
+# a subfolder with one that the list leaves out, so no folder silently drops out of the build.
+function(corvyn_add_folders)
+    cmake_parse_arguments(F "" "" "ADDED_ELSEWHERE" ${ARGN})
+    set(listed ${F_UNPARSED_ARGUMENTS} ${F_ADDED_ELSEWHERE})
+    file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(child ${children})
+        get_filename_component(dir ${child} DIRECTORY)
+        if(NOT dir IN_LIST listed)
+            message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} has a CMakeLists.txt but is missing from "
+                                "the folder list in ${CMAKE_CURRENT_LIST_FILE}")
+        endif()
+    endforeach()
+    foreach(dir ${F_UNPARSED_ARGUMENTS})
+        corvyn_add_folder(${dir})
+    endforeach()
+endfunction()
+
+# corvyn_add_folder(dir): one subfolder, which must exist.
 function(corvyn_add_folder dir)
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
-        add_subdirectory(${dir})
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+        message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir}: named in ${CMAKE_CURRENT_LIST_FILE} "
+                            "but has no CMakeLists.txt")
     endif()
+    add_subdirectory(${dir})
 endfunction()
 
 # corvyn_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [ENV ...])
