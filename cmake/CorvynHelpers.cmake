@@ -26,13 +26,22 @@ function(corvyn_add_folder dir)
     add_subdirectory(${dir})
 endfunction()
 
-# corvyn_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [ENV ...])
-# One GoogleTest executable registered as one CTest test (its cases run in one process,
-# which keeps fixtures such as a software keyboard cheap).
+# corvyn_add_test(NAME name SOURCES ... LIBS ... [APP plain|core|gui|widgets|xvfb] [LABELS ...]
+#                 [ENV ...] [TIMEOUT s])
+# One GoogleTest executable registered as one CTest test (its cases run in one process, which keeps
+# fixtures such as a software keyboard cheap). Its main() is the one entry point (tests/support/
+# TestMain): HOME and the XDG folders in a sandbox of its own, then the application APP names
+# (plain: none; core, gui, widgets: offscreen; xvfb: QApplication on a private X server).
 function(corvyn_add_test)
-    cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+    cmake_parse_arguments(T "" "NAME;TIMEOUT;APP" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+    if(NOT T_APP)
+        set(T_APP plain)
+    endif()
+    if(NOT T_APP MATCHES "^(plain|core|gui|widgets|xvfb)$")
+        message(FATAL_ERROR "corvyn_add_test(${T_NAME}): APP ${T_APP} is none of plain, core, gui, widgets, xvfb")
+    endif()
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} corvyn_test_main_${T_APP} GTest::gtest Threads::Threads)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 240)

@@ -6,6 +6,7 @@
 #include "DCrashNotice.h"
 #include "DMainWidget.h"
 #include "QtLinguist.h"
+#include "TestMain.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -26,20 +26,22 @@
 
 namespace {
 
-QTemporaryDir& sandbox() {
-    static QTemporaryDir* dir = new QTemporaryDir();
-    return *dir;
-}
-
-void setFolder(const char* variable, const QString& path) {
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv(variable, QFile::encodeName(path));
+QString sandboxPath(const char* name) {
+    return QFile::decodeName(testmain::sandboxRoot().c_str()) + QLatin1Char('/') + QLatin1String(name);
 }
 
 QString userFile() {
-    return sandbox().filePath("data/corvyn/UserConfig/DravikConfig.ini");
+    return sandboxPath("data/corvyn/UserConfig/DravikConfig.ini");
 }
+
+// The program's software keyboards in the sandbox, and an exit that leaves the test running.
+const testmain::BeforeApp prepared([] {
+    const QString sim = sandboxPath("sim");
+    QDir().mkpath(sim);
+    QFile::setPermissions(sim, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("CORVYN_SIM_DIR", QFile::encodeName(sim));
+    DMainWidget::setProcessExit([](int) {});
+});
 
 // One first copy of the program, started with `args` after the program name.
 class FirstCopy {
@@ -160,15 +162,3 @@ TEST(CrashNotice, CriticalBoxWithItsTextsInTheLanguageInUse) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    const QString root = sandbox().path();
-    setFolder("HOME", root + "/home");
-    setFolder("XDG_CONFIG_HOME", root + "/config");
-    setFolder("XDG_DATA_HOME", root + "/data");
-    setFolder("XDG_RUNTIME_DIR", root + "/run");
-    setFolder("CORVYN_SIM_DIR", root + "/sim");
-    DMainWidget::setProcessExit([](int) {});
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -3,7 +3,6 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "ScreenGrab.h"
-#include "XvfbServer.h"
 #include "devlist_SimRig.h"
 
 #include <QApplication>
@@ -12,13 +11,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -93,22 +89,3 @@ TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QTemporaryDir home;
-    XvfbServer xvfb;
-    if (!home.isValid() || !xvfb.startForQt()) {
-        return 1;
-    }
-    qputenv("HOME", home.filePath("home").toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    return result;
-}

@@ -5,6 +5,7 @@
 #include "DDesktopActions.h"
 #include "DDeviceKeyboardLink.h"
 #include "DTextTyper.h"
+#include "TestMain.h"
 #include "link_ProfileFile.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@
 namespace {
 
 constexpr int kWaitMs = 20000;
+
+// Its private X server has a 1024x768 screen, not the default 1920x1080.
+const testmain::BeforeApp smallScreen([] { testmain::setScreen("1024x768x24"); });
 
 // The links reach this desktop through the application's actions, as in the program.
 struct DesktopActionsInstalled {

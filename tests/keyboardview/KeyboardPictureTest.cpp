@@ -4,8 +4,6 @@
 #include "KeyLayoutFile.h"
 #include "LayoutModels.h"
 
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,19 +23,9 @@ int brightest(const QImage& image, const QRect& area) {
     return best;
 }
 
-// Fonts need a QGuiApplication; one for the whole test program, made on first use.
-void ensureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "test_keyboardpicture";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
-
 } // namespace
 
 TEST(KeyboardPictureTest, EveryModelIsDrawnFromItsLayout) {
-    ensureGuiApplication();
     for (const LayoutModel& model : LayoutModels::all()) {
         const std::string name = model.model.toStdString();
         KeyLayoutFile layout;
@@ -85,7 +73,6 @@ TEST(KeyboardPictureTest, LegendsOfTwoSymbolKeysAreStacked) {
 // Tall stacked symbols (braces over brackets, the bar over the backslash) stay two legends: down the
 // middle of the cap their ink forms at least two runs with unlit rows between them, on every model.
 TEST(KeyboardPictureTest, TallStackedLegendsDoNotRunTogether) {
-    ensureGuiApplication();
     for (const LayoutModel& model : LayoutModels::all()) {
         KeyLayoutFile layout;
         ASSERT_TRUE(

@@ -1,7 +1,7 @@
 // What the key and side-light buttons paint: each look as pixels over a known background.
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
-#include "view_TestApp.h"
+#include "view_TestHelpers.h"
 
 #include <QPaintEvent>
 #include <QWidget>
@@ -23,7 +23,6 @@ QColor mark(QColor color) {
 
 // A key on an opaque grey host, the theme colours the key layer gives every key.
 struct KeyOnHost {
-    bool appReady = viewTestApp() != nullptr; // before any widget member
     QWidget host;
     keyboardButCustom* key = nullptr;
     KeyOnHost() {
@@ -189,7 +188,6 @@ TEST(ViewButtonLook, KeyLooksAsPixels) {
 }
 
 TEST(ViewButtonLook, ConstructionColoursBeforeTheKeyLayerThemesThem) {
-    viewTestApp();
     keyboardButCustom key;
     EXPECT_EQ(key.getHoverBorderColor(), QColor(255, 49, 53));
     EXPECT_EQ(key.getSelectedBorderColor(), QColor(255, 128, 0));
@@ -249,7 +247,6 @@ TEST(ViewButtonLook, EnterAndLeaveMarkHoverAndSignal) {
 }
 
 TEST(ViewButtonLook, SideSegmentGlowsAlongItsLength) {
-    viewTestApp();
     QWidget host;
     host.resize(80, 80);
     host.setAutoFillBackground(true);

@@ -6,7 +6,7 @@
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
-#include "view_TestApp.h"
+#include "view_TestHelpers.h"
 
 #include <dravik_sdk.h>
 
@@ -25,8 +25,6 @@ const char* const kModels[] = {"HW5370RGB", "T584BRGB",   "T637RGB",   "T41RGB",
                                "VD49RGB",   "PL215BTRGB", "Q28MVBTRGB"};
 
 struct LayerFixture : ::testing::Test {
-    void SetUp() override { viewTestApp(); }
-
     std::unique_ptr<keySelectFrame> build(const char* model, int* loads = nullptr) {
         auto frame = std::make_unique<keySelectFrame>();
         if (loads)

@@ -11,7 +11,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardImageFrameItem.h"
 #include "sideLightButtonCustom.h"
-#include "view_TestApp.h"
+#include "view_TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,10 +47,7 @@ hidStu recordFor(const char* model) {
 }
 
 struct ViewFixture : ::testing::Test {
-    void SetUp() override {
-        viewTestApp();
-        linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
-    }
+    void SetUp() override { linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR)); }
 
     std::unique_ptr<hidDeviceJoinFrame> show(const char* model, int width = 1104, int height = 477) {
         auto view = std::make_unique<hidDeviceJoinFrame>();

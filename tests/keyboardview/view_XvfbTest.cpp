@@ -3,11 +3,11 @@
 // The screen grabs are written to the build folder (view_images/xvfb_*) for a person to look at.
 #include "KeyViewGeometry.h"
 #include "ScreenGrab.h"
-#include "XvfbServer.h"
+#include "TestMain.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
-#include "view_TestApp.h"
+#include "view_TestHelpers.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -173,17 +173,6 @@ TEST(ViewOnX11, ZoomedViewScrollsWithDarkBars) {
     }
 }
 
-int main(int argc, char** argv) {
-    XvfbServer xvfb;
-    if (!xvfb.startForQt()) {
-        return 1;
-    }
-    int result = 0;
-    {
-        viewTestApp();
-        linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    return result;
-}
+namespace {
+const testmain::AfterApp picturesLinked([] { linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR)); });
+} // namespace

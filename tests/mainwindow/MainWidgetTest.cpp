@@ -618,11 +618,3 @@ TEST_F(MainWidgetTest, PluggingAndUnpluggingASoftwareKeyboardRescans) {
 #endif
 
 } // namespace
-
-int main(int argc, char** argv) {
-    MainWindowTestEnv::prepare();
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -7,6 +7,7 @@
 #include "DSettingsDia.h"
 #include "MainWindowTestEnv.h"
 #include "ScreenGrab.h"
+#include "TestMain.h"
 #include "XInjector.h"
 #include "XvfbServer.h"
 
@@ -19,8 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-XvfbServer* g_xvfb = nullptr;
 
 // The colour must hold on a small patch, not a lone pixel.
 void expectPatch(const QImage& image, const QPoint& at, const QColor& colour, const char* what) {
@@ -99,7 +98,7 @@ TEST(MainWidgetOnX11, ShownWindowPixels) {
 TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
     DMainWidget::setProcessExit([](int) {});
     XInjector pointer;
-    ASSERT_TRUE(pointer.open(g_xvfb->displayName().toLocal8Bit().constData()));
+    ASSERT_TRUE(pointer.open(testmain::xvfb()->displayName().toLocal8Bit().constData()));
     DMainWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -180,7 +179,7 @@ TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
 TEST(MainWidgetOnX11, EscapeClosesTheSettingsDialogStraightAway) {
     DMainWidget::setProcessExit([](int) {});
     XInjector keyboard;
-    ASSERT_TRUE(keyboard.open(g_xvfb->displayName().toLocal8Bit().constData()));
+    ASSERT_TRUE(keyboard.open(testmain::xvfb()->displayName().toLocal8Bit().constData()));
     DMainWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -209,20 +208,3 @@ TEST(MainWidgetOnX11, EscapeClosesTheSettingsDialogStraightAway) {
     EXPECT_TRUE(overlay.isNull() || !overlay->isVisible());
 }
 } // namespace
-
-int main(int argc, char** argv) {
-    MainWindowTestEnv::prepare();
-    XvfbServer xvfb;
-    if (!xvfb.startForQt()) {
-        return 1;
-    }
-    g_xvfb = &xvfb;
-    int result = 1;
-    {
-        QApplication app(argc, argv);
-        app.setQuitOnLastWindowClosed(false);
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    return result;
-}

@@ -1,43 +1,28 @@
 #include "MainWindowTestEnv.h"
+#include "TestMain.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
-std::unique_ptr<QTemporaryDir>& tempRoot() {
-    static std::unique_ptr<QTemporaryDir> dir;
-    return dir;
-}
-
-void setFolder(const char* variable, const QString& path) {
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv(variable, QFile::encodeName(path));
-}
+// Every main-window test program: the software keyboards' folder inside the sandbox, and a window
+// that stays up when its last window closes, as the program's tray keeps it.
+const testmain::BeforeApp prepared([] {
+    const QString sim = MainWindowTestEnv::simDir();
+    QDir().mkpath(sim);
+    QFile::setPermissions(sim, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("CORVYN_SIM_DIR", QFile::encodeName(sim));
+});
+const testmain::AfterApp quitOnlyWhenAsked([] { QApplication::setQuitOnLastWindowClosed(false); });
 
 } // namespace
 
-void MainWindowTestEnv::prepare() {
-    tempRoot() =
-        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/corvyn-mainwindow-XXXXXX"));
-    const QString r = root();
-    setFolder("HOME", r + QStringLiteral("/home"));
-    setFolder("XDG_CONFIG_HOME", r + QStringLiteral("/config"));
-    setFolder("XDG_DATA_HOME", r + QStringLiteral("/data"));
-    setFolder("XDG_RUNTIME_DIR", r + QStringLiteral("/run"));
-    setFolder("CORVYN_SIM_DIR", r + QStringLiteral("/sim"));
-    QCoreApplication::setApplicationName(QStringLiteral("corvyn"));
-}
-
 QString MainWindowTestEnv::root() {
-    return tempRoot()->path();
+    return QFile::decodeName(testmain::sandboxRoot().c_str());
 }
 
 QString MainWindowTestEnv::simDir() {

@@ -4,12 +4,10 @@
 
 #include <functional>
 
-// Every folder the window touches points into one temporary folder for the whole test program:
-// HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR and the software keyboards' folder.
+// Every folder the window touches lies in the test program's sandbox (tests/support/TestMain):
+// HOME, the XDG folders and the software keyboards' folder.
 class MainWindowTestEnv {
 public:
-    // Call before the application object exists.
-    static void prepare();
     static QString root();
     static QString simDir();
     static QString userConfigDir(); // where the program keeps DravikConfig.ini

@@ -1,7 +1,6 @@
 // Hot-plug notifications of software keyboards (their folder) and the udev monitor's start.
 #include "DeviceChangeNotifier.h"
 #include "HidrawMonitor.h"
-#include "QtTestApp.h"
 #include "SimFolderWatch.h"
 
 #include <QDir>
@@ -20,8 +19,6 @@ using corvyn::DeviceChangeNotifier;
 using corvyn::DeviceChangeText;
 
 namespace {
-
-const ::testing::Environment* const kApp = ::testing::AddGlobalTestEnvironment(new QtTestApp);
 
 // Generous: the CI machine may be loaded.
 constexpr int kWaitMs = 10000;

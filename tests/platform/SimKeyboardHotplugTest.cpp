@@ -1,7 +1,6 @@
 // Hot-plug notifications for the real software keyboard program: plugging corvyn-simkbd gives
 // one arrival, stopping it one removal, both naming its model's ids and "sim:N".
 #include "DeviceChangeNotifier.h"
-#include "QtTestApp.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,8 +12,6 @@
 using corvyn::DeviceChangeNotifier;
 
 namespace {
-
-const ::testing::Environment* const kApp = ::testing::AddGlobalTestEnvironment(new QtTestApp);
 
 constexpr int kWaitMs = 15000;
 

@@ -6,7 +6,7 @@
 #include "DDialogShell.h"
 #include "ScreenGrab.h"
 #include "SeeThroughWindow.h"
-#include "XvfbServer.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -95,16 +95,7 @@ TEST_F(SeeThroughTest, NoticeOfItsOwnShowsTheWindowBelowAtItsCorners) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    XvfbServer xvfb;
-    if (!xvfb.startForQt("1024x768x24")) {
-        return 1;
-    }
-    int result = 1;
-    {
-        QApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    return result;
-}
+namespace {
+// Its private X server has a 1024x768 screen, not the default 1920x1080.
+const testmain::BeforeApp smallScreen([] { testmain::setScreen("1024x768x24"); });
+} // namespace

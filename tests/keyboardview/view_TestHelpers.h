@@ -1,38 +1,13 @@
 #pragma once
 
-#include <QApplication>
-#include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <cstdlib>
-
-// One QApplication for a test program, with HOME and the XDG folders in a temporary folder so the
-// data object never reads or writes the real user's files.
-inline QApplication* viewTestApp() {
-    static QTemporaryDir* home = nullptr;
-    static QApplication* app = nullptr;
-    if (app == nullptr) {
-        home = new QTemporaryDir();
-        const QByteArray path = home->path().toLocal8Bit();
-        setenv("HOME", path.constData(), 1);
-        setenv("XDG_CONFIG_HOME", (path + "/config").constData(), 1);
-        setenv("XDG_DATA_HOME", (path + "/data").constData(), 1);
-        setenv("XDG_CACHE_HOME", (path + "/cache").constData(), 1);
-        setenv("XDG_RUNTIME_DIR", path.constData(), 1);
-        if (getenv("QT_QPA_PLATFORM") == nullptr)
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "view_test";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    return app;
-}
 
 // Source-over of a colour onto an opaque background, as the raster engine blends it.
 inline QColor blendOver(const QColor& top, const QColor& below) {
