@@ -16,6 +16,11 @@ public:
     // 0 written, -1 failed.
     virtual int writeReport(int handle, const unsigned char* buf, const char* path) = 0;
     virtual int close(int handle) = 0;
+    // Sleeps until the keyboard may have a report (1), or wakeWaiter(handle) was called or
+    // timeoutMs passed (0); -1 no such handle. A wake-up given while nobody waits ends the next
+    // wait at once.
+    virtual int waitForReport(int handle, int timeoutMs) = 0;
+    virtual int wakeWaiter(int handle) = 0;
 
     virtual int timerInit(highPrecisionTimerStu* timer) = 0;
     virtual int timerStart(highPrecisionTimerStu timer) = 0;

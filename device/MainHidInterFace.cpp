@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kShakeHandsIntervalMs = 1000;
 constexpr int kPauseUnits = 100;
+// Queuing and the keyboard wake the idle loop; the limit only bounds a sleep nothing ended.
+constexpr int kIdleWaitMs = 1000;
 
 QByteArray copyReport(const unsigned char* report) {
     return QByteArray(reinterpret_cast<const char*>(report), DHidReport::size);
@@ -85,29 +87,47 @@ int MainHidInterFace::sendHidBuff(const unsigned char* report) {
     if (!m_isOpen.load() || report == nullptr)
         return -1;
     QByteArray block = copyReport(report);
-    QMutexLocker locker(&m_sendMutex);
-    m_sendQueue.append(block);
+    {
+        QMutexLocker locker(&m_sendMutex);
+        m_sendQueue.append(block);
+    }
+    wakeLoop();
     return 0;
 }
 
 int MainHidInterFace::sendLightHidBuff(const unsigned char* report) {
     if (!m_isOpen.load() || report == nullptr)
         return -1;
-    QMutexLocker locker(&m_lightMutex);
-    if (m_lightQueue.isEmpty())
-        m_lightGateOpen = true;
-    if (!m_lightQueueEnabled.load())
-        return 0;
-    if (!m_lightGateOpen)
-        return 0; // a batch is still draining: this packet is lost, the stream never backs up
-    if (m_lightQueue.size() >= m_lightBatchLimit)
-        m_lightGateOpen = false; // this packet completes the batch
-    m_lightQueue.append(copyReport(report));
+    bool batchComplete = false;
+    {
+        QMutexLocker locker(&m_lightMutex);
+        if (m_lightQueue.isEmpty())
+            m_lightGateOpen = true;
+        if (!m_lightQueueEnabled.load())
+            return 0;
+        if (!m_lightGateOpen)
+            return 0; // a batch is still draining: this packet is lost, the stream never backs up
+        if (m_lightQueue.size() >= m_lightBatchLimit) {
+            m_lightGateOpen = false; // this packet completes the batch
+            batchComplete = true;
+        }
+        m_lightQueue.append(copyReport(report));
+    }
+    if (batchComplete)
+        wakeLoop();
     return 0;
 }
 
 void MainHidInterFace::setLightQueueEnabled(bool enabled) {
     m_lightQueueEnabled = enabled;
+    if (enabled)
+        wakeLoop(); // a batch that waited while sync was off may go now
+}
+
+void MainHidInterFace::wakeLoop() {
+    const int handle = m_handle.load();
+    if (handle > 0)
+        m_transport->wakeWaiter(handle);
 }
 
 int MainHidInterFace::sendQueueSize() const {
@@ -127,7 +147,9 @@ int MainHidInterFace::hidApi_Close(int fromNum) {
                           "--------------------------------------------- fromNum:"
                        << fromNum;
     m_isOpen = false;
-    // No transfer may be in flight on the handle when it closes: let the loop finish its turn.
+    // No transfer may be in flight on the handle when it closes: let the loop finish its turn,
+    // waking it first in case it sleeps.
+    wakeLoop();
     if (QThread::currentThread() != this)
         wait();
     m_transport->close(m_handle.load());
@@ -163,15 +185,31 @@ void MainHidInterFace::run() {
     // A fault on this thread must leave a dump like one on the GUI thread, stack overflow included.
     CrashHandler::prepareThread();
     while (m_isOpen.load()) {
+        bool idle = false;
         if (!m_readTurn) {
             writeTurn();
             m_readTurn = true;
         } else {
-            readTurn();
+            idle = !readTurn();
             m_readTurn = false;
         }
         m_transport->timerRun(kPauseUnits, m_timerStu);
+        // Checked after the queues were looked at: a report queued from here on wakes the wait.
+        if (idle && m_isOpen.load() && !hasWork())
+            m_transport->waitForReport(m_handle.load(), kIdleWaitMs);
     }
+}
+
+bool MainHidInterFace::hasWork() const {
+    {
+        QMutexLocker locker(&m_sendMutex);
+        if (!m_sendQueue.isEmpty())
+            return true;
+    }
+    if (!m_lightQueueEnabled.load())
+        return false;
+    QMutexLocker locker(&m_lightMutex);
+    return !m_lightGateOpen && !m_lightQueue.isEmpty();
 }
 
 void MainHidInterFace::writeTurn() {
@@ -205,17 +243,18 @@ void MainHidInterFace::writeTurn() {
     }
 }
 
-void MainHidInterFace::readTurn() {
+bool MainHidInterFace::readTurn() {
     if (!m_isOpen.load())
-        return;
+        return false;
     unsigned char buffer[DHidReport::size];
     std::memset(buffer, 0, sizeof buffer);
     const int n = m_transport->readReport(m_handle.load(), buffer);
     if (n <= 0)
-        return;
+        return false;
     const QByteArray block = copyReport(buffer);
     if (buffer[1] == DHidReport::DeviceSerialNumber)
         emit sigHidSnGetOver(block, m_strHidName);
     else
         emit sigHidDataArrived(block, n, m_threadIndex);
+    return true;
 }

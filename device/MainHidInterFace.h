@@ -2,6 +2,9 @@
 // read turn (one report in) alternate, each followed by the SDK's short pause. Reports to send
 // arrive from the GUI thread in two queues: the ordinary queue, and the light-frame queue that
 // the colour stream fills in whole batches. Reports read leave as queued signals with a copy.
+// When a read turn found nothing and neither queue has a report ready, the thread sleeps in the
+// transport's wait until the keyboard has a report or a report is queued (queuing wakes it), so
+// an idle keyboard costs a few wake-ups a second: the heartbeat and its answer.
 #pragma once
 
 #include <QByteArray>
@@ -61,7 +64,11 @@ protected:
 
 private:
     void writeTurn();
-    void readTurn();
+    // True when a report was read.
+    bool readTurn();
+    // A report the next write turn would send.
+    bool hasWork() const;
+    void wakeLoop();
 
     HidTransport* m_transport;
     highPrecisionTimerStu m_timerStu{};

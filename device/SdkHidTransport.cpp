@@ -25,6 +25,14 @@ int SdkHidTransport::close(int handle) {
     return CDravikHid_Close(handle);
 }
 
+int SdkHidTransport::waitForReport(int handle, int timeoutMs) {
+    return CDravikHid_HidWaitForReport(handle, timeoutMs);
+}
+
+int SdkHidTransport::wakeWaiter(int handle) {
+    return CDravikHid_HidWakeWaiter(handle);
+}
+
 int SdkHidTransport::timerInit(highPrecisionTimerStu* timer) {
     return CDravikHid_highPrecisionTimerInit(timer);
 }

@@ -13,6 +13,8 @@ public:
     int readReport(int handle, unsigned char* buf) override;
     int writeReport(int handle, const unsigned char* buf, const char* path) override;
     int close(int handle) override;
+    int waitForReport(int handle, int timeoutMs) override;
+    int wakeWaiter(int handle) override;
 
     int timerInit(highPrecisionTimerStu* timer) override;
     int timerStart(highPrecisionTimerStu timer) override;

@@ -11,8 +11,11 @@ void FakeHidTransport::record(TransportEvent::Kind kind, int handle, int result,
 }
 
 void FakeHidTransport::pushInbound(const QByteArray& report, int length) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_inbound.emplace_back(report, length);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_inbound.emplace_back(report, length);
+    }
+    m_waiter.notify_all();
 }
 
 std::vector<TransportEvent> FakeHidTransport::events() const {
@@ -46,7 +49,7 @@ int FakeHidTransport::transfersAfterClose() const {
         if (e.kind == TransportEvent::Close)
             closed = true;
         else if (closed && (e.kind == TransportEvent::Read || e.kind == TransportEvent::Write ||
-                            e.kind == TransportEvent::Pause))
+                            e.kind == TransportEvent::Pause || e.kind == TransportEvent::Wait))
             ++n;
     }
     return n;
@@ -102,6 +105,26 @@ int FakeHidTransport::writeReport(int handle, const unsigned char* buf, const ch
 
 int FakeHidTransport::close(int handle) {
     record(TransportEvent::Close, handle, 0);
+    return 0;
+}
+
+int FakeHidTransport::waitForReport(int handle, int timeoutMs) {
+    record(TransportEvent::Wait, handle, timeoutMs);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const bool ended = m_waiter.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                         [this] { return m_woken || !m_inbound.empty(); });
+    const bool report = !m_inbound.empty();
+    m_woken = false;
+    return ended && report ? 1 : 0;
+}
+
+int FakeHidTransport::wakeWaiter(int handle) {
+    record(TransportEvent::Wake, handle, 0);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_woken = true;
+    }
+    m_waiter.notify_all();
     return 0;
 }
 

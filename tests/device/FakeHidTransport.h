@@ -1,5 +1,7 @@
 // A transport that records every call with its thread and time, serves scripted inbound reports,
-// and pauses for real (briefly) so the worker loop never spins.
+// and pauses for real (briefly) so the worker loop never spins. Its wait sleeps for real until a
+// report is pushed, the waiter is woken or the time is up; a wake-up given while nobody waits
+// ends the next wait at once, as the SDK's does.
 #pragma once
 
 #include "HidTransport.h"
@@ -8,6 +10,7 @@
 #include <QList>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -15,7 +18,19 @@
 #include <vector>
 
 struct TransportEvent {
-    enum Kind { Open, SetNonblocking, Read, Write, Close, TimerInit, TimerStart, Pause, TimerStop };
+    enum Kind {
+        Open,
+        SetNonblocking,
+        Read,
+        Write,
+        Close,
+        TimerInit,
+        TimerStart,
+        Pause,
+        TimerStop,
+        Wait,
+        Wake
+    };
     Kind kind;
     int handle = 0;
     int result = 0;
@@ -41,7 +56,7 @@ public:
     std::vector<TransportEvent> events() const;
     QList<QByteArray> writes() const;
     int count(TransportEvent::Kind kind) const;
-    // Reads, writes and pauses recorded after the handle was closed: each one is a fault.
+    // Reads, writes, pauses and waits recorded after the handle was closed: each one is a fault.
     int transfersAfterClose() const;
     QString lastPath() const;
 
@@ -50,6 +65,9 @@ public:
     int readReport(int handle, unsigned char* buf) override;
     int writeReport(int handle, const unsigned char* buf, const char* path) override;
     int close(int handle) override;
+    // Recorded when the wait begins, with the time limit asked for as its result.
+    int waitForReport(int handle, int timeoutMs) override;
+    int wakeWaiter(int handle) override;
     int timerInit(highPrecisionTimerStu* timer) override;
     int timerStart(highPrecisionTimerStu timer) override;
     int timerRun(int units, highPrecisionTimerStu timer) override;
@@ -61,5 +79,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<TransportEvent> m_events;
     std::deque<std::pair<QByteArray, int>> m_inbound;
+    std::condition_variable m_waiter;
+    bool m_woken = false;
     QString m_lastPath;
 };

@@ -1,5 +1,5 @@
 // The HID worker against a recording transport: turn alternation, queue order, the light-frame
-// batch gate, the heartbeat, the serial-number answer and the close.
+// batch gate, the heartbeat, the serial-number answer, sleeping while idle and the close.
 #include "MainHidInterFace.h"
 #include "FakeHidTransport.h"
 #include "ReportBytes.h"
@@ -59,10 +59,17 @@ protected:
     }
     QList<QByteArray> lightWritten() const { return written(isLight); }
     bool waitFor(const std::function<bool()>& predicate) { return QTest::qWaitFor(predicate, kWaitMs); }
-    // Lets the loop run at least n more turns.
-    bool waitTurns(int n) {
-        const int target = transport.count(TransportEvent::Pause) + n;
-        return waitFor([&] { return transport.count(TransportEvent::Pause) >= target; });
+    // Until the loop has gone to sleep n more times: it found nothing to do. The first of them may
+    // have been decided just before the caller's last change; the second comes after a wake-up.
+    // The sleeping loop is woken for nothing meanwhile, so the test need not wait for a heartbeat.
+    bool waitForSleep(int n = 1) {
+        const int target = transport.count(TransportEvent::Wait) + n;
+        return waitFor([&] {
+            if (transport.count(TransportEvent::Wait) >= target)
+                return true;
+            transport.wakeWaiter(transport.openHandle);
+            return false;
+        });
     }
 
     FakeHidTransport transport;
@@ -116,7 +123,7 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
     ReportLog log(worker.get());
     worker->start();
     ASSERT_TRUE(waitFor([&] { return log.arrived.size() >= kReports; }));
-    ASSERT_TRUE(waitTurns(20)); // some idle turns too
+    ASSERT_TRUE(waitForSleep());
     worker->hidApi_Close(0);
 
     // Between two pauses the loop does one turn: a write turn (at most one write, no read) and a
@@ -169,7 +176,7 @@ TEST_F(WorkerTest, SerialAnswerGoesOnlyToItsSignalAndOrderIsKept) {
     transport.pushInbound(deviceReport(0x0A, 2), 33);
     worker->start();
     ASSERT_TRUE(waitFor([&] { return log.order.size() >= 3; }));
-    ASSERT_TRUE(waitTurns(10));
+    ASSERT_TRUE(waitForSleep());
     QCoreApplication::processEvents();
     EXPECT_EQ(log.order, QStringList({"data 7 1 64", "sn abcd PL215BTRGB", "data 10 2 33"}));
 }
@@ -232,7 +239,7 @@ TEST_P(LightBatchGate, WholeBatchesOnlyAndNothingWhileOneDrains) {
     };
     worker->start();
     ASSERT_TRUE(waitFor([&] { return lightWritten().size() >= c.batch; }));
-    ASSERT_TRUE(waitTurns(20));
+    ASSERT_TRUE(waitForSleep());
     QList<QByteArray> expected;
     for (int i = 0; i < c.batch; ++i)
         expected.append(lightPacket(i));
@@ -243,7 +250,7 @@ TEST_P(LightBatchGate, WholeBatchesOnlyAndNothingWhileOneDrains) {
     // The next offer opens a new batch; a partial batch waits for the rest.
     for (int i = 0; i < c.batch - 1; ++i)
         ASSERT_EQ(worker->sendLightHidBuff(raw(lightPacket(100 + i))), 0);
-    ASSERT_TRUE(waitTurns(200));
+    ASSERT_TRUE(waitForSleep(2));
     EXPECT_EQ(lightWritten().size(), c.batch) << "a partial batch must not be sent";
     EXPECT_EQ(worker->lightQueueSize(), c.batch - 1);
     ASSERT_EQ(worker->sendLightHidBuff(raw(lightPacket(100 + c.batch - 1))), 0);
@@ -278,7 +285,7 @@ TEST_F(WorkerTest, DisabledLightQueueDropsOffersAndHoldsWhatItHas) {
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(worker->sendHidBuff(raw(ordinary(i))), 0);
     ASSERT_TRUE(waitFor([&] { return transport.writes().size() >= 4; }));
-    ASSERT_TRUE(waitTurns(200));
+    ASSERT_TRUE(waitForSleep());
     EXPECT_TRUE(lightWritten().isEmpty()) << "a queued batch waits while sync is off";
     EXPECT_EQ(worker->lightQueueSize(), 10);
 
@@ -298,7 +305,7 @@ TEST_F(WorkerTest, FailedWritesAreDroppedAndTheLoopGoesOn) {
     worker->start();
     ASSERT_TRUE(
         waitFor([&] { return transport.count(TransportEvent::Write) >= 6 && log.arrived.size() >= 1; }));
-    ASSERT_TRUE(waitTurns(20));
+    ASSERT_TRUE(waitForSleep());
     EXPECT_EQ(transport.count(TransportEvent::Write), 6) << "each report is tried once, never again";
 }
 
@@ -389,10 +396,94 @@ TEST_F(WorkerTest, CloseWaitsForTheLoopThenClosesTheHandle) {
     EXPECT_EQ(worker->sendHidBuff(raw(ordinary(1))), -1);
 }
 
+// An idle keyboard must cost next to nothing: with nothing queued and nothing to read the loop
+// sleeps, and every kind of work ends the sleep at once, well before the wait's own time limit.
+// No events are processed here, so the heartbeat cannot wake the loop behind the test's back.
+TEST_F(WorkerTest, AnIdleWorkerSleepsUntilWorkArrives) {
+    open("T41RGB");
+    worker->start();
+    using std::chrono::milliseconds;
+    auto until = [](const std::function<bool()>& done, milliseconds limit) {
+        const auto deadline = Clock::now() + limit;
+        while (!done()) {
+            if (Clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    };
+    auto asleep = [&] {
+        const auto events = transport.events();
+        return !events.empty() && events.back().kind == TransportEvent::Wait;
+    };
+    ASSERT_TRUE(until(asleep, milliseconds(kWaitMs)));
+    const milliseconds limit(transport.events().back().result);
+    ASSERT_GE(limit, milliseconds(200)) << "the wait's own limit";
+    // Woken, the loop must get to its work well inside that limit.
+    auto promptly = [&](const std::function<bool()>& done) { return until(done, limit / 2); };
+
+    const int reads = transport.count(TransportEvent::Read);
+    const int pauses = transport.count(TransportEvent::Pause);
+    std::this_thread::sleep_for(milliseconds(100));
+    EXPECT_EQ(transport.count(TransportEvent::Read), reads) << "no reads while nothing happens";
+    EXPECT_EQ(transport.count(TransportEvent::Pause), pauses);
+
+    worker->sendHidBuff(raw(ordinary(1)));
+    EXPECT_TRUE(promptly([&] { return transport.writes().contains(ordinary(1)); })) << "a queued report";
+
+    ASSERT_TRUE(until(asleep, milliseconds(kWaitMs)));
+    transport.pushInbound(deviceReport(0x07, 2));
+    EXPECT_TRUE(promptly([&] {
+        for (const TransportEvent& e : transport.events())
+            if (e.kind == TransportEvent::Read && e.result == 64)
+                return true;
+        return false;
+    })) << "a report from the keyboard";
+
+    // A partial batch does not wake the loop; the packet that completes it does.
+    worker->setLightQueueEnabled(true);
+    ASSERT_TRUE(until(asleep, milliseconds(kWaitMs)));
+    const int batch = worker->lightBatchSize();
+    for (int i = 0; i < batch - 1; ++i)
+        worker->sendLightHidBuff(raw(lightPacket(i)));
+    std::this_thread::sleep_for(milliseconds(20));
+    EXPECT_TRUE(asleep());
+    worker->sendLightHidBuff(raw(lightPacket(batch - 1)));
+    EXPECT_TRUE(promptly([&] { return lightWritten().size() == batch; })) << "a completed batch";
+
+    // A whole batch held while sync was off goes when sync comes back. The batch is queued with
+    // sync on for a moment; should the loop have taken a packet in that moment, try again.
+    bool held = false;
+    for (int attempt = 0; attempt < 5 && !held; ++attempt) {
+        const int before = lightWritten().size();
+        worker->setLightQueueEnabled(true);
+        for (int i = 0; i < batch; ++i)
+            worker->sendLightHidBuff(raw(lightPacket(50 + i)));
+        worker->setLightQueueEnabled(false);
+        held = worker->lightQueueSize() == batch;
+        if (!held) { // let the rest of that batch go before the next try
+            worker->setLightQueueEnabled(true);
+            ASSERT_TRUE(
+                until([&] { return lightWritten().size() == before + batch; }, milliseconds(kWaitMs)));
+            worker->setLightQueueEnabled(false);
+        }
+    }
+    ASSERT_TRUE(held);
+    const int before = lightWritten().size();
+    ASSERT_TRUE(until(asleep, milliseconds(kWaitMs)));
+    worker->setLightQueueEnabled(true);
+    EXPECT_TRUE(promptly([&] { return lightWritten().size() == before + batch; })) << "sync switched on";
+
+    ASSERT_TRUE(until(asleep, milliseconds(kWaitMs)));
+    const auto closing = Clock::now();
+    worker->hidApi_Close(0);
+    EXPECT_LT(Clock::now() - closing, limit / 2) << "closing a sleeping worker wakes it";
+}
+
 TEST_F(WorkerTest, DeletingARunningWorkerClosesItCleanly) {
     open();
     worker->start();
-    ASSERT_TRUE(waitTurns(10));
+    ASSERT_TRUE(waitForSleep());
     worker.reset(); // would abort if the thread were still running
     EXPECT_EQ(transport.count(TransportEvent::Close), 1);
     EXPECT_EQ(transport.transfersAfterClose(), 0);

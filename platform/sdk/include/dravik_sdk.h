@@ -279,6 +279,12 @@ int CDravikHid_SetNonblocking(int handle, int nonblock);
 int CDravikHid_HidReadBuff(int handle, unsigned char* buf);
 int CDravikHid_HidWriteBuff(int handle, const unsigned char* buf, const char* path);
 int CDravikHid_Close(int handle);
+// Ours: a worker with nothing to do sleeps here until the keyboard may have a report (1), or
+// CDravikHid_HidWakeWaiter was called for the handle or timeoutMs (< 0: no limit) passed (0);
+// -1 for a handle that is not open. A wake-up given while nobody waits ends the next wait at
+// once; closing the handle wakes its waiter too.
+int CDravikHid_HidWaitForReport(int handle, int timeoutMs);
+int CDravikHid_HidWakeWaiter(int handle);
 
 int CDravikHid_highPrecisionTimerInit(highPrecisionTimerStu* timer);
 int CDravikHid_highPrecisionTimerStart(highPrecisionTimerStu timer);

@@ -1,5 +1,10 @@
 // One open device, whichever backend carries it. Reports are always 64 bytes with the report
 // id at byte 0, in both directions, so callers never see how a backend frames them.
+//
+// A worker that has nothing to send and found nothing to read sleeps in waitReadable(): poll()
+// on the device's descriptor together with the connection's own eventfd, which wake() signals
+// when the worker's caller queues a report (or closes). The eventfd counts, so a wake-up given
+// before the worker sleeps is never lost: the next wait returns at once.
 #pragma once
 
 namespace dravik {
@@ -8,7 +13,10 @@ constexpr int kReportSize = 64;
 
 class HidConnection {
 public:
+    HidConnection();
     virtual ~HidConnection();
+    HidConnection(const HidConnection&) = delete;
+    HidConnection& operator=(const HidConnection&) = delete;
 
     virtual void setNonblocking(bool nonblocking) = 0;
     // One report into buf[64]: kReportSize when a report was read, 0 when none is waiting
@@ -18,6 +26,23 @@ public:
     virtual int write(const unsigned char* buf) = 0;
     // Wakes a read blocked on this connection; the device is released when the last user lets go.
     virtual void shutdown() {}
+
+    // Sleeps until a report may be waiting (1), or wake() was called or timeoutMs (< 0: no
+    // limit) passed (0). A device that failed is not watched (it would be "ready" for ever):
+    // only the wake-up and the time end the wait then.
+    int waitReadable(int timeoutMs);
+    void wake();
+
+protected:
+    // The descriptor that becomes readable when a report arrives, -1 when the backend has none.
+    virtual int readinessFd() const { return -1; }
+    // After the descriptor was seen readable (a backend whose descriptor is only a hint clears
+    // it here).
+    virtual void readinessSeen() {}
+    virtual bool failed() const { return false; }
+
+private:
+    int wakeFd_;
 };
 
 } // namespace dravik

@@ -87,7 +87,7 @@ std::unique_ptr<HidConnection> HidapiBackend::open(const std::string& path) {
     }
     if (!device)
         return nullptr;
-    return std::make_unique<HidapiConnection>(device);
+    return std::make_unique<HidapiConnection>(device, path);
 }
 
 std::optional<std::string> HidapiBackend::readIdentity(const HidDeviceInfo& device) {

@@ -5,6 +5,8 @@
 #include <hidapi.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace dravik {
 
@@ -16,8 +18,21 @@ constexpr int kIdentityOffset = 6;
 
 } // namespace
 
+HidapiConnection::HidapiConnection(hid_device_* device, const std::string& path) : device_(device) {
+    if (path.rfind("/dev/hidraw", 0) == 0)
+        hintFd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
 HidapiConnection::~HidapiConnection() {
+    if (hintFd_ >= 0)
+        ::close(hintFd_);
     hid_close(device_);
+}
+
+void HidapiConnection::readinessSeen() {
+    unsigned char discard[kReportSize + 1];
+    while (::read(hintFd_, discard, sizeof discard) > 0) {
+    }
 }
 
 void HidapiConnection::setNonblocking(bool nonblocking) {
@@ -26,7 +41,9 @@ void HidapiConnection::setNonblocking(bool nonblocking) {
 
 int HidapiConnection::read(unsigned char* buf) {
     unsigned char raw[kReportSize + 1];
-    return shapeReport(raw, hid_read(device_, raw, sizeof raw), buf);
+    const int n = shapeReport(raw, hid_read(device_, raw, sizeof raw), buf);
+    failed_ = n < 0;
+    return n;
 }
 
 int HidapiConnection::shapeReport(const unsigned char* raw, int n, unsigned char* buf) {

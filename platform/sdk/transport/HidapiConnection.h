@@ -3,6 +3,7 @@
 
 #include "HidConnection.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,8 @@ namespace dravik {
 
 class HidapiConnection : public HidConnection {
 public:
-    explicit HidapiConnection(hid_device_* device) : device_(device) {}
+    // path: the hidraw node the device was opened on, watched for readiness (see below).
+    HidapiConnection(hid_device_* device, const std::string& path);
     ~HidapiConnection() override;
 
     void setNonblocking(bool nonblocking) override;
@@ -28,8 +30,20 @@ public:
     // The identity out of such an answer of `length` bytes (report id at byte 0).
     static std::optional<std::string> identityFromFeature(const unsigned char* report, int length);
 
+protected:
+    // hidapi does not hand out its descriptor. A second descriptor on the same hidraw node gets
+    // its own copy of every input report, so it turns readable whenever hidapi's does; its
+    // copies are only a hint and are thrown away once seen. The worker waits only after a read
+    // found hidapi's queue empty, so a stale hint costs one empty read and a report arriving
+    // later always leaves its copy here. Nodes that are not hidraw are looked at in slices.
+    int readinessFd() const override { return hintFd_; }
+    void readinessSeen() override;
+    bool failed() const override { return failed_; }
+
 private:
     hid_device_* device_;
+    int hintFd_ = -1;
+    std::atomic<bool> failed_{false};
 };
 
 } // namespace dravik

@@ -23,6 +23,10 @@ public:
     // How long a write may wait for a keyboard that stopped reading before it fails.
     static constexpr int kWriteTimeoutMs = 2000;
 
+protected:
+    int readinessFd() const override { return fd_; }
+    bool failed() const override { return gone_; }
+
 private:
     explicit SimConnection(int fd) : fd_(fd) {}
 

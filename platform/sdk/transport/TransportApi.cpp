@@ -61,6 +61,14 @@ int CDravikHid_Close(int handle) {
     return TransportHub::instance().close(handle);
 }
 
+int CDravikHid_HidWaitForReport(int handle, int timeoutMs) {
+    return TransportHub::instance().waitReadable(handle, timeoutMs);
+}
+
+int CDravikHid_HidWakeWaiter(int handle) {
+    return TransportHub::instance().wake(handle);
+}
+
 int CDravikHid_highPrecisionTimerInit(highPrecisionTimerStu* timer) {
     if (!timer)
         return -1;

@@ -72,6 +72,20 @@ int TransportHub::close(int handle) {
     if (!entry)
         return -1;
     entry->connection->shutdown();
+    entry->connection->wake();
+    return 0;
+}
+
+int TransportHub::waitReadable(int handle, int timeoutMs) {
+    auto entry = handles_.get(handle);
+    return entry ? entry->connection->waitReadable(timeoutMs) : -1;
+}
+
+int TransportHub::wake(int handle) {
+    auto entry = handles_.get(handle);
+    if (!entry)
+        return -1;
+    entry->connection->wake();
     return 0;
 }
 

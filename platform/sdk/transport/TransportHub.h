@@ -29,6 +29,9 @@ public:
     int read(int handle, unsigned char* buf);
     int write(int handle, const unsigned char* buf, const char* pathForLog);
     int close(int handle);
+    // See HidConnection::waitReadable and wake; -1 for a handle that is not open.
+    int waitReadable(int handle, int timeoutMs);
+    int wake(int handle);
 
     bool deviceAndFirmware(const char* path, hidStu* hid, firmwareStu* firmware);
 

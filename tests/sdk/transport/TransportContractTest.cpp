@@ -194,6 +194,73 @@ TEST_P(TransportContract, BlockingReadReturnsWhenTheKeyboardVanishes) {
     CDravikHid_Close(handle);
 }
 
+TEST_P(TransportContract, AWaitEndsOnAReportOnAWakeUpOrOnTime) {
+    if (!present_) {
+        GTEST_SKIP() << device_->absentReason();
+    }
+    int handle = CDravikHid_OpenPath(device_->path().c_str());
+    ASSERT_GT(handle, 0);
+    ASSERT_EQ(CDravikHid_SetNonblocking(handle, 1), 0);
+    using Clock = std::chrono::steady_clock;
+
+    // Nothing to read: the whole time is slept, not spun away.
+    auto before = Clock::now();
+    EXPECT_EQ(CDravikHid_HidWaitForReport(handle, 60), 0);
+    EXPECT_GE(Clock::now() - before, 50ms);
+
+    // A wake-up given before the wait is kept for it; it is used up by that wait.
+    ASSERT_EQ(CDravikHid_HidWakeWaiter(handle), 0);
+    ASSERT_EQ(CDravikHid_HidWakeWaiter(handle), 0);
+    before = Clock::now();
+    EXPECT_EQ(CDravikHid_HidWaitForReport(handle, 10000), 0);
+    EXPECT_LT(Clock::now() - before, 5s);
+    before = Clock::now();
+    EXPECT_EQ(CDravikHid_HidWaitForReport(handle, 60), 0);
+    EXPECT_GE(Clock::now() - before, 50ms) << "two wake-ups end one wait";
+
+    // A wake-up from another thread ends a wait without limit.
+    auto waiter = std::async(std::launch::async, [&] { return CDravikHid_HidWaitForReport(handle, -1); });
+    std::this_thread::sleep_for(30ms);
+    ASSERT_EQ(CDravikHid_HidWakeWaiter(handle), 0);
+    ASSERT_EQ(waiter.wait_for(kGenerous), std::future_status::ready);
+    EXPECT_EQ(waiter.get(), 0);
+
+    // The keyboard's answer ends the wait and is there to read.
+    Report request = device_->request();
+    ASSERT_EQ(CDravikHid_HidWriteBuff(handle, request.data(), nullptr), 64);
+    before = Clock::now();
+    EXPECT_EQ(CDravikHid_HidWaitForReport(handle, 10000), 1);
+    EXPECT_LT(Clock::now() - before, 5s);
+    EXPECT_TRUE(awaitAnswer(handle, *device_));
+
+    // Closing the handle ends a wait on it.
+    waiter = std::async(std::launch::async, [&] { return CDravikHid_HidWaitForReport(handle, -1); });
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(CDravikHid_Close(handle), 0);
+    ASSERT_EQ(waiter.wait_for(kGenerous), std::future_status::ready) << "a close left its waiter asleep";
+    EXPECT_EQ(CDravikHid_HidWaitForReport(handle, 0), -1) << "a closed handle";
+    EXPECT_EQ(CDravikHid_HidWakeWaiter(handle), -1);
+}
+
+TEST_P(TransportContract, AVanishedKeyboardIsNotWaitedOnForEver) {
+    if (!present_ || !device_->canUnplug()) {
+        GTEST_SKIP() << "needs a keyboard the test can pull out";
+    }
+    int handle = CDravikHid_OpenPath(device_->path().c_str());
+    ASSERT_GT(handle, 0);
+    CDravikHid_SetNonblocking(handle, 1);
+    device_->unplug();
+    // The first wait sees the hang-up so the caller reads and learns the keyboard is gone; after
+    // that the wait sleeps its time instead of waking at once for ever.
+    EXPECT_EQ(CDravikHid_HidWaitForReport(handle, 10000), 1);
+    Report buf{};
+    EXPECT_EQ(CDravikHid_HidReadBuff(handle, buf.data()), -1);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(CDravikHid_HidWaitForReport(handle, 60), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, 50ms);
+    CDravikHid_Close(handle);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TransportContract, ::testing::Values("fake", "simkbd", "hidapi"),
                          [](const auto& info) { return info.param; });
 
