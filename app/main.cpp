@@ -45,6 +45,13 @@ int main(int argc, char** argv) {
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
+    // Nothing here draws with OpenGL, yet Qt's X11 GLX integration loads the OpenGL driver (on
+    // most machines the software renderer and its LLVM, about half the program's memory) and
+    // doubles the time to the first window. A user who asks for an integration keeps it.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
+
     // Before the application, so every keyboard link it holds is gone before the actions are.
     DDesktopActions desktopActions;
     DComputerSideActions::install(&desktopActions);

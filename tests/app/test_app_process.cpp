@@ -3,6 +3,8 @@
 #include "ChildProcess.h"
 #include "DAppllication.h"
 #include "DInstanceLock.h"
+#include "X11WindowProbe.h"
+#include "XvfbServer.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +51,18 @@ public:
                 {"PATH", "/usr/bin:/bin"}};
     }
 
+    // overrides: variables set or replaced in the session's environment for this run.
     std::unique_ptr<ChildProcess> start(const std::vector<std::string>& args = {},
-                                        const std::string& locale = "en_US.UTF-8") {
+                                        const std::string& locale = "en_US.UTF-8",
+                                        const std::map<std::string, std::string>& overrides = {}) {
         auto child = std::make_unique<ChildProcess>();
         const std::string log = path("tmp") + "/run" + std::to_string(m_runs++) + ".log";
         m_logs[child.get()] = log;
-        EXPECT_TRUE(child->start(CORVYN_EXE, args, env(locale), log));
+        std::map<std::string, std::string> environment = env(locale);
+        for (const auto& [name, value] : overrides) {
+            environment[name] = value;
+        }
+        EXPECT_TRUE(child->start(CORVYN_EXE, args, environment, log));
         return child;
     }
 
@@ -302,6 +310,52 @@ TEST(ProgramRun, CrashLeavesOneDumpShowsTheNoticeAndTheNextStartWorks) {
     auto next = session.start();
     ASSERT_TRUE(session.waitServing(next.get())) << session.log(next.get());
     stopCleanly(session, *next);
+}
+
+// The program draws nothing with OpenGL: with its window shown on a real X server it must not have
+// loaded an OpenGL driver (the software renderer and its LLVM cost half its memory), unless the
+// user asked for Qt's GLX integration, which then must hold.
+TEST(ProgramRun, TheShownWindowLoadsNoOpenGlDriverUnlessTheUserAskedForOne) {
+    XvfbServer server;
+    if (!server.start()) {
+        GTEST_SKIP() << "no private X server";
+    }
+    X11WindowProbe probe(server.displayName());
+    ASSERT_TRUE(probe.isOpen());
+    const auto driverLoaded = [](pid_t pid) {
+        const std::string maps = readWholeFile("/proc/" + std::to_string(pid) + "/maps");
+        for (const char* part : {"/dri/", "libGLX_mesa", "libLLVM", "libEGL_mesa"}) {
+            if (maps.find(part) != std::string::npos) {
+                return std::string(part);
+            }
+        }
+        return std::string();
+    };
+    const struct {
+        const char* userChoice; // nullptr: not set
+        bool driverExpected;
+    } cases[] = {{nullptr, false}, {"xcb_glx", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userChoice ? c.userChoice : "not set");
+        Session session;
+        std::map<std::string, std::string> overrides{{"QT_QPA_PLATFORM", "xcb"},
+                                                     {"DISPLAY", server.displayName().toStdString()}};
+        if (c.userChoice) {
+            overrides["QT_XCB_GL_INTEGRATION"] = c.userChoice;
+        }
+        auto child = session.start({}, "en_US.UTF-8", overrides);
+        ASSERT_TRUE(waitUntil([&] { return probe.hasViewableWindow(child->pid()); }, kStartTimeoutMs))
+            << session.log(child.get());
+        // What loads with the first window has loaded once it is shown; a moment more for paint.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::string driver = driverLoaded(child->pid());
+        if (c.driverExpected) {
+            EXPECT_FALSE(driver.empty()) << "the user's integration was overruled";
+        } else {
+            EXPECT_TRUE(driver.empty()) << driver << " is loaded";
+        }
+        stopCleanly(session, *child);
+    }
 }
 
 } // namespace
