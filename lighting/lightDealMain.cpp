@@ -1,40 +1,79 @@
 #include "lightDealMain.h"
 
+#include "DDataManager.h"
+#include "LightEngineReports.h"
+#include "LightPreviewRenderer.h"
+#include "LightTickPeriods.h"
+#include "LightTickThread.h"
+#include "MainHidInterFace.h"
+#include "SideLedTable.h"
 #include "keyboardButCustom.h"
+#include "sideLightButtonCustom.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QTimer>
 
-lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {}
+#include <cstring>
 
-lightDealMain::~lightDealMain() = default;
+namespace {
+// The SDK's frame callbacks carry no context: they reach the one engine through this.
+lightDealMain* g_engine = nullptr;
+
+constexpr int kKeys = lightDealMain::kRows * lightDealMain::kColumns;
+} // namespace
+
+lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
+    g_engine = this;
+    syncTimer = new QTimer(this);
+    syncTimer->setInterval(3000);
+    connect(syncTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
+    keyThread = new updateLightMainThread(this);
+    connect(keyThread, SIGNAL(sigDviceUpdateAllKeyColor()), this, SLOT(onDviceUpdateAllKeyColor()));
+    sideThread = new updateLightMainThreadSide(this);
+    connect(sideThread, SIGNAL(sigDviceUpdateAllKeyColorSide()), this,
+            SLOT(onDviceUpdateAllSideLightColor()));
+    uiThread = new updateLightMainThreadUI(this);
+    connect(uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllKeyColorUI()));
+    connect(uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllSideLightColorUI()));
+    sendThread = new sendLightUpdataThread(this);
+    connect(sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
+            SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
+}
+
+lightDealMain::~lightDealMain() {
+    if (g_engine == this)
+        g_engine = nullptr;
+    // The tick threads are children: their destructors end and join them.
+}
 
 void lightDealMain::setDeviceInfo(hidStructInfoAll record) {
     deviceInfo = record;
+    // Nothing of the last keyboard's light may reach this one.
+    clearPreviewColors();
+    interactPoint = QPoint(-1, -1);
+    speedRespondLevels.clear();
 }
 
 void lightDealMain::setLightTypeInfo(lightTypeInfo keyboard, lightTypeInfo side) {
     kbTypeInfo = keyboard;
     sideTypeInfo = side;
+    hasSideLight = !side.lightTypeList.isEmpty();
+    keyBrightness.setBrightnessMax(keyboard.BrightnessMax);
+    sideBrightness.setBrightnessMax(side.BrightnessMax);
 }
 
 void lightDealMain::setHidInterface(MainHidInterFace* worker) {
     hidInterface = worker;
+    workerSink.reset(worker ? new LightReportSinkOf<MainHidInterFace>(worker) : nullptr);
 }
 
-void lightDealMain::setKeyboardColorInfoDataStu(colorInfoData data) {
-    kbColorInfo = data;
+void lightDealMain::setReportSink(LightReportSink* sink) {
+    testSink = sink;
 }
 
-void lightDealMain::setSideColorInfoDataStu(colorInfoData data) {
-    sideColorInfo_ = data;
-}
-
-void lightDealMain::setKeyboardColorInfoDataStuHaveChanged(colorInfoData data) {
-    kbColorInfo = data;
-}
-
-void lightDealMain::setSideColorInfoDataStuHaveChanged(colorInfoData data) {
-    sideColorInfo_ = data;
+LightReportSink* lightDealMain::reports() const {
+    return testSink ? testSink : workerSink.get();
 }
 
 bool lightDealMain::inGrid(int row, int column) {
@@ -42,37 +81,122 @@ bool lightDealMain::inGrid(int row, int column) {
 }
 
 void lightDealMain::setKeyButton(int row, int column, keyboardButCustom* button) {
-    if (!inGrid(row, column))
-        return;
-    grid[row][column] = button;
+    if (inGrid(row, column))
+        grid[row][column] = button;
 }
 
 keyboardButCustom* lightDealMain::keyButton(int row, int column) const {
-    if (!inGrid(row, column))
-        return nullptr;
-    return grid[row][column];
+    return inGrid(row, column) ? grid[row][column] : nullptr;
 }
 
 QColor lightDealMain::frameColor(int row, int column) const {
-    if (!inGrid(row, column))
-        return QColor();
-    return frame[row][column];
+    return inGrid(row, column) ? frame[row][column] : QColor();
 }
 
-void lightDealMain::updateCustomLightColors(int cause, int usingFlagIndex) {
-    Q_UNUSED(cause)
-    Q_UNUSED(usingFlagIndex)
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            if (grid[row][column])
-                frame[row][column] = grid[row][column]->getCustomLightColor();
-        }
+QColor lightDealMain::sidePreviewColor(int index) const {
+    return index >= 0 && index < kSideLeds ? sidePreview[index] : QColor();
+}
+
+int lightDealMain::keyboardTickPeriod() const {
+    return keyThread->period();
+}
+
+int lightDealMain::sideTickPeriod() const {
+    return sideThread->period();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+// ---------------------------------------------------------------------------------------------
+
+void lightDealMain::clearPreviewColors() {
+    clearKeyPreviewColors();
+    clearSidePreviewColors();
+}
+
+void lightDealMain::clearKeyPreviewColors() {
+    for (auto& row : frame)
+        for (QColor& c : row)
+            c = QColor(0, 0, 0);
+}
+
+void lightDealMain::clearSidePreviewColors() {
+    for (QColor& c : sidePreview)
+        c = QColor(0, 0, 0);
+}
+
+void lightDealMain::applyKeyboardEffectParams(int target) {
+    if (target == 0) {
+        keyEffect = lightEffectParams::fromColorInfo(kbColorInfo);
+        keyThread->setPeriod(LightTickPeriods::keyboardPeriod(kbTypeInfo.SpeedMax, keyEffect.speedIndex));
+        // The music mode's capture and cells hang here once it exists; every other mode leaves it off.
+        return;
     }
+    if (!hasSideLight)
+        return;
+    sideEffect = lightEffectParams::fromColorInfo(sideColorInfo_);
+    sideThread->setPeriod(LightTickPeriods::sidePeriod(sideTypeInfo.SpeedMax, sideEffect.speedIndex));
 }
 
-void lightDealMain::setInteractKeyPoint(int indexX, int indexY) {
-    if (isReceiverStyle())
-        interactPoint = QPoint(indexX, indexY);
+void lightDealMain::applyKeyboardConfigToSdk() {
+    CDravikHid_SetKeyboardColorInfoDataStu(kbColorInfo, deviceInfo.layoutKeyCount,
+                                           QString::fromLatin1(deviceInfo.hidName).toLatin1().constData(),
+                                           hasSideLight ? 1 : 0);
+}
+
+int lightDealMain::applySideConfigToSdk() {
+    return CDravikHid_SetSideColorInfoDataStu(sideColorInfo_, static_cast<int>(sideStatusList.size()),
+                                              sideStatusList);
+}
+
+int lightDealMain::setKeyboardColorInfoDataStu(colorInfoData data) {
+    kbColorInfo = data;
+    applyKeyboardEffectParams(0);
+    applyKeyboardConfigToSdk();
+    return 0;
+}
+
+int lightDealMain::setKeyboardColorInfoDataStuHaveChanged(colorInfoData data) {
+    kbColorInfo = data;
+    clearKeyPreviewColors();
+    applyKeyboardEffectParams(0);
+    return CDravikHid_SetKeyboardColorInfoDataStuHaveChanged(data);
+}
+
+int lightDealMain::setSideColorInfoDataStu(colorInfoData data) {
+    sideColorInfo_ = data;
+    applyKeyboardEffectParams(1);
+    return applySideConfigToSdk();
+}
+
+int lightDealMain::setSideColorInfoDataStuHaveChanged(colorInfoData data) {
+    sideColorInfo_ = data;
+    clearSidePreviewColors();
+    applyKeyboardEffectParams(1);
+    return CDravikHid_SetSideColorInfoDataStuHaveChanged(data);
+}
+
+void lightDealMain::loadProfileLightConfig() {
+    clearPreviewColors();
+    DDataManager* data = DDataManager::getInstance();
+    char path[256] = {};
+    data->getProfileXmlPath(path);
+    const QByteArray index = QByteArray::number(data->getProfileIndex());
+    for (int target = 0; target <= 1; ++target) {
+        const int mode = CDravikXML_SelectProFileMouseLightTypeUsingIndex(path, index.constData(), target);
+        colorInfoData stored{};
+        if (!CDravikXML_SelectProfileColorDataInfo(path, index.constData(), target, mode, &stored))
+            continue; // that target keeps the settings it had
+        (target == 0 ? kbColorInfo : sideColorInfo_) = stored;
+        applyKeyboardEffectParams(target);
+    }
+    applyKeyboardConfigToSdk();
+    if (hasSideLight) {
+        sideStatusList.clear();
+        for (sideLightButtonCustom* button : sideButtons)
+            sideStatusList.push_back(button ? button->getValidStatus() : 0);
+        applySideConfigToSdk();
+    }
 }
 
 void lightDealMain::initMusicalRhythm(int layoutKeyCount, int bandCount, double lowHz, double highHz) {
@@ -82,19 +206,248 @@ void lightDealMain::initMusicalRhythm(int layoutKeyCount, int bandCount, double 
     rhythmHighHz = highHz;
 }
 
-void lightDealMain::loadProfileLightConfig() {
-    qDebug() << "light engine: profile light configuration loaded for" << deviceInfo.hidName;
-}
+// ---------------------------------------------------------------------------------------------
+// Running
+// ---------------------------------------------------------------------------------------------
 
 void lightDealMain::setUpdateUiEnabled(bool enabled) {
     updateUiEnabled = enabled;
 }
 
 void lightDealMain::setLightThreadsRunning(bool running) {
-    kbThreadRunning = running;
-    sideThreadRunning = running;
+    if (running)
+        startLightThreads();
+    else
+        stopLightThreads();
+}
+
+void lightDealMain::startLightThreads() {
+    kbThreadRunning = true;
+    keyThread->setRunning(true);
+    sideThreadRunning = true;
+    sideThread->setRunning(true);
+    uiThread->setRunning(true);
+}
+
+void lightDealMain::stopLightThreads() {
+    uiThread->setRunning(false);
+    kbThreadRunning = false;
+    keyThread->setRunning(false);
+    sideThreadRunning = false;
+    sideThread->setRunning(false);
 }
 
 void lightDealMain::setLightSynchronize(bool on) {
-    lightSynchronize = on;
+    if (on == sendThread->isTicking())
+        return;
+    if (on) {
+        if (LightReportSink* sink = reports())
+            sink->setLightQueueEnabled(true);
+        lightSynchronize = true;
+        onSendLightSynchronize0x17Cmd();
+        syncTimer->start();
+        sendThread->setRunning(true);
+        return;
+    }
+    if (LightReportSink* sink = reports())
+        sink->setLightQueueEnabled(false);
+    sendThread->setRunning(false);
+    syncTimer->stop();
+    lightSynchronize = false;
+    onSendLightSynchronize0x17Cmd();
+}
+
+void lightDealMain::setInteractKeyPoint(int indexX, int indexY) {
+    if (deviceInfo.hidUsbOrDongle != 1 || !inGrid(indexX, indexY))
+        return;
+    interactPoint = QPoint(indexX, indexY);
+    interactColor = CDravikHid_GetCurrentRippleLightColor();
+    qDebug().noquote() << "------------------------------- indexX:" << indexX << " indexY:" << indexY
+                       << " R:" << interactColor.r << " G:" << interactColor.g << " B:" << interactColor.b;
+}
+
+void lightDealMain::updateCustomLightColors(int cause, int usingFlagIndex) {
+    QVector<QColor> colours(kKeys, QColor(0, 0, 0));
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int key = row * kColumns + column;
+            const QColor c = grid[row][column] ? grid[row][column]->getCustomLightColor() : QColor(0, 0, 0);
+            colours[key] = c;
+            keyFrame[key] = {};
+            keyFrame[key].r = c.red();
+            keyFrame[key].g = c.green();
+            keyFrame[key].b = c.blue();
+            keyFrame[key].value = 255;
+        }
+    }
+    if (deviceInfo.hidUsbOrDongle != 1 || !(cause == 0 || (cause == 1 && usingFlagIndex == -1)))
+        return;
+    LightReportSink* sink = reports();
+    if (!sink)
+        return;
+    for (const QByteArray& packet : LightEngineReports::customLedPackets(colours))
+        if (sink->sendHidBuff(reinterpret_cast<const unsigned char*>(packet.constData())) < 0)
+            qDebug() << "USB serial port [Write custom-Led] Failed ...";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ticks
+// ---------------------------------------------------------------------------------------------
+
+void lightDealMain::keyboardFrameCallback(ledRuningInfoStu* records) {
+    if (g_engine && records)
+        g_engine->dealKeyboardFrame(records);
+}
+
+void lightDealMain::sideFrameCallback(ledRuningInfoStu* records) {
+    if (g_engine && records)
+        g_engine->dealSideFrame(records);
+}
+
+void lightDealMain::onDviceUpdateAllKeyColor() {
+    keyThread->tickTaken();
+    if (kbThreadRunning)
+        stepKeyboard();
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColor() {
+    sideThread->tickTaken();
+    if (sideThreadRunning)
+        stepSide();
+}
+
+void lightDealMain::stepKeyboard() {
+    if (kbColorInfo.ledType == kMusicMode)
+        return; // the music mode draws its own cells
+    CDravikHid_keyboardLightColorRuning(&lightDealMain::keyboardFrameCallback);
+}
+
+void lightDealMain::stepSide() {
+    CDravikHid_sideLightColorRuning(&lightDealMain::sideFrameCallback);
+}
+
+void lightDealMain::dealKeyboardFrame(const ledRuningInfoStu* records) {
+    if (keyEffect.ledType == kCustomMode) {
+        for (int key = 0; key < kKeys; ++key) {
+            const QColor stored(keyFrame[key].r & 0xFF, keyFrame[key].g & 0xFF, keyFrame[key].b & 0xFF);
+            if (keyboardButCustom* button = grid[key / kColumns][key % kColumns])
+                button->setCustomLightColor(stored);
+            frame[key / kColumns][key % kColumns] =
+                LightPreviewRenderer::renderCustom(stored, keyBrightness, keyEffect.brightness);
+        }
+        return;
+    }
+    std::memcpy(keyFrame, records, sizeof(keyFrame));
+    QColor out[kKeys];
+    const bool rendered = LightPreviewRenderer::renderKeyboard(
+        keyEffect, keyBrightness, keyFrame, &CDravikHid_lightColorMix, out, &speedRespondLevels);
+    if (!rendered)
+        return; // modes without a renderer keep the last preview
+    for (int key = 0; key < kKeys; ++key)
+        frame[key / kColumns][key % kColumns] = out[key];
+}
+
+void lightDealMain::dealSideFrame(const ledRuningInfoStu* records) {
+    std::memcpy(sideFrame, records, sizeof(sideFrame));
+    LightPreviewRenderer::renderSide(sideEffect, sideBrightness, sideFrame,
+                                     static_cast<int>(sideStatusList.size()), sidePreview);
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorUI() {
+    uiThread->tickTaken();
+    if (!kbThreadRunning || !updateUiEnabled)
+        return;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (grid[row][column])
+                grid[row][column]->setLightColor(frame[row][column]);
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColorUI() {
+    if (!sideThreadRunning || !hasSideLight || !updateUiEnabled)
+        return;
+    for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i)
+        if (sideButtons[i])
+            sideButtons[i]->setLightColor(sidePreview[i]);
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid() {
+    sendThread->tickTaken();
+    if (!lightSynchronize)
+        return;
+    if (deviceInfo.hidUsbOrDongle == 0)
+        sendAllColorStream();
+    else if (deviceInfo.hidUsbOrDongle == 1)
+        sendLightSyncFrame();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reports
+// ---------------------------------------------------------------------------------------------
+
+void lightDealMain::onSendLightSynchronize0x17Cmd() {
+    LightReportSink* sink = reports();
+    if (!sink)
+        return;
+    const QByteArray report = LightEngineReports::syncSwitch(lightSynchronize);
+    if (sink->sendHidBuff(reinterpret_cast<const unsigned char*>(report.constData())) < 0)
+        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+}
+
+void lightDealMain::sendColorStreamPacket(const QByteArray& report) {
+    if (packetBusy || !lightSynchronize)
+        return;
+    packetBusy = true;
+    if (LightReportSink* sink = reports())
+        if (sink->sendLightHidBuff(reinterpret_cast<const unsigned char*>(report.constData())) < 0)
+            qDebug() << "USB serial port [Write keyboard Color] Failed ...";
+    packetBusy = false;
+}
+
+void lightDealMain::sendAllColorStream() {
+    if (streamBusy)
+        return;
+    streamBusy = true;
+    QVector<QColor> keys(kKeys);
+    for (int key = 0; key < kKeys; ++key)
+        keys[key] = frame[key / kColumns][key % kColumns];
+    const QVector<QColor> side(sidePreview, sidePreview + kSideLeds);
+    const int sideLeds = SideLedTable::sideLedCount(QString::fromLatin1(deviceInfo.hidName));
+    for (const QByteArray& packet : LightEngineReports::colorStream(keys, side, sideLeds))
+        sendColorStreamPacket(packet);
+    streamBusy = false;
+}
+
+void lightDealMain::sendLightSyncFrame() {
+    LightEngineReports::SyncFrameState s;
+    s.keyboardMode = kbColorInfo.ledType;
+    s.sideMode = sideColorInfo_.ledType;
+    s.hasSideLight = hasSideLight;
+    s.nowMs = QDateTime::currentMSecsSinceEpoch();
+    s.firstKeyColour = frame[0][0];
+    s.firstSideColour = sidePreview[0];
+    if (LightEngineReports::isInteractiveMode(s.keyboardMode) && interactPoint.x() != -1 &&
+        interactPoint.y() != -1) {
+        s.pressPending = true;
+        s.interactRow = interactPoint.x();
+        s.interactColumn = interactPoint.y();
+        s.interactColour = interactColor;
+        interactPoint = QPoint(-1, -1); // sent once
+    }
+    s.speedRespondLevels = speedRespondLevels;
+    if (s.keyboardMode == 14 && keyFrame[0].flag == 1) {
+        s.autoRippleStarted = true;
+        s.autoRipple = CDravikHid_GetCurrentAutoRippleLightConfig();
+    }
+    if (hasSideLight && s.sideMode == 3)
+        s.collision = CDravikHid_GetSideCollisionLightRuningConfig();
+    s.bandColumns = bandColumns;
+    s.columnLevels = columnLevels;
+    s.columnValues = columnValues;
+    LightReportSink* sink = reports();
+    if (!sink)
+        return;
+    const QByteArray report = LightEngineReports::syncFrame(s);
+    if (sink->sendHidBuff(reinterpret_cast<const unsigned char*>(report.constData())) < 0)
+        qDebug() << "USB serial port [Write keyboard Color] Failed ...";
 }

@@ -1,26 +1,45 @@
-// The light engine of the shown keyboard: the 6 x 22 grid of its key buttons, its side-light
-// buttons, the keyboard and side modes in use, and the switches of its tick threads, preview
-// painting and light synchronisation. The device page starts and stops it per shown keyboard.
+// The light engine of the shown keyboard: it steps the keyboard and side effects on their own
+// clocks, turns each step into preview colours on the key and side-light buttons of the keyboard
+// view, and keeps the keyboard in step (colour stream when wired, synchronisation frames behind a
+// receiver). The device page starts and stops it per shown keyboard. Everything here runs on the GUI
+// thread; the tick threads only keep time.
 #pragma once
 
+#include "LightBrightness.h"
+#include "LightReportSink.h"
 #include "dravik_sdk.h"
 #include "hidStructInfoAll.h"
+#include "lightEffectParams.h"
 #include "lightTypeInfo.h"
 
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QVector>
+
+#include <list>
+#include <memory>
 
 class MainHidInterFace;
 class keyboardButCustom;
 class sideLightButtonCustom;
+class updateLightMainThread;
+class updateLightMainThreadSide;
+class updateLightMainThreadUI;
+class sendLightUpdataThread;
+class QTimer;
 
 class lightDealMain : public QObject {
     Q_OBJECT
 public:
     static constexpr int kRows = 6;
     static constexpr int kColumns = 22;
+    static constexpr int kSideLeds = 60;
+    static constexpr int kCustomMode = 10;
+    static constexpr int kMusicMode = 100;
 
     explicit lightDealMain(QObject* parent = nullptr);
     ~lightDealMain() override;
@@ -28,11 +47,13 @@ public:
     void setDeviceInfo(hidStructInfoAll record);
     void setLightTypeInfo(lightTypeInfo keyboard, lightTypeInfo side);
     void setHidInterface(MainHidInterFace* hidInterface);
+    // Reports go here instead of the worker (tests); null goes back to the worker.
+    void setReportSink(LightReportSink* sink);
 
-    void setKeyboardColorInfoDataStu(colorInfoData data);
-    void setSideColorInfoDataStu(colorInfoData data);
-    void setKeyboardColorInfoDataStuHaveChanged(colorInfoData data);
-    void setSideColorInfoDataStuHaveChanged(colorInfoData data);
+    int setKeyboardColorInfoDataStu(colorInfoData data);
+    int setSideColorInfoDataStu(colorInfoData data);
+    int setKeyboardColorInfoDataStuHaveChanged(colorInfoData data);
+    int setSideColorInfoDataStuHaveChanged(colorInfoData data);
 
     void updateCustomLightColors(int cause, int usingFlagIndex);
     void setInteractKeyPoint(int indexX, int indexY);
@@ -51,36 +72,92 @@ public:
     void setSideLightButtons(QList<sideLightButtonCustom*> buttons) { sideButtons = buttons; }
     QList<sideLightButtonCustom*> getSideLightButtons() const { return sideButtons; }
 
-    // Read-only views for the device page and tests.
+    // Read-only views for the device page, tests and tools.
     colorInfoData keyboardColorInfo() const { return kbColorInfo; }
     colorInfoData sideColorInfo() const { return sideColorInfo_; }
+    // The key's preview colour (invalid before the first frame).
     QColor frameColor(int row, int column) const;
+    QColor sidePreviewColor(int index) const;
     bool isUpdateUiEnabled() const { return updateUiEnabled; }
     bool isLightSynchronizing() const { return lightSynchronize; }
     bool isReceiverStyle() const { return deviceInfo.hidUsbOrDongle != 0; }
     QPoint interactKeyPoint() const { return interactPoint; }
     int rhythmKeyCount() const { return rhythmKeys; }
     int rhythmBandCount() const { return rhythmBands; }
+    int keyboardTickPeriod() const;
+    int sideTickPeriod() const;
+    QMap<int, int> speedRespondLevelMap() const { return speedRespondLevels; }
+
+    // One step of each effect and the reports of one send tick, as the ticks do them.
+    void stepKeyboard();
+    void stepSide();
+    void sendAllColorStream();
+    void sendLightSyncFrame();
+
+public slots:
+    void onSendLightSynchronize0x17Cmd();
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
 
 private:
     static bool inGrid(int row, int column);
+    static void keyboardFrameCallback(ledRuningInfoStu* records);
+    static void sideFrameCallback(ledRuningInfoStu* records);
+    void dealKeyboardFrame(const ledRuningInfoStu* records);
+    void dealSideFrame(const ledRuningInfoStu* records);
+    void clearPreviewColors();
+    void clearKeyPreviewColors();
+    void clearSidePreviewColors();
+    void applyKeyboardEffectParams(int target);
+    void applyKeyboardConfigToSdk();
+    int applySideConfigToSdk();
+    void startLightThreads();
+    void stopLightThreads();
+    LightReportSink* reports() const;
+    void sendColorStreamPacket(const QByteArray& report);
 
     hidStructInfoAll deviceInfo;
     lightTypeInfo kbTypeInfo;
     lightTypeInfo sideTypeInfo;
-    MainHidInterFace* hidInterface = nullptr;
+    QPointer<MainHidInterFace> hidInterface;
+    std::unique_ptr<LightReportSink> workerSink;
+    LightReportSink* testSink = nullptr;
     colorInfoData kbColorInfo{};
     colorInfoData sideColorInfo_{};
     keyboardButCustom* grid[kRows][kColumns] = {};
-    QColor frame[kRows][kColumns];
+    QColor frame[kRows][kColumns]; // the key preview colours
+    QColor sidePreview[kSideLeds];
+    ledRuningInfoStu keyFrame[kRows * kColumns] = {};
+    ledRuningInfoStu sideFrame[kSideLeds] = {};
+    std::list<int> sideStatusList;
     QList<sideLightButtonCustom*> sideButtons;
+    lightEffectParams keyEffect;
+    lightEffectParams sideEffect;
+    LightBrightness keyBrightness;
+    LightBrightness sideBrightness;
+    QMap<int, int> speedRespondLevels;
     QPoint interactPoint{-1, -1};
-    int rhythmKeys = 0;
+    rgbStu interactColor{-1, -1, -1};
+    QVector<int> bandColumns;
+    QVector<int> columnLevels;
+    QVector<int> columnValues;
+    int rhythmKeys = 104;
     int rhythmBands = 0;
     double rhythmLowHz = 0.0;
     double rhythmHighHz = 0.0;
+    bool hasSideLight = false;
     bool updateUiEnabled = false;
     bool kbThreadRunning = false;
     bool sideThreadRunning = false;
     bool lightSynchronize = false;
+    bool streamBusy = false;
+    bool packetBusy = false;
+    QTimer* syncTimer = nullptr;
+    updateLightMainThread* keyThread = nullptr;
+    updateLightMainThreadSide* sideThread = nullptr;
+    updateLightMainThreadUI* uiThread = nullptr;
+    sendLightUpdataThread* sendThread = nullptr;
 };

@@ -84,24 +84,28 @@ void lightDealMain::setHidInterface(MainHidInterFace* worker) {
     record(QStringLiteral("engine.setHidInterface(%1)").arg(worker ? "worker" : "null"));
 }
 
-void lightDealMain::setKeyboardColorInfoDataStu(colorInfoData d) {
+int lightDealMain::setKeyboardColorInfoDataStu(colorInfoData d) {
     kbColorInfo = d;
     record(QStringLiteral("engine.setKeyboardColorInfoDataStu(%1)").arg(light(d)));
+    return 0;
 }
 
-void lightDealMain::setSideColorInfoDataStu(colorInfoData d) {
+int lightDealMain::setSideColorInfoDataStu(colorInfoData d) {
     sideColorInfo_ = d;
     record(QStringLiteral("engine.setSideColorInfoDataStu(%1)").arg(light(d)));
+    return 0;
 }
 
-void lightDealMain::setKeyboardColorInfoDataStuHaveChanged(colorInfoData d) {
+int lightDealMain::setKeyboardColorInfoDataStuHaveChanged(colorInfoData d) {
     kbColorInfo = d;
     record(QStringLiteral("engine.setKeyboardColorInfoDataStuHaveChanged(%1)").arg(light(d)));
+    return 0;
 }
 
-void lightDealMain::setSideColorInfoDataStuHaveChanged(colorInfoData d) {
+int lightDealMain::setSideColorInfoDataStuHaveChanged(colorInfoData d) {
     sideColorInfo_ = d;
     record(QStringLiteral("engine.setSideColorInfoDataStuHaveChanged(%1)").arg(light(d)));
+    return 0;
 }
 
 bool lightDealMain::inGrid(int row, int column) {
@@ -163,6 +167,14 @@ void lightDealMain::setLightSynchronize(bool on) {
     lightSynchronize = on;
     record(QStringLiteral("engine.setLightSynchronize(%1)").arg(flag(on)));
 }
+
+// The engine's tick slots: the routing never ticks.
+void lightDealMain::onSendLightSynchronize0x17Cmd() {}
+void lightDealMain::onDviceUpdateAllKeyColor() {}
+void lightDealMain::onDviceUpdateAllSideLightColor() {}
+void lightDealMain::onDviceUpdateAllKeyColorUI() {}
+void lightDealMain::onDviceUpdateAllSideLightColorUI() {}
+void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid() {}
 
 // ---------------------------------------------------------------------------------------------
 // Lighting page

@@ -1,0 +1,422 @@
+// The light engine with the real effects, against a recording report sink: what the preview shows,
+// which reports the keyboard gets and when, and the tick clocks.
+#include "LightEngineReports.h"
+#include "LightTickThread.h"
+#include "WaitUntil.h"
+#include "keyboardButCustom.h"
+#include "lightDealMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QList>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+struct Sent {
+    bool light; // the light-frame queue, else the ordinary queue
+    QByteArray bytes;
+};
+
+class RecordingSink : public LightReportSink {
+public:
+    int sendHidBuff(const unsigned char* report) override { return keep(false, report); }
+    int sendLightHidBuff(const unsigned char* report) override { return keep(true, report); }
+    void setLightQueueEnabled(bool on) override { queueSwitches.append(on); }
+
+    QList<Sent> reports;
+    QList<bool> queueSwitches;
+    bool refuse = false;
+
+    QList<QByteArray> withCommand(int command, bool light) const {
+        QList<QByteArray> out;
+        for (const Sent& s : reports)
+            if (s.light == light && static_cast<uint8_t>(s.bytes[1]) == command)
+                out.append(s.bytes);
+        return out;
+    }
+
+private:
+    int keep(bool light, const unsigned char* report) {
+        reports.append({light, QByteArray(reinterpret_cast<const char*>(report), 64)});
+        return refuse ? -1 : 0;
+    }
+};
+
+int byte(const QByteArray& r, int i) {
+    return static_cast<uint8_t>(r[i]);
+}
+
+hidStructInfoAll device(const char* model, int style) {
+    hidStructInfoAll d{};
+    std::strncpy(d.hidName, model, sizeof(d.hidName) - 1);
+    d.hidUsbOrDongle = style;
+    d.layoutKeyCount = 104;
+    return d;
+}
+
+lightTypeInfo types(QList<int> modes, int speedMax = 4, int brightnessMax = 5) {
+    lightTypeInfo t;
+    t.lightTypeList = modes;
+    t.SpeedMax = speedMax;
+    t.BrightnessMax = brightnessMax;
+    return t;
+}
+
+colorInfoData light(int hidType, int mode, int brightness = 6, int speed = 3, rgbStu top = {255, 0, 0}) {
+    colorInfoData c{};
+    c.hidType = hidType;
+    c.ledType = mode;
+    c.brightness = brightness;
+    c.speed = speed;
+    c.topR = top.r, c.topG = top.g, c.topB = top.b;
+    return c;
+}
+
+// An engine set up for one keyboard, as the device page leaves it before starting the ticks.
+struct Rig {
+    explicit Rig(const char* model, int style, bool sideLight = true) {
+        CDravikLight_Init();
+        engine.setDeviceInfo(device(model, style));
+        engine.setLightTypeInfo(types({0, 1, 2, 6, 14}), sideLight ? types({0, 1, 2, 3}) : types({}));
+        engine.setReportSink(&sink);
+    }
+    RecordingSink sink;
+    lightDealMain engine;
+};
+
+TEST(LightEngineReports, WiredStreamHasEightKeyPacketsAndTheModelsSidePackets) {
+    struct Case {
+        const char* model;
+        QList<int> sideLengths;
+    } cases[] = {{"TN93RGB", {54, 54, 39}},
+                 {"T41RGB", {54, 45}},
+                 {"PL215BTRGB", {54, 54, 45}},
+                 {"VD85RGB", {54, 54, 42}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Rig rig(c.model, 0);
+        rig.engine.setKeyboardColorInfoDataStu(light(0, 0, 6, 3, {10, 20, 30}));
+        rig.engine.setLightSynchronize(true);
+        rig.engine.stepKeyboard();
+        rig.engine.sendAllColorStream();
+        const QList<QByteArray> stream = rig.sink.withCommand(0x0E, true);
+        ASSERT_EQ(stream.size(), 8 + c.sideLengths.size());
+        for (int p = 0; p < 8; ++p) {
+            EXPECT_EQ(byte(stream[p], 2), 0);
+            EXPECT_EQ(byte(stream[p], 4), p);
+            EXPECT_EQ(byte(stream[p], 5), p < 7 ? 54 : 18);
+        }
+        for (int p = 0; p < c.sideLengths.size(); ++p) {
+            EXPECT_EQ(byte(stream[8 + p], 2), 1);
+            EXPECT_EQ(byte(stream[8 + p], 4), p);
+            EXPECT_EQ(byte(stream[8 + p], 5), c.sideLengths[p]);
+        }
+        // The stream carries the preview's colours: key 19 is the second key of packet 1.
+        const QColor preview = rig.engine.frameColor(0, 19);
+        EXPECT_EQ(preview, QColor(10, 20, 30, 180));
+        EXPECT_EQ(byte(stream[1], 6 + 3), 10);
+        EXPECT_EQ(byte(stream[1], 6 + 4), 20);
+        EXPECT_EQ(byte(stream[1], 6 + 5), 30);
+    }
+}
+
+TEST(LightEngineReports, SynchronisationSwitchOnOffAndNoStreamWhileOff) {
+    Rig rig("T41RGB", 0);
+    rig.engine.sendAllColorStream();
+    EXPECT_TRUE(rig.sink.reports.isEmpty()) << "no stream before synchronisation is on";
+    rig.engine.setLightSynchronize(true);
+    rig.engine.setLightSynchronize(true);
+    QList<QByteArray> switches = rig.sink.withCommand(0x16, false);
+    ASSERT_EQ(switches.size(), 1);
+    EXPECT_EQ(byte(switches[0], 0), 1);
+    EXPECT_EQ(byte(switches[0], 5), 1);
+    EXPECT_EQ(byte(switches[0], 6), 1);
+    EXPECT_EQ(rig.sink.queueSwitches, (QList<bool>{true}));
+    rig.engine.setLightSynchronize(false);
+    rig.engine.setLightSynchronize(false);
+    switches = rig.sink.withCommand(0x16, false);
+    ASSERT_EQ(switches.size(), 2);
+    EXPECT_EQ(byte(switches[1], 6), 0);
+    EXPECT_EQ(rig.sink.queueSwitches, (QList<bool>{true, false}));
+    rig.sink.reports.clear();
+    rig.engine.sendAllColorStream();
+    EXPECT_TRUE(rig.sink.withCommand(0x0E, true).isEmpty());
+}
+
+TEST(LightEngineReports, SwitchIsSentAgainEveryThreeSeconds) {
+    Rig rig("Q28MVBTRGB", 1);
+    QElapsedTimer clock;
+    clock.start();
+    rig.engine.setLightSynchronize(true);
+    ASSERT_TRUE(waitUntil([&] { return rig.sink.withCommand(0x16, false).size() >= 2; }, 8000));
+    EXPECT_GE(clock.elapsed(), 2700); // Qt's coarse timers may fire up to 5 % early
+    EXPECT_EQ(byte(rig.sink.withCommand(0x16, false).last(), 6), 1);
+    // Meanwhile the send tick sent synchronisation frames, about one every 30 ms.
+    EXPECT_GT(rig.sink.withCommand(0x28, false).size(), 20);
+    rig.engine.setLightSynchronize(false);
+}
+
+TEST(LightEngineReports, ReceiverFrameCarriesAPressOnce) {
+    Rig rig("Q28MVBTRGB", 1);
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 6));
+    rig.engine.setSideColorInfoDataStu(light(1, 2));
+    CDravikHid_keyClickedSendXY(3, 7);
+    rig.engine.setInteractKeyPoint(3, 7);
+    rig.engine.sendLightSyncFrame();
+    rig.engine.sendLightSyncFrame();
+    const QList<QByteArray> frames = rig.sink.withCommand(0x28, false);
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(byte(frames[0], 4), 6);
+    EXPECT_EQ(byte(frames[0], 5), 3);
+    EXPECT_EQ(byte(frames[0], 6), 7);
+    EXPECT_EQ(byte(frames[0], 7), 255);
+    EXPECT_EQ(byte(frames[0], 8), 0);
+    EXPECT_EQ(byte(frames[0], 34), 2);
+    for (int i = 5; i < 34; ++i)
+        EXPECT_EQ(byte(frames[1], i), 0) << i;
+    // A press outside the matrix, or on a wired keyboard, is not kept.
+    rig.engine.setInteractKeyPoint(6, 0);
+    EXPECT_EQ(rig.engine.interactKeyPoint(), QPoint(-1, -1));
+    Rig wired("T41RGB", 0);
+    wired.engine.setInteractKeyPoint(1, 1);
+    EXPECT_EQ(wired.engine.interactKeyPoint(), QPoint(-1, -1));
+}
+
+TEST(LightEngineReports, ReceiverAutoRippleBytesOnlyWhenARippleStarts) {
+    Rig rig("Q28MVBTRGB", 1);
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 14, 6, 3, {7, 8, 9}));
+    QList<int> withRipple;
+    for (int i = 0; i < 70; ++i) {
+        rig.engine.stepKeyboard();
+        rig.engine.sendLightSyncFrame();
+        const QByteArray f = rig.sink.withCommand(0x28, false).last();
+        if (byte(f, 7) == 7 && byte(f, 8) == 8 && byte(f, 9) == 9)
+            withRipple.append(i);
+        else
+            EXPECT_EQ(byte(f, 5) | byte(f, 6) | byte(f, 7) | byte(f, 8) | byte(f, 9), 0) << i;
+    }
+    EXPECT_EQ(withRipple, (QList<int>{0, 60}));
+}
+
+TEST(LightEngineReports, ReceiverWithoutSideLightLeavesTheSideBytesZero) {
+    Rig rig("Q28MVBTRGB", 1, false);
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 0, 6, 3, {1, 2, 3}));
+    rig.engine.setSideColorInfoDataStu(light(1, 3));
+    rig.engine.stepKeyboard();
+    rig.engine.stepSide();
+    rig.engine.sendLightSyncFrame();
+    const QByteArray f = rig.sink.withCommand(0x28, false).last();
+    EXPECT_EQ(byte(f, 5), 1);
+    EXPECT_EQ(byte(f, 7), 3);
+    for (int i = 34; i < 64; ++i)
+        EXPECT_EQ(byte(f, i), 0) << i;
+}
+
+TEST(LightEngineReports, SyncFrameBytesFromTheState) {
+    LightEngineReports::SyncFrameState s;
+    s.nowMs = 70000; // wraps at 65,536: 4,464 = 0x1170
+    s.keyboardMode = 12;
+    s.speedRespondLevels = {{1, 200}, {3, 90}, {2, 50}};
+    s.hasSideLight = true;
+    s.sideMode = 3;
+    s.collision = {20, 5, 1, 2, 3};
+    QByteArray f = LightEngineReports::syncFrame(s);
+    EXPECT_EQ(byte(f, 2), 0x11);
+    EXPECT_EQ(byte(f, 3), 0x70);
+    EXPECT_EQ(byte(f, 4), 12);
+    EXPECT_EQ(byte(f, 5), 3);
+    EXPECT_EQ(byte(f, 6), 90);
+    EXPECT_EQ(f.mid(34, 6), QByteArray("\x03\x14\x05\x01\x02\x03", 6));
+    // Music before the first analysis: all zero; a small keyboard whose first bands have no
+    // columns still reports the bands that do.
+    s = {};
+    s.keyboardMode = 100;
+    f = LightEngineReports::syncFrame(s);
+    EXPECT_EQ(byte(f, 4), 0x64);
+    for (int i = 5; i < 27; ++i)
+        EXPECT_EQ(byte(f, i), 0);
+    s.bandColumns = {0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+    s.columnLevels = {1, 2, 3, 4, 5, 6, 7};
+    s.columnValues = {11, 12, 13, 14, 15, 16, 17};
+    f = LightEngineReports::syncFrame(s);
+    EXPECT_EQ(byte(f, 5), 0);
+    EXPECT_EQ(byte(f, 6), 0);
+    EXPECT_EQ(byte(f, 7), 1);
+    EXPECT_EQ(byte(f, 13), 7);
+    EXPECT_EQ(byte(f, 16 + 2), 11);
+    EXPECT_EQ(byte(f, 16 + 8), 17);
+    EXPECT_EQ(byte(f, 16 + 9), 0);
+}
+
+TEST(LightEngineReports, CustomColoursGoToSlotTwoOnlyBehindAReceiver) {
+    keyboardButCustom buttons[2];
+    buttons[0].setCustomLightColor(QColor(1, 2, 3));
+    buttons[1].setCustomLightColor(QColor(4, 5, 6));
+    struct Case {
+        int style;
+        int cause;
+        int slot;
+        bool sent;
+    } cases[] = {{1, 0, 0, true}, {1, 1, -1, true}, {1, 1, 0, false}, {1, 1, 1, false}, {0, 0, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style * 100 + c.cause * 10 + c.slot);
+        Rig rig("Q28MVBTRGB", c.style);
+        rig.engine.setKeyButton(0, 0, &buttons[0]);
+        rig.engine.setKeyButton(5, 21, &buttons[1]);
+        rig.engine.updateCustomLightColors(c.cause, c.slot);
+        const QList<QByteArray> packets = rig.sink.withCommand(0x08, false);
+        if (!c.sent) {
+            EXPECT_TRUE(packets.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(packets.size(), 8);
+        for (int p = 0; p < 8; ++p) {
+            EXPECT_EQ(byte(packets[p], 2), 2);
+            EXPECT_EQ(byte(packets[p], 4), p);
+            EXPECT_EQ(byte(packets[p], 5), p < 7 ? 54 : 18);
+        }
+        EXPECT_EQ(packets[0].mid(6, 3), QByteArray("\x01\x02\x03", 3));
+        EXPECT_EQ(packets[7].mid(6 + 15, 3), QByteArray("\x04\x05\x06", 3));
+    }
+}
+
+TEST(LightEngineReports, RefusedReportsAndOtherStylesSendNothingFurther) {
+    Rig rig("T41RGB", 0);
+    rig.sink.refuse = true;
+    rig.engine.setLightSynchronize(true);
+    rig.engine.stepKeyboard();
+    rig.engine.sendAllColorStream(); // every packet offered, every one refused, no fault
+    EXPECT_EQ(rig.sink.withCommand(0x0E, true).size(), 10);
+    Rig odd("T41RGB", 2);
+    odd.engine.setLightSynchronize(true);
+    EXPECT_EQ(odd.sink.withCommand(0x16, false).size(), 1);
+    odd.engine.onDviceUpdateAllKeyColorSendKeyboardHid();
+    EXPECT_EQ(odd.sink.reports.size(), 1);
+    odd.engine.setLightSynchronize(false);
+    // Without any worker nothing is sent and nothing breaks.
+    lightDealMain bare;
+    bare.setLightSynchronize(true);
+    bare.sendLightSyncFrame();
+    bare.sendAllColorStream();
+    bare.setLightSynchronize(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preview and clocks
+// ---------------------------------------------------------------------------------------------
+
+TEST(LightEngine, PreviewFollowsModeBrightnessAndCustomColours) {
+    Rig rig("T41RGB", 0);
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 0, 6, 3, {200, 100, 0}));
+    rig.engine.stepKeyboard();
+    EXPECT_EQ(rig.engine.frameColor(2, 2), QColor(200, 100, 0, 180));
+    rig.engine.setKeyboardColorInfoDataStuHaveChanged(light(0, 0, 5, 3, {200, 100, 0}));
+    rig.engine.stepKeyboard();
+    QColor darker = QColor(200, 100, 0, 180).darker(132);
+    darker.setAlpha(180);
+    EXPECT_EQ(rig.engine.frameColor(2, 2), darker);
+    // DPI: the preview keeps its colours.
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 13));
+    rig.engine.stepKeyboard();
+    EXPECT_EQ(rig.engine.frameColor(2, 2), darker);
+    // Custom: the stored colours, see-through where black.
+    keyboardButCustom key;
+    key.setCustomLightColor(QColor(0, 0, 250));
+    rig.engine.setKeyButton(1, 1, &key);
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 10));
+    rig.engine.updateCustomLightColors(0, 0);
+    rig.engine.stepKeyboard();
+    EXPECT_EQ(rig.engine.frameColor(1, 1), QColor(0, 0, 250, 180));
+    EXPECT_EQ(rig.engine.frameColor(1, 2).alpha(), 0);
+}
+
+TEST(LightEngine, SpeedPicksTheTickPeriodWithinTheTable) {
+    Rig rig("T41RGB", 0);
+    struct Case {
+        int speedMax;
+        int speed;
+        int period;
+    } cases[] = {{4, 1, 28}, {4, 5, 8}, {4, 0, 28}, {4, 99, 8}, {9, 6, 17}, {9, -3, 28}};
+    for (const Case& c : cases) {
+        rig.engine.setLightTypeInfo(types({0}, c.speedMax), types({0}, c.speedMax));
+        rig.engine.setKeyboardColorInfoDataStu(light(0, 2, 6, c.speed));
+        rig.engine.setSideColorInfoDataStu(light(1, 2, 6, c.speed));
+        EXPECT_EQ(rig.engine.keyboardTickPeriod(), c.period) << c.speedMax << " " << c.speed;
+        EXPECT_EQ(rig.engine.sideTickPeriod(), c.period) << c.speedMax << " " << c.speed;
+    }
+}
+
+class CountingTicks : public LightTickThread {
+public:
+    explicit CountingTicks(bool take) : LightTickThread(8, 8, 28, nullptr), take(take) {}
+    ~CountingTicks() override { setRunning(false); }
+    std::atomic<int> ticks{0};
+
+protected:
+    void emitTick() override {
+        ++ticks;
+        if (take)
+            tickTaken();
+    }
+
+private:
+    bool take;
+};
+
+TEST(LightTickThread, TicksAtOnceAndGoesOnAfterAStopFollowedByAStart) {
+    CountingTicks clock(true);
+    clock.setRunning(true);
+    ASSERT_TRUE(waitUntil([&] { return clock.ticks.load() > 0; }, 5000, 1));
+    clock.setRunning(false);
+    clock.setRunning(true); // a keyboard switch: no winding-down thread may swallow this start
+    const int before = clock.ticks.load();
+    EXPECT_TRUE(waitUntil([&] { return clock.ticks.load() > before + 5; }, 5000, 5));
+    clock.setRunning(false);
+    QTest::qWait(100);
+    const int stopped = clock.ticks.load();
+    QTest::qWait(100);
+    EXPECT_EQ(clock.ticks.load(), stopped);
+}
+
+TEST(LightTickThread, UntakenTicksCoalesceAndPeriodsStayInRange) {
+    CountingTicks clock(false);
+    clock.setRunning(true);
+    EXPECT_TRUE(waitUntil([&] { return clock.coalescedTicks() >= 3; }, 5000, 5));
+    EXPECT_EQ(clock.ticks.load(), 1);
+    clock.tickTaken();
+    EXPECT_TRUE(waitUntil([&] { return clock.ticks.load() == 2; }, 5000, 5));
+    clock.setPeriod(3);
+    EXPECT_EQ(clock.period(), 8);
+    clock.setPeriod(100);
+    EXPECT_EQ(clock.period(), 28);
+}
+
+TEST(LightEngine, RunningTicksPaintTheKeyButtonsAndStopCleanly) {
+    Rig rig("T41RGB", 0);
+    keyboardButCustom key;
+    key.setRepaintOnColorChange(false);
+    rig.engine.setKeyButton(0, 0, &key);
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 0, 6, 3, {0, 90, 0}));
+    rig.engine.setUpdateUiEnabled(true);
+    rig.engine.setLightThreadsRunning(true);
+    rig.engine.setLightSynchronize(true);
+    EXPECT_TRUE(rig.engine.isKbLightThreadRunning());
+    EXPECT_TRUE(waitUntil([&] { return key.getLightColor() == QColor(0, 90, 0, 180); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return rig.sink.withCommand(0x0E, true).size() >= 20; }, 5000));
+    rig.engine.setLightSynchronize(false);
+    rig.engine.setUpdateUiEnabled(false);
+    rig.engine.setLightThreadsRunning(false);
+    rig.engine.setLightThreadsRunning(true);
+    rig.engine.setLightThreadsRunning(false);
+    EXPECT_FALSE(rig.engine.isKbLightThreadRunning());
+    QTest::qWait(100);
+    const int streamed = rig.sink.withCommand(0x0E, true).size();
+    QTest::qWait(120);
+    EXPECT_EQ(rig.sink.withCommand(0x0E, true).size(), streamed);
+}
+
+} // namespace
