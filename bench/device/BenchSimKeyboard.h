@@ -1,30 +1,19 @@
 #pragma once
+#include "SimKeyboardRig.h"
 #include "dravik_sdk.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
+#include <QString>
+
+#include <cstdlib>
 
 // One software keyboard plugged into a folder of its own for a whole benchmark run; the SDK is
 // pointed at that folder, so the keyboard is reached through the real socket as "sim:<name>".
 class BenchSimKeyboard {
 public:
     BenchSimKeyboard(const QString& name, const QString& model) : m_name(name) {
-        qputenv("CORVYN_SIM_DIR", QFile::encodeName(m_dir.path()));
-        m_process.start(QStringLiteral(CORVYN_SIMKBD_PATH),
-                        {"--dir", m_dir.path(), "--name", name, "--model", model});
-        m_process.waitForStarted(10000);
-        const QString descriptor = QDir(m_dir.path()).filePath(name + ".json");
-        for (int i = 0; i < 1000 && !QFile::exists(descriptor); ++i)
-            QThread::msleep(10);
-        m_ready = QFile::exists(descriptor);
+        setenv("CORVYN_SIM_DIR", m_rig.folder().c_str(), 1);
+        m_ready = m_rig.add(name.toStdString(), model.toStdString());
         CDravikHid_Init();
-    }
-    ~BenchSimKeyboard() {
-        m_process.terminate();
-        m_process.waitForFinished(10000);
     }
     BenchSimKeyboard(const BenchSimKeyboard&) = delete;
     BenchSimKeyboard& operator=(const BenchSimKeyboard&) = delete;
@@ -34,7 +23,6 @@ public:
 
 private:
     QString m_name;
-    QTemporaryDir m_dir;
-    QProcess m_process;
+    SimKeyboardRig m_rig;
     bool m_ready = false;
 };

@@ -7,7 +7,7 @@
 #include "FakeHidTransport.h"
 #include "MainHidInterFace.h"
 #include "OnboardFixture.h"
-#include "SimKeyboardProcess.h"
+#include "SimRig.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,12 +42,10 @@ struct Memory {
 class OnboardDownloadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        keyboard = std::make_unique<SimKeyboardProcess>("kb", kModel);
-        ASSERT_TRUE(keyboard->start());
-        qputenv("CORVYN_SIM_DIR", QFile::encodeName(keyboard->dir()));
-        CDravikHid_Init();
+        keyboard = std::make_unique<SimRig>(SimKeyboardRig::Trace::On); // its folder is the SDK's
+        ASSERT_TRUE(keyboard->add("kb", kModel));
         hidStructInfoAll record;
-        std::strcpy(record.hidPath, keyboard->hidPath().toLatin1().constData());
+        std::strcpy(record.hidPath, SimRig::pathOf("kb").toLatin1().constData());
         std::strcpy(record.hidName, kModel);
         std::strcpy(record.deviceType, "keyboard");
         link = std::make_unique<DDeviceKeyboardLink>();
@@ -95,7 +93,7 @@ protected:
     }
 
     Memory memory() {
-        const QString reply = keyboard->control("dump");
+        const QString reply = keyboard->control("kb", "dump");
         EXPECT_TRUE(reply.startsWith("ok ")) << reply.toStdString();
         const QJsonObject state = QJsonDocument::fromJson(reply.mid(3).toUtf8()).object();
         Memory m;
@@ -117,7 +115,7 @@ protected:
 
     // Host reports the keyboard received with this command byte, from its trace.
     int receivedCount(int command) {
-        QFile trace(keyboard->tracePath());
+        QFile trace(keyboard->tracePath("kb"));
         if (!trace.open(QIODevice::ReadOnly))
             return -1;
         int count = 0;
@@ -133,7 +131,7 @@ protected:
     // (time in ms, command byte) of every host report the keyboard received, in order.
     QVector<QPair<double, int>> received() {
         QVector<QPair<double, int>> out;
-        QFile trace(keyboard->tracePath());
+        QFile trace(keyboard->tracePath("kb"));
         if (!trace.open(QIODevice::ReadOnly))
             return out;
         for (const QByteArray& line : trace.readAll().split('\n')) {
@@ -145,7 +143,7 @@ protected:
         return out;
     }
 
-    std::unique_ptr<SimKeyboardProcess> keyboard;
+    std::unique_ptr<SimRig> keyboard;
     std::unique_ptr<DDeviceKeyboardLink> link;
     DOnboardDownload download;
     ProfileFolder folder;
@@ -296,7 +294,7 @@ TEST(OnboardDownloadStatus, AWorkerGoneDuringTheStatusWaitEndsItAtOnce) {
 
 TEST_F(OnboardDownloadTest, ALostAcknowledgementIsRecoveredByResending) {
     writeGoldenProfile();
-    ASSERT_TRUE(keyboard->control("fault drop 0x18 3").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault drop 0x18 3").startsWith("ok"));
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
               DOnboardDownload::Result::Successful);
     EXPECT_EQ(download.attemptCount(), 1);
@@ -307,7 +305,7 @@ TEST_F(OnboardDownloadTest, ALostAcknowledgementIsRecoveredByResending) {
 TEST_F(OnboardDownloadTest, TheAnswerToTheLastMacroReportIsAwaitedToo) {
     writeGoldenProfile();
     // Two macros and eight cleared slots: the 50th macro report is the attempt's last.
-    ASSERT_TRUE(keyboard->control("fault drop 0x18 50").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault drop 0x18 50").startsWith("ok"));
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
               DOnboardDownload::Result::Successful);
     EXPECT_EQ(download.attemptCount(), 1);
@@ -318,7 +316,7 @@ TEST_F(OnboardDownloadTest, TheAnswerToTheLastMacroReportIsAwaitedToo) {
 
 TEST_F(OnboardDownloadTest, AKeyboardThatNeverAcknowledgesFailsAfterOneRepeat) {
     writeGoldenProfile();
-    ASSERT_TRUE(keyboard->control("fault drop 0x18 0").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault drop 0x18 0").startsWith("ok"));
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
     EXPECT_EQ(download.attemptCount(), 2);
     EXPECT_EQ(download.resendCount(), 6) << "three resends per attempt";
@@ -330,7 +328,7 @@ TEST_F(OnboardDownloadTest, AKeyboardThatNeverAcknowledgesFailsAfterOneRepeat) {
 
 TEST_F(OnboardDownloadTest, AKeyboardThatReportsAFailedDownloadIsNotASuccess) {
     writeGoldenProfile();
-    ASSERT_TRUE(keyboard->control("fault download-fail").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault download-fail").startsWith("ok"));
     // The keyboard fails the first download only, so the repeat succeeds.
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
               DOnboardDownload::Result::Successful);
@@ -340,12 +338,12 @@ TEST_F(OnboardDownloadTest, AKeyboardThatReportsAFailedDownloadIsNotASuccess) {
 
 TEST_F(OnboardDownloadTest, AKeyboardThatReportsEveryDownloadAsFailedFailsAfterOneRepeat) {
     writeGoldenProfile();
-    ASSERT_TRUE(keyboard->control("fault download-fail").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault download-fail").startsWith("ok"));
     // The keyboard's switch fails one download; set it again each time it has fired.
     int failedReports = 0;
     QObject::connect(link.get(), &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, [&](int status) {
         if (status == 2 && ++failedReports < 2)
-            keyboard->control("fault download-fail");
+            keyboard->control("kb", "fault download-fail");
     });
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
     EXPECT_EQ(download.attemptCount(), 2);
@@ -355,12 +353,12 @@ TEST_F(OnboardDownloadTest, AKeyboardThatReportsEveryDownloadAsFailedFailsAfterO
 
 TEST_F(OnboardDownloadTest, AKeyboardUnpluggedMidDownloadEndsItAsFailed) {
     writeGoldenProfile();
-    ASSERT_TRUE(keyboard->control("fault vanish 0x18 12").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault vanish 0x18 12").startsWith("ok"));
     // Stands for the hot-plug watcher: the keyboard's descriptor going away is the removal.
     QTimer watcher;
     bool gone = false;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (!gone && !keyboard->descriptorExists()) {
+        if (!gone && !keyboard->plugged("kb")) {
             gone = true;
             download.onKeyboardGone();
         }
@@ -374,7 +372,7 @@ TEST_F(OnboardDownloadTest, AKeyboardUnpluggedMidDownloadEndsItAsFailed) {
 
 TEST_F(OnboardDownloadTest, AnUnpluggedKeyboardWithoutRemovalNoticeStillFails) {
     writeGoldenProfile();
-    ASSERT_TRUE(keyboard->control("fault vanish 0x18 12").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault vanish 0x18 12").startsWith("ok"));
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
     EXPECT_EQ(download.attemptCount(), 2);
 }

@@ -3,7 +3,7 @@
 #include "DDeviceHidCmdSend.h"
 #include "MainHidInterFace.h"
 #include "ReportLog.h"
-#include "SimKeyboardProcess.h"
+#include "SimRig.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,14 +18,12 @@ constexpr int kWaitMs = 20000;
 const QString kSerial = "00112233445566778899aabbccddeeff";
 
 TEST(WorkerSimKeyboard, SerialHeartbeatAndUnplugMidStream) {
-    SimKeyboardProcess keyboard("kb1", "PL215BTRGB", {"--serial", kSerial});
-    ASSERT_TRUE(keyboard.start());
-    qputenv("CORVYN_SIM_DIR", QFile::encodeName(keyboard.dir()));
-    CDravikHid_Init(); // its result speaks for hidapi too, which this test does not need
+    SimRig keyboard(SimKeyboardRig::Trace::On); // its folder is the SDK's
+    ASSERT_TRUE(keyboard.add("kb1", "PL215BTRGB", QStringList{"--serial", kSerial}));
 
     MainHidInterFace worker(888, "PL215BTRGB");
     ReportLog log(&worker);
-    ASSERT_EQ(worker.openPath(keyboard.hidPath()), 0);
+    ASSERT_EQ(worker.openPath(SimRig::pathOf("kb1")), 0);
     worker.start();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.serials.size() >= 1; }, kWaitMs));
@@ -56,8 +54,8 @@ TEST(WorkerSimKeyboard, SerialHeartbeatAndUnplugMidStream) {
     });
     stream.start(10);
     QTest::qWait(300);
-    EXPECT_EQ(keyboard.control("unplug").left(2), QString("ok"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !keyboard.descriptorExists(); }, kWaitMs));
+    EXPECT_EQ(keyboard.control("kb1", "unplug").left(2), QString("ok"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keyboard.plugged("kb1"); }, kWaitMs));
     QTest::qWait(500);
     EXPECT_TRUE(worker.isRunning()) << "the loop goes on until the link closes it";
     stream.stop();
@@ -69,17 +67,17 @@ TEST(WorkerSimKeyboard, SerialHeartbeatAndUnplugMidStream) {
     EXPECT_LT(closing.elapsed(), 5000) << "closing a vanished keyboard must not hang";
 
     // Plugged again, a new worker opens it and gets its serial number.
-    EXPECT_EQ(keyboard.control("plug").left(2), QString("ok"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard.descriptorExists(); }, kWaitMs));
+    EXPECT_EQ(keyboard.control("kb1", "plug").left(2), QString("ok"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard.plugged("kb1"); }, kWaitMs));
     MainHidInterFace again(888, "PL215BTRGB");
     ReportLog logAgain(&again);
-    ASSERT_EQ(again.openPath(keyboard.hidPath()), 0);
+    ASSERT_EQ(again.openPath(SimRig::pathOf("kb1")), 0);
     again.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return logAgain.serials.size() >= 1; }, kWaitMs));
     again.hidApi_Close(0);
 
     // The keyboard saw the serial inquiry with report id 0 and the heartbeat, as sent.
-    QFile trace(keyboard.tracePath());
+    QFile trace(keyboard.tracePath("kb1"));
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
     const QByteArray lines = trace.readAll();
     const QByteArray serialInquiry = "0014" + QByteArray(124, '0');

@@ -3,8 +3,8 @@
 #include "DeviceListController.h"
 #include "DeviceRecord.h"
 #include "SdkDeviceEnumerationSource.h"
+#include "SimRig.h"
 #include "devlist_RecordingHost.h"
-#include "devlist_SimRig.h"
 #include "devlist_TableSource.h"
 
 #include <QMap>

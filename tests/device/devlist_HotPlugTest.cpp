@@ -2,8 +2,8 @@
 // change key, and changes that arrive while an update is running.
 #include "DeviceRecord.h"
 #include "SdkDeviceEnumerationSource.h"
+#include "SimRig.h"
 #include "devlist_Bench.h"
-#include "devlist_SimRig.h"
 
 #include <QSet>
 

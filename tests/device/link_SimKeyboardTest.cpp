@@ -3,7 +3,7 @@
 // number persisted by the keyboard, a receiver whose keyboard comes and goes, and key-state
 // reports answered through the locks end to end.
 #include "DDeviceKeyboardLink.h"
-#include "SimKeyboardProcess.h"
+#include "SimRig.h"
 #include "link_ProfileFile.h"
 
 #include <QElapsedTimer>
@@ -72,20 +72,18 @@ hidStructInfoAll record(const QString& path, const char* model) {
     return r;
 }
 
-QJsonObject dump(SimKeyboardProcess& keyboard) {
-    const QString reply = keyboard.control("dump");
+QJsonObject dump(SimRig& keyboard) {
+    const QString reply = keyboard.control("kb", "dump");
     return QJsonDocument::fromJson(reply.mid(3).toUtf8()).object();
 }
 
 class LinkSimKeyboard : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { CDravikHid_Init(); }
-
-    std::unique_ptr<SimKeyboardProcess> start(const char* model, const QStringList& args) {
-        auto keyboard = std::make_unique<SimKeyboardProcess>("kb", model, args);
-        if (!keyboard->start())
+    // Keyboard "kb" in a rig whose folder is the SDK's.
+    std::unique_ptr<SimRig> start(const char* model, const QStringList& args) {
+        auto keyboard = std::make_unique<SimRig>(SimKeyboardRig::Trace::On);
+        if (!keyboard->add("kb", model, args))
             return nullptr;
-        qputenv("CORVYN_SIM_DIR", QFile::encodeName(keyboard->dir()));
         return keyboard;
     }
 };
@@ -96,7 +94,7 @@ TEST_F(LinkSimKeyboard, StartUpChainOrderAndReadiness) {
     DDeviceKeyboardLink link;
     QElapsedTimer clock;
     clock.start();
-    link.initHid(record(keyboard->hidPath(), "T41RGB"));
+    link.initHid(record(SimRig::pathOf("kb"), "T41RGB"));
     // What the device page does after creating a link: wait until it is ready, at most 1300 ms.
     const bool ready = QTest::qWaitFor([&] { return link.isReady(); }, kPageReadyWaitMs);
     const qint64 readyMs = clock.elapsed();
@@ -119,7 +117,7 @@ TEST_F(LinkSimKeyboard, StartUpChainOrderAndReadiness) {
     EXPECT_TRUE(link.isSideLightConfigValid());
     EXPECT_TRUE(link.getSupportKeyList().contains(qMakePair(5, 11))) << "the Fn key is fixed on the FN layer";
 
-    const QList<TraceEntry> trace = readTrace(keyboard->tracePath());
+    const QList<TraceEntry> trace = readTrace(keyboard->tracePath("kb"));
     const int snInquiry = find(trace, true, 0x14);
     const int snAnswer = find(trace, false, 0x15, snInquiry);
     const int kbLight = find(trace, true, 0x06, snAnswer);
@@ -161,22 +159,23 @@ TEST_F(LinkSimKeyboard, SerialNumberRule) {
         auto keyboard = start("T41RGB", QStringList(c.args) << "--state" << statePath);
         ASSERT_TRUE(keyboard);
         DDeviceKeyboardLink link;
-        link.initHid(record(keyboard->hidPath(), "T41RGB"));
+        link.initHid(record(SimRig::pathOf("kb"), "T41RGB"));
         if (!c.sent.isEmpty()) {
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return find(readTrace(keyboard->tracePath()), true, 0x14) >= 0; }, kWaitMs));
+                [&] { return find(readTrace(keyboard->tracePath("kb")), true, 0x14) >= 0; }, kWaitMs));
             QByteArray report(64, '\0');
             report[1] = 0x15;
             report[5] = 32;
             report.replace(6, c.sent.size(), c.sent);
-            ASSERT_TRUE(keyboard->control("send " + QString::fromLatin1(report.toHex())).startsWith("ok"));
+            ASSERT_TRUE(
+                keyboard->control("kb", "send " + QString::fromLatin1(report.toHex())).startsWith("ok"));
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return link.isReady(); }, kWaitMs));
         const QString serial = link.getSerialNumber();
         EXPECT_EQ(serial.size(), 32);
         EXPECT_EQ(serial == QString::fromLatin1(kSerial), c.kept);
 
-        const QList<TraceEntry> trace = readTrace(keyboard->tracePath());
+        const QList<TraceEntry> trace = readTrace(keyboard->tracePath("kb"));
         EXPECT_EQ(countEntries(trace, true, 0x15), c.kept ? 0 : 1);
         const int written = find(trace, true, 0x15);
         if (!c.kept) {
@@ -187,7 +186,7 @@ TEST_F(LinkSimKeyboard, SerialNumberRule) {
         }
         // The keyboard keeps what it has now, across its own restart.
         EXPECT_EQ(dump(*keyboard).value("serial").toString(), serial);
-        ASSERT_TRUE(keyboard->control("save").startsWith("ok"));
+        ASSERT_TRUE(keyboard->control("kb", "save").startsWith("ok"));
         QFile state(statePath);
         ASSERT_TRUE(state.open(QIODevice::ReadOnly));
         EXPECT_EQ(QJsonDocument::fromJson(state.readAll()).object().value("serial").toString(), serial);
@@ -200,7 +199,7 @@ TEST_F(LinkSimKeyboard, ReceiverWhoseKeyboardComesAndGoes) {
     DDeviceKeyboardLink link;
     QSignalSpy dongle(&link, &DDeviceKeyboardLink::sigDongleStatus);
     QSignalSpy status(&link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
-    link.initHid(record(keyboard->hidPath(), "PL215BTRGB"));
+    link.initHid(record(SimRig::pathOf("kb"), "PL215BTRGB"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return link.isReady(); }, kWaitMs))
         << "a receiver alone brings the link up";
     link.setDongleStatusEnabled(true);
@@ -223,15 +222,15 @@ TEST_F(LinkSimKeyboard, ReceiverWhoseKeyboardComesAndGoes) {
     };
     for (const auto& s : steps) {
         if (s.command) {
-            ASSERT_TRUE(keyboard->control(QString("receiver-keyboard ") + s.command).startsWith("ok"));
+            ASSERT_TRUE(keyboard->control("kb", QString("receiver-keyboard ") + s.command).startsWith("ok"));
         }
         const int before = status.count();
-        ASSERT_TRUE(keyboard->control("status").startsWith("ok"));
+        ASSERT_TRUE(keyboard->control("kb", "status").startsWith("ok"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return status.count() > before; }, kWaitMs));
         QTest::qWait(50);
         EXPECT_EQ(states(), s.expected) << (s.command ? s.command : "status");
     }
-    EXPECT_EQ(dongle.at(0).at(1).toString(), keyboard->hidPath());
+    EXPECT_EQ(dongle.at(0).at(1).toString(), SimRig::pathOf("kb"));
     EXPECT_EQ(dongle.at(0).at(2).toString(), QString("PL215BTRGB"));
     EXPECT_EQ(status.last().at(2).toInt(), 1) << "connected through the receiver";
     EXPECT_EQ(status.last().at(4).toString(), QString::fromLatin1(kSerial));
@@ -244,14 +243,14 @@ TEST_F(LinkSimKeyboard, KeyStateAnsweredThroughTheLocks) {
     auto keyboard = start("T41RGB", {"--serial", kSerial});
     ASSERT_TRUE(keyboard);
     DDeviceKeyboardLink link;
-    link.initHid(record(keyboard->hidPath(), "T41RGB"));
+    link.initHid(record(SimRig::pathOf("kb"), "T41RGB"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return link.isReady(); }, kWaitMs));
     link.setXmlPath(profile.path());
     link.setProfileIndex(1);
     ASSERT_EQ(link.lockWin(1, 0, 1, 0), 0);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            keyboard->control("status");
+            keyboard->control("kb", "status");
             return QTest::qWaitFor([&] { return link.isKeyFilterOn(); }, 200);
         },
         kWaitMs))
@@ -265,18 +264,19 @@ TEST_F(LinkSimKeyboard, KeyStateAnsweredThroughTheLocks) {
         {"0c002b0400000000", "0400040000000000"}, {"0000000000000000", "0000000000000000"},
         {"00002b0000000000", "00002b0000000000"},
     };
-    int answers = countEntries(readTrace(keyboard->tracePath()), true, 0x03);
+    int answers = countEntries(readTrace(keyboard->tracePath("kb")), true, 0x03);
     for (const auto& s : steps) {
-        ASSERT_TRUE(keyboard->control(QString("key-state ") + s.held).startsWith("ok"));
+        ASSERT_TRUE(keyboard->control("kb", QString("key-state ") + s.held).startsWith("ok"));
         ++answers;
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return countEntries(readTrace(keyboard->tracePath()), true, 0x03) >= answers; }, kWaitMs));
+            [&] { return countEntries(readTrace(keyboard->tracePath("kb")), true, 0x03) >= answers; },
+            kWaitMs));
         EXPECT_EQ(dump(*keyboard).value("runtime").toObject().value("filteredKeys").toString(),
                   QString(s.answered))
             << s.held;
     }
     QTest::qWait(200);
-    const QList<TraceEntry> trace = readTrace(keyboard->tracePath());
+    const QList<TraceEntry> trace = readTrace(keyboard->tracePath("kb"));
     EXPECT_EQ(countEntries(trace, true, 0x03), countEntries(trace, false, 0x04))
         << "one answer per key state";
 }

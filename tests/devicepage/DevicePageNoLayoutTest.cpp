@@ -5,8 +5,8 @@
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "SimRig.h"
 #include "WaitUntil.h"
-#include "devlist_SimRig.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
 

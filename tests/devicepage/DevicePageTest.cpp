@@ -6,8 +6,8 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "SimRig.h"
 #include "WaitUntil.h"
-#include "devlist_SimRig.h"
 #include "hidDeviceJoinFrame.h"
 
 #include <QLabel>

@@ -17,8 +17,8 @@
 #include "DProfileDialogs.h"
 #include "DProfileOperations.h"
 #include "OnboardFixture.h"
+#include "SimRig.h"
 #include "WaitUntil.h"
-#include "devlist_SimRig.h"
 #include "dravik_sdk.h"
 #include "keyboardButCustom.h"
 

@@ -3,7 +3,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "ScreenGrab.h"
-#include "devlist_SimRig.h"
+#include "SimRig.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -12,6 +12,7 @@
 #include "DeviceChangeNotifier.h"
 #include "MainWindowTestEnv.h"
 #include "QtLinguist.h"
+#include "SimKeyboardRig.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -594,27 +594,21 @@ TEST_F(MainWidgetTest, FailedSdkStartOpensTheWindowAndNoDeviceChangeRescans) {
     EXPECT_EQ(window.overlay(), nullptr);
 }
 
-#ifdef CORVYN_SIMKBD_PATH
 TEST_F(MainWidgetTest, PluggingAndUnpluggingASoftwareKeyboardRescans) {
     DMainWidget window;
     window.show();
     ASSERT_NE(window.deviceNotifier(), nullptr);
     ASSERT_TRUE(window.deviceNotifier()->simActive());
-    QProcess simkbd;
-    simkbd.setProcessChannelMode(QProcess::ForwardedChannels);
-    simkbd.start(QStringLiteral(CORVYN_SIMKBD_PATH),
-                 {"--dir", MainWindowTestEnv::simDir(), "--name", "mainwindow", "--model", "T41RGB"});
-    ASSERT_TRUE(simkbd.waitForStarted(15000));
+    SimKeyboardRig rig(QFile::encodeName(MainWindowTestEnv::simDir()).toStdString());
+    ASSERT_TRUE(rig.add("mainwindow", "T41RGB"));
     ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return !window.deviceRescans().isEmpty(); }))
         << "no arrival seen";
     EXPECT_EQ(window.deviceRescans(), QList<int>{11});
-    simkbd.terminate();
+    EXPECT_TRUE(rig.stop("mainwindow"));
     ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.deviceRescans().size() >= 2; }))
         << "no removal seen";
     EXPECT_EQ(window.deviceRescans(), (QList<int>{11, 12}));
     EXPECT_TRUE(window.keyboardRemoved());
-    ASSERT_TRUE(simkbd.state() == QProcess::NotRunning || simkbd.waitForFinished(15000));
 }
-#endif
 
 } // namespace

@@ -1,13 +1,17 @@
 // Hot-plug notifications for the real software keyboard program: plugging corvyn-simkbd gives
 // one arrival, stopping it one removal, both naming its model's ids and "sim:N".
 #include "DeviceChangeNotifier.h"
+#include "SimKeyboardRig.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using corvyn::DeviceChangeNotifier;
 
@@ -31,34 +35,26 @@ TEST(SimKeyboardHotplug, PlugAndUnplugOfTheProgramAreNotified) {
     QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
     QSignalSpy removed(&notifier, &DeviceChangeNotifier::deviceRemoved);
 
-    struct Case {
-        QStringList args;
+    SimKeyboardRig rig(QFile::encodeName(tmp.path()).toStdString());
+    const struct {
+        const char* name;
+        const char* model;
+        std::vector<std::string> args;
         QString text;
     } cases[] = {
-        {{QStringLiteral("--name"), QStringLiteral("wired"), QStringLiteral("--model"),
-          QStringLiteral("T41RGB")},
-         QStringLiteral("HID#VID_3A5C&PID_0104#sim:wired")},
-        {{QStringLiteral("--name"), QStringLiteral("dongle"), QStringLiteral("--model"),
-          QStringLiteral("PL215BTRGB"), QStringLiteral("--receiver")},
-         QStringLiteral("HID#VID_3A5C&PID_0206#sim:dongle")},
+        {"wired", "T41RGB", {}, QStringLiteral("HID#VID_3A5C&PID_0104#sim:wired")},
+        {"dongle", "PL215BTRGB", {"--receiver"}, QStringLiteral("HID#VID_3A5C&PID_0206#sim:dongle")},
     };
     int n = 0;
     for (const auto& c : cases) {
         ++n;
-        QProcess simkbd;
-        simkbd.setProcessChannelMode(QProcess::ForwardedChannels);
-        simkbd.start(QStringLiteral(CORVYN_SIMKBD_PATH),
-                     QStringList{QStringLiteral("--dir"), tmp.path()} + c.args);
-        ASSERT_TRUE(simkbd.waitForStarted(kWaitMs));
+        ASSERT_TRUE(rig.add(c.name, c.model, c.args)) << c.name;
         ASSERT_TRUE(waitFor(arrived, n)) << c.text.toStdString();
         EXPECT_EQ(arrived.last().at(0).toString(), c.text);
 
-        simkbd.terminate();
+        EXPECT_TRUE(rig.stop(c.name)) << "it ends by itself on SIGTERM";
         ASSERT_TRUE(waitFor(removed, n)) << c.text.toStdString();
         EXPECT_EQ(removed.last().at(0).toString(), c.text);
-        // Its exit may already have been seen while waiting for the removal.
-        ASSERT_TRUE(simkbd.state() == QProcess::NotRunning || simkbd.waitForFinished(kWaitMs));
-        EXPECT_EQ(simkbd.exitStatus(), QProcess::NormalExit);
     }
     EXPECT_EQ(arrived.count(), 2);
     EXPECT_EQ(removed.count(), 2);

@@ -46,5 +46,9 @@ TestSandbox::TestSandbox() {
 
 TestSandbox::~TestSandbox() {
     if (!m_root.empty())
-        ::nftw(m_root.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+        removeTree(m_root);
+}
+
+void TestSandbox::removeTree(const std::string& path) {
+    ::nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 }

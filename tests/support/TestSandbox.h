@@ -14,6 +14,8 @@ public:
     TestSandbox& operator=(const TestSandbox&) = delete;
 
     bool ok() const { return m_ok; }
+    // Removes a folder and everything in it (symbolic links themselves, never what they point at).
+    static void removeTree(const std::string& path);
     const std::string& root() const { return m_root; }
 
 private:

@@ -1,18 +1,11 @@
 // Transport speed against the software keyboard over its socket: round trips, the drain of one
 // colour-stream batch in the worker's turn pattern, and what a pause of 100 really lasts.
+#include "SimKeyboardRig.h"
 #include "dravik_sdk.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -29,37 +22,20 @@ public:
     ~Keyboard() {
         if (handle_ > 0)
             CDravikHid_Close(handle_);
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status;
-            waitpid(pid_, &status, 0);
-        }
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
 private:
     Keyboard() {
-        std::string pattern = "/tmp/corvyn-bench-XXXXXX";
-        if (!mkdtemp(pattern.data()))
+        if (!rig_.ok())
             return;
-        dir_ = pattern;
-        setenv("CORVYN_SIM_DIR", dir_.c_str(), 1);
-        pid_ = fork();
-        if (pid_ == 0) {
-            execl(CORVYN_SIMKBD_PATH, CORVYN_SIMKBD_PATH, "--dir", dir_.c_str(), "--name", "bench", "--model",
-                  "T41RGB", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        struct stat st;
-        for (int i = 0; i < 2000 && ::stat((dir_ + "/bench.json").c_str(), &st) != 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        setenv("CORVYN_SIM_DIR", rig_.folder().c_str(), 1);
+        if (!rig_.add("bench", "T41RGB"))
+            return;
         CDravikHid_Init();
         handle_ = CDravikHid_OpenPath("sim:bench");
     }
 
-    std::string dir_;
-    pid_t pid_ = -1;
+    SimKeyboardRig rig_;
     int handle_ = 0;
 };
 

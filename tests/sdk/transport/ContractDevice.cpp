@@ -1,14 +1,10 @@
 #include "ContractDevice.h"
 
+#include "SimKeyboardRig.h"
 #include "dravik_sdk.h"
 
-#include <chrono>
-#include <csignal>
 #include <list>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
+#include <memory>
 
 namespace corvyn::test {
 
@@ -41,44 +37,15 @@ private:
     std::unique_ptr<FakeSimDevice> device_;
 };
 
-#ifdef CORVYN_SIMKBD_PATH
 // The software keyboard as its own process: plugged by starting it, unplugged by SIGTERM.
 class SimkbdContractDevice : public ContractDevice {
 public:
     ~SimkbdContractDevice() override { unplug(); }
     bool plug(const std::string& dir) override {
-        pid_ = fork();
-        if (pid_ == 0) {
-            execl(CORVYN_SIMKBD_PATH, CORVYN_SIMKBD_PATH, "--dir", dir.c_str(), "--name", "kbd1", "--model",
-                  "T41RGB", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (pid_ < 0)
-            return false;
-        // Generous: the descriptor appears once the program listens.
-        std::string descriptor = dir + "/kbd1.json";
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        struct stat st;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (::stat(descriptor.c_str(), &st) == 0)
-                return true;
-            int status;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        rig_ = std::make_unique<SimKeyboardRig>(dir);
+        return rig_->add("kbd1", "T41RGB");
     }
-    void unplug() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status;
-            waitpid(pid_, &status, 0);
-            pid_ = -1;
-        }
-    }
+    void unplug() override { rig_.reset(); }
     std::string path() const override { return "sim:kbd1"; }
     // The heartbeat: report id 0, command 0x00, b5 = 1; answered by the 0x01 status.
     Report request() const override {
@@ -89,9 +56,8 @@ public:
     bool isAnswer(const Report& answer) const override { return answer[1] == 0x01 && answer[5] != 0; }
 
 private:
-    pid_t pid_ = -1;
+    std::unique_ptr<SimKeyboardRig> rig_;
 };
-#endif
 
 // A real keyboard through hidapi. It cannot be plugged or pulled by a test: plug() looks for one
 // that is attached, described and open to this user, and unplug() leaves it alone.
@@ -146,10 +112,8 @@ std::unique_ptr<ContractDevice> makeContractDevice(const std::string& kind) {
         return std::make_unique<FakeContractDevice>();
     if (kind == "hidapi")
         return std::make_unique<HidapiContractDevice>();
-#ifdef CORVYN_SIMKBD_PATH
     if (kind == "simkbd")
         return std::make_unique<SimkbdContractDevice>();
-#endif
     return nullptr;
 }
 
