@@ -1,15 +1,28 @@
 #include "DCustomKeysPage.h"
 
+#include "ArrowWidget.h"
+#include "DCustomKeysPageForm.h"
 #include "DDataManager.h"
+#include "DKeyFunctionPage.h"
+#include "DResetDefaultPage.h"
+#include "DToolTipExplain.h"
+#include "KeyFunctionPages.h"
+#include "KeyFunctionTable.h"
+#include "KeyItemStore.h"
+#include "KeyPageImages.h"
 #include "WindowsHookInterface.h"
 #include "keyboardButCustom.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -19,56 +32,28 @@ constexpr int kMacroRecordMode = 1;
 constexpr int kRemapMode = 2;
 constexpr int kCombinationMode = 3;
 constexpr int kInteractLightMode = 5;
+// The Windows side of the two Enter keys, told apart by the extended-key flag.
+constexpr int kVkEnter = 13;
+constexpr int kMainEnter = 999;
+constexpr int kKeypadEnter = 998;
+
 } // namespace
 
-DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("DCustomKeysPage"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
-    auto* row = new QHBoxLayout;
-    pushButton_Default = new QPushButton(this);
-    pushButton_Default->setObjectName(QStringLiteral("pushButton_Default"));
-    pushButton_Default->setCheckable(true);
-    pushButton_FN = new QPushButton(this);
-    pushButton_FN->setObjectName(QStringLiteral("pushButton_FN"));
-    pushButton_FN->setCheckable(true);
-    pushButton_Download = new QPushButton(this);
-    pushButton_Download->setObjectName(QStringLiteral("pushButton_Download"));
-    label_Loading = new QLabel(this);
-    label_Loading->setObjectName(QStringLiteral("label_Loading"));
-    label_Loading->hide();
-    label_KeyName = new QLabel(this);
-    label_KeyName->setObjectName(QStringLiteral("label_KeyName"));
-    row->addWidget(pushButton_Default);
-    row->addWidget(pushButton_FN);
-    row->addStretch();
-    row->addWidget(label_Loading);
-    row->addWidget(pushButton_Download);
-    column->addLayout(row);
-    column->addWidget(label_KeyName);
-    column->addStretch();
-    setStyleSheet(QStringLiteral(
-        "QLabel{color: rgb(175, 175, 175); font-family: \"Microsoft YaHei\";}"
-        "QPushButton{color: rgb(255, 143, 31); border: 2px solid rgb(52, 52, 86); border-radius: 6px;"
-        " padding: 3px 10px; font-family: \"Microsoft YaHei\";}"
-        "QPushButton:checked, QPushButton:hover{border-color: rgb(255, 143, 31);}"));
-    m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
-    label_Loading->setMovie(m_loadingMovie);
-
-    connect(pushButton_Default, &QPushButton::clicked, this, [this] {
-        resetForLayer(0);
-        emit sigDefaultLayerAndFnLayerSwitch(0);
-    });
-    connect(pushButton_FN, &QPushButton::clicked, this, [this] {
-        resetForLayer(1);
-        emit sigDefaultLayerAndFnLayerSwitch(1);
-    });
-
+DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent), ui(new Ui_DCustomKeysPage) {
     // The page owns the one hook object of the program; constructing it registers it as the
     // receiver of the captured keys.
     m_hook = new WindowsHookInterface(this);
+    KeyPageImages::ensureLoaded();
+    ui->setupUi(this);
+    ui->pushButton_DefaultLayer->setText(QCoreApplication::translate("QObject", "Default layer"));
+    ui->pushButton_FnLayer->setText(QCoreApplication::translate("QObject", "FN layer"));
+    ui->pushButton_Download->setText(QCoreApplication::translate("QObject", "Download"));
+    ui->label->setText(QCoreApplication::translate("QObject", "Type:"));
+    ui->label_2->setText(QCoreApplication::translate("QObject", "Function:"));
+    ui->label_3->setText(QCoreApplication::translate("QObject", "Key"));
+
     connect(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
-            &DCustomKeysPage::onKeyboardRecviveStream);
+            &DCustomKeysPage::onKeyboardRecviveStream, Qt::DirectConnection);
     // The hook says once per reason that the desktop offers no global key capture; the reason
     // itself is for the log, the user gets what it means for them.
     connect(m_hook, &WindowsHookInterface::sigHookUnavailable, this, [this](const QString& reason) {
@@ -87,22 +72,88 @@ DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent) {
             &DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar, Qt::DirectConnection);
     connect(data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
             &DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord, Qt::DirectConnection);
+
+    buildFunctionPages();
+
+    m_functionGroup = new QButtonGroup(this);
+    m_functionGroup->setExclusive(true);
+    for (const KeyFunction& f : KeyFunctionTable::all())
+        m_functionGroup->addButton(ui->functionButtons.value(f.id), f.id);
+    ui->functionButtons.value(KeyFunctionTable::Default)->setChecked(true);
+    connect(m_functionGroup, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Key);
+    ui->functionButtons.value(KeyFunctionTable::SwitchProfile)->hide();
+
+    m_layerGroup = new QButtonGroup(this);
+    m_layerGroup->setExclusive(true);
+    m_layerGroup->addButton(ui->pushButton_DefaultLayer, 0);
+    m_layerGroup->addButton(ui->pushButton_FnLayer, 1);
+    ui->pushButton_DefaultLayer->setChecked(true);
+    connect(m_layerGroup, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Mode);
+
+    QTimer::singleShot(500, this, &DCustomKeysPage::onInstallEventFilterOpen);
+
+    m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
+    ui->label_Loading->setMovie(m_loadingMovie);
+    ui->label_Loading->hide();
     QMetaObject::connectSlotsByName(this);
-    updateLanguage();
-    resetForLayer(0);
 }
 
 // The hook object is a child of the page and releases the capture itself when it goes; stopping
 // it here as well would stop whichever hook is registered, even another page's.
-DCustomKeysPage::~DCustomKeysPage() = default;
+DCustomKeysPage::~DCustomKeysPage() {
+    delete m_tip;
+    delete ui;
+}
+
+void DCustomKeysPage::buildFunctionPages() {
+    for (const KeyFunction& f : KeyFunctionTable::all()) {
+        QWidget* stackPage = ui->stackPages.value(f.id);
+        DKeyFunctionPage* page = KeyFunctionPages::create(f.id, stackPage);
+        if (!page) {
+            // Not a function of this program yet: no button leads to its empty stack page.
+            ui->functionButtons.value(f.id)->hide();
+            continue;
+        }
+        m_pages.insert(f.id, page);
+        ui->stackLayouts.value(f.id)->addWidget(page);
+        if (f.id == KeyFunctionTable::Default)
+            connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, this,
+                    &DCustomKeysPage::onKeyboardAlreadyLoad);
+        else
+            connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, this,
+                    &DCustomKeysPage::onShoudUpdateKeyboard);
+        if (f.toastOnSave)
+            connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
+                    &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
+        if (f.cancelGoesHome)
+            connect(page, &DKeyFunctionPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+        // Every refused or failed store is told, also on the pages whose success is silent.
+        connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, this,
+                &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+        if (f.functionCode == KeyFunctionTable::RemapCode ||
+            f.functionCode == KeyFunctionTable::CombinationCode)
+            connect(page, &DKeyFunctionPage::sigMesgStartOrStopHook, this,
+                    &DCustomKeysPage::onMesgStartOrStopHook);
+    }
+}
 
 int DCustomKeysPage::hookMode() const {
     return m_hook->hookMode();
 }
 
 QString DCustomKeysPage::keyLabelText() const {
-    return label_KeyName->text();
+    return ui->label_KeyChar->text();
 }
+
+int DCustomKeysPage::currentFunctionId() const {
+    QWidget* shown = ui->stackedWidget_Customize->currentWidget();
+    for (auto it = ui->stackPages.cbegin(); it != ui->stackPages.cend(); ++it)
+        if (it.value() == shown)
+            return it.key();
+    return -1;
+}
+
+// ---- hook ---------------------------------------------------------------------------------------
 
 void DCustomKeysPage::restartHook(int mode) {
     m_hook->stopHook();
@@ -130,41 +181,175 @@ void DCustomKeysPage::setInteractLightsHook(bool on, int) {
         m_hook->startHook(kInteractLightMode);
 }
 
+void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook) {
+    setMacroRecordHook(isStartHook);
+}
+
 void DCustomKeysPage::onMesgStartOrStopHook(bool start) {
     if (!start) {
         qDebug() << "------------------------------ *** CustomKey [Hook Stop] *** --------------------------";
         m_hook->stopHook();
         return;
     }
+    m_hook->stopHook();
     qDebug() << "------------------------------ *** CustomKey [Hook Start] *** --------------------------";
-    if (m_functionPage == RemapPage)
-        restartHook(kRemapMode);
-    else if (m_functionPage == CombinationPage)
-        restartHook(kCombinationMode);
+    if (m_functionCode == KeyFunctionTable::RemapCode)
+        m_hook->startHook(kRemapMode);
+    else if (m_functionCode == KeyFunctionTable::CombinationCode)
+        m_hook->startHook(kCombinationMode);
 }
 
 void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag) {
     Q_UNUSED(scCode)
-    Q_UNUSED(hookFlag)
-    if (m_hook->hookMode() != kInteractLightMode || flag != 1)
+    if (flag == 0 || hookFlag == 128 || hookFlag == 129)
         return;
+    if (keyCode == kVkEnter && hookFlag == 0)
+        keyCode = kMainEnter;
+    else if (keyCode == kVkEnter && hookFlag == 1)
+        keyCode = kKeypadEnter;
     DDataManager* data = DDataManager::getInstance();
-    const int hidCode = data->getVkToHidMap().value(keyCode, -1);
-    keyboardButCustom* button = data->getKeyButtonMap().value(hidCode, nullptr);
-    if (button == nullptr)
+    const QMap<int, int> vkToHid = data->getVkToHidMap();
+    const int mode = m_hook->hookMode();
+    if (mode == kInteractLightMode) {
+        if (!vkToHid.contains(keyCode))
+            return;
+        keyboardButCustom* button = data->getKeyButtonMap().value(vkToHid.value(keyCode), nullptr);
+        if (button == nullptr)
+            return;
+        emit sigInteractLightsPointXY(button->getRowIndex(), button->getColumnIndex());
         return;
-    emit sigInteractLightsPointXY(button->getRowIndex(), button->getColumnIndex());
+    }
+    if (mode == kMacroRecordMode || !vkToHid.contains(keyCode))
+        return;
+    const int hidCode = vkToHid.value(keyCode);
+    if (m_functionCode == KeyFunctionTable::RemapCode) {
+        if (DKeyFunctionPage* page = functionPage(KeyFunctionTable::Remap))
+            page->takeCapturedKey(hidCode);
+    } else if (m_functionCode == KeyFunctionTable::CombinationCode) {
+        if (DKeyFunctionPage* page = functionPage(KeyFunctionTable::Combination))
+            page->takeCapturedKey(hidCode);
+    }
 }
+
+// ---- keys and function pages --------------------------------------------------------------------
 
 void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar) {
-    Q_UNUSED(keyCode)
-    label_KeyName->setText(strChar);
     emit sigAutoIntoCustomKeysPage();
+    qDebug() << "------------------------------- Clicked strChar:" << strChar << " keyCode:" << keyCode;
+    m_keyText = strChar;
+    ui->label_KeyChar->setText(strChar);
+    const KeyItem item = KeyItemStore::read(profilePath(), m_profileIndex, keyCode);
+    int id = KeyFunctionTable::Default;
+    if (item.exists()) {
+        id = KeyFunctionTable::idForStoredType(item.typeNumber());
+        // An item no page shows opens the Default page for this key: leaving the previous key's
+        // page on show would let its next click write to that key's snapshot.
+        if (id == -1 || !functionPage(id))
+            id = KeyFunctionTable::Default;
+    }
+    onCurIndexChanged_Key(id);
 }
 
-void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook) {
-    setMacroRecordHook(isStartHook);
+void DCustomKeysPage::onCurIndexChanged_Key(int selIndex) {
+    if (DDataManager::getInstance()->getCurrentKeyCode() == -1 && !m_forced) {
+        emit sigSomeMessageTip_CustomKeysPage(
+            QCoreApplication::translate("QObject", "Please select one Key first"));
+        ui->functionButtons.value(KeyFunctionTable::Default)->setChecked(true);
+        ui->stackedWidget_Customize->setCurrentWidget(ui->stackPages.value(KeyFunctionTable::Default));
+        return;
+    }
+    const KeyFunction* f = KeyFunctionTable::byId(selIndex);
+    DKeyFunctionPage* page = functionPage(selIndex);
+    if (!f || !page)
+        return;
+    m_functionCode = f->functionCode;
+    ui->functionButtons.value(selIndex)->setChecked(true);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->stackPages.value(selIndex));
+    page->loadKeyOperateInfo();
 }
+
+void DCustomKeysPage::openDefaultPageForced() {
+    ui->functionButtons.value(KeyFunctionTable::Default)->setChecked(true);
+    m_forced = true;
+    onCurIndexChanged_Key(KeyFunctionTable::Default);
+    m_forced = false;
+}
+
+void DCustomKeysPage::onClickedCancel() {
+    openDefaultPageForced();
+}
+
+void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex) {
+    ui->pushButton_DefaultLayer->setChecked(selIndex == 0);
+    ui->pushButton_FnLayer->setChecked(selIndex != 0);
+    emit sigDefaultLayerAndFnLayerSwitch(selIndex);
+}
+
+void DCustomKeysPage::resetForLayer(int layer) {
+    DDataManager* data = DDataManager::getInstance();
+    for (keyboardButCustom* button : data->getKeyButtonList()) {
+        if (button) {
+            button->setRepaintOnColorChange(false);
+            button->setLightView(false);
+        }
+    }
+    // The busy flag stays: only the end of a running download clears it, so showing this tab
+    // again meanwhile cannot start a second download.
+    openDefaultPageForced();
+    if (layer == 0 || layer == 1) {
+        m_layer = layer;
+        ui->pushButton_DefaultLayer->setChecked(layer == 0);
+        ui->pushButton_FnLayer->setChecked(layer == 1);
+    }
+    m_keyText = QStringLiteral("NULL");
+    ui->label_KeyChar->setText(m_keyText);
+    data->clearCurrentKey();
+    if (auto* home = qobject_cast<DResetDefaultPage*>(functionPage(KeyFunctionTable::Default)))
+        home->clearKey();
+}
+
+// ---- results ------------------------------------------------------------------------------------
+
+void DCustomKeysPage::remark(int keyCode) {
+    keyboardButCustom* button = DDataManager::getInstance()->getKeyButtonMap().value(keyCode, nullptr);
+    if (!button)
+        return;
+    // The mark shows what the layer file now holds, whatever the store's answer was.
+    button->setCustomized(KeyItemStore::read(profilePath(), m_profileIndex, keyCode).exists());
+}
+
+void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec) {
+    remark(keyDec);
+}
+
+void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec) {
+    remark(keyDec);
+}
+
+void DCustomKeysPage::onCustomKeyInfoSaveSuccessful() {
+    emit sigSomeMessageTip_CustomKeysPage(QCoreApplication::translate("QObject", "Operate successful"));
+}
+
+void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex) {
+    QString text;
+    if (operateType == 6 && errorIndex == 0)
+        text = QCoreApplication::translate("QObject", "Setting failed because the text is empty");
+    else if (operateType == DKeyFunctionPage::noKeyOperateType && errorIndex == 0)
+        text = QCoreApplication::translate("QObject", "Please select one Key first");
+    else if (errorIndex == DKeyFunctionPage::SaveWriteFailed)
+        text = QCoreApplication::translate("QObject", "Setting failed, the profile could not be written");
+    else if (errorIndex == DKeyFunctionPage::SaveNoProfile)
+        text = QCoreApplication::translate("QObject", "Setting failed, the keyboard has no profile");
+    else if (errorIndex == DKeyFunctionPage::SaveTooLong)
+        text = QCoreApplication::translate("QObject", "Setting failed because the text is too long");
+    else if (errorIndex == DKeyFunctionPage::SaveMacroMissing)
+        text = QCoreApplication::translate("QObject", "Setting failed, the macro no longer exists");
+    else
+        text = QCoreApplication::translate("QObject", "Unknow");
+    emit sigSomeMessageTip_CustomKeysPage(text);
+}
+
+// ---- profile and download -----------------------------------------------------------------------
 
 void DCustomKeysPage::setProfileIndex(int index) {
     m_profileIndex = index;
@@ -186,30 +371,55 @@ void DCustomKeysPage::on_pushButton_Download_clicked() {
         return;
     m_downloading = true;
     m_loadingMovie->start();
-    label_Loading->show();
+    ui->label_Loading->show();
     emit sigTheKeyboardIntoDownloading();
 }
 
 void DCustomKeysPage::downloadFinished() {
     m_downloading = false;
     m_loadingMovie->stop();
-    label_Loading->hide();
+    ui->label_Loading->hide();
 }
 
 void DCustomKeysPage::updateLanguage() {
-    pushButton_Default->setText(tr("Default"));
-    pushButton_FN->setText(tr("FN"));
-    pushButton_Download->setText(tr("Download"));
+    ui->retranslateUi(this);
+    // A chosen key stays named after a language switch.
+    if (!m_keyText.isEmpty())
+        ui->label_KeyChar->setText(m_keyText);
+    ui->label_Loading->setMovie(m_loadingMovie);
+    for (DKeyFunctionPage* page : m_pages)
+        page->updateLanguage();
 }
 
-void DCustomKeysPage::resetForLayer(int layer) {
-    m_layer = layer == 1 ? 1 : 0;
-    m_functionPage = DefaultPage;
-    pushButton_Default->setChecked(m_layer == 0);
-    pushButton_FN->setChecked(m_layer == 1);
-    label_KeyName->setText(QStringLiteral("NULL"));
-    for (keyboardButCustom* button : DDataManager::getInstance()->getKeyButtonList()) {
-        if (button)
-            button->setLightView(false);
+// ---- function tips ------------------------------------------------------------------------------
+
+void DCustomKeysPage::onInstallEventFilterOpen() {
+    for (QToolButton* button : ui->functionButtons)
+        button->installEventFilter(this);
+}
+
+bool DCustomKeysPage::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QToolButton*>(watched);
+    const int id = button ? ui->functionButtons.key(button, -1) : -1;
+    if (id != -1) {
+        if (event->type() == QEvent::Enter)
+            showFunctionTip(button, id);
+        else if (event->type() == QEvent::Leave && m_tip)
+            m_tip->hide();
     }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DCustomKeysPage::showFunctionTip(QWidget* button, int id) {
+    if (!m_tip) {
+        m_tip = new ArrowWidget(1);
+        m_tip->setWidgetSize(230, 70);
+        m_tip->setArrowPos(30);
+        m_tipText = new DToolTipExplain;
+        m_tip->setContentWidget(m_tipText);
+    }
+    const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    m_tip->move(bottomCentre - QPoint(38, button->height() + 74));
+    m_tipText->setText(QCoreApplication::translate("QObject", KeyFunctionTable::byId(id)->tip));
+    m_tip->show();
 }

@@ -1,24 +1,30 @@
-// The keys tab of the device page: the assignment of the chosen key in the Default or FN layer.
-// It owns the program's global key hook for its whole life and runs it in the mode its users ask
-// for: macro recording (1), key capture for remap (2) and combination (3) pages, and the
-// interactive light modes (5), whose pressed keys it reports by LED-matrix position.
+// The keys tab of the device page: the function of the chosen key in the Default or FN layer.
+// A key clicked in the keyboard view opens the function page of its stored item; the function
+// pages store the items themselves and report back, and the page turns their reports into notices
+// and into the keys' assignment marks. It also owns the program's global key hook for its whole
+// life and runs it in the mode its users ask for: macro recording (1), key capture for the remap
+// (2) and combination (3) pages, and the interactive light modes (5), whose pressed keys it
+// reports by LED-matrix position.
 #pragma once
 
+#include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 
-class QLabel;
+class ArrowWidget;
+class DKeyFunctionPage;
+class DToolTipExplain;
+class QButtonGroup;
 class QMovie;
-class QPushButton;
+class Ui_DCustomKeysPage;
 class WindowsHookInterface;
 
 class DCustomKeysPage : public QWidget {
     Q_OBJECT
 public:
-    enum FunctionPage { DefaultPage = 0, RemapPage = 1, CombinationPage = 2 };
-
     explicit DCustomKeysPage(QWidget* parent = nullptr);
     ~DCustomKeysPage() override;
 
@@ -39,7 +45,11 @@ public:
     int profileIndex() const { return m_profileIndex; }
     QByteArray profilePath() const { return QByteArray(m_profilePath.data()); }
     QString keyLabelText() const;
-    void setCurrentFunctionPage(FunctionPage page) { m_functionPage = page; }
+    int functionCode() const { return m_functionCode; }
+    // The function page of an id; nullptr for ids whose page the program does not have.
+    DKeyFunctionPage* functionPage(int id) const { return m_pages.value(id, nullptr); }
+    // The id of the function page on show.
+    int currentFunctionId() const;
 
 signals:
     void sigDefaultLayerAndFnLayerSwitch(int pageIndex);
@@ -49,25 +59,45 @@ signals:
     void sigInteractLightsPointXY(int indexX, int indexY);
 
 public slots:
+    void onInstallEventFilterOpen();
+    void onCurIndexChanged_Key(int selIndex);
+    void onCurIndexChanged_Mode(int selIndex);
+    void onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onShoudUpdateKeyboard(int keyDec);
+    void onCustomKeyInfoSaveSuccessful();
+    void onClickedCancel();
+    void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);
+    void onHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void onMesgStartOrStopHook(bool start);
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
-    void onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
-    void onHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void on_pushButton_Download_clicked();
 
-private:
-    void restartHook(int mode);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
+private:
+    void buildFunctionPages();
+    void restartHook(int mode);
+    void openDefaultPageForced();
+    void remark(int keyCode);
+    void showFunctionTip(QWidget* button, int id);
+
+    Ui_DCustomKeysPage* ui = nullptr;
     WindowsHookInterface* m_hook = nullptr;
-    QLabel* label_KeyName = nullptr;
-    QPushButton* pushButton_Default = nullptr;
-    QPushButton* pushButton_FN = nullptr;
-    QPushButton* pushButton_Download = nullptr;
-    QLabel* label_Loading = nullptr;
-    QMovie* m_loadingMovie = nullptr;
     std::array<char, 256> m_profilePath{};
     int m_profileIndex = 1;
     int m_layer = 0;
-    FunctionPage m_functionPage = DefaultPage;
+    // One tip window, reused for every button.
+    ArrowWidget* m_tip = nullptr;
+    DToolTipExplain* m_tipText = nullptr;
+    QMovie* m_loadingMovie = nullptr;
     bool m_downloading = false;
+    QMap<int, DKeyFunctionPage*> m_pages;
+    QButtonGroup* m_functionGroup = nullptr;
+    QButtonGroup* m_layerGroup = nullptr;
+    bool m_forced = false;
+    int m_functionCode = -1;
+    // The key label's text after the last key click or layer reset; empty before either.
+    QString m_keyText;
 };

@@ -302,3 +302,17 @@ void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook) {
 void DCustomKeysPage::on_pushButton_Download_clicked() {
     emit sigTheKeyboardIntoDownloading();
 }
+void DCustomKeysPage::onInstallEventFilterOpen() {}
+void DCustomKeysPage::onCurIndexChanged_Key(int) {}
+void DCustomKeysPage::onCurIndexChanged_Mode(int) {}
+void DCustomKeysPage::onKeyboardAlreadyLoad(int) {}
+void DCustomKeysPage::onShoudUpdateKeyboard(int) {}
+void DCustomKeysPage::onCustomKeyInfoSaveSuccessful() {}
+void DCustomKeysPage::onClickedCancel() {}
+void DCustomKeysPage::onCustomKeyInfoSaveFailed(int, int) {}
+bool DCustomKeysPage::eventFilter(QObject* watched, QEvent* event) {
+    return QWidget::eventFilter(watched, event);
+}
+int DCustomKeysPage::currentFunctionId() const {
+    return 0;
+}

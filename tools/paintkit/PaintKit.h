@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPen>
 #include <QString>
 
@@ -12,6 +13,9 @@ public:
     struct Picture {
         QString file; // relative to the output folder, e.g. "mainpage/closeWindowDef.png"
         QImage image;
+        // An animation (file ending ".gif"): its frames, shown frameDelayMs apart, looping.
+        QList<QImage> frames = {};
+        int frameDelayMs = 0;
     };
 
     // Small pictures are drawn this many times larger and scaled down, which keeps thin strokes even.

@@ -1,6 +1,9 @@
 #include "PictureTool.h"
 
+#include "GifWriter.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -23,6 +26,15 @@ int PictureTool::run(int argc, char** argv, const char* toolName,
     for (const PaintKit::Picture& picture : draw()) {
         const QString target = out.filePath(picture.file);
         QDir().mkpath(QFileInfo(target).path());
+        if (picture.file.endsWith(QLatin1String(".gif"))) {
+            QFile file(target);
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(GifWriter::encode(picture.frames, picture.frameDelayMs)) < 0) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
+                ++failures;
+            }
+            continue;
+        }
         QImageWriter writer(target, picture.file.endsWith(QLatin1String(".ico")) ? "ico" : "png");
         if (!writer.write(picture.image)) {
             std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(target),

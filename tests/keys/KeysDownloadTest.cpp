@@ -1,0 +1,81 @@
+// End to end on the device page against a software keyboard: a key disabled on the keys tab and
+// downloaded leaves the keyboard's onboard memory with the disable entry for that key; Default on
+// it and a second download give the key its own code back.
+#include "DCustomKeysPage.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DKeyDisablePage.h"
+#include "DOnboardDownload.h"
+#include "DResetDefaultPage.h"
+#include "WaitUntil.h"
+#include "devlist_SimRig.h"
+#include "keyboardButCustom.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Default layer's onboard entries, four bytes per key position.
+QByteArray defaultLayer(SimRig& rig, const QString& name) {
+    const QString reply = rig.control(name, "dump");
+    EXPECT_TRUE(reply.startsWith("ok ")) << reply.toStdString();
+    const QJsonObject state = QJsonDocument::fromJson(reply.mid(3).toUtf8()).object();
+    QByteArray bytes;
+    for (const QJsonValue& entry : state["layers"].toObject()["default"].toArray())
+        for (const QJsonValue& b : entry.toArray())
+            bytes.append(char(b.toInt()));
+    return bytes;
+}
+
+} // namespace
+
+TEST(KeysDownload, DisableThenDefaultReachTheKeyboardsMemory) {
+    QDir(DDataManager::getInstance()->getUserConfigDir() + "/T41RGB").removeRecursively();
+    SimRig rig;
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    auto page = std::make_unique<DDevicePage>();
+    page->resize(1280, 700);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] {
+        return page->getCurrentLink() && !page->deviceList().hotPlugBusy() &&
+               !page->currentProfilePath().isEmpty();
+    }));
+    DCustomKeysPage* keys = page->keysPage();
+
+    // The key A (HID usage 4) and its place in the keyboard's key order.
+    const QList<keyboardButCustom*> order = DDataManager::getInstance()->getKeyButtonList();
+    int position = -1;
+    for (int i = 0; i < order.size(); ++i)
+        if (order[i] && order[i]->getKeyCode() == 4)
+            position = i;
+    ASSERT_GE(position, 0);
+    keyboardButCustom* keyA = order[position];
+
+    const auto download = [&] {
+        keys->findChild<QPushButton*>("pushButton_Download")->click();
+        EXPECT_FALSE(keys->isDownloading());
+        EXPECT_FALSE(DOnboardDownload::isRunning());
+        return defaultLayer(rig, "w1").mid(position * 4, 4).toHex(' ');
+    };
+
+    QTest::mouseClick(keyA, Qt::LeftButton);
+    ASSERT_EQ(DDataManager::getInstance()->getCurrentKeyCode(), 4);
+    EXPECT_EQ(keys->keyLabelText(), "A");
+    keys->findChild<QToolButton*>("toolButton_Disable")->click();
+    keys->findChild<DKeyDisablePage*>()->findChild<QPushButton*>("pushButton_OK")->click();
+    EXPECT_TRUE(keyA->isCustomized());
+    EXPECT_EQ(download(), QByteArray("00 00 00 00"));
+
+    keys->findChild<QToolButton*>("toolButton_Default")->click();
+    keys->findChild<DResetDefaultPage*>()->findChild<QPushButton*>("pushButton_OK")->click();
+    EXPECT_FALSE(keyA->isCustomized());
+    EXPECT_EQ(download(), QByteArray("00 04 00 00"));
+}
