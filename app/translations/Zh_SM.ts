@@ -22,6 +22,38 @@
         <source>Download</source>
         <translation>下载</translation>
     </message>
+    <message>
+        <source>DCustomKeysPage</source>
+        <translation>按键设置页</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>功能：</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>默认层</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN层</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>加载中</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -216,6 +248,25 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>是否重置当前配置文件？</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -446,6 +497,25 @@
     <message>
         <source>Modify Name</source>
         <translation>修改名称</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -892,6 +962,58 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>功能：</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>操作成功</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>请先选择一个按键</translation>
+    </message>
+    <message>
+        <source>Setting failed because the text is empty</source>
+        <translation>设置失败，文本为空</translation>
+    </message>
+    <message>
+        <source>Setting failed because the text is too long</source>
+        <translation>设置失败，文本过长</translation>
+    </message>
+    <message>
+        <source>Setting failed, the keyboard has no profile</source>
+        <translation>设置失败，键盘没有配置文件</translation>
+    </message>
+    <message>
+        <source>Setting failed, the macro no longer exists</source>
+        <translation>设置失败，该宏已不存在</translation>
+    </message>
+    <message>
+        <source>Setting failed, the profile could not be written</source>
+        <translation>设置失败，无法写入配置文件</translation>
     </message>
 </context>
 <context>
