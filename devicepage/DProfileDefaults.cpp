@@ -91,12 +91,8 @@ bool DProfileDefaults::loadDefaultCustomLightData(int profileIndex, int customIn
                                                &items) != 0)
         return false;
     const QByteArray index = QByteArray::number(profileIndex);
-    bool ok = true;
-    for (const customLightDataInfo& item : items)
-        ok = CDravikXML_AddProFileCustomLightDataInfo(m_profilePath.constData(), index.constData(),
-                                                      customText.constData(), item) == 0 &&
-             ok;
-    return ok;
+    return CDravikXML_ReplaceProFileCustomLightDataInfo(m_profilePath.constData(), index.constData(),
+                                                        customText.constData(), &items) == 0;
 }
 
 bool DProfileDefaults::writeAll(int profileIndex) const {
@@ -109,10 +105,7 @@ bool DProfileDefaults::saveCustomLight(int profileIndex, int customIndex,
                                        keyboardButCustom* const (&keys)[6][22]) const {
     const QByteArray index = QByteArray::number(profileIndex);
     const QByteArray customText = QString::number(customIndex).toUtf8();
-    if (!CDravikXML_ClearProFileCustomLightNode(m_profilePath.constData(), index.constData(),
-                                                customText.constData()))
-        return false;
-    bool ok = true;
+    std::list<customLightDataInfo> items;
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 22; ++column) {
             const keyboardButCustom* key = keys[row][column];
@@ -132,10 +125,10 @@ bool DProfileDefaults::saveCustomLight(int profileIndex, int customIndex,
             item.G = colour.green();
             item.B = colour.blue();
             item.transparentNum = 128;
-            ok = CDravikXML_AddProFileCustomLightDataInfo(m_profilePath.constData(), index.constData(),
-                                                          customText.constData(), item) == 0 &&
-                 ok;
+            items.push_back(item);
         }
     }
-    return ok;
+    // One write for the whole light: a key-by-key store rewrote the file once per lit key.
+    return CDravikXML_ReplaceProFileCustomLightDataInfo(m_profilePath.constData(), index.constData(),
+                                                        customText.constData(), &items) == 0;
 }

@@ -24,10 +24,10 @@ public:
     // Both of the above.
     bool writeAll(int profileIndex) const;
 
-    // The colours painted in Custom mode become custom light customIndex of the profile: the light
-    // is cleared, then every key of the 6 x 22 grid whose custom-light colour is not black is
-    // written. false when the light could not be cleared (nothing is written then) or a key could
-    // not be stored.
+    // The colours painted in Custom mode become custom light customIndex of the profile: every key
+    // of the 6 x 22 grid whose custom-light colour is not black, in one store write that replaces
+    // the light's keys. false when the light does not exist or the write failed (the stored light
+    // is unchanged then).
     bool saveCustomLight(int profileIndex, int customIndex, keyboardButCustom* const (&keys)[6][22]) const;
 
 private:

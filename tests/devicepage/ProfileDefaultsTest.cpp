@@ -11,7 +11,9 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <sys/inotify.h>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,6 +52,45 @@ std::vector<KeyAt> wasdAndArrows(std::pair<int, int> up, std::pair<int, int> lef
             {"81", "Down", down.first, down.second},
             {"79", "Right", right.first, right.second}};
 }
+
+// Counts the store writes to one file: every write renames a complete new copy over it.
+class WritesTo {
+public:
+    explicit WritesTo(const QString& filePath)
+        : m_name(filePath.section(QLatin1Char('/'), -1).toStdString()),
+          m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        const QByteArray folder = filePath.section(QLatin1Char('/'), 0, -2).toLocal8Bit();
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, folder.constData(), IN_MOVED_TO);
+    }
+    ~WritesTo() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    WritesTo(const WritesTo&) = delete;
+    WritesTo& operator=(const WritesTo&) = delete;
+
+    bool watching() const { return m_fd >= 0; }
+    // Writes since the last call.
+    int count() {
+        alignas(inotify_event) char buffer[8192];
+        int n = 0;
+        ssize_t got;
+        while ((got = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && m_name == event->name)
+                    ++n;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return n;
+    }
+
+private:
+    std::string m_name;
+    int m_fd;
+};
 
 class NewProfile : public ::testing::Test {
 protected:
@@ -150,6 +191,16 @@ TEST_F(NewProfile, LightItemsAndSynchronisation) {
     EXPECT_FALSE(CDravikXML_IsProFileAlreadyHaveLightInfo(path.constData(), "4", 0, 1));
 }
 
+// The first showing of a keyboard creates its default profile: a few writes of the whole file, not
+// one per key of the default custom lights.
+TEST_F(NewProfile, IsWrittenInAHandfulOfWrites) {
+    WritesTo writes(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(writes.watching());
+    ASSERT_TRUE(DProfileDefaults(path, 84, true).writeAll(4));
+    EXPECT_LE(writes.count(), 11) << "three light items, the sync switch, five custom lights, two key sets";
+    EXPECT_EQ(customKeys(path, "4", "1").size(), 8u);
+}
+
 TEST_F(NewProfile, WritesIntoAProfileThatDoesNotExistReportFailure) {
     EXPECT_FALSE(DProfileDefaults(path, 84, false).writeAll(7));
     EXPECT_FALSE(CDravikXML_IsExistenceSelectProfileNode(path.constData(), "7"));
@@ -173,8 +224,11 @@ TEST_F(NewProfile, SavingACustomLightKeepsOnlyThePaintedKeysOfTheGrid) {
     place(4, 9, 54, ",<", QColor(0, 0, 1));
     place(5, 21, 79, "Right", QColor(255, 0, 0));
 
-    // "Alphabets" held 34 keys: the save replaces them with the three lit keys, in grid order.
+    // "Alphabets" held 34 keys: the save replaces them with the three lit keys, in grid order, in
+    // one write of the file.
+    WritesTo writes(QString::fromLocal8Bit(path));
     ASSERT_TRUE(DProfileDefaults(path, 84, false).saveCustomLight(4, 0, grid));
+    EXPECT_EQ(writes.count(), 1);
     EXPECT_EQ(customKeys(path, "4", "0"),
               (std::vector<KeyAt>{{"20", "Q", 2, 1}, {"54", ",<", 4, 9}, {"79", "Right", 5, 21}}));
     std::list<customLightDataInfo> items;

@@ -5,8 +5,13 @@
 #include "store/StoreDocument.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <list>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -159,6 +164,111 @@ void BM_ReadMacroEvents(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadMacroEvents)->Unit(benchmark::kMicrosecond);
+
+// One item write (a light item's brightness) on the 10-profile file: load from the cache, change,
+// write the whole file atomically. Compare with BM_BareAtomicWrite of the same bytes.
+void BM_StoreWrite(benchmark::State& state) {
+    const char* p = fixture().profiles.c_str();
+    colorInfoData d;
+    if (!CDravikXML_SelectProfileColorDataInfo(p, "5", 1, 3, &d)) {
+        state.SkipWithError("light item not found");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        d.brightness = 1 + (++n % 4);
+        if (CDravikXML_ModifyProFileLightInfoItem(p, "5", 1, 3, d) != 0) {
+            state.SkipWithError("light item not written");
+            break;
+        }
+    }
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
+    state.counters["file_kB"] = double(in.tellg()) / 1024.0;
+}
+BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMillisecond);
+
+// The floor a store write is held to: the same bytes already in memory written to a temporary
+// file beside the target, flushed, renamed over it, and the folder flushed.
+void BM_BareAtomicWrite(benchmark::State& state) {
+    const std::string target = fixture().dir + "/bare.xml";
+    std::string bytes;
+    {
+        std::ifstream in(fixture().profiles, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        bytes = ss.str();
+    }
+    for (auto _ : state) {
+        const std::string tmp = target + ".tmp";
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool ok =
+            fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
+        const int dir = ::open(fixture().dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        if (!ok) {
+            state.SkipWithError("bare write failed");
+            break;
+        }
+    }
+    ::unlink(target.c_str());
+    state.counters["file_kB"] = double(bytes.size()) / 1024.0;
+}
+BENCHMARK(BM_BareAtomicWrite)->Unit(benchmark::kMillisecond);
+
+// A painted custom light of 104 lit keys stored into custom light 2 of profile 6 of the 10-profile
+// file: as the device page stored it before, one store call per key after clearing the light, and
+// as it stores it now, all keys replaced in one call.
+std::list<customLightDataInfo> paintedKeys() {
+    std::list<customLightDataInfo> keys;
+    for (int k = 0; k < 104; ++k) {
+        customLightDataInfo item{};
+        std::snprintf(item.keyCode, sizeof item.keyCode, "%d", k + 4);
+        std::snprintf(item.keyName, sizeof item.keyName, "Key%d", k);
+        item.row = k / 22;
+        item.column = k % 22;
+        item.R = (k * 7) % 256;
+        item.G = 255 - k;
+        item.B = 40;
+        item.transparentNum = 128;
+        keys.push_back(item);
+    }
+    return keys;
+}
+
+void BM_CustomLightSaveKeyByKey(benchmark::State& state) {
+    const char* p = fixture().profiles.c_str();
+    const std::list<customLightDataInfo> keys = paintedKeys();
+    for (auto _ : state) {
+        bool ok = CDravikXML_ClearProFileCustomLightNode(p, "6", "2");
+        for (const customLightDataInfo& item : keys)
+            ok = CDravikXML_AddProFileCustomLightDataInfo(p, "6", "2", item) == 0 && ok;
+        if (!ok) {
+            state.SkipWithError("custom light not written");
+            break;
+        }
+    }
+    state.counters["keys"] = double(keys.size());
+}
+BENCHMARK(BM_CustomLightSaveKeyByKey)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CustomLightSaveAtOnce(benchmark::State& state) {
+    const char* p = fixture().profiles.c_str();
+    const std::list<customLightDataInfo> keys = paintedKeys();
+    for (auto _ : state) {
+        if (CDravikXML_ReplaceProFileCustomLightDataInfo(p, "6", "2", &keys) != 0) {
+            state.SkipWithError("custom light not written");
+            break;
+        }
+    }
+    state.counters["keys"] = double(keys.size());
+}
+BENCHMARK(BM_CustomLightSaveAtOnce)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -364,6 +364,11 @@ int CDravikXML_AddProFileCustomLightNode(const char* P, const char* I, const cha
 int CDravikXML_AddProFileCustomLightDataInfo(const char* P, const char* I, const char* CI,
                                              customLightDataInfo data);
 bool CDravikXML_ClearProFileCustomLightNode(const char* P, const char* I, const char* CI);
+// Ours: the key colours of custom light CI become items, in their order, in one write (the light's
+// other keys are dropped); 0 written, -1 when the light does not exist or the write failed, and
+// then the file is unchanged.
+int CDravikXML_ReplaceProFileCustomLightDataInfo(const char* P, const char* I, const char* CI,
+                                                 const std::list<customLightDataInfo>* items);
 int CDravikXML_SelectProFileCustomLightAllNodes(const char* P, const char* I,
                                                 std::list<customLightNode>* nodes);
 int CDravikXML_ModifyProFileCustomLightNodeUsingStatus(const char* P, const char* I, const char* CI,

@@ -614,6 +614,18 @@ bool ProfileStore::clearCustomLight(const char* index, const char* customIndex) 
     return commit() == 0;
 }
 
+int ProfileStore::replaceCustomLightKeys(const char* index, const char* customIndex,
+                                         const std::list<customLightDataInfo>& items) {
+    pugi::xml_node c = customLight(index, customIndex);
+    if (!c)
+        return -1;
+    while (pugi::xml_node k = c.child("item"))
+        c.remove_child(k);
+    for (const customLightDataInfo& item : items)
+        writeCustomItem(c.append_child("item"), item);
+    return commit();
+}
+
 int ProfileStore::listCustomLights(const char* index, std::list<customLightNode>* nodes) {
     pugi::xml_node p = profile(index);
     if (!p || !nodes)

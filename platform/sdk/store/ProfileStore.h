@@ -58,6 +58,9 @@ public:
                        int usingFlagIndex);
     int addCustomLightKey(const char* index, const char* customIndex, const customLightDataInfo& data);
     bool clearCustomLight(const char* index, const char* customIndex);
+    // The light's keys become items, in one write.
+    int replaceCustomLightKeys(const char* index, const char* customIndex,
+                               const std::list<customLightDataInfo>& items);
     int listCustomLights(const char* index, std::list<customLightNode>* nodes);
     int setCustomLightUsing(const char* index, const char* customIndex, const char* isUsing,
                             int usingFlagIndex);

@@ -35,10 +35,24 @@ std::map<std::string, CacheEntry>& cache() {
 
 std::uint64_t useClock = 0;
 
+// The text of a saved document is built in one buffer per thread that keeps its size from save to
+// save: a fresh string grew by copying itself over and over and touched new pages each time, which
+// cost more than writing the file.
 class StringWriter : public pugi::xml_writer {
 public:
-    std::string out;
+    explicit StringWriter(std::size_t expected) : out(buffer()) {
+        out.clear();
+        if (out.capacity() < expected)
+            out.reserve(expected);
+    }
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+    std::string& out;
+
+private:
+    static std::string& buffer() {
+        thread_local std::string text;
+        return text;
+    }
 };
 
 bool readWholeFile(const std::string& path, std::string& out) {
@@ -161,7 +175,8 @@ void StoreDocument::clearCache() {
 }
 
 bool StoreDocument::save() {
-    StringWriter w;
+    // The file seldom changes much from one write to the next: room for what it held and some.
+    StringWriter w(std::size_t(signature_.size + signature_.size / 4 + 4096));
     doc_.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
     bool ok = AtomicFile::write(path_, w.out);
     Signature sig;

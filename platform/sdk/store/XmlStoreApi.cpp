@@ -233,6 +233,13 @@ bool CDravikXML_ClearProFileCustomLightNode(const char* P, const char* I, const 
     return withProfiles(P, false, [&](ProfileStore& s) { return s.clearCustomLight(I, CI); });
 }
 
+int CDravikXML_ReplaceProFileCustomLightDataInfo(const char* P, const char* I, const char* CI,
+                                                 const std::list<customLightDataInfo>* items) {
+    if (!items)
+        return -1;
+    return withProfiles(P, -1, [&](ProfileStore& s) { return s.replaceCustomLightKeys(I, CI, *items); });
+}
+
 int CDravikXML_SelectProFileCustomLightAllNodes(const char* P, const char* I,
                                                 std::list<customLightNode>* nodes) {
     return withProfiles(P, -1, [&](ProfileStore& s) { return s.listCustomLights(I, nodes); });

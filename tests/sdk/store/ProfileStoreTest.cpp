@@ -387,6 +387,56 @@ TEST_F(ProfileStoreTest, CustomLightsKeepTheirKeysNamesAndState) {
     EXPECT_TRUE(items.empty());
 }
 
+// A painted light is stored in one call: the keys given replace the light's keys, in their order,
+// and nothing else in the profile changes.
+TEST_F(ProfileStoreTest, ReplacingACustomLightsKeysKeepsTheirOrderAndTouchesNothingElse) {
+    std::string p = makeProfileFile("layer.xml", {1, 2});
+    for (const char* profile : {"1", "2"})
+        for (const char* ci : {"0", "1"})
+            ASSERT_EQ(CDravikXML_AddProFileCustomLightNode(p.c_str(), profile, ci, "L", "UnUsing", -1), 0);
+    auto key = [](const char* code, const char* name, int row, int column, int r) {
+        customLightDataInfo k{};
+        copyField(k.keyCode, code);
+        copyField(k.keyName, name);
+        k.row = row, k.column = column, k.R = r, k.G = 255 - r, k.B = 7, k.transparentNum = 128;
+        return k;
+    };
+    const customLightDataInfo old = key("4", "A", 3, 1, 1);
+    for (const char* profile : {"1", "2"})
+        for (const char* ci : {"0", "1"})
+            ASSERT_EQ(CDravikXML_AddProFileCustomLightDataInfo(p.c_str(), profile, ci, old), 0);
+    auto keysOf = [&](const char* profile, const char* ci) {
+        std::list<customLightDataInfo> items;
+        EXPECT_EQ(CDravikXML_ProFileCustomLightInfoSelectAll(p.c_str(), profile, ci, &items), 0);
+        std::vector<std::string> out;
+        for (const auto& i : items)
+            out.push_back(std::string(i.keyCode) + " " + i.keyName + " " + std::to_string(i.row) + "," +
+                          std::to_string(i.column) + " " + std::to_string(i.R) + "/" + std::to_string(i.G));
+        return out;
+    };
+
+    const std::list<customLightDataInfo> painted{key("79", "Right", 5, 21, 200), key("20", "Q", 2, 1, 10),
+                                                 key("54", ",<", 4, 9, 0)};
+    ASSERT_EQ(CDravikXML_ReplaceProFileCustomLightDataInfo(p.c_str(), "2", "1", &painted), 0);
+    dravik::StoreDocument::clearCache();
+    const std::vector<std::string> expected{"79 Right 5,21 200/55", "20 Q 2,1 10/245", "54 ,< 4,9 0/255"};
+    EXPECT_EQ(keysOf("2", "1"), expected);
+    for (const auto& [profile, ci] : {std::pair<const char*, const char*>{"1", "0"}, {"1", "1"}, {"2", "0"}})
+        EXPECT_EQ(keysOf(profile, ci), std::vector<std::string>{"4 A 3,1 1/254"}) << profile << " " << ci;
+    EXPECT_TRUE(isStrictXml(readFile(p)));
+
+    // No keys at all leaves the light empty; a light or profile that is not there is refused and
+    // the file stays as it was.
+    const std::list<customLightDataInfo> none;
+    ASSERT_EQ(CDravikXML_ReplaceProFileCustomLightDataInfo(p.c_str(), "1", "1", &none), 0);
+    EXPECT_TRUE(keysOf("1", "1").empty());
+    const std::string before = readFile(p);
+    EXPECT_EQ(CDravikXML_ReplaceProFileCustomLightDataInfo(p.c_str(), "1", "4", &painted), -1);
+    EXPECT_EQ(CDravikXML_ReplaceProFileCustomLightDataInfo(p.c_str(), "3", "0", &painted), -1);
+    EXPECT_EQ(CDravikXML_ReplaceProFileCustomLightDataInfo(p.c_str(), "1", "0", nullptr), -1);
+    EXPECT_EQ(readFile(p), before);
+}
+
 TEST_F(ProfileStoreTest, FunctionSwitchesAndSleepTimesFillOnlyWhatIsStored) {
     std::string p = makeProfileFile("layer.xml", {1});
     profileFunctionInfo f;

@@ -82,6 +82,11 @@ std::vector<Write> everyWrite() {
          [key](const char* p) { return CDravikXML_AddProFileCustomLightDataInfo(p, "1", "0", key) == 0; }},
         {"clear custom light",
          [](const char* p) { return CDravikXML_ClearProFileCustomLightNode(p, "1", "0"); }},
+        {"replace custom light keys",
+         [key](const char* p) {
+             const std::list<customLightDataInfo> keys{key, key};
+             return CDravikXML_ReplaceProFileCustomLightDataInfo(p, "1", "0", &keys) == 0;
+         }},
         {"custom light state",
          [](const char* p) {
              return CDravikXML_ModifyProFileCustomLightNodeUsingStatus(p, "1", "0", "UnUsing", -1) == 0;
