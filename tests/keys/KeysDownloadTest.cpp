@@ -7,8 +7,8 @@
 #include "DKeyDisablePage.h"
 #include "DOnboardDownload.h"
 #include "DResetDefaultPage.h"
+#include "SimRig.h"
 #include "WaitUntil.h"
-#include "devlist_SimRig.h"
 #include "keyboardButCustom.h"
 
 #include <QDir>
