@@ -139,7 +139,8 @@ void BM_OnboardAckFloor(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < reports; ++i) {
             const int target = open.acks + 1;
-            open.worker.sendHidBuff(reinterpret_cast<const unsigned char*>(slot[i % 5].constData()));
+            // The wait is set up before the report goes out: an answer that came before the
+            // connection would only be noticed by the 50 ms poll, and the floor would read high.
             QEventLoop loop;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -154,6 +155,7 @@ void BM_OnboardAckFloor(benchmark::State& state) {
                 },
                 Qt::QueuedConnection);
             poll.start(50);
+            open.worker.sendHidBuff(reinterpret_cast<const unsigned char*>(slot[i % 5].constData()));
             if (open.acks < target)
                 loop.exec();
         }

@@ -1,0 +1,208 @@
+// The whole program as a user starts it, on a private X server, with software keyboards plugged:
+// - BM_StartToWindow: from the start of the process to its main window being viewable, and the
+//   resident memory a few seconds later with 2 keyboards open; beside it, the same with Qt's GLX
+//   integration asked for, as every start loaded it before.
+// - BM_IdleProgram: the CPU the program uses over the window (CORVYN_BENCH_IDLE_SECONDS, 30 s by
+//   default) from /proc/<pid>/stat, with 1, 2 and 8 keyboards and nothing but the heartbeat to send.
+//   Without a tray on the private X server the window stays shown.
+#include "SimKeyboardRig.h"
+#include "X11WindowProbe.h"
+#include "XvfbServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char* const kModel = "T41RGB";
+constexpr int kSettleMs = 4000;
+
+XvfbServer& server() {
+    static XvfbServer x;
+    static const bool started = x.start("1920x1080x24");
+    (void)started;
+    return x;
+}
+
+int windowSeconds() {
+    const char* text = std::getenv("CORVYN_BENCH_IDLE_SECONDS");
+    const int seconds = text ? std::atoi(text) : 0;
+    return seconds > 0 ? seconds : 30;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+double rssMegabytes(qint64 pid) {
+    std::istringstream lines(readFile("/proc/" + std::to_string(pid) + "/status"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+long long cpuTicks(qint64 pid) {
+    const std::string text = readFile("/proc/" + std::to_string(pid) + "/stat");
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long long total = 0;
+    for (int i = 3; fields >> field && i <= 15; ++i) {
+        if (i == 14 || i == 15)
+            total += std::stoll(field);
+    }
+    return total;
+}
+
+// One run of the program in a session of its own, keyboards plugged in the rig's folder.
+class ProgramRun {
+public:
+    ProgramRun(SimKeyboardRig& rig, bool glxAskedFor) {
+        for (const char* sub : {"home", "data", "config", "runtime"})
+            QDir().mkpath(m_session.filePath(sub));
+        QFile::setPermissions(m_session.filePath("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env;
+        env.insert("HOME", m_session.filePath("home"));
+        env.insert("XDG_DATA_HOME", m_session.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", m_session.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", m_session.filePath("runtime"));
+        env.insert("PATH", "/usr/bin:/bin");
+        env.insert("LC_ALL", "en_US.UTF-8");
+        env.insert("DISPLAY", server().displayName());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("CORVYN_SIM_DIR", QString::fromStdString(rig.folder()));
+        if (glxAskedFor)
+            env.insert("QT_XCB_GL_INTEGRATION", "xcb_glx");
+        m_process.setProcessEnvironment(env);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_clock.start();
+        m_process.start(QStringLiteral(CORVYN_EXE), QStringList());
+        m_process.waitForStarted(10000);
+    }
+    ~ProgramRun() {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+    // Milliseconds from the start to a viewable window, -1 when none came within a minute.
+    double waitForWindow() {
+        X11WindowProbe probe(server().displayName());
+        while (m_clock.elapsed() < 60000 && m_process.state() == QProcess::Running) {
+            if (probe.hasViewableWindow(pid_t(pid())))
+                return double(m_clock.nsecsElapsed()) / 1e6;
+            QThread::usleep(1000);
+        }
+        return -1;
+    }
+
+private:
+    QTemporaryDir m_session;
+    QProcess m_process;
+    QElapsedTimer m_clock;
+};
+
+bool plug(SimKeyboardRig& rig, int keyboards) {
+    for (int i = 0; i < keyboards; ++i) {
+        if (!rig.add("kb" + std::to_string(i), kModel))
+            return false;
+    }
+    return true;
+}
+
+void BM_StartToWindow(benchmark::State& state) {
+    const bool glx = state.range(0) != 0;
+    SimKeyboardRig rig;
+    if (server().displayName().isEmpty() || !plug(rig, 2)) {
+        state.SkipWithError("no private X server or software keyboard");
+        return;
+    }
+    double rss = 0;
+    for (auto _ : state) {
+        ProgramRun run(rig, glx);
+        const double ms = run.waitForWindow();
+        if (ms < 0) {
+            state.SkipWithError("no window");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        QThread::msleep(kSettleMs); // the keyboards found and opened, the window painted
+        rss += rssMegabytes(run.pid());
+    }
+    state.counters["rss_MB"] = rss / double(state.iterations());
+}
+
+void BM_IdleProgram(benchmark::State& state) {
+    const int keyboards = int(state.range(0));
+    SimKeyboardRig rig;
+    if (server().displayName().isEmpty() || !plug(rig, keyboards)) {
+        state.SkipWithError("no private X server or software keyboard");
+        return;
+    }
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    for (auto _ : state) {
+        ProgramRun run(rig, false);
+        if (run.waitForWindow() < 0) {
+            state.SkipWithError("no window");
+            return;
+        }
+        QThread::msleep(kSettleMs);
+        const long long ticks = cpuTicks(run.pid());
+        QElapsedTimer clock;
+        clock.start();
+        QThread::sleep(unsigned(windowSeconds()));
+        const double wall = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(wall);
+        state.counters["cpu_percent_of_one_core"] =
+            100.0 * double(cpuTicks(run.pid()) - ticks) / double(ticksPerSecond) / wall;
+        state.counters["rss_MB"] = rssMegabytes(run.pid());
+    }
+}
+
+// 0: GL integration left to the program (off), 1: asked for as it was always loaded before.
+BENCHMARK(BM_StartToWindow)
+    ->ArgName("glx")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleProgram)
+    ->ArgName("keyboards")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(8)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
