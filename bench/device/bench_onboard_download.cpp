@@ -5,6 +5,7 @@
 #include "DOnboardDownload.h"
 #include "MainHidInterFace.h"
 #include "OnboardMacroEncoder.h"
+#include "SdkHidTransport.h"
 
 #include "dravik_sdk.h"
 
@@ -76,9 +77,17 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The loop as it was before it slept: the wait returns at once.
+class NeverWaitingTransport : public SdkHidTransport {
+public:
+    int waitForReport(int, int) override { return 0; }
+};
+
 // A worker whose answers reach the download on this thread, as the keyboard link delivers them.
 struct OpenKeyboard {
-    OpenKeyboard() : worker(888, kModel) {
+    explicit OpenKeyboard(bool sleeping = true)
+        : worker(sleeping ? static_cast<HidTransport*>(SdkHidTransport::instance()) : &neverWaiting, 888,
+                 kModel) {
         QObject::connect(&worker, &MainHidInterFace::sigHidDataArrived, &download,
                          [this](QByteArray data, int, int) {
                              const int command = uchar(data[1]);
@@ -95,6 +104,7 @@ struct OpenKeyboard {
         download.setHidInterface(&worker);
     }
     ~OpenKeyboard() { worker.hidApi_Close(0); }
+    NeverWaitingTransport neverWaiting;
     MainHidInterFace worker;
     DOnboardDownload download;
     int acks = 0;
@@ -107,7 +117,7 @@ void BM_OnboardDownloadFull(benchmark::State& state) {
         return;
     }
     Profile profile;
-    OpenKeyboard open;
+    OpenKeyboard open(state.range(0) != 0);
     if (!open.opened) {
         state.SkipWithError("keyboard did not open");
         return;
@@ -163,7 +173,14 @@ void BM_OnboardAckFloor(benchmark::State& state) {
     state.counters["reports"] = reports;
 }
 
-BENCHMARK(BM_OnboardDownloadFull)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Argument: 1 the worker as it is (sleeping while idle), 0 the loop it replaced.
+BENCHMARK(BM_OnboardDownloadFull)
+    ->ArgName("sleeping")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 BENCHMARK(BM_OnboardAckFloor)->Arg(50)->Arg(55)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

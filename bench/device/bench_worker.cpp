@@ -1,6 +1,7 @@
 // One HID worker against a software keyboard over the real socket: reports per second out, reports
 // per second in (each answering one inquiry), and the time to drain one 11-packet colour-stream
-// batch with the SDK's 100-unit pause after every turn.
+// batch with the SDK's 100-unit pause after every turn, and one heartbeat's round trip; each beside
+// the loop that never slept.
 #include "BenchSimKeyboard.h"
 #include "DHidReport.h"
 #include "HighPrecisionPause.h"
@@ -37,12 +38,19 @@ public:
             ++lightWritten;
         return result;
     }
+    // The loop as it was before it slept: the wait returns at once, so the worker turns after
+    // every pause whether or not there is anything to do.
+    int waitForReport(int handle, int timeoutMs) override {
+        return neverWait ? 0 : SdkHidTransport::waitForReport(handle, timeoutMs);
+    }
     std::atomic<int> lightWritten{0};
+    bool neverWait = false;
 };
 
 // An open, running worker; answers are counted on the worker thread (no event loop needed).
 struct OpenWorker {
-    OpenWorker() : worker(&transport, 888, kModel) {
+    explicit OpenWorker(bool sleeping) : worker(&transport, 888, kModel) {
+        transport.neverWait = !sleeping;
         QObject::connect(
             &worker, &MainHidInterFace::sigHidDataArrived, &worker,
             [this](QByteArray data, int, int) { ++answers[uchar(data[1])]; }, Qt::DirectConnection);
@@ -74,7 +82,7 @@ void waitUntil(const std::function<bool()>& done) {
 }
 
 void BM_WorkerReportsOut(benchmark::State& state) {
-    OpenWorker open;
+    OpenWorker open(state.range(0) != 0);
     if (!keyboard().ready() || !open.opened) {
         state.SkipWithError("software keyboard not available");
         return;
@@ -89,7 +97,7 @@ void BM_WorkerReportsOut(benchmark::State& state) {
 }
 
 void BM_WorkerReportsIn(benchmark::State& state) {
-    OpenWorker open;
+    OpenWorker open(state.range(0) != 0);
     if (!keyboard().ready() || !open.opened) {
         state.SkipWithError("software keyboard not available");
         return;
@@ -105,7 +113,7 @@ void BM_WorkerReportsIn(benchmark::State& state) {
 }
 
 void BM_WorkerLightBatchDrain(benchmark::State& state) {
-    OpenWorker open;
+    OpenWorker open(state.range(0) != 0);
     if (!keyboard().ready() || !open.opened) {
         state.SkipWithError("software keyboard not available");
         return;
@@ -131,9 +139,51 @@ void BM_WorkerLightBatchDrain(benchmark::State& state) {
     state.counters["pause_us"] = pauseMicroseconds();
 }
 
-BENCHMARK(BM_WorkerReportsOut)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WorkerReportsIn)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WorkerLightBatchDrain)->Unit(benchmark::kMillisecond)->UseManualTime();
+// One heartbeat and its answer on a keyboard that was idle a moment before: the sleeping worker
+// must be woken by the queuing and by the answer, the loop it replaced finds both on its own.
+void BM_WorkerHeartbeatRoundTrip(benchmark::State& state) {
+    OpenWorker open(state.range(0) != 0);
+    if (!keyboard().ready() || !open.opened) {
+        state.SkipWithError("software keyboard not available");
+        return;
+    }
+    const QByteArray heartbeat = DHidReport::heartbeat(); // answered by 0x01
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5)); // idle again
+        const int target = open.answers[0x01] + 1;
+        const auto start = std::chrono::steady_clock::now();
+        open.worker.sendHidBuff(raw(heartbeat));
+        waitUntil([&] { return open.answers[0x01] >= target; });
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+// Argument: 1 the worker as it is (sleeping while idle), 0 the loop it replaced.
+BENCHMARK(BM_WorkerReportsOut)
+    ->ArgName("sleeping")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_WorkerReportsIn)
+    ->ArgName("sleeping")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_WorkerLightBatchDrain)
+    ->ArgName("sleeping")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_WorkerHeartbeatRoundTrip)
+    ->ArgName("sleeping")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 } // namespace
 
