@@ -40,6 +40,7 @@ public:
     static constexpr int kSideLeds = 60;
     static constexpr int kCustomMode = 10;
     static constexpr int kMusicMode = 100;
+    static constexpr int kFullPreviewEvery = 33; // preview ticks, about a second
 
     explicit lightDealMain(QObject* parent = nullptr);
     ~lightDealMain() override;
@@ -153,6 +154,7 @@ private:
     bool kbThreadRunning = false;
     bool sideThreadRunning = false;
     bool lightSynchronize = false;
+    int previewTicks = 0;
     bool streamBusy = false;
     bool packetBusy = false;
     QTimer* syncTimer = nullptr;
