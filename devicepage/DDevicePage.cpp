@@ -7,9 +7,11 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
+#include "DDeviceListTiles.h"
 #include "DLightRoutingTargets.h"
 #include "DLightsConfigPage.h"
 #include "DOnboardDownload.h"
+#include "DPagePopup.h"
 #include "DPerformancePage.h"
 #include "DProfileDefaults.h"
 #include "DProfileMenuToolWidget.h"
@@ -51,11 +53,7 @@ namespace {
 
 const char* const kDefaultCompanyLink = "https://www.corvyn-keyboards.com";
 QString recordKey(const hidStructInfoAll& record) {
-    const QString path =
-        QString::fromLatin1(record.hidPath, int(strnlen(record.hidPath, sizeof(record.hidPath))));
-    return path.isEmpty()
-               ? QString::fromLatin1(record.hidName, int(strnlen(record.hidName, sizeof(record.hidName))))
-               : path;
+    return DDeviceListTiles::keyOf(record);
 }
 
 } // namespace
@@ -146,9 +144,10 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
             [this] { profileOps->fillProfileCombo(ui.comboBox_profileList); });
     onboardDownload = new DOnboardDownload(this);
 
-    for (QToolButton* button : {ui.toolButton_CustomKey, ui.toolButton_LightConfig, ui.toolButton_MacroDialog,
-                                ui.toolButton_Performance})
-        button->installEventFilter(this);
+    pagePopup = new DPagePopup(this, {ui.toolButton_CustomKey, ui.toolButton_LightConfig,
+                                      ui.toolButton_MacroDialog, ui.toolButton_Performance});
+    tiles = new DDeviceListTiles(ui.scrollAreaWidgetContents_2, ui.deviceListLayout, this);
+    connect(tiles, &DDeviceListTiles::sigTileClicked, this, &DDevicePage::onTileClicked);
     tabGroup = new QButtonGroup(this);
     tabGroup->addButton(ui.toolButton_CustomKey, 0);
     tabGroup->addButton(ui.toolButton_LightConfig, 1);
@@ -203,12 +202,11 @@ QPoint DDevicePage::noticePosition() const {
 }
 
 QList<DDeviceListItem*> DDevicePage::listItems() const {
-    QList<DDeviceListItem*> items;
-    for (const DeviceListEntry& entry : listLogic.entries()) {
-        if (DDeviceListItem* tile = tilesById.value(entry.itemId, nullptr))
-            items.append(tile);
-    }
-    return items;
+    return tiles->inOrder(listLogic.entries());
+}
+
+ArrowWidget* DDevicePage::currentPopup() const {
+    return pagePopup->popup();
 }
 
 bool DDevicePage::isBatteryTimerRunning() const {
@@ -224,43 +222,9 @@ bool DDevicePage::isTipPageShown() const {
 // ---------------------------------------------------------------------------------------------
 
 void DDevicePage::listChanged() {
-    const QList<DeviceListEntry> entries = listLogic.entries();
-    const int shownId = listLogic.currentItemId();
-    QMap<int, DDeviceListItem*> kept;
-    hidItemMap.clear();
-    for (const DeviceListEntry& entry : entries) {
-        DDeviceListItem* tile = tilesById.take(entry.itemId);
-        if (tile == nullptr) {
-            tile = new DDeviceListItem(ui.scrollAreaWidgetContents_2);
-            connect(tile, &DDeviceListItem::sigHidItemMouseClicked, this,
-                    &DDevicePage::onHidItemMouseClicked);
-        }
-        tile->setHidInfo(entry.record);
-        tile->setSelected(entry.itemId == shownId && entry.record.onlineStatus != 0);
-        kept.insert(entry.itemId, tile);
-        hidItemMap.insert(recordKey(entry.record), tile);
-    }
-    // Tiles the list no longer holds (an offline entry replaced by another) are deleted, not leaked.
-    for (DDeviceListItem* gone : qAsConst(tilesById)) {
-        if (gone == currentItem)
-            currentItem = nullptr;
-        gone->hide();
-        gone->deleteLater();
-    }
-    tilesById = kept;
-
-    // Re-lay the tiles in display order above the closing spacer, 10 px apart, 12 px in from the
-    // panel's left edge.
-    for (DDeviceListItem* tile : qAsConst(tilesById))
-        ui.deviceListLayout->removeWidget(tile);
-    ui.deviceListLayout->setContentsMargins(12, 0, 0, 0);
-    ui.deviceListLayout->setSpacing(10);
-    int row = 0;
-    for (const DeviceListEntry& entry : entries) {
-        DDeviceListItem* tile = tilesById.value(entry.itemId);
-        ui.deviceListLayout->insertWidget(row++, tile, 0);
-        tile->show();
-    }
+    tiles->update(listLogic.entries(), listLogic.currentItemId());
+    if (!tiles->holds(currentItem))
+        currentItem = nullptr;
 }
 
 void DDevicePage::showTipPage() {
@@ -361,7 +325,7 @@ void DDevicePage::clearKeyboardView() {
 void DDevicePage::showDevice(const hidStructInfoAll& record) {
     const QString path = recordKey(record);
     currentHidInfo = record;
-    currentItem = hidItemMap.value(path, nullptr);
+    currentItem = tiles->tileOf(path);
     currentLink = links.link(path);
     currentHidInterface = currentLink ? currentLink->getHidInterface() : nullptr;
     currentSN = currentLink ? currentLink->getSerialNumber() : QString();
@@ -410,20 +374,15 @@ void DDevicePage::onLoadDeviceList() {
 }
 
 void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo) {
+    DeviceListEntry entry;
+    onTileClicked(listLogic.findEntry(recordKey(hidStuInfo), &entry) ? entry.itemId : 0, hidStuInfo);
+}
+
+void DDevicePage::onTileClicked(int itemId, const hidStructInfoAll&) {
     // The download writes to the shown keyboard until it ends; another keyboard must wait.
     if (DOnboardDownload::isRunning()) {
         notice->showNoticeAt(tr("Please wait until the download has finished"), noticePosition());
         return;
-    }
-    int itemId = 0;
-    for (auto it = tilesById.cbegin(); it != tilesById.cend(); ++it) {
-        if (it.value() == sender())
-            itemId = it.key();
-    }
-    if (itemId == 0) {
-        DeviceListEntry entry;
-        if (listLogic.findEntry(recordKey(hidStuInfo), &entry))
-            itemId = entry.itemId;
     }
     listLogic.onHidItemMouseClicked(itemId);
 }
@@ -525,39 +484,6 @@ void DDevicePage::on_toolButton_MacroDialog_clicked() {
     emit sigShowMacroPage();
 }
 
-bool DDevicePage::eventFilter(QObject* watched, QEvent* event) {
-    const QList<QObject*> tabs{ui.toolButton_CustomKey, ui.toolButton_LightConfig, ui.toolButton_MacroDialog,
-                               ui.toolButton_Performance};
-    const int index = tabs.indexOf(watched);
-    if (index >= 0) {
-        if (event->type() == QEvent::Enter)
-            showTabToolTip(index);
-        else if (event->type() == QEvent::Leave && arrowPopup)
-            arrowPopup->hide();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void DDevicePage::showTabToolTip(int index) {
-    static const char* const texts[] = {QT_TR_NOOP("Key Custom"), QT_TR_NOOP("Light Setting"),
-                                        QT_TR_NOOP("Macro"), QT_TR_NOOP("Performance")};
-    QWidget* buttons[] = {ui.toolButton_CustomKey, ui.toolButton_LightConfig, ui.toolButton_MacroDialog,
-                          ui.toolButton_Performance};
-    if (arrowPopup)
-        arrowPopup->deleteLater();
-    auto* text = new DToolTipExplain;
-    auto* popup = new ArrowWidget(1, this);
-    popup->setWidgetSize(230, 70);
-    popup->setArrowPos(30);
-    popup->setContentWidget(text);
-    arrowPopup = popup;
-    QWidget* button = buttons[index];
-    const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    popup->move(bottomCentre - QPoint(38, button->height() + 74));
-    text->setText(tr(texts[index]));
-    popup->show();
-}
-
 void DDevicePage::onEveryPageBackTip(QString strTip) {
     notice->showNoticeAt(strTip, noticePosition());
 }
@@ -567,8 +493,7 @@ void DDevicePage::onLickActivited(QString) {
 }
 
 void DDevicePage::onCloseMenuWidow() {
-    if (arrowPopup)
-        arrowPopup->hide();
+    pagePopup->hide();
 }
 
 void DDevicePage::on_pushButton_ProfileOperate_clicked() {
@@ -579,13 +504,7 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked() {
     connect(menu, &DProfileMenuToolWidget::sigProfileExport, this, &DDevicePage::onProfileExport);
     connect(menu, &DProfileMenuToolWidget::sigProfileImport, this, &DDevicePage::onProfileImport);
     connect(menu, &DProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
-    if (arrowPopup)
-        arrowPopup->deleteLater();
-    auto* popup = new ArrowWidget(1, this);
-    popup->setWidgetSize(160, 180);
-    popup->setArrowPos(120);
-    popup->setContentWidget(menu);
-    arrowPopup = popup;
+    ArrowWidget* popup = pagePopup->replace(menu, 160, 180, 120);
     const QPoint centre = ui.pushButton_ProfileOperate->mapToGlobal(
         QPoint(ui.pushButton_ProfileOperate->width() / 2, ui.pushButton_ProfileOperate->height()));
     popup->move(centre.x() - 127, centre.y() - 206);

@@ -34,8 +34,10 @@ class CbNotice;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
+class DDeviceListTiles;
 class DLightsConfigPage;
 class DOnboardDownload;
+class DPagePopup;
 class DPerformancePage;
 class DProfileDialogs;
 class DProfileOperations;
@@ -85,7 +87,7 @@ public:
     int getCurrentMainPage() const { return lightRouting->mainPage(); }
     bool isBatteryTimerRunning() const;
     CbNotice* pageNotice() const { return notice; }
-    ArrowWidget* currentPopup() const { return arrowPopup; }
+    ArrowWidget* currentPopup() const;
     DCustomKeysPage* keysPage() const { return customKeysPage; }
     DLightsConfigPage* lightsPage() const { return lightsConfigPage; }
     lightDealMain* engine() const { return lightEngine; }
@@ -166,9 +168,6 @@ public slots:
     // profile; the keys are those of the shown keyboard's grid, the argument is not used.
     void saveCustomLight(const QList<keyboardButCustom*>& keys);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // What the device list logic asks of the page.
     void listChanged() override;
@@ -184,7 +183,8 @@ private:
     void reinquireLightConfig() override;
 
     void retranslateTexts();
-    void showTabToolTip(int index);
+    // A tile of the device list was clicked (the list logic's tile number).
+    void onTileClicked(int itemId, const hidStructInfoAll& record);
     void clearKeyboardView();
     // The battery state on the tool bar: icon, gauge, sweep and connection.
     void showBattery();
@@ -205,7 +205,7 @@ private:
     DLightsConfigPage* lightsConfigPage = nullptr;
     DPerformancePage* performancePage = nullptr;
     lightDealMain* lightEngine = nullptr;
-    QPointer<ArrowWidget> arrowPopup;
+    DPagePopup* pagePopup = nullptr;
     bool firstDeviceShow = true;
     int currentLayer = -1;
     bool sleepTimeAcked = false;
@@ -213,7 +213,6 @@ private:
     QString currentSN;
     int profileIndex = 1;
     hidStructInfoAll currentHidInfo;
-    QMap<QString, DDeviceListItem*> hidItemMap;
     DDeviceListItem* currentItem = nullptr;
     DDeviceKeyboardLink* currentLink = nullptr;
     MainHidInterFace* currentHidInterface = nullptr;
@@ -233,8 +232,7 @@ private:
     // The link whose keyboard the running download writes to.
     QPointer<DDeviceKeyboardLink> downloadLink;
 
-    // Tiles by the list logic's tile number, so a tile survives its keyboard changing key.
-    QMap<int, DDeviceListItem*> tilesById;
+    DDeviceListTiles* tiles = nullptr;
     // The plugged keyboards' links, and those whose keyboard went away; they go with the page.
     DKeyboardLinks links;
     // The shown keyboard's view, and the light routing that drives it, the engine, the lighting

@@ -1,0 +1,57 @@
+#include "DPagePopup.h"
+
+#include "ArrowWidget.h"
+#include "DToolTipExplain.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+DPagePopup::DPagePopup(QWidget* page, const QList<QWidget*>& tabButtons)
+    : QObject(page), m_page(page), m_tabButtons(tabButtons) {
+    for (QWidget* button : m_tabButtons)
+        button->installEventFilter(this);
+}
+
+bool DPagePopup::eventFilter(QObject* watched, QEvent* event) {
+    const int index = m_tabButtons.indexOf(static_cast<QWidget*>(watched));
+    if (index >= 0) {
+        if (event->type() == QEvent::Enter)
+            showTabTip(index);
+        else if (event->type() == QEvent::Leave)
+            hide();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+ArrowWidget* DPagePopup::replace(QWidget* content, int width, int height, int arrowPos) {
+    if (m_popup)
+        m_popup->deleteLater();
+    auto* popup = new ArrowWidget(1, m_page);
+    popup->setWidgetSize(width, height);
+    popup->setArrowPos(arrowPos);
+    popup->setContentWidget(content);
+    m_popup = popup;
+    return popup;
+}
+
+void DPagePopup::showTabTip(int index) {
+    // The texts belong to the device page in the catalogues.
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("DDevicePage", "Key Custom"), QT_TRANSLATE_NOOP("DDevicePage", "Light Setting"),
+        QT_TRANSLATE_NOOP("DDevicePage", "Macro"), QT_TRANSLATE_NOOP("DDevicePage", "Performance")};
+    if (index < 0 || index >= m_tabButtons.size())
+        return;
+    auto* text = new DToolTipExplain;
+    ArrowWidget* popup = replace(text, 230, 70, 30);
+    QWidget* button = m_tabButtons.at(index);
+    const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    popup->move(bottomCentre - QPoint(38, button->height() + 74));
+    text->setText(QCoreApplication::translate("DDevicePage", texts[index]));
+    popup->show();
+}
+
+void DPagePopup::hide() {
+    if (m_popup)
+        m_popup->hide();
+}
