@@ -1,0 +1,272 @@
+// A drag of the brightness slider on the lighting page: 100 mouse moves, each landing on a tick, so
+// each one stores the light item in a layer file of ten full profiles and queues a light-setting
+// report with the keyboard's worker, as the page does for every tick. Reported per move event: the
+// whole event, and apart from it the store write and the report queueing (build and hand-over).
+// A drag feels immediate when every event is handled within one 60 Hz frame (16 ms).
+#include "DLightsConfigPage.h"
+#include "HidTransport.h"
+#include "LightItemStore.h"
+#include "LightSettingReport.h"
+#include "MainHidInterFace.h"
+#include "sliderCustomWidget.h"
+
+#include "dravik_sdk.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kProfiles = 10;
+constexpr int kMoves = 100;
+constexpr int kShownProfile = 5;
+
+// An open keyboard that takes every report and answers nothing; the worker's pause between turns
+// is a real sleep, so its thread competes with the GUI thread as it does in the program.
+class QuietTransport : public HidTransport {
+public:
+    int openPath(const char*) override { return 1; }
+    int setNonblocking(int, int) override { return 0; }
+    int readReport(int, unsigned char*) override { return 0; }
+    int writeReport(int, const unsigned char*, const char*) override {
+        ++written;
+        return 0;
+    }
+    int close(int) override { return 0; }
+    // Nothing ever arrives: the worker sleeps until it is woken to write or the time is up.
+    int waitForReport(int, int timeoutMs) override {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_woken.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_wake; });
+        m_wake = false;
+        return 0;
+    }
+    int wakeWaiter(int) override {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_wake = true;
+        }
+        m_woken.notify_all();
+        return 0;
+    }
+    int timerInit(highPrecisionTimerStu* timer) override {
+        timer->unitMicroseconds = 1;
+        return 0;
+    }
+    int timerStart(highPrecisionTimerStu) override { return 0; }
+    int timerRun(int units, highPrecisionTimerStu) override {
+        std::this_thread::sleep_for(std::chrono::microseconds(units));
+        return 0;
+    }
+    int timerStop(highPrecisionTimerStu) override { return 0; }
+
+    std::atomic<int> written{0};
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_woken;
+    bool m_wake = false;
+};
+
+// A layer file as the program keeps it: ten profiles, each with an item for every keyboard and side
+// mode and five custom lights, two of them with all 132 key colours.
+class TenProfiles {
+public:
+    TenProfiles() : m_path(QFile::encodeName(m_dir.filePath("appProfile_Default.xml"))) {
+        CDravikXML_CreateXMLFile(m_path.constData());
+        for (int p = 1; p <= kProfiles; ++p) {
+            const std::string index = std::to_string(p);
+            const char* I = index.c_str();
+            CDravikXML_CreateProFileXmlParentNode(m_path.constData(), I, ("Profile" + index).c_str(), 0);
+            for (int mode : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 100})
+                CDravikXML_AddProFileLightInfoItem(m_path.constData(), I, item(0, mode));
+            for (int mode = 0; mode <= 5; ++mode)
+                CDravikXML_AddProFileLightInfoItem(m_path.constData(), I, item(1, mode));
+            CDravikXML_ModifyProFileMouseLightUsingIndex(m_path.constData(), I, 0, 2);
+            for (int c = 0; c < 5; ++c) {
+                const std::string ci = std::to_string(c);
+                CDravikXML_AddProFileCustomLightNode(m_path.constData(), I, ci.c_str(),
+                                                     ("CustomLight" + ci).c_str(),
+                                                     c < 2 ? "Using" : "UnUsing", c < 2 ? c : -1);
+                if (c >= 2)
+                    continue;
+                for (int key = 0; key < 132; ++key) {
+                    customLightDataInfo k{};
+                    std::snprintf(k.keyCode, sizeof k.keyCode, "%d", 4 + key);
+                    std::snprintf(k.keyName, sizeof k.keyName, "K%d", key);
+                    k.row = key / 22;
+                    k.column = key % 22;
+                    k.R = key;
+                    k.G = 255 - key;
+                    k.B = 40;
+                    CDravikXML_AddProFileCustomLightDataInfo(m_path.constData(), I, ci.c_str(), k);
+                }
+            }
+        }
+    }
+    const QByteArray& path() const { return m_path; }
+
+private:
+    static colorInfoData item(int target, int mode) {
+        return {target, mode, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+    }
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+};
+
+struct Rig {
+    Rig() : worker(&transport, 0, QStringLiteral("T41RGB")) {
+        worker.openPath(QStringLiteral("bench"));
+        worker.start();
+        lightTypeInfo keyboard;
+        keyboard.lightTypeList = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16};
+        keyboard.SpeedMax = 4;
+        keyboard.BrightnessMax = 4;
+        lightTypeInfo side;
+        side.lightTypeList = {0, 1, 2, 3, 4, 5};
+        side.SpeedMax = side.BrightnessMax = 4;
+        page.resize(1098, 272);
+        page.setProfileIndex(kShownProfile);
+        page.setProfilePath(file.path().constData());
+        page.setHidInterface(&worker);
+        page.setLightTypeInfo(keyboard, side);
+        page.loadKeyboardLightMode();
+        page.show();
+    }
+    ~Rig() { worker.hidApi_Close(0); }
+
+    TenProfiles file;
+    QuietTransport transport;
+    MainHidInterFace worker;
+    DLightsConfigPage page;
+};
+
+Rig& rig() {
+    static Rig r;
+    return r;
+}
+
+// The x of each move: back and forth over the ticks, every move on one of them.
+std::vector<int> dragPath(const sliderCustomWidget& slider) {
+    const QVector<int>& ticks = slider.ticks().tickPositions();
+    std::vector<int> xs;
+    int i = 0;
+    int step = 1;
+    while (int(xs.size()) < kMoves) {
+        xs.push_back(ticks[i] + (xs.size() % 3) - 1); // within the tick's snap zone
+        if (i + step < 0 || i + step >= ticks.size())
+            step = -step;
+        i += step;
+    }
+    return xs;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void reportTimes(benchmark::State& state, const std::vector<double>& times) {
+    state.counters["median_ms"] = median(times) * 1e3;
+    state.counters["max_ms"] = (times.empty() ? 0 : *std::max_element(times.begin(), times.end())) * 1e3;
+    state.counters["events"] = double(times.size());
+}
+
+// The whole move event, as the slider receives it from the window system.
+void BM_DragEvent(benchmark::State& state) {
+    Rig& r = rig();
+    sliderCustomWidget* slider = r.page.brightnessSlider();
+    const std::vector<int> xs = dragPath(*slider);
+    const QPoint y(0, slider->height() / 2);
+    std::vector<double> times;
+    for (auto _ : state) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPoint(xs[0], y.y()), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(slider, &press);
+        for (int x : xs) {
+            QMouseEvent move(QEvent::MouseMove, QPoint(x, y.y()), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            const auto start = std::chrono::steady_clock::now();
+            QApplication::sendEvent(slider, &move);
+            times.push_back(seconds(std::chrono::steady_clock::now() - start));
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, QPoint(xs.back(), y.y()), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &release);
+        QApplication::processEvents(); // the repaints the moves scheduled
+    }
+    reportTimes(state, times);
+}
+BENCHMARK(BM_DragEvent)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The store write of one move: the item of the shown profile, checked and replaced in the file.
+void BM_StoreWrite(benchmark::State& state) {
+    Rig& r = rig();
+    const LightItemStore store(r.file.path(), kShownProfile);
+    colorInfoData record = r.page.currentColorInfo();
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (int i = 0; i < kMoves; ++i) {
+            record.brightness = 1 + i % 5;
+            const auto start = std::chrono::steady_clock::now();
+            store.store(record);
+            times.push_back(seconds(std::chrono::steady_clock::now() - start));
+        }
+    }
+    reportTimes(state, times);
+}
+BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The report of one move: built with its stamp and handed to the worker's queue.
+void BM_ReportQueueing(benchmark::State& state) {
+    Rig& r = rig();
+    colorInfoData record = r.page.currentColorInfo();
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (int i = 0; i < kMoves; ++i) {
+            record.brightness = 1 + i % 5;
+            const auto start = std::chrono::steady_clock::now();
+            lightreport::Report report;
+            lightreport::build(record, r.page.keyboardLightTypes(), QDateTime::currentMSecsSinceEpoch(),
+                               report);
+            r.worker.sendHidBuff(report.data());
+            times.push_back(seconds(std::chrono::steady_clock::now() - start));
+        }
+    }
+    reportTimes(state, times);
+}
+BENCHMARK(BM_ReportQueueing)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.filePath("home").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
