@@ -1,12 +1,15 @@
 #include "DLightsConfigPage.h"
 
 #include "ArrowWidget.h"
+#include "CustomLightPackets.h"
+#include "DCustomLightList.h"
 #include "DDataManager.h"
 #include "DLightsConfigPageForm.h"
 #include "DToolTipExplain.h"
 #include "LightItemStore.h"
 #include "LightModes.h"
 #include "LightSettingReport.h"
+#include "SVColorArea.h"
 #include "keyboardButCustom.h"
 #include "sliderCustomWidget.h"
 
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -81,20 +85,35 @@ private:
     DToolTipExplain* m_body = nullptr;
 };
 
-// A stored colour beyond a byte is shown as the keyboard gets it.
-int byteOf(int value) {
-    return std::clamp(value, 0, 255);
+QString rgbText(const QColor& c) {
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-QString colourSheet(int r, int g, int b) {
-    r = byteOf(r);
-    g = byteOf(g);
-    b = byteOf(b);
+// The top and bottom colour buttons: the colour as background, the orange edge while hovered,
+// pressed or chosen for editing.
+QString colourButtonSheet(const QColor& c) {
     return QStringLiteral(
-               "background-color: rgb(%1, %2, %3); border: 2px solid rgb(52, 52, 86); border-radius: 7px;")
-        .arg(r)
-        .arg(g)
-        .arg(b);
+               "QPushButton{background-color: %1; border: 2px solid rgb(52, 52, 86); border-radius: 7px;}"
+               "QPushButton:hover{border: 2px solid rgb(255, 143, 31); border-radius: 7px;}"
+               "QPushButton:pressed{border: 2px solid rgb(255, 143, 31); border-radius: 7px;}"
+               "QPushButton:!checked{border: 2px solid rgb(52, 52, 86); border-radius: 7px;}"
+               "QPushButton:checked{border: 2px solid rgb(255, 143, 31); border-radius: 7px;}")
+        .arg(rgbText(c));
+}
+
+QString paletteSheet(const QColor& c) {
+    return QStringLiteral("QLabel{background-color: %1; border-radius: 7px;}"
+                          "QLabel:hover{border: 2px solid rgb(255, 143, 31); border-radius: 7px;}")
+        .arg(rgbText(c));
+}
+
+// What an R, G or B edit shows, as a component.
+int editValue(const QLineEdit* edit) {
+    return std::clamp(edit->text().toInt(), 0, 255);
+}
+
+QString sampleSheet(const QColor& c) {
+    return QStringLiteral("QLabel{background-color: %1; border-radius: 4px;}").arg(rgbText(c));
 }
 
 } // namespace
@@ -102,11 +121,29 @@ QString colourSheet(int r, int g, int b) {
 DLightsConfigPage::DLightsConfigPage(QWidget* parent) : QWidget(parent), ui(new Ui_DLightsConfigPage) {
     qRegisterMetaType<colorInfoData>("colorInfoData");
     ui->setupUi(this);
+    initColorPalette();
     buildControls();
 }
 
 DLightsConfigPage::~DLightsConfigPage() {
     delete ui;
+}
+
+void DLightsConfigPage::initColorPalette() {
+    const QStringList& colours = ColourEditor::palette();
+    for (int i = 0; i < ui->paletteLabels.size() && i < colours.size(); ++i) {
+        ui->paletteLabels[i]->setStyleSheet(paletteSheet(ColourEditor::paletteColour(colours[i])));
+        ui->paletteLabels[i]->installEventFilter(this);
+    }
+}
+
+bool DLightsConfigPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const int n = ui->paletteLabels.indexOf(qobject_cast<QLabel*>(watched));
+        if (n >= 0 && n < ColourEditor::palette().size())
+            applyPaletteColor(ColourEditor::palette()[n]);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DLightsConfigPage::buildControls() {
@@ -133,6 +170,22 @@ void DLightsConfigPage::buildControls() {
     connect(m_speed, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DLightsConfigPage::onBackCurrentPositionNum_Speed);
 
+    m_knob = new SVColorArea(ui->frame_Color);
+    ui->horizontalLayout_22->addWidget(m_knob);
+    connect(m_knob, &SVColorArea::sigGetRGB, this, &DLightsConfigPage::onGetRGB);
+    connect(m_knob, &SVColorArea::sigMoveingStatus, this, &DLightsConfigPage::onMoveingStatus);
+    connect(m_knob, &SVColorArea::sigMouseIsPress, this, &DLightsConfigPage::onSVColorAreaMouseIsPress);
+    connect(ui->lineEdit_R, &QLineEdit::textChanged, this, &DLightsConfigPage::on_lineEdit_R_textChanged);
+    connect(ui->lineEdit_G, &QLineEdit::textChanged, this, &DLightsConfigPage::on_lineEdit_G_textChanged);
+    connect(ui->lineEdit_B, &QLineEdit::textChanged, this, &DLightsConfigPage::on_lineEdit_B_textChanged);
+
+    m_customLights = new DCustomLightList(ui->scrollAreaWidgetContents_3, ui->verticalLayout_39, this);
+    m_customLights->setSender([this](int slot) { sendCustomLight(slot); });
+    connect(m_customLights, &DCustomLightList::sigCustomLightItemHaveChanged, this,
+            &DLightsConfigPage::sigCustomLightItemHaveChanged);
+    connect(m_customLights, &DCustomLightList::sigMessage, this,
+            &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+
     auto* tips = new ModeTips(this, ui->toolButton_LightSelectTypeChanged);
     m_modeTips = tips;
     const auto group = [this](const auto& buttons) {
@@ -154,6 +207,8 @@ void DLightsConfigPage::buildControls() {
             &DLightsConfigPage::onCurIndexChanged_Side_LightMode);
     connect(m_directionGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_LedDirection);
+    connect(m_colourGroup, &QButtonGroup::idClicked, this,
+            &DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor);
     connect(ui->checkBox_FullColorMode, &QCheckBox::clicked, this,
             &DLightsConfigPage::on_checkBox_FullColorMode_clicked);
     connect(ui->toolButton_LightSelectTypeChanged, &QToolButton::clicked, this,
@@ -179,6 +234,7 @@ LightItemStore DLightsConfigPage::itemStore() const {
 
 void DLightsConfigPage::setProfileIndex(int index) {
     m_profileIndex = index;
+    m_customLights->setProfile(QByteArray(m_profilePath.data()), m_profileIndex);
 }
 
 void DLightsConfigPage::setProfilePath(const char* path) {
@@ -186,10 +242,12 @@ void DLightsConfigPage::setProfilePath(const char* path) {
     m_profilePath.fill(0);
     if (length >= m_profilePath.size()) {
         qWarning() << "lighting page: profile path too long, refused:" << length << "bytes";
+        m_customLights->setProfile(QByteArray(), m_profileIndex);
         return;
     }
     if (length > 0)
         std::memcpy(m_profilePath.data(), path, length);
+    m_customLights->setProfile(QByteArray(m_profilePath.data()), m_profileIndex);
 }
 
 void DLightsConfigPage::setHidInterface(MainHidInterFace* hidInterface) {
@@ -212,7 +270,11 @@ void DLightsConfigPage::showOfferedModes() {
 }
 
 int DLightsConfigPage::currentCustomLightIndex() const {
-    return m_customLightIndex;
+    return m_customLights->currentCustomLightIndex();
+}
+
+int DLightsConfigPage::deviceSlot() const {
+    return m_customLights->currentSlot();
 }
 
 void DLightsConfigPage::updateLightModeLabel() {
@@ -286,21 +348,23 @@ void DLightsConfigPage::loadRecord(int target, int mode) {
 }
 
 void DLightsConfigPage::showColours() {
-    const colorInfoData& r = m_current;
-    ui->pushButton_TopColor->setStyleSheet(colourSheet(r.topR, r.topG, r.topB));
-    ui->pushButton_BottomColor->setStyleSheet(colourSheet(r.bottomR, r.bottomG, r.bottomB));
-    const int values[] = {byteOf(r.topR), byteOf(r.topG), byteOf(r.topB)};
-    ui->label_ColorShow->setStyleSheet(
-        QStringLiteral("background-color: rgb(%1, %2, %3); border-radius: 4px;")
-            .arg(values[0])
-            .arg(values[1])
-            .arg(values[2]));
+    m_colours.showRecord(m_current);
+    m_knob->resetDial();
+    ui->pushButton_TopColor->setStyleSheet(colourButtonSheet(m_colours.editedTop()));
+    ui->pushButton_BottomColor->setStyleSheet(colourButtonSheet(m_colours.editedBottom()));
+    showEditedColour(m_colours.base());
+    ui->pushButton_TopColor->setChecked(true);
+}
+
+// The sample and the R, G, B edits show a colour; the edits' own handling stays out of it.
+void DLightsConfigPage::showEditedColour(const QColor& colour) {
+    ui->label_ColorShow->setStyleSheet(sampleSheet(colour));
+    const int values[] = {colour.red(), colour.green(), colour.blue()};
     QLineEdit* const edits[] = {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B};
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker block(edits[i]);
         edits[i]->setText(QString::number(values[i]));
     }
-    ui->pushButton_TopColor->setChecked(true);
 }
 
 void DLightsConfigPage::showRecord(int target) {
@@ -339,10 +403,15 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel) {
     if (mode == kCustom) {
         // The custom-light list and its device slots live beside this page's parameters.
         ui->frame_D->show();
+        if (m_customLights->slotReset())
+            m_customLights->setCurrentSlot(0);
+        m_customLights->loadCustomLightList();
     }
     ui->label_LightMode->setText(modeName(Keyboard, mode));
     loadRecord(Keyboard, mode);
     showControls(Keyboard, mode);
+    if (mode == kCustom)
+        m_customLights->announceCurrent();
     emit sigSelectCurrentLightTypeIndex_KB(mode, m_current);
     sendLightSetting();
 }
@@ -388,6 +457,8 @@ void DLightsConfigPage::saveAndSend(int cause) {
     // No mode shown (none in use, or none this keyboard offers): there is no item to change.
     if (m_current.ledType < 0 || !ui->frame_A->isEnabled())
         return;
+    if (cause == 0)
+        m_colours.writeInto(m_current);
     itemStore().store(m_current);
     emit sigLightConfigHaveChanged(cause, m_current);
     sendLightSetting();
@@ -396,19 +467,23 @@ void DLightsConfigPage::saveAndSend(int cause) {
 void DLightsConfigPage::sendLightSetting() {
     const bool side = m_current.hidType == Side;
     lightreport::Report report;
-    if (!lightreport::build(m_current, side ? m_sideTypes : m_kbTypes, QDateTime::currentMSecsSinceEpoch(),
-                            report))
-        return;
+    if (lightreport::build(m_current, side ? m_sideTypes : m_kbTypes, QDateTime::currentMSecsSinceEpoch(),
+                           report))
+        sendReport(report.data(), side);
+}
+
+bool DLightsConfigPage::sendReport(const unsigned char* report, bool side) {
     if (!m_hidInterface)
-        return;
-    if (m_hidInterface->sendHidBuff(report.data()) < 0) {
+        return false;
+    if (m_hidInterface->sendHidBuff(report) < 0) {
         qWarning().noquote() << (side ? "USB serial port [Write Side Led] Failed ..."
                                       : "USB serial port [Write Led] Failed ...");
-        return;
+        return false;
     }
     qDebug().noquote() << QStringLiteral("USB serial port [Write %1Led] Successful ... ledType:%2")
                               .arg(side ? QStringLiteral("Side ") : QString())
                               .arg(m_current.ledType);
+    return true;
 }
 
 void DLightsConfigPage::openTarget(int target) {
@@ -467,14 +542,139 @@ void DLightsConfigPage::showLightTarget(int hidType, int ledType) {
 
 void DLightsConfigPage::sendCurrentCustomLight() {
     // Only a custom light that holds a slot of the keyboard is written to it.
-    if (m_deviceSlot == -1)
-        return;
-    qDebug() << "lighting page: current custom light for device slot" << m_deviceSlot;
+    if (m_customLights->currentSlot() != -1)
+        sendCustomLight(m_customLights->currentSlot());
+}
+
+void DLightsConfigPage::sendCustomLight(int slot) {
+    QList<QColor> colours;
+    for (keyboardButCustom* key : DDataManager::getInstance()->getKeyButtonList())
+        colours.append(key ? key->getLightColor() : QColor(0, 0, 0));
+    const QVector<customlight::Packet> packets = customlight::packets(slot, customlight::grid(colours));
+    for (int p = 0; p < packets.size(); ++p)
+        sendCustomLightPacket(slot, p, packets[p].data());
+    // The keyboard takes the packets in before it is told to show the slot.
+    QThread::msleep(5);
+    lightreport::Report report;
+    if (lightreport::buildAfterCustomLight(m_current, m_kbTypes, report))
+        sendReport(report.data(), m_current.hidType == Side);
+}
+
+void DLightsConfigPage::sendCustomLightPacket(int slot, int packet, const unsigned char* report) {
+    if (!m_hidInterface || m_hidInterface->sendHidBuff(report) < 0)
+        qWarning().noquote() << "USB serial port [Write custom-Led] Failed ... slot" << slot << "packet"
+                             << packet;
 }
 
 void DLightsConfigPage::selectCustomLightSlot(int hidType, int ledType, int usingCustomIndex) {
     Q_UNUSED(hidType)
     Q_UNUSED(ledType)
-    m_deviceSlot = usingCustomIndex;
-    loadKeyboardLightMode();
+    // The keyboard shows its custom light: the keyboard page, with that slot's light current.
+    m_customLights->setCurrentSlot(usingCustomIndex == 0 || usingCustomIndex == 1 ? usingCustomIndex : -1);
+    if (m_shownTarget != Keyboard) {
+        m_shownTarget = Keyboard;
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
+        setSliderSteps(m_kbTypes);
+    }
+    ui->frame_D->show();
+    m_customLights->setSlotReset(false);
+    onCurIndexChanged_KB_LightMode(buttonOfMode(Keyboard, kCustom));
+    m_customLights->setSlotReset(true);
+    emit sigLightConfigHaveChanged(-1, m_current);
+}
+
+void DLightsConfigPage::onGetRGB(int r, int g, int b) {
+    const QColor colour(r, g, b);
+    m_colours.picked(colour);
+    showEditedColour(colour);
+    // The chosen colour button shows what the release will store.
+    (m_colours.topSelected() ? ui->pushButton_TopColor : ui->pushButton_BottomColor)
+        ->setStyleSheet(colourButtonSheet(colour));
+}
+
+void DLightsConfigPage::onMoveingStatus(int valueRotate, int) {
+    const std::optional<QColor> colour = ColourEditor::shade(m_colours.base(), valueRotate);
+    if (!colour)
+        return;
+    m_colours.shaded(*colour);
+    showEditedColour(*colour);
+    (m_colours.topSelected() ? ui->pushButton_TopColor : ui->pushButton_BottomColor)
+        ->setStyleSheet(colourButtonSheet(*colour));
+}
+
+void DLightsConfigPage::onSVColorAreaMouseIsPress(bool isMousePress) {
+    m_knobPressed = isMousePress;
+    saveAndSend(0);
+}
+
+void DLightsConfigPage::onColorItemSelcSignal(QColor colour) {
+    m_colours.applied(colour, m_knobPressed);
+    ui->label_ColorShow->setStyleSheet(sampleSheet(colour));
+    // Not blocked: the focused edit reads its own number again, the others ignore a text they did
+    // not get from the keyboard.
+    ui->lineEdit_R->setText(QString::number(colour.red()));
+    ui->lineEdit_G->setText(QString::number(colour.green()));
+    ui->lineEdit_B->setText(QString::number(colour.blue()));
+    (m_colours.topSelected() ? ui->pushButton_TopColor : ui->pushButton_BottomColor)
+        ->setStyleSheet(colourButtonSheet(colour));
+    saveAndSend(0);
+}
+
+void DLightsConfigPage::applyPaletteColor(const QString& colour) {
+    m_knob->resetDial();
+    onColorItemSelcSignal(ColourEditor::paletteColour(colour));
+    if (m_current.ledType == kCustom)
+        emit sigLightConfigHaveChanged_Custom(0, m_current);
+}
+
+void DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor(int selIndex) {
+    const QColor base = m_colours.select(selIndex == 0, m_current);
+    showEditedColour(base);
+    m_knob->resetDial();
+}
+
+void DLightsConfigPage::typedValue(QLineEdit* edit, int component, const QString& text) {
+    if (!edit->hasFocus())
+        return;
+    const ColourEditor::Typed typed = m_colours.typed(text);
+    if (!typed.accepted) {
+        // The edit keeps the focus, so the value put back is then applied like a typed one.
+        edit->setText(typed.putBack);
+        return;
+    }
+    switch (component) {
+    case 0:
+        applyTypedRed(typed.value);
+        break;
+    case 1:
+        applyTypedGreen(typed.value);
+        break;
+    default:
+        applyTypedBlue(typed.value);
+        break;
+    }
+}
+
+void DLightsConfigPage::applyTypedRed(int value) {
+    onColorItemSelcSignal(QColor(value, editValue(ui->lineEdit_G), editValue(ui->lineEdit_B)));
+}
+
+void DLightsConfigPage::applyTypedGreen(int value) {
+    onColorItemSelcSignal(QColor(editValue(ui->lineEdit_R), value, editValue(ui->lineEdit_B)));
+}
+
+void DLightsConfigPage::applyTypedBlue(int value) {
+    onColorItemSelcSignal(QColor(editValue(ui->lineEdit_R), editValue(ui->lineEdit_G), value));
+}
+
+void DLightsConfigPage::on_lineEdit_R_textChanged(QString arg1) {
+    typedValue(ui->lineEdit_R, 0, arg1);
+}
+
+void DLightsConfigPage::on_lineEdit_G_textChanged(QString arg1) {
+    typedValue(ui->lineEdit_G, 1, arg1);
+}
+
+void DLightsConfigPage::on_lineEdit_B_textChanged(QString arg1) {
+    typedValue(ui->lineEdit_B, 2, arg1);
 }

@@ -4,6 +4,7 @@
 // a light-setting report. The page holds the profile file and the keyboard's worker it writes to.
 #pragma once
 
+#include "ColourEditor.h"
 #include "MainHidInterFace.h"
 #include "dravik_sdk.h"
 #include "lightTypeInfo.h"
@@ -15,12 +16,13 @@
 
 #include <array>
 
-class ArrowWidget;
-class DToolTipExplain;
+class DCustomLightList;
 class LightItemStore;
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QLineEdit;
+class SVColorArea;
 class sliderCustomWidget;
 class Ui_DLightsConfigPage;
 
@@ -53,6 +55,16 @@ public:
     void onBackCurrentPositionNum_Speed(int currPositionIndex);
     void on_checkBox_FullColorMode_clicked();
     void on_toolButton_LightSelectTypeChanged_clicked();
+    // Colour editing: the knob, the palette, the typed values, top or bottom.
+    void onGetRGB(int r, int g, int b);
+    void onMoveingStatus(int valueRotate, int degRotate);
+    void onSVColorAreaMouseIsPress(bool isMousePress);
+    void onColorItemSelcSignal(QColor colour);
+    void onCurIndexChanged_LightTopOrBottomColor(int selIndex);
+    void on_lineEdit_R_textChanged(QString arg1);
+    void on_lineEdit_G_textChanged(QString arg1);
+    void on_lineEdit_B_textChanged(QString arg1);
+    void applyPaletteColor(const QString& colour);
 
     // Read-only views for the device page and tests.
     int profileIndex() const { return m_profileIndex; }
@@ -62,7 +74,10 @@ public:
     lightTypeInfo sideLightTypes() const { return m_sideTypes; }
     int shownTarget() const { return m_shownTarget; }
     colorInfoData currentColorInfo() const { return m_current; }
-    int deviceSlot() const { return m_deviceSlot; }
+    int deviceSlot() const;
+    DCustomLightList* customLights() const { return m_customLights; }
+    SVColorArea* colourKnob() const { return m_knob; }
+    const ColourEditor& colourEditor() const { return m_colours; }
     int keyboardMode() const { return m_kbMode; }
     int sideMode() const { return m_sideMode; }
     sliderCustomWidget* brightnessSlider() const { return m_brightness; }
@@ -77,8 +92,20 @@ signals:
     void sigCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex,
                                        QString strCustomLightName);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     LightItemStore itemStore() const;
+    void initColorPalette();
+    void applyTypedRed(int value);
+    void applyTypedGreen(int value);
+    void applyTypedBlue(int value);
+    void typedValue(QLineEdit* edit, int component, const QString& text);
+    void showEditedColour(const QColor& colour);
+    void sendCustomLight(int slot);
+    void sendCustomLightPacket(int slot, int packet, const unsigned char* report);
+    bool sendReport(const unsigned char* report, bool side);
     void buildControls();
     void showOfferedModes();
     void setSliderSteps(const lightTypeInfo& capabilities);
@@ -101,6 +128,9 @@ private:
     QButtonGroup* m_directionGroup = nullptr;
     QButtonGroup* m_colourGroup = nullptr;
     QObject* m_modeTips = nullptr;
+    SVColorArea* m_knob = nullptr;
+    ColourEditor m_colours;
+    DCustomLightList* m_customLights = nullptr;
     std::array<char, 256> m_profilePath{};
     int m_profileIndex = 1;
     QPointer<MainHidInterFace> m_hidInterface;
@@ -109,8 +139,6 @@ private:
     colorInfoData m_current{};
     int m_kbMode = -1;
     int m_sideMode = -1;
-    int m_shownTarget = 0; // 0 keyboard page, 1 side page
-    int m_deviceSlot = -1;
-    int m_customLightIndex = -1;
+    int m_shownTarget = 0;      // 0 keyboard page, 1 side page
     bool m_knobPressed = false; // set by the colour knob while the user drags it
 };

@@ -52,4 +52,11 @@ bool build(const colorInfoData& r, const lightTypeInfo& capabilities, int64_t st
     return true;
 }
 
+bool buildAfterCustomLight(const colorInfoData& r, const lightTypeInfo& capabilities, Report& report) {
+    if (!build(r, capabilities, 0, report))
+        return false;
+    report[16] = low8(r.fullColor);
+    return true;
+}
+
 } // namespace lightreport

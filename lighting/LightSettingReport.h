@@ -23,4 +23,8 @@ constexpr unsigned char kSideCommand = 0x07;
 // go big-endian into bytes 62 and 63.
 bool build(const colorInfoData& record, const lightTypeInfo& capabilities, int64_t stampMs, Report& report);
 
+// The report that follows a custom light's packets: the same, but without a stamp (bytes 62 and 63
+// zero) and with the full-colour flag as stored, also for Static.
+bool buildAfterCustomLight(const colorInfoData& record, const lightTypeInfo& capabilities, Report& report);
+
 } // namespace lightreport

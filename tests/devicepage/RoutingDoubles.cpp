@@ -237,11 +237,14 @@ void DLightsConfigPage::selectCustomLightSlot(int hidType, int ledType, int usin
                .arg(hidType)
                .arg(ledType)
                .arg(usingCustomIndex));
-    m_deviceSlot = usingCustomIndex;
     m_current.hidType = 0;
     m_current.ledType = 10;
     emit sigSelectCurrentLightTypeIndex_KB(10, m_current);
     emit sigLightConfigHaveChanged(-1, m_current);
+}
+
+bool DLightsConfigPage::eventFilter(QObject* watched, QEvent* event) {
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------

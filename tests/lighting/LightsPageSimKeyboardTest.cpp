@@ -1,6 +1,10 @@
 // The lighting tab of the device page against a software keyboard: a click on a mode reaches the
 // keyboard byte for byte (its state holds the setting bytes it was sent) and its later light
-// inquiry returns it; a light change made on the keyboard shows up on the page and in the profile.
+// inquiry returns it; a light change made on the keyboard shows up on the page and in the profile; a
+// painted custom light reaches its device slot with its 132 colours.
+#include "CustomLightPackets.h"
+#include "DCustomLightList.h"
+#include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
@@ -9,6 +13,8 @@
 #include "SimRig.h"
 #include "WaitUntil.h"
 #include "dravik_sdk.h"
+#include "hidDeviceJoinFrame.h"
+#include "keyboardButCustom.h"
 #include "lightDealMain.h"
 #include "sliderCustomWidget.h"
 
@@ -18,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,4 +126,54 @@ TEST_F(LightTab, AChangeMadeOnTheKeyboardShowsOnThePageAndInTheProfile) {
     EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(
                   file.constData(), QByteArray::number(page->currentProfileIndex()), 0),
               8);
+}
+
+TEST_F(LightTab, APaintedCustomLightLandsInItsDeviceSlot) {
+    page->onCurIndexChangedMainPage(1);
+    button("toolButton_CustomLed")->click();
+    // The profile's custom light in slot 1 becomes current.
+    DCustomLightListItem* slotOne = nullptr;
+    for (DCustomLightListItem* row : lights->customLights()->rows()) {
+        if (row->getUsingFlagIndex() == 1)
+            slotOne = row;
+    }
+    ASSERT_NE(slotOne, nullptr) << "a new profile gives two custom lights the device slots";
+    QTest::mousePress(slotOne, Qt::LeftButton);
+    ASSERT_EQ(lights->deviceSlot(), 1);
+
+    // Every key selected, then painted red from the palette.
+    page->show();
+    hidDeviceJoinFrame* view = page->keyboardView();
+    ASSERT_TRUE(waitUntil([&] {
+        view->selectRect(0, 0, 4000, 4000);
+        return !view->getSelectedKeyList().isEmpty();
+    }));
+    ASSERT_FALSE(view->getSelectedKeyList().isEmpty());
+    QTest::mousePress(lights->findChild<QLabel*>("label_Color01"), Qt::LeftButton);
+
+    QList<QColor> colours;
+    for (keyboardButCustom* key : DDataManager::getInstance()->getKeyButtonList())
+        colours.append(key ? key->getLightColor() : QColor(0, 0, 0));
+    const QVector<QColor> grid = customlight::grid(colours);
+    QByteArray expected;
+    for (const QColor& c : grid)
+        expected.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+    ASSERT_EQ(expected.size(), 396);
+    ASSERT_GE(expected.count(QByteArray("\xff\x00\x00", 3)), view->getSelectedKeyList().size() / 2);
+
+    const auto slot = [&](int i) {
+        const QString reply = rig.control("w1", "dump");
+        const QJsonArray custom = QJsonDocument::fromJson(reply.mid(3).toUtf8()).object()["custom"].toArray();
+        return QByteArray::fromHex(custom[i].toString().toLatin1());
+    };
+    EXPECT_TRUE(waitUntil([&] { return slot(1) == expected; })) << slot(1).toHex().toStdString();
+    EXPECT_NE(slot(0), expected) << "slot 0 keeps its own light";
+    // The painted colours are the profile's custom light too.
+    std::list<customLightDataInfo> keys;
+    CDravikXML_ProFileCustomLightInfoSelectAll(file.constData(),
+                                               QByteArray::number(page->currentProfileIndex()).constData(),
+                                               slotOne->getIndex().toUtf8().constData(), &keys);
+    EXPECT_FALSE(keys.empty());
+    for (const customLightDataInfo& k : keys)
+        EXPECT_EQ(QColor(k.R, k.G, k.B), grid[k.row * 22 + k.column]) << k.row << " " << k.column;
 }

@@ -1,0 +1,114 @@
+#include "DCustomLightListItem.h"
+
+#include "DCustomLightListItemForm.h"
+#include "DDataManager.h"
+#include "dravik_sdk.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTextBoundaryFinder>
+
+#include <array>
+
+DCustomLightListItem::DCustomLightListItem(QWidget* parent)
+    : QWidget(parent), ui(new Ui_DCustomLightListItem) {
+    ui->setupUi(this);
+    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+}
+
+DCustomLightListItem::~DCustomLightListItem() {
+    delete ui;
+}
+
+void DCustomLightListItem::setData(QString index, QString name, QString isUsing, int usingFlagIndex) {
+    m_index = std::move(index);
+    m_name = std::move(name);
+    m_isUsing = std::move(isUsing);
+    m_usingFlagIndex = usingFlagIndex;
+    ui->checkBox->setChecked(m_isUsing == QLatin1String("Using"));
+    ui->label_CustomItemName->setText(m_name);
+}
+
+void DCustomLightListItem::setSelectedStyle(bool selected) {
+    if (selected) {
+        ui->frame_5->setStyleSheet(QStringLiteral("#frame_5{border:none; border-bottom:0px solid "
+                                                  "rgb(50,50,50); background-color: rgb(36,37,59);}"));
+        ui->label_CustomItemName->setStyleSheet(
+            QStringLiteral("color: rgb(255, 143, 31); font: 75 9pt \"Microsoft YaHei\";"));
+    } else {
+        ui->frame_5->setStyleSheet(QStringLiteral(
+            "#frame_5{border:none; border-bottom:0px solid rgb(50,50,50); background-color: rgb(26,27,49);}"
+            "#frame_5:hover{background-color: rgb(31,32,54);}"));
+        ui->label_CustomItemName->setStyleSheet(
+            QStringLiteral("color: rgb(175, 175, 175); font: 75 9pt \"Microsoft YaHei\";"));
+    }
+}
+
+void DCustomLightListItem::setUsingChecked(bool checked) {
+    ui->checkBox->setChecked(checked);
+}
+
+QString DCustomLightListItem::fitName(const QString& name) {
+    if (name.toUtf8().size() <= kNameBytes)
+        return name;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    int fits = 0;
+    for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        if (name.leftRef(at).toUtf8().size() > kNameBytes)
+            break;
+        fits = at;
+    }
+    return name.left(fits);
+}
+
+void DCustomLightListItem::on_checkBox_clicked() {
+    if (ui->checkBox->isChecked()) {
+        emit sigCustomLightUsingStatus(true);
+        ui->checkBox->clearFocus();
+    } else {
+        // Only the page frees a slot, by moving it to another light.
+        ui->checkBox->setChecked(true);
+    }
+}
+
+void DCustomLightListItem::on_pushButton_Save_clicked() {
+    const QString typed = ui->lineEdit_CustomItemName->text();
+    if (typed.isEmpty()) {
+        emit sigModifyCustomLightItemNameIsEmpty();
+        return;
+    }
+    const QString name = fitName(typed);
+    std::array<char, 256> path{};
+    DDataManager::getInstance()->getProfileXmlPath(path.data());
+    const QByteArray index = QByteArray::number(DDataManager::getInstance()->getProfileIndex());
+    const int result = path[0] == 0
+                           ? -1
+                           : CDravikXML_ModifyProFileCustomLightNodeName(path.data(), index.constData(),
+                                                                         m_index.toLatin1().constData(),
+                                                                         name.toUtf8().constData());
+    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    if (result != 0) {
+        qWarning() << "custom light" << m_index << "could not be renamed in profile" << index;
+        emit sigModifyCustomLightItemNameFailed();
+        return;
+    }
+    m_name = name;
+    ui->label_CustomItemName->setText(m_name);
+    emit sigModifyCustomLightItemNameSuccess();
+}
+
+void DCustomLightListItem::on_pushButton_Cancel_clicked() {
+    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+}
+
+void DCustomLightListItem::mousePressEvent(QMouseEvent*) {
+    emit sigCustomLightItemMouseClicked(m_index, m_name);
+}
+
+void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent*) {
+    ui->lineEdit_CustomItemName->setText(m_name);
+    ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
+}

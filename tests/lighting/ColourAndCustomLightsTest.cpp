@@ -1,0 +1,390 @@
+// The lighting page's colour editing and custom lights against a real profile file and a recording
+// worker: the knob through mouse events, the palette, the typed values, the rows of the custom-light
+// list with their device slots and the packets a custom light goes out in.
+#include "DCustomLightList.h"
+#include "DCustomLightListItem.h"
+#include "DDataManager.h"
+#include "LightsPageFixture.h"
+#include "SVColorArea.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+namespace {
+
+void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A double-click as the window system delivers it: press, release, double-click, release.
+void doubleClick(QWidget* w) {
+    QTest::mousePress(w, Qt::LeftButton);
+    QTest::mouseRelease(w, Qt::LeftButton);
+    QTest::mouseDClick(w, Qt::LeftButton);
+}
+
+class Colours : public LightsPage {
+protected:
+    void SetUp() override {
+        LightsPage::SetUp();
+        page->show();
+        page->activateWindow();
+        button("toolButton_Wave")->click();
+        events.clear();
+    }
+
+    QLineEdit* edit(const char* name) const { return page->findChild<QLineEdit*>(name); }
+    QString sheet(const char* name) const { return page->findChild<QWidget*>(name)->styleSheet(); }
+
+    // Types a text into an edit with the focus, key by key.
+    void type(const char* name, const QString& text) {
+        QLineEdit* e = edit(name);
+        e->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return e->hasFocus(); }));
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+
+    std::vector<int> topAndBottom(const colorInfoData& r) const {
+        return {r.topR, r.topG, r.topB, r.bottomR, r.bottomG, r.bottomB};
+    }
+};
+
+} // namespace
+
+TEST_F(Colours, PaletteNineteenWithTopSelectedMakesTheTopColourBlack) {
+    QLabel* swatch = page->findChild<QLabel*>("label_Color19");
+    const auto reports = sent([&] { QTest::mousePress(swatch, Qt::LeftButton); }, 1);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"changed 0"}));
+    EXPECT_EQ(topAndBottom(stored(0, 2)), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ((std::vector<int>{reports[0][9], reports[0][10], reports[0][11]}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(edit("lineEdit_R")->text() + edit("lineEdit_G")->text() + edit("lineEdit_B")->text(), "000");
+    EXPECT_TRUE(sheet("label_ColorShow").contains("rgb(0, 0, 0)"));
+    EXPECT_TRUE(sheet("pushButton_TopColor").contains("rgb(0, 0, 0)"));
+    EXPECT_TRUE(sheet("label_Color19").contains("rgb(0, 0, 0)"));
+    EXPECT_TRUE(sheet("label_Color04").contains("rgb(255, 255, 0)"));
+}
+
+TEST_F(Colours, APaletteColourInCustomModeAlsoPaintsTheSelectedKeys) {
+    button("toolButton_CustomLed")->click();
+    std::vector<std::string> order;
+    QObject::connect(page.get(), &DLightsConfigPage::sigLightConfigHaveChanged,
+                     [&](int cause, colorInfoData) { order.push_back("changed " + std::to_string(cause)); });
+    QObject::connect(page.get(), &DLightsConfigPage::sigLightConfigHaveChanged_Custom,
+                     [&](int cause, colorInfoData r) {
+                         order.push_back("custom " + std::to_string(cause));
+                         EXPECT_EQ(r.topG, 255);
+                     });
+    QTest::mousePress(page->findChild<QLabel*>("label_Color07"), Qt::LeftButton);
+    EXPECT_EQ(order, (std::vector<std::string>{"changed 0", "custom 0"}));
+}
+
+TEST_F(Colours, TypedValues) {
+    type("lineEdit_G", "300");
+    EXPECT_EQ(edit("lineEdit_G")->text(), "30") << "the third key is refused";
+    EXPECT_EQ(stored(0, 2).topG, 30);
+
+    type("lineEdit_R", "20");
+    EXPECT_EQ(stored(0, 2).topR, 20);
+    // A pasted 300 puts back the last value any edit accepted, which is then this component's.
+    edit("lineEdit_G")->setFocus();
+    edit("lineEdit_G")->setText("300");
+    EXPECT_EQ(edit("lineEdit_G")->text(), "20");
+    EXPECT_EQ(stored(0, 2).topG, 20);
+
+    for (const char* refused : {"-5", "x", "1 2"}) {
+        edit("lineEdit_B")->setFocus();
+        edit("lineEdit_B")->setText(refused);
+        EXPECT_EQ(edit("lineEdit_B")->text(), "20") << refused;
+        EXPECT_EQ(stored(0, 2).topB, 20) << refused;
+    }
+    // Text set by the program, without the focus, is no typing.
+    page->setFocus();
+    edit("lineEdit_R")->setText("99");
+    EXPECT_EQ(stored(0, 2).topR, 20);
+}
+
+TEST_F(Colours, TypingWithTheBottomSelectedChangesOnlyTheBottomColour) {
+    const colorInfoData before = stored(0, 2);
+    button("pushButton_BottomColor")->click();
+    EXPECT_EQ(topAndBottom(stored(0, 2)), topAndBottom(before)) << "choosing bottom stores nothing";
+    EXPECT_EQ(edit("lineEdit_R")->text(), QString::number(before.bottomR));
+    type("lineEdit_B", "77");
+    const colorInfoData after = stored(0, 2);
+    EXPECT_EQ((std::vector<int>{after.topR, after.topG, after.topB}),
+              (std::vector<int>{before.topR, before.topG, before.topB}));
+    EXPECT_EQ(after.bottomB, 77);
+}
+
+TEST_F(Colours, AKnobDragStoresAndSendsOnceAtTheRelease) {
+    SVColorArea* knob = page->colourKnob();
+    QSignalSpy dial(knob, &SVColorArea::sigMoveingStatus);
+    const auto reports = sent(
+        [&] {
+            mouse(knob, QEvent::MouseButtonPress, {59, 110}, Qt::LeftButton);
+            for (int x = 10; x <= 60; x += 10)
+                mouse(knob, QEvent::MouseMove, {x, 100}, Qt::LeftButton);
+            EXPECT_TRUE(events.empty()) << "nothing is stored while the knob is held";
+            mouse(knob, QEvent::MouseButtonRelease, {60, 100}, Qt::NoButton);
+        },
+        1);
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"changed 0"}));
+    // The last dial position darkens the red top colour; the sample and the button show it.
+    const int v = int((100 - int(knob->dialValue())) * 2.55);
+    EXPECT_EQ(stored(0, 2).topR, v);
+    EXPECT_TRUE(sheet("pushButton_TopColor").contains(QString("rgb(%1, 0, 0)").arg(v)));
+
+    // A repaint reports nothing and changes nothing.
+    const int reported = dial.size();
+    knob->repaint();
+    EXPECT_EQ(dial.size(), reported);
+}
+
+TEST_F(Colours, AKnobPickTakesTheColourUnderThePointer) {
+    SVColorArea* knob = page->colourKnob();
+    QSignalSpy picks(knob, &SVColorArea::sigGetRGB);
+    QSignalSpy hex(knob, &SVColorArea::sigGetHexRGB);
+    // Near the rim, left of the centre, the disc is plainly coloured.
+    const QPoint at(26, 60);
+    const QColor expected = knob->grab().toImage().pixelColor(at);
+    sent(
+        [&] {
+            mouse(knob, QEvent::MouseButtonPress, at, Qt::LeftButton);
+            mouse(knob, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        },
+        1);
+    ASSERT_EQ(picks.size(), 1);
+    const QColor picked(picks[0][0].toInt(), picks[0][1].toInt(), picks[0][2].toInt());
+    EXPECT_EQ(picked, QColor(expected.red(), expected.green(), expected.blue()));
+    EXPECT_NE(picked, QColor(Qt::white));
+    EXPECT_EQ(hex[0][0].toString(), picked.name().toUpper());
+    EXPECT_EQ(stored(0, 2).topR, picked.red());
+    EXPECT_EQ(stored(0, 2).topB, picked.blue());
+    EXPECT_TRUE(
+        sheet("pushButton_TopColor")
+            .contains(QString("rgb(%1, %2, %3)").arg(picked.red()).arg(picked.green()).arg(picked.blue())))
+        << "the chosen colour button shows the picked colour";
+}
+
+TEST(CustomLightName, NamesAreCutToTheFieldBetweenCharacters) {
+    struct Case {
+        QString name;
+        QString kept;
+    };
+    const QString cjk = QString::fromUtf8("灯光灯光灯光灯光灯光灯光灯光灯光灯光灯光灯光灯光"); // 24 x 3 bytes
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA9");  // 11 bytes
+    const Case cases[] = {
+        {"Spaces  ", "Spaces  "},
+        {QString(70, 'a'), QString(63, 'a')},
+        {cjk, cjk.left(21)},
+        {QString(60, 'b') + family, QString(60, 'b')},
+        {QString(50, 'c') + family + "d", QString(50, 'c') + family + "d"},
+    };
+    for (const Case& c : cases) {
+        const QString kept = DCustomLightListItem::fitName(c.name);
+        EXPECT_EQ(kept, c.kept) << c.name.toStdString();
+        EXPECT_LE(kept.toUtf8().size(), 63);
+    }
+}
+
+namespace {
+
+// A profile with three custom lights: A in slot 0, B in slot 1, C without a slot.
+class CustomLights : public LightsPage {
+protected:
+    void SetUp() override {
+        LightsPage::SetUp();
+        addLight("0", "Alpha", "Using", 0);
+        addLight("1", "Beta", "Using", 1);
+        addLight("2", "Gamma", "UnUsing", -1);
+        QObject::connect(page.get(), &DLightsConfigPage::sigCustomLightItemHaveChanged,
+                         [this](int slot, QString index, QString name) {
+                             announced.push_back(
+                                 QString("%1 %2 %3").arg(slot).arg(index, name).toStdString());
+                         });
+    }
+
+    void addLight(const char* index, const char* name, const char* isUsing, int slot) {
+        ASSERT_EQ(CDravikXML_AddProFileCustomLightNode(path.constData(), "1", index, name, isUsing, slot), 0);
+    }
+
+    QList<DCustomLightListItem*> rows() const { return page->customLights()->rows(); }
+
+    std::vector<std::string> storedLights() const {
+        std::list<customLightNode> nodes;
+        CDravikXML_SelectProFileCustomLightAllNodes(path.constData(), "1", &nodes);
+        std::vector<std::string> out;
+        for (const customLightNode& n : nodes)
+            out.push_back(std::string(n.index) + " " + n.isUsing + " " + std::to_string(n.usingFlagIndex));
+        return out;
+    }
+
+    // 0x08 packets and 0x06 reports written since mark, as "08 slot packet" / "06".
+    std::vector<std::string> customWrites(int mark) const {
+        std::vector<std::string> out;
+        const QList<QByteArray> writes = transport.writes();
+        for (int i = mark; i < writes.size(); ++i) {
+            const QByteArray& w = writes[i];
+            if (w[1] == 0x08)
+                out.push_back(
+                    QString("08 %1 %2 %3").arg(int(w[2])).arg(int(w[4])).arg(int(w[5])).toStdString());
+            else if (w[1] == 0x06)
+                out.push_back(QString("06 %1").arg(int(w[6])).toStdString());
+        }
+        return out;
+    }
+
+    int writesNow() {
+        EXPECT_TRUE(waitUntil([&] { return worker->sendQueueSize() == 0; }));
+        QTest::qWait(20);
+        return transport.writes().size();
+    }
+
+    std::vector<std::string> writesSince(int mark) {
+        writesNow();
+        return customWrites(mark);
+    }
+
+    void tick(DCustomLightListItem* row) { row->findChild<QCheckBox*>("checkBox")->click(); }
+
+    std::vector<std::string> announced;
+};
+
+const std::vector<std::string> kEightPackets(int slot) {
+    std::vector<std::string> out;
+    for (int p = 0; p < 8; ++p)
+        out.push_back(QString("08 %1 %2 %3").arg(slot).arg(p).arg(p < 7 ? 54 : 18).toStdString());
+    out.push_back("06 10");
+    return out;
+}
+
+} // namespace
+
+TEST_F(CustomLights, CustomModeListsTheLightsWithTheSlotZeroLightCurrent) {
+    button("toolButton_CustomLed")->click();
+    ASSERT_EQ(rows().size(), 3);
+    EXPECT_EQ(rows()[0]->getName(), "Alpha");
+    EXPECT_EQ(rows()[2]->getIsUsing(), "UnUsing");
+    EXPECT_FALSE(rows()[2]->findChild<QCheckBox*>("checkBox")->isChecked());
+    EXPECT_EQ(page->currentCustomLightIndex(), 0);
+    EXPECT_EQ(page->deviceSlot(), 0);
+    // Once from the rebuild, once more after the Custom item was shown.
+    EXPECT_EQ(announced, (std::vector<std::string>{"0 0 Alpha", "0 0 Alpha"}));
+    EXPECT_FALSE(page->findChild<QFrame*>("frame_D")->isHidden());
+}
+
+TEST_F(CustomLights, ATickWithBothSlotsHeldDisplacesTheCurrentSlotsLight) {
+    button("toolButton_CustomLed")->click();
+    QTest::mousePress(rows()[1], Qt::LeftButton); // Beta: slot 1 current
+    EXPECT_EQ(page->deviceSlot(), 1);
+    announced.clear();
+    const int mark = writesNow();
+    tick(rows()[2]);
+    EXPECT_EQ(storedLights(), (std::vector<std::string>{"0 Using 0", "1 UnUsing -1", "2 Using 1"}));
+    EXPECT_FALSE(rows()[1]->findChild<QCheckBox*>("checkBox")->isChecked());
+    EXPECT_EQ(announced, (std::vector<std::string>{"1 2 CustomLight"}));
+    EXPECT_EQ(writesSince(mark), kEightPackets(1));
+    EXPECT_EQ(page->currentCustomLightIndex(), 2);
+}
+
+TEST_F(CustomLights, ATickAfterPressingALightWithoutSlotDisplacesSlotZero) {
+    button("toolButton_CustomLed")->click();
+    QTest::mousePress(rows()[2], Qt::LeftButton);
+    EXPECT_EQ(page->deviceSlot(), -1);
+    const int mark = writesNow();
+    page->sendCurrentCustomLight();
+    EXPECT_TRUE(writesSince(mark).empty()) << "a light without a slot is not sent";
+    tick(rows()[2]);
+    EXPECT_EQ(storedLights(), (std::vector<std::string>{"0 UnUsing -1", "1 Using 1", "2 Using 0"}));
+    EXPECT_EQ(writesSince(mark), kEightPackets(0));
+}
+
+TEST_F(CustomLights, ATickWithASlotFreeTakesItAndIsStoredAndSent) {
+    CDravikXML_ModifyProFileCustomLightNodeUsingStatus(path.constData(), "1", "1", "UnUsing", -1);
+    button("toolButton_CustomLed")->click();
+    ASSERT_EQ(page->deviceSlot(), 0);
+    const int mark = writesNow();
+    announced.clear();
+    tick(rows()[1]);
+    EXPECT_EQ(storedLights(), (std::vector<std::string>{"0 Using 0", "1 Using 1", "2 UnUsing -1"}));
+    EXPECT_EQ(announced, (std::vector<std::string>{"1 1 CustomLight"}));
+    EXPECT_EQ(writesSince(mark), kEightPackets(1));
+    EXPECT_EQ(page->deviceSlot(), 1);
+}
+
+TEST_F(CustomLights, UncheckingABoxKeepsItAndADoubleClickRenames) {
+    button("toolButton_CustomLed")->click();
+    DCustomLightListItem* alpha = rows()[0];
+    QSignalSpy status(alpha, &DCustomLightListItem::sigCustomLightUsingStatus);
+    tick(alpha);
+    EXPECT_TRUE(alpha->findChild<QCheckBox*>("checkBox")->isChecked());
+    EXPECT_EQ(status.size(), 0);
+
+    QSignalSpy clicks(alpha, &DCustomLightListItem::sigCustomLightItemMouseClicked);
+    DDataManager::getInstance()->setProfileXmlPath(path.constData());
+    DDataManager::getInstance()->setProfileIndex(1);
+    doubleClick(alpha);
+    EXPECT_EQ(clicks.size(), 1);
+    auto* editor = alpha->findChild<QLineEdit*>("lineEdit_CustomItemName");
+    EXPECT_EQ(editor->text(), "Alpha");
+    QPushButton* save = alpha->findChild<QPushButton*>("pushButton_Save");
+
+    editor->setText("");
+    save->click();
+    EXPECT_EQ(messages.last(), "Custom light name can't be empty");
+    EXPECT_EQ(alpha->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1) << "still editing";
+
+    const QString longName = QString::fromUtf8("灯") + QString(70, 'x');
+    editor->setText(longName);
+    save->click();
+    const QString kept = DCustomLightListItem::fitName(longName);
+    EXPECT_EQ(alpha->getName(), kept);
+    EXPECT_EQ(alpha->findChild<QLabel*>("label_CustomItemName")->text(), kept);
+    EXPECT_EQ(messages.last(), "Modify custom light name successful");
+    std::list<customLightNode> nodes;
+    CDravikXML_SelectProFileCustomLightAllNodes(path.constData(), "1", &nodes);
+    EXPECT_EQ(QString::fromUtf8(nodes.front().name), kept);
+
+    // A light the profile no longer holds cannot be renamed: the old name stays, and the user hears.
+    DCustomLightListItem stray;
+    stray.setData("9", "Stray", "UnUsing", -1);
+    doubleClick(&stray);
+    stray.findChild<QLineEdit*>("lineEdit_CustomItemName")->setText("New");
+    QSignalSpy failed(&stray, &DCustomLightListItem::sigModifyCustomLightItemNameFailed);
+    stray.findChild<QPushButton*>("pushButton_Save")->click();
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_EQ(stray.getName(), "Stray");
+    EXPECT_EQ(stray.findChild<QLabel*>("label_CustomItemName")->text(), "Stray");
+}
+
+TEST_F(CustomLights, TheKeyboardSwitchingToASlotSelectsThatSlotsLight) {
+    page->loadKeyboardLightMode();
+    events.clear();
+    const int mark = writesNow();
+    page->selectCustomLightSlot(0, 10, 1);
+    EXPECT_EQ(page->keyboardMode(), 10);
+    EXPECT_TRUE(button("toolButton_CustomLed")->isChecked());
+    EXPECT_EQ(page->currentCustomLightIndex(), 1);
+    EXPECT_EQ(page->deviceSlot(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"kb 10", "changed -1"}));
+    EXPECT_EQ(writesSince(mark), (std::vector<std::string>{"06 10"}));
+    // The slot-reset flag is back: choosing Custom again starts from slot 0.
+    button("toolButton_CustomLed")->click();
+    EXPECT_EQ(page->currentCustomLightIndex(), 0);
+}
+
+TEST_F(CustomLights, AProfileWithoutASlotZeroLightHasNoCurrentRow) {
+    CDravikXML_ModifyProFileCustomLightNodeUsingStatus(path.constData(), "1", "0", "UnUsing", -1);
+    button("toolButton_CustomLed")->click();
+    EXPECT_EQ(page->currentCustomLightIndex(), -1);
+    EXPECT_TRUE(announced.empty());
+}
