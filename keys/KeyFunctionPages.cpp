@@ -1,7 +1,10 @@
 #include "KeyFunctionPages.h"
 
+#include "DKeyConfigFunctionPage.h"
 #include "DKeyDisablePage.h"
+#include "DKeyboardLightCustomEventPage.h"
 #include "DResetDefaultPage.h"
+#include "DSideLightCustomEventPage.h"
 #include "KeyFunctionTable.h"
 
 DKeyFunctionPage* KeyFunctionPages::create(int id, QWidget* stackPage) {
@@ -10,6 +13,12 @@ DKeyFunctionPage* KeyFunctionPages::create(int id, QWidget* stackPage) {
         return new DResetDefaultPage(stackPage);
     case KeyFunctionTable::Disable:
         return new DKeyDisablePage(stackPage);
+    case KeyFunctionTable::KeyboardLight:
+        return new DKeyboardLightCustomEventPage(stackPage);
+    case KeyFunctionTable::SideLight:
+        return new DSideLightCustomEventPage(stackPage);
+    case KeyFunctionTable::KeyConfig:
+        return new DKeyConfigFunctionPage(stackPage);
     default:
         return nullptr;
     }

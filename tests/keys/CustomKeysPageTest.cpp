@@ -100,6 +100,10 @@ TEST_F(KeysPage, AClickedKeyOpensThePageOfItsStoredItem) {
     const std::vector<Case> cases = {
         {nullptr, "page_Default", "toolButton_Default", 10},
         {"5", "page_Disable", "toolButton_Disable", 5},
+        {"22", "page_KeyboardLightAbout", "toolButton_KBLightAbout", 20},
+        {"27", "page_KeyboardLightAbout", "toolButton_KBLightAbout", 20},
+        {"31", "page_SideLightAbout", "toolButton_SideLightAbout", 30},
+        {"19", "page_KeyConfigFunctionAbout", "toolButton_KeyConfigFunction", 19},
         // Types no page of the program shows open the Default page for the clicked key, never the
         // page of the key before.
         {"12", "page_Default", "toolButton_Default", 10},
@@ -122,10 +126,13 @@ TEST_F(KeysPage, AClickedKeyOpensThePageOfItsStoredItem) {
         EXPECT_TRUE(button(c.button)->isChecked()) << c.button;
         EXPECT_EQ(page->functionCode(), c.functionCode) << (c.type ? c.type : "none");
         EXPECT_EQ(page->keyLabelText(), "B");
-        if (QString(c.stackPage) == "page_Default")
+        if (QString(c.stackPage) == "page_Default") {
             EXPECT_EQ(home->keyLabelText(), "B");
-        else
+        } else if (QString(c.stackPage) == "page_Disable") {
             EXPECT_EQ(disable->keyLabelText(), "B");
+        }
+        // The page on show was loaded for the clicked key.
+        EXPECT_EQ(page->functionPage(page->currentFunctionId())->target().keyCode, 5);
     }
 }
 

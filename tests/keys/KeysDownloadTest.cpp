@@ -7,6 +7,8 @@
 #include "DKeyDisablePage.h"
 #include "DOnboardDownload.h"
 #include "DResetDefaultPage.h"
+#include "KeyEventRows.h"
+#include "KeyFunctionTable.h"
 #include "SimRig.h"
 #include "WaitUntil.h"
 #include "keyboardButCustom.h"
@@ -16,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,18 +40,27 @@ QByteArray defaultLayer(SimRig& rig, const QString& name) {
 
 } // namespace
 
-TEST(KeysDownload, DisableThenDefaultReachTheKeyboardsMemory) {
-    QDir(DDataManager::getInstance()->getUserConfigDir() + "/T41RGB").removeRecursively();
+class KeysDownload : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(DDataManager::getInstance()->getUserConfigDir() + "/T41RGB").removeRecursively();
+        ASSERT_TRUE(rig.add("w1", "T41RGB"));
+        page = std::make_unique<DDevicePage>();
+        page->resize(1280, 700);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] {
+            return page->getCurrentLink() && !page->deviceList().hotPlugBusy() &&
+                   !page->currentProfilePath().isEmpty();
+        }));
+        keys = page->keysPage();
+    }
+
     SimRig rig;
-    ASSERT_TRUE(rig.add("w1", "T41RGB"));
-    auto page = std::make_unique<DDevicePage>();
-    page->resize(1280, 700);
-    page->show();
-    ASSERT_TRUE(waitUntil([&] {
-        return page->getCurrentLink() && !page->deviceList().hotPlugBusy() &&
-               !page->currentProfilePath().isEmpty();
-    }));
-    DCustomKeysPage* keys = page->keysPage();
+    std::unique_ptr<DDevicePage> page;
+    DCustomKeysPage* keys = nullptr;
+};
+
+TEST_F(KeysDownload, DisableThenDefaultReachTheKeyboardsMemory) {
 
     // The key A (HID usage 4) and its place in the keyboard's key order.
     const QList<keyboardButCustom*> order = DDataManager::getInstance()->getKeyButtonList();
@@ -78,4 +90,43 @@ TEST(KeysDownload, DisableThenDefaultReachTheKeyboardsMemory) {
     keys->findChild<DResetDefaultPage*>()->findChild<QPushButton*>("pushButton_OK")->click();
     EXPECT_FALSE(keyA->isCustomized());
     EXPECT_EQ(download(), QByteArray("00 04 00 00"));
+}
+
+TEST_F(KeysDownload, EveryKeyEventReachesTheKeyboardAsItsEntry) {
+    struct Assignment {
+        int position;
+        const keytest::Row* row;
+    };
+    const std::vector<std::pair<int, const std::vector<keytest::Row>*>> pages = {
+        {KeyFunctionTable::KeyboardLight, &keytest::keyboardLightRows},
+        {KeyFunctionTable::SideLight, &keytest::sideLightRows},
+        {KeyFunctionTable::KeyConfig, &keytest::keyConfigRows}};
+    const QList<keyboardButCustom*> order = DDataManager::getInstance()->getKeyButtonList();
+    std::vector<Assignment> assigned;
+    int next = 0;
+    for (const auto& p : pages) {
+        const KeyFunction* function = KeyFunctionTable::byId(p.first);
+        for (const keytest::Row& row : *p.second) {
+            // The next key a user can click.
+            while (next < order.size() &&
+                   (!order[next] || order[next]->getKeyCode() <= 0 || !order[next]->isRemappable()))
+                ++next;
+            ASSERT_LT(next, order.size()) << "the layout has a key for every event";
+            QTest::mouseClick(order[next], Qt::LeftButton);
+            ASSERT_EQ(DDataManager::getInstance()->getCurrentKeyCode(), order[next]->getKeyCode());
+            keys->findChild<QToolButton*>(function->button)->click();
+            auto* radio = keys->functionPage(p.first)->findChild<QRadioButton*>(row.button);
+            ASSERT_NE(radio, nullptr) << row.button;
+            radio->click();
+            EXPECT_TRUE(order[next]->isCustomized()) << row.button;
+            assigned.push_back({next, &row});
+            ++next;
+        }
+    }
+    keys->findChild<QPushButton*>("pushButton_Download")->click();
+    ASSERT_FALSE(keys->isDownloading());
+    const QByteArray layer = defaultLayer(rig, "w1");
+    for (const Assignment& a : assigned)
+        EXPECT_EQ(layer.mid(a.position * 4, 4).toHex(' ').toStdString(), a.row->onboard)
+            << a.row->button << " (" << a.row->type << "/" << a.row->p2 << "/" << a.row->value << ")";
 }
