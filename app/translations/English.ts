@@ -251,6 +251,65 @@
     </message>
 </context>
 <context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>2.4G switching</source>
+        <translation>2.4G switching</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Default layer</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN layer</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 layer</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Key Config</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>Lock keyboard</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Lock win</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>Power query</translation>
+    </message>
+    <message>
+        <source>Switch loop</source>
+        <translation>Switch loop</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>USB switching</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Unlock win</translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -267,6 +326,93 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>All light</source>
+        <translation>All light</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Bottom color changed</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Brightness +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Brightness -</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Close all</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Close back light</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Custom 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Custom 2</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Direction +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Direction -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Direction Loop</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Interaction light</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Into full color</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Keyboard Light</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>Light recording</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Overall light</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Speed +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Speed -</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>Stop back light</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Top color changed</translation>
     </message>
 </context>
 <context>
@@ -527,6 +673,61 @@
     <message>
         <source>No upgradeable devices found</source>
         <translation>No upgradeable devices found</translation>
+    </message>
+</context>
+<context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>All light</source>
+        <translation>All light</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Atmosphere Light</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Bottom color changed</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Brightness +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Brightness -</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Close side light</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Interaction light</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Into full color</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Overall light</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Speed +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Speed -</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Stop side light</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Top color changed</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,65 @@
     </message>
 </context>
 <context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>2.4G switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -266,6 +325,93 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -526,6 +672,61 @@
     </message>
     <message>
         <source>No upgradeable devices found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

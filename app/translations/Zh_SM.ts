@@ -251,6 +251,65 @@
     </message>
 </context>
 <context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>2.4G switching</source>
+        <translation>切换到2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>蓝牙1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>蓝牙2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>蓝牙3</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>默认层</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN层</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1层</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>按键配置</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>锁定键盘</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>锁定Win键</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>电量查询</translation>
+    </message>
+    <message>
+        <source>Switch loop</source>
+        <translation>循环切换</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>切换到USB</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>解锁Win键</translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -267,6 +326,93 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>All light</source>
+        <translation>全部灯效</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>切换底色</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>亮度 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>亮度 -</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>关闭背光</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>自定义1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>自定义2</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>方向 +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>方向 -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>方向循环</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>互动灯效</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>进入全彩</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>键盘灯</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>灯效录制</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>整体灯效</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>速度 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>速度 -</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>停止背光</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>切换顶色</translation>
     </message>
 </context>
 <context>
@@ -527,6 +673,61 @@
     <message>
         <source>No upgradeable devices found</source>
         <translation>未找到可升级的设备</translation>
+    </message>
+</context>
+<context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>All light</source>
+        <translation>全部灯效</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>氛围灯</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>切换底色</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>亮度 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>亮度 -</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>关闭侧灯</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>互动灯效</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>进入全彩</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>整体灯效</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>速度 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>速度 -</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>停止侧灯</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>切换顶色</translation>
     </message>
 </context>
 <context>
