@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Custom Light Item</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>The device is offline</source>
@@ -1215,6 +1226,18 @@
     <message>
         <source>Setting failed, the profile could not be written</source>
         <translation>Setting failed, the profile could not be written</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Custom light name can't be empty</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Modify custom light name failed</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Modify custom light name successful</translation>
     </message>
 </context>
 <context>

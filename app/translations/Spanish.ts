@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Custom Light Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>The device is offline</source>
@@ -1214,6 +1225,18 @@
     </message>
     <message>
         <source>Setting failed, the profile could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

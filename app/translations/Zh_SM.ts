@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>自定义灯效项</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>The device is offline</source>
@@ -1215,6 +1226,18 @@
     <message>
         <source>Setting failed, the profile could not be written</source>
         <translation>设置失败，无法写入配置文件</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>自定义灯效名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>修改自定义灯效名称失败</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>修改自定义灯效名称成功</translation>
     </message>
 </context>
 <context>
