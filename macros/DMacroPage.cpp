@@ -1,30 +1,137 @@
 #include "DMacroPage.h"
 
-#include "DDialogShell.h"
+#include "CbNotice.h"
+#include "DCatchKeyAndMouseItem.h"
+#include "DMacroListItem.h"
+#include "DMacroOperations.h"
+#include "DMacroPageForm.h"
+#include "DMacroQtDialogs.h"
+#include "DMacroRowList.h"
+#include "MacroPageImages.h"
+#include "MacroRecorder.h"
+#include "SeeThroughWindow.h"
+#include "SoftKeyboardLayout.h"
 
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
-#include <QKeyEvent>
+#include <QFrame>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstring>
 
-DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent) {
-    m_closeButton = DDialogShell::setUp(this, QSize(1050, 690));
+namespace {
 
-    DDataManager* data = DDataManager::getInstance();
-    connect(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream,
-            Qt::DirectConnection);
-    connect(data, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream,
-            Qt::DirectConnection);
-    QMetaObject::connectSlotsByName(this);
+QString text(const char* source) {
+    return QCoreApplication::translate("QObject", source);
 }
 
-DMacroPage::~DMacroPage() = default;
+// The record button: a rounded frame whose border is %1, and %2 while hovered.
+QString recordButtonSheet(const QString& border, const QString& hover) {
+    return QStringLiteral("QFrame#frame_Record{border-radius: 8px; border: 2px solid rgb(%1);}"
+                          "QFrame#frame_Record:hover{border: 2px solid rgb(%2);}")
+        .arg(border, 0, QLatin1Char(' '))
+        .arg(hover, 0, QLatin1Char(' '));
+}
+
+const QString kAccent = QStringLiteral("255,143,31");
+
+} // namespace
+
+DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm) {
+    MacroPageImages::ensureLoaded();
+    ui->setupUi(this);
+    ui->setCodeTexts();
+
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(1050, 690);
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(0, 0, 1050, 690), 12, 12);
+    SeeThroughWindow::fitToShape(this, panel);
+    ui->radioButton_Delay->hide();
+
+    m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(14);
+    m_qtDialogs = std::make_unique<DMacroQtDialogs>(this);
+    m_dialogs = m_qtDialogs.get();
+
+    m_macroListLayout = ui->verticalLayout_17;
+    m_eventListLayout = ui->verticalLayout_20;
+    m_rowList = new DMacroRowList(ui->scrollArea_2, m_macroListLayout, this);
+    connect(m_rowList, &DMacroRowList::sigRowBuilt, this, &DMacroPage::onMacroRowBuilt);
+    initDelayButtonGroup();
+
+    m_recordLabelFont = DDataManager::getInstance()->getFont(0);
+    m_recordLabelFont.setPointSize(13);
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(kAccent));
+    ui->label->setFont(m_recordLabelFont);
+    setRecordLook(false);
+
+    m_delayValidator = new QIntValidator(0, 65535, this);
+    ui->lineEdit_EnterDelayNum->setValidator(m_delayValidator);
+    ui->lineEdit_DelayNum->setValidator(m_delayValidator);
+    ui->lineEdit_DefaultDelayNum->setValidator(m_delayValidator);
+
+    ui->radioButton_RecordDelay->setChecked(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_Key);
+
+    ui->frame_Record->installEventFilter(this);
+    ui->frame_Record->setCursor(Qt::PointingHandCursor);
+    ui->lineEdit_EnterKey->installEventFilter(this);
+    ui->lineEdit_PressKey->installEventFilter(this);
+
+    DDataManager* data = DDataManager::getInstance();
+    connect(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this,
+            &DMacroPage::onKeyboardRecviveStream);
+    connect(data, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream);
+    // Until a soft keyboard has been built nobody has published the key tables; recording needs
+    // them, so the editor publishes the shipped layout's.
+    if (data->getVkToHidMap().isEmpty())
+        SoftKeyboardLayout::publishShipped(data);
+    m_keyNameMap = data->getKeyNameMap();
+    m_vkToHidMap = data->getVkToHidMap();
+    ui->lineEdit_EnterKey->setReadOnly(true);
+    ui->lineEdit_PressKey->setReadOnly(true);
+
+    connect(ui->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &DMacroPage::onScrollAreaValueChanged);
+    QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
+}
+
+DMacroPage::~DMacroPage() {
+    delete ui;
+}
+
+void DMacroPage::initDelayButtonGroup() {
+    m_delayGroup = new QButtonGroup(this);
+    m_delayGroup->setExclusive(true);
+    m_delayGroup->addButton(ui->radioButton_RecordDelay, 0);
+    m_delayGroup->addButton(ui->radioButton_NoDelay, 1);
+    m_delayGroup->addButton(ui->radioButton_DefaultDelay, 2);
+    ui->radioButton_InsertAfter->setChecked(true);
+    ui->radioButton_Key->setChecked(true);
+    ui->radioButton_MouseLeft->setChecked(true);
+}
 
 void DMacroPage::setMacroFilePath(const char* path) {
     m_macroFilePath.fill('\0');
-    if (path == nullptr) {
+    if (path == nullptr)
         return;
-    }
     const std::size_t length = strnlen(path, pathBufferSize);
     if (length >= pathBufferSize) {
         qWarning() << "---------- *** [Macro page] macro file path too long, refused *** ----------";
@@ -33,49 +140,664 @@ void DMacroPage::setMacroFilePath(const char* path) {
     std::memcpy(m_macroFilePath.data(), path, length);
 }
 
-void DMacroPage::onKeyboardRecviveStream(int, int, int, int) {
-    // Recording belongs to the full editor; nothing records while the hook is off.
+void DMacroPage::setDialogs(DMacroDialogs* dialogs) {
+    m_dialogs = dialogs ? dialogs : m_qtDialogs.get();
 }
 
-void DMacroPage::onMouseRecviveStream(int, WPARAM, LPARAM) {}
+DMacroOperations DMacroPage::operations() const {
+    DMacroOperations ops(QByteArray(m_macroFilePath.data()), DDataManager::getInstance()->getUserConfigDir());
+    ops.setDialogs(m_dialogs);
+    ops.setDesktopPath(m_strDesktopPath);
+    return ops;
+}
+
+void DMacroPage::toast(const QString& message) {
+    if (!message.isEmpty())
+        m_notice->showNoticeAt(message, rect().center());
+}
+
+QList<DCatchKeyAndMouseItem*> DMacroPage::eventRows() const {
+    QList<DCatchKeyAndMouseItem*> rows;
+    for (int i = 0; i < m_eventListLayout->count(); ++i)
+        if (auto* row = qobject_cast<DCatchKeyAndMouseItem*>(m_eventListLayout->itemAt(i)->widget()))
+            rows.append(row);
+    return rows;
+}
+
+// ---- macro list ------------------------------------------------------------------------------
+
+void DMacroPage::onLoadMacroList() {
+    loadMacroList();
+}
+
+void DMacroPage::loadMacroList() {
+    m_currentMacroItem = nullptr;
+    const QList<MacroNode> macros = operations().macros();
+    m_rowList->reset(macros);
+    if (m_rowList->rows().isEmpty()) {
+        m_currentMacroIndex.clear();
+        m_currentMacroName.clear();
+        showEvents({});
+        return;
+    }
+    DMacroListItem* first = m_rowList->rows().first();
+    m_currentMacroItem = first;
+    first->setSelected(true);
+    // The first row is already current: the selection below only reads its events.
+    m_selectFirstMacro = true;
+    onMacroItemMouseClicked(first->macroIndexText(), first->macroNameText());
+}
+
+void DMacroPage::onMacroRowBuilt(DMacroListItem* row) {
+    connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this,
+            &DMacroPage::onModifyMacroItemNameIsEmpty);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this,
+            &DMacroPage::onModifyMacroItemNameSuccess);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameFailed, this,
+            &DMacroPage::onModifyMacroItemNameFailed);
+    connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
+    connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+    row->setXmlPath(m_macroFilePath.data());
+}
+
+QList<DMacroListItem*> DMacroPage::macroItems() const {
+    return m_rowList->rows();
+}
+
+void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName) {
+    if (m_isRecording)
+        return;
+    DMacroListItem* row = nullptr;
+    if (m_selectFirstMacro && !m_rowList->rows().isEmpty()) {
+        row = m_rowList->rows().first();
+        m_selectFirstMacro = false;
+    } else {
+        row = qobject_cast<DMacroListItem*>(sender());
+    }
+    if (row != nullptr && row != m_currentMacroItem) {
+        // Only rows whose selection changes are restyled: the list may hold a thousand.
+        for (DMacroListItem* other : m_rowList->rows())
+            if (other != row && other->isSelected())
+                other->setSelected(false);
+        row->setSelected(true);
+        m_selectedEventIndex = 0;
+        m_currentMacroItem = row;
+    } else if (row != nullptr) {
+        row->setSelected(true);
+    }
+    m_currentMacroIndex = strMacroIndex;
+    m_currentMacroName = strMacroName;
+    std::list<keyOrMouseEventInfo> records;
+    const bool read = CDravikXML_SelectAllKeyOrMouseEvent(m_macroFilePath.data(),
+                                                          strMacroIndex.toLatin1().constData(), &records);
+    showEvents(read ? MacroEvent::fromRecords(records) : QList<MacroEvent>());
+}
+
+void DMacroPage::showEvents(const QList<MacroEvent>& events) {
+    endEventSelection();
+    clearEventList();
+    m_eventList = MacroEventList(events);
+    m_recordMacroListDownOperateNum = m_eventList.downCount();
+    m_totalDelay = m_eventList.totalDelay();
+    showTotalDelay();
+    if (events.isEmpty()) {
+        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+        return;
+    }
+    ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+    // Rows added to a hidden list are laid out once, when it shows again, not one by one.
+    QWidget* contents = ui->scrollAreaWidgetContents_3;
+    const bool wasVisible = contents->isVisible();
+    if (wasVisible)
+        contents->hide();
+    for (const MacroEvent& event : events)
+        insertEventItem(event, m_eventListLayout->count() - 1);
+    if (wasVisible)
+        contents->show();
+    ui->scrollArea_3->verticalScrollBar()->setValue(0);
+}
+
+void DMacroPage::clearEventList() {
+    // The rows go back to the pool, the spacer stays.
+    for (int i = m_eventListLayout->count() - 1; i >= 0; --i)
+        if (auto* row = qobject_cast<DCatchKeyAndMouseItem*>(m_eventListLayout->itemAt(i)->widget()))
+            releaseEventRow(row);
+    m_eventItemList.clear();
+}
+
+void DMacroPage::releaseEventRow(DCatchKeyAndMouseItem* row) {
+    m_eventListLayout->removeWidget(row);
+    m_eventItemList.removeOne(row);
+    row->hide();
+    m_eventRowPool.append(row);
+}
+
+DCatchKeyAndMouseItem* DMacroPage::insertEventItem(const MacroEvent& event, int layoutIndex) {
+    DCatchKeyAndMouseItem* row = nullptr;
+    if (!m_eventRowPool.isEmpty()) {
+        row = m_eventRowPool.takeLast();
+        row->reuse(event.markNum);
+    } else {
+        row = new DCatchKeyAndMouseItem(event.markNum, ui->scrollAreaWidgetContents_3);
+        connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this,
+                &DMacroPage::onKeyOrMouseEventClick);
+        connect(row, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
+        connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
+        connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this,
+                &DMacroPage::onDeleteKeyAndMouseEvent);
+    }
+    row->setData(event.delay, event.type, event.keyCode, event.codeName, event.operateExplain);
+    m_eventListLayout->insertWidget(layoutIndex, row);
+    row->show();
+    m_eventItemList.append(row);
+    return row;
+}
+
+DCatchKeyAndMouseItem* DMacroPage::rowAt(int layoutIndex) const {
+    QLayoutItem* item = m_eventListLayout->itemAt(layoutIndex);
+    return item ? qobject_cast<DCatchKeyAndMouseItem*>(item->widget()) : nullptr;
+}
+
+void DMacroPage::showTotalDelay() {
+    ui->label_TotalTime->setText(QString::number(m_totalDelay) + QStringLiteral(" MS"));
+}
+
+void DMacroPage::onScrollAreaValueChanged(int) {}
+
+// ---- list operations -------------------------------------------------------------------------
+
+void DMacroPage::on_pushButton_Add_clicked() {
+    const DMacroOperations::Result result = operations().add();
+    loadMacroList();
+    toast(operations().noticeText(result));
+}
+
+void DMacroPage::onDeleteMacro(QString strMacroIndex, QString) {
+    if (m_isRecording)
+        return;
+    auto* row = qobject_cast<DMacroListItem*>(sender());
+    if (row == nullptr)
+        return;
+    DMacroOperations ops = operations();
+    const DMacroOperations::Result result = ops.remove(strMacroIndex);
+    if (result != DMacroOperations::Result::Deleted) {
+        // The macro is still in the file, so its row stays.
+        toast(ops.noticeText(result));
+        return;
+    }
+    m_rowList->removeRow(row);
+    toast(ops.noticeText(result));
+    if (m_currentMacroIndex != strMacroIndex)
+        return;
+    m_currentMacroItem = nullptr;
+    const QList<MacroNode> remaining = ops.macros();
+    if (!remaining.isEmpty() && !m_rowList->rows().isEmpty()) {
+        m_selectFirstMacro = true;
+        onMacroItemMouseClicked(remaining.first().index, remaining.first().name);
+        return;
+    }
+    m_currentMacroIndex.clear();
+    m_currentMacroName.clear();
+    showEvents({});
+}
+
+void DMacroPage::onModifyMacroItemNameIsEmpty() {
+    toast(text(QT_TRANSLATE_NOOP("QObject", "Macro name can't be empty")));
+}
+
+void DMacroPage::onModifyMacroItemNameSuccess() {
+    // Later rewrites of the current macro must keep the name it has now.
+    if (auto* row = qobject_cast<DMacroListItem*>(sender()); row != nullptr && row == m_currentMacroItem)
+        m_currentMacroName = row->macroNameText();
+    toast(text(QT_TRANSLATE_NOOP("QObject", "Modify macro name successful")));
+}
+
+void DMacroPage::onModifyMacroItemNameFailed() {
+    toast(text(QT_TRANSLATE_NOOP("QObject", "Modify macro name failed")));
+}
+
+void DMacroPage::on_pushButton_Import_clicked() {
+    DMacroOperations ops = operations();
+    const DMacroOperations::Result result = ops.importMacro();
+    if (result == DMacroOperations::Result::Imported)
+        loadMacroList();
+    toast(ops.noticeText(result));
+}
+
+void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName) {
+    DMacroOperations ops = operations();
+    toast(ops.noticeText(ops.exportMacro(strMacroIndex, strMacroName)));
+}
+
+void DMacroPage::on_pushButton_ClearMacroLst_clicked() {
+    if (m_currentMacroName.isEmpty()) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Please select a macro first")));
+        return;
+    }
+    DMacroOperations ops = operations();
+    const DMacroOperations::Result result = ops.clear(m_currentMacroIndex);
+    if (result != DMacroOperations::Result::Cleared) {
+        toast(ops.noticeText(result));
+        return;
+    }
+    showEvents({});
+    toast(ops.noticeText(result));
+}
+
+// ---- recording -------------------------------------------------------------------------------
+
+MacroRecorder& DMacroPage::recorder() {
+    if (!m_recorder) {
+        m_recorder = std::make_unique<MacroRecorder>(m_keyNameMap, m_vkToHidMap);
+        if (m_recordClock)
+            m_recorder->setClock(m_recordClock);
+    }
+    return *m_recorder;
+}
+
+void DMacroPage::setRecordClock(std::function<qint64()> clock) {
+    m_recordClock = std::move(clock);
+    if (m_recorder)
+        m_recorder->setClock(m_recordClock);
+}
+
+void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag) {
+    qDebug() << "---------- *** [Macro key] ***" << keyCode << scCode << flag << hookFlag;
+    MacroRecorder& rec = recorder();
+    if (!m_isRecording)
+        rec.setMacroState(m_eventList.size(), m_recordMacroListDownOperateNum);
+    handleRecorderOutcome(int(rec.onKey(keyCode, scCode, flag, hookFlag)));
+}
+
+void DMacroPage::onMouseRecviveStream(int, WPARAM wParam, LPARAM) {
+    if (m_ignoreMouseEvents || !m_isRecording)
+        return;
+    handleRecorderOutcome(int(recorder().onMouse(int(wParam))));
+}
+
+void DMacroPage::handleRecorderOutcome(int outcome) {
+    MacroRecorder& rec = recorder();
+    switch (MacroRecorder::Outcome(outcome)) {
+    case MacroRecorder::Outcome::Recorded:
+        m_recordMacroListDownOperateNum = rec.downs();
+        appendRecordRow(rec.event());
+        break;
+    case MacroRecorder::Outcome::LimitReached:
+        toast(text(QT_TRANSLATE_NOOP("QObject", "The record of events has reached the limit")));
+        break;
+    case MacroRecorder::Outcome::Captured: {
+        m_capturedKeyName = rec.capturedName();
+        m_capturedKeyCode = rec.capturedCode();
+        qDebug() << "---------------------*** Insert/Modify charDefDec:" << m_capturedKeyCode
+                 << m_capturedKeyName;
+        QLineEdit* edit = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
+        edit->setMaxLength(qMax(1, m_capturedKeyName.size()));
+        edit->setText(m_capturedKeyName);
+        break;
+    }
+    case MacroRecorder::Outcome::UnknownKey:
+        qDebug() << "---------- *** [Macro key] no code in the key tables, skipped *** ----------";
+        break;
+    case MacroRecorder::Outcome::Ignored:
+        break;
+    }
+}
+
+void DMacroPage::appendRecordRow(const MacroEvent& event) {
+    m_totalDelay += event.delay;
+    showTotalDelay();
+    QScrollBar* bar = ui->scrollArea_3->verticalScrollBar();
+    const int target = bar->maximum() + 40;
+    insertEventItem(event, m_eventListLayout->count() - 1);
+    bar->setValue(target);
+}
+
+void DMacroPage::setRecordLook(bool recording) {
+    ui->frame_Record->setStyleSheet(
+        recordButtonSheet(recording ? kAccent : QStringLiteral("52, 52, 86"), kAccent));
+    ui->frame_RecordIco->setStyleSheet(
+        recording ? QStringLiteral("border-image:url(:/images/macro/recordSel.png);")
+                  : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
+    ui->label->setText(recording ? text(QT_TRANSLATE_NOOP("QObject", "Stop record"))
+                                 : text(QT_TRANSLATE_NOOP("QObject", "Start record")));
+}
+
+void DMacroPage::setPanelsEnabled(bool enabled) {
+    ui->frame_Right->setEnabled(enabled);
+    ui->frame_Center->setEnabled(enabled);
+    ui->frame_29->setEnabled(enabled);
+    ui->frame_34->setEnabled(enabled);
+}
 
 void DMacroPage::switchRecordStatus() {
     DDataManager* data = DDataManager::getInstance();
-    if (m_recording) {
-        data->ctrlMacroRecordHook(false);
-        m_recording = false;
+    if (!m_isRecording) {
+        if (m_currentMacroIndex.isEmpty())
+            return;
+        if (!data->ctrlMacroRecordHook(true)) {
+            // No global capture here (no X11 session, or another program holds the keyboard).
+            toast(text(QT_TRANSLATE_NOOP("QObject", "Macro recording could not start")));
+            return;
+        }
+        ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+        m_isRecording = true;
+        setRecordLook(true);
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Start record macro")));
+        const int mode = m_delayGroup->checkedId();
+        MacroRecorder& rec = recorder();
+        rec.setMacroState(m_eventList.size(), m_recordMacroListDownOperateNum);
+        rec.start(nextMarkNum(), MacroRecorder::DelayMode(mode < 0 ? 0 : mode),
+                  ui->lineEdit_DefaultDelayNum->text().toInt());
+        showTotalDelay();
+        setPanelsEnabled(false);
         return;
     }
-    m_recording = data->ctrlMacroRecordHook(true);
-    if (!m_recording) {
-        qWarning() << "---------- *** [Macro page] the recording hook could not be started *** ----------";
+    data->ctrlMacroRecordHook(false);
+    m_isRecording = false;
+    setRecordLook(false);
+    toast(text(QT_TRANSLATE_NOOP("QObject", "Stop record macro")));
+    saveRecordEvents(recorder().stop());
+    setPanelsEnabled(true);
+}
+
+void DMacroPage::saveRecordEvents(const QList<MacroEvent>& events) {
+    // The whole recording goes in one write, after the stored events; a failed write is said and
+    // the rows show what the file holds.
+    if (!events.isEmpty() &&
+        CDravikXML_AddKeyOrMouseEventItem(m_macroFilePath.data(), MacroEvent::toRecords(events),
+                                          m_currentMacroIndex.toLatin1().constData()) != 0)
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Save record macro failed")));
+    onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
+}
+
+bool DMacroPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->frame_Record) {
+        if (event->type() == QEvent::Enter)
+            m_ignoreMouseEvents = true;
+        else if (event->type() == QEvent::Leave)
+            m_ignoreMouseEvents = false;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            switchRecordStatus();
+    } else if ((watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) && !m_isRecording) {
+        // A key edit with focus captures the next key pressed anywhere. Recording owns the hook
+        // while it runs: the focus leaving an edit as the panels are disabled must not stop it.
+        if (event->type() == QEvent::FocusIn) {
+            qDebug() << "---------------- QEvent::FocusIn -------------------";
+            m_ignoreMouseEvents = true;
+            DDataManager::getInstance()->ctrlMacroRecordHook(true);
+        } else if (event->type() == QEvent::FocusOut) {
+            qDebug() << "---------------- QEvent::FocusOut -------------------";
+            DDataManager::getInstance()->ctrlMacroRecordHook(false);
+        }
     }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- event editing ---------------------------------------------------------------------------
+
+bool DMacroPage::storeEvents(const MacroEventList& next) {
+    if (CDravikXML_ReplaceMacro(m_macroFilePath.data(), m_currentMacroIndex.toLatin1().constData(), nullptr,
+                                MacroEvent::toRecords(next.events())) != 0)
+        return false;
+    m_eventList = next;
+    m_recordMacroListDownOperateNum = m_eventList.downCount();
+    m_totalDelay = m_eventList.totalDelay();
+    showTotalDelay();
+    return true;
+}
+
+void DMacroPage::endEventSelection() {
+    m_isEventSelected = false;
+    m_selectedEventItem = nullptr;
+}
+
+void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
+                                        QString operateExplain) {
+    auto* row = qobject_cast<DCatchKeyAndMouseItem*>(sender());
+    if (row == nullptr)
+        return;
+    ui->lineEdit_PressKey->clear();
+    m_selectedEventItem = row;
+    const bool down = operateExplain.contains(QLatin1String("down"));
+    m_selectedOperateExplain = down ? QStringLiteral("down") : QStringLiteral("up");
+    m_selectedUpFlag = down ? 0 : 1;
+    m_selectedMarkNum = row->getMarkNum();
+    m_selectedEventIndex = m_eventListLayout->indexOf(row);
+    ui->lineEdit_DelayNum->setText(delay);
+    const bool mouse = type.contains(QLatin1String("mouse"));
+    ui->stackedWidget_Property->setCurrentWidget(mouse ? ui->page_2 : ui->page_1);
+    (mouse ? ui->radioButton_MouseEvent : ui->radioButton_KeyboardEvent)->setChecked(true);
+    if (!mouse) {
+        ui->lineEdit_PressKey->setMaxLength(qMax(1, codeName.size()));
+        ui->lineEdit_PressKey->setText(codeName);
+    } else if (const MacroMouseButton* button = MacroMouseButton::ofMessage(keyCode.toInt())) {
+        QRadioButton* choice = button == &MacroMouseButton::left()     ? ui->radioButton_1left
+                               : button == &MacroMouseButton::middle() ? ui->radioButton_2center
+                                                                       : ui->radioButton_3right;
+        choice->setChecked(true);
+    }
+    m_isEventSelected = true;
+    for (DCatchKeyAndMouseItem* other : m_eventItemList)
+        other->setHighlight(other->getMarkNum() == m_selectedMarkNum &&
+                            other->getOperateExplain() != operateExplain);
+    row->setHighlight(true);
+    for (DCatchKeyAndMouseItem* other : m_eventItemList)
+        if (other->getMarkNum() == m_selectedMarkNum && other->getOperateExplain() == operateExplain)
+            other->setCurrentHighlight(true);
+}
+
+void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain) {
+    for (DCatchKeyAndMouseItem* row : m_eventItemList)
+        if (row->getMarkNum() == selectMark && row->getOperateExplain() != selectOperateExplain) {
+            row->setHighlight(true);
+            return;
+        }
+}
+
+void DMacroPage::onMouseLeave(QString selectMark, QString selectOperateExplain) {
+    for (DCatchKeyAndMouseItem* row : m_eventItemList)
+        if (row->getMarkNum() == selectMark && row->getOperateExplain() != selectOperateExplain) {
+            row->setHighlight(false);
+            return;
+        }
+}
+
+void DMacroPage::onDeleteKeyAndMouseEvent() {
+    auto* row = qobject_cast<DCatchKeyAndMouseItem*>(sender());
+    const int index = row ? m_eventListLayout->indexOf(row) : -1;
+    if (index < 0 || index >= m_eventList.size())
+        return;
+    const int partner = m_eventList.partnerOf(index);
+    MacroEventList next = m_eventList;
+    next.removePress(index);
+    if (!storeEvents(next)) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Delete failed")));
+        return;
+    }
+    QList<DCatchKeyAndMouseItem*> going{row};
+    if (partner >= 0)
+        going.append(rowAt(partner));
+    // The sending row is still on the stack: it goes back to the pool, it is not deleted.
+    for (DCatchKeyAndMouseItem* gone : going)
+        releaseEventRow(gone);
+    endEventSelection();
+    if (m_eventList.size() == 0)
+        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+}
+
+void DMacroPage::on_radioButton_Key_clicked() {
+    ui->stackedWidget->setCurrentWidget(ui->page_Key);
+}
+
+void DMacroPage::on_radioButton_Mouse_clicked() {
+    ui->stackedWidget->setCurrentWidget(ui->page_Mouse);
+}
+
+void DMacroPage::on_radioButton_KeyboardEvent_clicked() {
+    ui->lineEdit_PressKey->clear();
+    ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
+}
+
+void DMacroPage::on_radioButton_MouseEvent_clicked() {
+    ui->radioButton_1left->setChecked(true);
+    ui->stackedWidget_Property->setCurrentWidget(ui->page_2);
+}
+
+void DMacroPage::on_pushButton_InsertMacro_clicked() {
+    if (!m_isEventSelected) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Please select a specific location first")));
+        return;
+    }
+    const bool key = ui->radioButton_Key->isChecked();
+    if (key && m_capturedKeyName.isEmpty()) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Please enter a key")));
+        return;
+    }
+    // A press takes two rows; one that would pass the limit is refused.
+    if (m_eventList.size() + 2 > MacroEventList::maxRows) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "The record of events has reached the limit")));
+        return;
+    }
+    const QString mark = QString::number(nextMarkNum());
+    qDebug() << "----------------------------------------- markNum:" << mark;
+    MacroEvent down{
+        mark, 0, QStringLiteral("key"), m_capturedKeyCode, m_capturedKeyName, QStringLiteral("down")};
+    MacroEvent up = down;
+    up.operateExplain = QStringLiteral("up");
+    if (!key) {
+        const MacroMouseButton& button = ui->radioButton_MouseCenter->isChecked() ? MacroMouseButton::middle()
+                                         : ui->radioButton_MouseRight->isChecked() ? MacroMouseButton::right()
+                                                                                   : MacroMouseButton::left();
+        down.type = up.type = QStringLiteral("mouse");
+        down.codeName = up.codeName = QString::fromLatin1(button.name);
+        down.keyCode = button.downCode;
+        up.keyCode = button.upCode;
+    }
+    const bool after = ui->radioButton_InsertAfter->isChecked();
+    MacroEventList next = m_eventList;
+    int at = 0;
+    if (!next.insertPress(m_selectedEventIndex, after, down, up, &at) || !storeEvents(next)) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Insert failed")));
+        return;
+    }
+    insertEventItem(down, at);
+    insertEventItem(up, at + 1);
+    if (!after)
+        m_selectedEventIndex += 2;
+    toast(text(QT_TRANSLATE_NOOP("QObject", "Insert successful")));
+}
+
+void DMacroPage::on_pushButton_ModifyMacro_clicked() {
+    if (!m_isEventSelected || m_selectedEventIndex >= m_eventList.size()) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Please select a specific location first")));
+        return;
+    }
+    const QString keyText = ui->lineEdit_PressKey->text();
+    const bool key = ui->radioButton_KeyboardEvent->isChecked();
+    if (key && keyText.isEmpty()) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Please enter a key")));
+        return;
+    }
+    const MacroEvent& selected = m_eventList.at(m_selectedEventIndex);
+    MacroEvent changed = selected;
+    // An empty delay is no delay.
+    changed.delay = ui->lineEdit_DelayNum->text().toInt();
+    if (key) {
+        changed.type = QStringLiteral("key");
+        if (keyText != selected.codeName || !selected.type.contains(QLatin1String("key"))) {
+            changed.keyCode = m_capturedKeyCode;
+            changed.codeName = keyText;
+        }
+        if (changed.keyCode < 0) {
+            toast(text(QT_TRANSLATE_NOOP("QObject", "Please enter a key")));
+            return;
+        }
+    } else {
+        const MacroMouseButton& button = ui->radioButton_2center->isChecked()  ? MacroMouseButton::middle()
+                                         : ui->radioButton_3right->isChecked() ? MacroMouseButton::right()
+                                                                               : MacroMouseButton::left();
+        changed.type = QStringLiteral("mouse");
+        changed.keyCode = m_selectedUpFlag == 0 ? button.downCode : button.upCode;
+        changed.codeName = QString::fromLatin1(button.name);
+    }
+    const int partner = m_eventList.partnerOf(m_selectedEventIndex);
+    MacroEventList next = m_eventList;
+    next.modify(m_selectedEventIndex, changed);
+    if (!storeEvents(next)) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Modify failed")));
+        return;
+    }
+    for (int index : {m_selectedEventIndex, partner}) {
+        if (index < 0)
+            continue;
+        const MacroEvent& e = m_eventList.at(index);
+        rowAt(index)->setData(e.delay, e.type, e.keyCode, e.codeName, e.operateExplain);
+    }
+    toast(text(QT_TRANSLATE_NOOP("QObject", "Modify successful")));
+}
+
+void DMacroPage::on_pushButton_MoveUp_clicked() {
+    moveSelected(true);
+}
+
+void DMacroPage::on_pushButton_MoveDown_clicked() {
+    moveSelected(false);
+}
+
+void DMacroPage::moveSelected(bool up) {
+    if (!m_isEventSelected) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Please select a specific location first")));
+        return;
+    }
+    MacroEventList next = m_eventList;
+    const int to = next.move(m_selectedEventIndex, up);
+    if (to < 0)
+        return;
+    if (!storeEvents(next)) {
+        toast(text(QT_TRANSLATE_NOOP("QObject", "Move failed")));
+        return;
+    }
+    DCatchKeyAndMouseItem* row = rowAt(m_selectedEventIndex);
+    m_eventListLayout->removeWidget(row);
+    m_eventListLayout->insertWidget(to, row);
+    m_selectedEventIndex = to;
+}
+
+// ---- window ----------------------------------------------------------------------------------
+
+void DMacroPage::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int tenth = contentsRect().width() / 10;
+    ui->frame_Left->setMaximumWidth(3 * tenth);
+    ui->frame_Center->setMaximumWidth(4 * tenth);
+    ui->frame_Right->setMaximumWidth(3 * tenth);
+}
+
+void DMacroPage::closeEvent(QCloseEvent* event) {
+    qDebug() << "------------------------- *** closeEvent *** -------------------------";
+    QDialog::closeEvent(event);
+}
+
+void DMacroPage::reject() {
+    closeEditor();
 }
 
 void DMacroPage::on_pushButton_Close_clicked() {
     closeEditor();
 }
 
-void DMacroPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        closeEditor();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void DMacroPage::closeEditor() {
-    if (m_closing) {
+    if (m_closing)
         return;
-    }
     m_closing = true;
-    // The hook goes off before anyone hears that the editor closed.
+    // The hook goes off before anyone hears that the editor closed; a recording not yet stored is
+    // dropped.
     DDataManager::getInstance()->ctrlMacroRecordHook(false);
-    m_recording = false;
+    m_isRecording = false;
+    if (m_recorder)
+        m_recorder->stop();
     emit sigMacroPageClose();
-    close();
-}
-
-void DMacroPage::paintEvent(QPaintEvent*) {
-    DDialogShell::paintPanel(this);
+    // The dialog's own reject hides it and, as it deletes itself on close, deletes it.
+    QDialog::reject();
 }

@@ -1,18 +1,37 @@
+// The macro editor: a frameless tool window the main window opens over a dimming overlay and that
+// deletes itself when closed. Left, the macros of the macro file (add, import, and per row export,
+// delete and rename); centre, the events of the current macro with their delays and total; right,
+// the Insert Event and Property panels. Every change is written to the macro file at once through
+// DMacroOperations; the editor only wires the form to it and shows each result as a toast.
 #pragma once
 
 #include "DDataManager.h"
+#include "MacroEvent.h"
+#include "MacroEventList.h"
 
 #include <QDialog>
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QString>
 
 #include <array>
+#include <functional>
+#include <list>
+#include <memory>
 
-class QKeyEvent;
-class QPaintEvent;
-class QPushButton;
+class CbNotice;
+class DCatchKeyAndMouseItem;
+class DMacroDialogs;
+class DMacroListItem;
+class DMacroOperations;
+class DMacroPageForm;
+class DMacroRowList;
+class MacroRecorder;
+class QButtonGroup;
+class QIntValidator;
+class QVBoxLayout;
 
-// The macro editor: a frameless tool window of its own size that the main window opens over a
-// dimming overlay and that deletes itself when closed. Its close signal comes after the macro
-// recording hook has been switched off.
 class DMacroPage : public QDialog {
     Q_OBJECT
 
@@ -26,8 +45,33 @@ public:
     // log line and leaves the editor without a file. Called before the editor is shown.
     void setMacroFilePath(const char* path);
     const char* macroFilePath() const { return m_macroFilePath.data(); }
-    // Whether the recording hook is on for this editor.
-    bool isRecording() const { return m_recording; }
+    // Replaces the Qt file dialogs and questions (tests); not owned, may be null for the Qt ones.
+    void setDialogs(DMacroDialogs* dialogs);
+
+    // Read-only views for tests.
+    bool isRecording() const { return m_isRecording; }
+    DMacroPageForm* form() const { return ui; }
+    CbNotice* notice() const { return m_notice; }
+    QList<DMacroListItem*> macroItems() const;
+    DMacroListItem* currentMacroItem() const { return m_currentMacroItem; }
+    QString currentMacroIndex() const { return m_currentMacroIndex; }
+    QString currentMacroName() const { return m_currentMacroName; }
+    // The event rows in display order.
+    QList<DCatchKeyAndMouseItem*> eventRows() const;
+    int totalDelay() const { return m_totalDelay; }
+    // The shown events, in the order they are stored.
+    const MacroEventList& shownEvents() const { return m_eventList; }
+    bool isEventSelected() const { return m_isEventSelected; }
+    int selectedEventIndex() const { return m_selectedEventIndex; }
+    QString capturedKeyName() const { return m_capturedKeyName; }
+    int capturedKeyCode() const { return m_capturedKeyCode; }
+    // The recorder's clock (tests); milliseconds of a monotonic clock.
+    void setRecordClock(std::function<qint64()> clock);
+    // The highest mark of the current macro plus one, 0 for a macro without events.
+    int nextMarkNum() const { return m_eventList.nextMark(); }
+
+    void loadMacroList();
+    void clearEventList();
 
 signals:
     void sigMacroPageClose();
@@ -35,20 +79,99 @@ signals:
 public slots:
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
     void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
-    // Starts recording when it is off, stops it when it is on. The hook is switched through the
-    // data object, whose answer decides: a hook that cannot be installed leaves recording off.
+    void onScrollAreaValueChanged(int value);
+    void onLoadMacroList();
+    void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+    void onModifyMacroItemNameIsEmpty();
+    void onModifyMacroItemNameSuccess();
+    void onModifyMacroItemNameFailed();
+    void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void onDeleteMacro(QString strMacroIndex, QString strMacroName);
+    void onMacroRowBuilt(DMacroListItem* row);
+    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
+                                QString operateExplain);
+    void onMouseEnter(QString selectMark, QString selectOperateExplain);
+    void onMouseLeave(QString selectMark, QString selectOperateExplain);
+    void onDeleteKeyAndMouseEvent();
+    // Starts recording when it is off, stops it when it is on.
     void switchRecordStatus();
     void on_pushButton_Close_clicked();
+    void on_radioButton_Key_clicked();
+    void on_radioButton_Mouse_clicked();
+    void on_pushButton_InsertMacro_clicked();
+    void on_radioButton_KeyboardEvent_clicked();
+    void on_radioButton_MouseEvent_clicked();
+    void on_pushButton_ModifyMacro_clicked();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_ClearMacroLst_clicked();
+    void on_pushButton_MoveUp_clicked();
+    void on_pushButton_MoveDown_clicked();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
+    void setCodeTexts();
+    void initDelayButtonGroup();
+    DMacroOperations operations() const;
+    void toast(const QString& text);
+    DCatchKeyAndMouseItem* insertEventItem(const MacroEvent& event, int layoutIndex);
+    DCatchKeyAndMouseItem* rowAt(int layoutIndex) const;
+    void releaseEventRow(DCatchKeyAndMouseItem* row);
+    void showEvents(const QList<MacroEvent>& events);
+    // Writes the macro whole in one store call and, when that worked, makes it the shown list.
+    bool storeEvents(const MacroEventList& next);
+    void handleRecorderOutcome(int outcome);
+    void appendRecordRow(const MacroEvent& event);
+    void saveRecordEvents(const QList<MacroEvent>& events);
+    void endEventSelection();
+    void moveSelected(bool up);
+    MacroRecorder& recorder();
+    void showTotalDelay();
+    void setRecordLook(bool recording);
+    void setPanelsEnabled(bool enabled);
     void closeEditor();
 
+    DMacroPageForm* ui = nullptr;
+    QString m_strDesktopPath;
     std::array<char, pathBufferSize> m_macroFilePath{};
-    QPushButton* m_closeButton = nullptr;
+    QVBoxLayout* m_macroListLayout = nullptr;
+    QVBoxLayout* m_eventListLayout = nullptr;
+    CbNotice* m_notice = nullptr;
+    QMap<int, QString> m_keyNameMap;
+    QMap<int, int> m_vkToHidMap;
+    QFont m_recordLabelFont;
+    DMacroListItem* m_currentMacroItem = nullptr;
+    DMacroRowList* m_rowList = nullptr;
+    bool m_isRecording = false;
+    bool m_ignoreMouseEvents = false;
+    int m_recordMacroListDownOperateNum = 0;
+    QList<DCatchKeyAndMouseItem*> m_eventItemList;
+    // Event rows not shown now, kept for the next macro shown.
+    QList<DCatchKeyAndMouseItem*> m_eventRowPool;
+    int m_totalDelay = 0;
+    bool m_selectFirstMacro = false;
+    bool m_isEventSelected = false;
+    DCatchKeyAndMouseItem* m_selectedEventItem = nullptr;
+    QString m_selectedMarkNum;
+    QString m_selectedOperateExplain;
+    int m_selectedUpFlag = 0;
+    int m_selectedEventIndex = 0;
+    QString m_capturedKeyName;
+    int m_capturedKeyCode = -1;
+    MacroEventList m_eventList;
+    std::unique_ptr<MacroRecorder> m_recorder;
+    std::function<qint64()> m_recordClock;
+    QString m_currentMacroIndex;
+    QString m_currentMacroName;
+
+    QButtonGroup* m_delayGroup = nullptr;
+    QIntValidator* m_delayValidator = nullptr;
+    std::unique_ptr<DMacroDialogs> m_qtDialogs;
+    DMacroDialogs* m_dialogs = nullptr;
     bool m_closing = false;
-    bool m_recording = false;
 };

@@ -374,10 +374,14 @@ TEST_F(MainWidgetTest, SettingsDialogOverItsOverlayGoesWithIt) {
 TEST_F(MainWidgetTest, MacroEditorGetsThePathAndSwitchesTheHookOffBeforeItCloses) {
     DMainWidget window;
     window.show();
+    // Recording needs a current macro, which the editor selects once its list is in.
+    ASSERT_EQ(CDravikXML_CreateMacroXmlParentNode(window.macroFilePath(), "1", "Macro1"), 0);
     window.onShowMacroPage();
     DMacroPage* page = window.macroPage();
     ASSERT_NE(page, nullptr);
     EXPECT_STREQ(page->macroFilePath(), window.macroFilePath());
+    QTest::qWait(300);
+    ASSERT_EQ(page->currentMacroIndex(), QStringLiteral("1"));
     EXPECT_EQ(page->size(), QSize(1050, 690));
     EXPECT_TRUE(page->isVisible());
     QPointer<QWidget> overlay = window.overlay();

@@ -395,3 +395,8 @@ int CDravikXML_UpdateEventItem(const char* M, const char* MI, const char* mark, 
                                keyOrMouseEventInfo event);
 int CDravikXML_MacroEventItemUpOrDownOperate(const char* M, const char* MI, const char* mark, int up,
                                              int flag);
+// Our own call: writes macro MI whole in one store write, so a failure leaves the stored macro as it
+// was. The macro is created when missing; its events become the list, in list order. name null keeps
+// the stored name (a new macro is named "Macro<MI>").
+int CDravikXML_ReplaceMacro(const char* M, const char* MI, const char* name,
+                            std::list<keyOrMouseEventInfo> events);

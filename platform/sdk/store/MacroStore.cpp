@@ -169,4 +169,38 @@ int MacroStore::moveEvent(const char* macroIndex, const char* mark, int up, int 
     return commit();
 }
 
+int MacroStore::replace(const char* macroIndex, const char* name,
+                        const std::list<keyOrMouseEventInfo>& events) {
+    int mi;
+    if (!parseStrictInt(macroIndex, mi) || mi <= 0)
+        return -1;
+    doc_ = StoreDocument::open(path_);
+    if (!doc_)
+        return -1;
+    pugi::xml_node m = findIndexed(doc_->root(), kMacro, "index", mi);
+    std::string keptName = name ? attributeText(name) : "Macro" + std::to_string(mi);
+    if (m) {
+        if (!name && m.attribute("name"))
+            keptName = m.attribute("name").value();
+        // Duplicates of the index, as a hand-edited file may hold, go with the old events.
+        for (pugi::xml_node extra = m.next_sibling(kMacro); extra;) {
+            pugi::xml_node next = extra.next_sibling(kMacro);
+            int v;
+            if (attributeInt(extra, "index", v) && v == mi)
+                doc_->root().remove_child(extra);
+            extra = next;
+        }
+        while (pugi::xml_node child = m.first_child())
+            m.remove_child(child);
+        m.remove_attributes();
+    } else {
+        m = insertSorted(doc_->root(), kMacro, "index", mi);
+    }
+    m.append_attribute("index") = mi;
+    m.append_attribute("name") = keptName.c_str();
+    for (const auto& e : events)
+        appendEvent(m, e);
+    return commit();
+}
+
 } // namespace dravik

@@ -26,6 +26,7 @@ public:
     int deleteEvents(const char* macroIndex, const char* mark);
     int updateEvent(const char* macroIndex, const char* mark, int flag, const keyOrMouseEventInfo& event);
     int moveEvent(const char* macroIndex, const char* mark, int up, int flag);
+    int replace(const char* macroIndex, const char* name, const std::list<keyOrMouseEventInfo>& events);
 
 private:
     pugi::xml_node macro(const char* macroIndex);

@@ -309,3 +309,8 @@ int CDravikXML_MacroEventItemUpOrDownOperate(const char* M, const char* MI, cons
                                              int flag) {
     return withMacros(M, -1, [&](MacroStore& s) { return s.moveEvent(MI, mark, up, flag); });
 }
+
+int CDravikXML_ReplaceMacro(const char* M, const char* MI, const char* name,
+                            std::list<keyOrMouseEventInfo> events) {
+    return withMacros(M, -1, [&](MacroStore& s) { return s.replace(MI, name, events); });
+}

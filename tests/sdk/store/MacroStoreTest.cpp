@@ -188,3 +188,44 @@ TEST_F(MacroStoreTest, RenameGivesANameToAMacroThatHadNone) {
         EXPECT_EQ(nodes[std::stoi(index) - 1].second, "Named") << "reported true, so it must be stored";
     }
 }
+
+TEST_F(MacroStoreTest, ReplaceWritesAWholeMacroInOneGo) {
+    std::string m = makeMacroFile("appMacro.xml", {1, 5});
+    ASSERT_EQ(CDravikXML_AddKeyOrMouseEventItem(m.c_str(), pressAndRelease({1, 2}), "5"), 0);
+    ASSERT_TRUE(CDravikXML_ModifyMacroNodeName(m.c_str(), "5", "Jump"));
+
+    // The events become the list; a null name keeps the stored one.
+    ASSERT_EQ(CDravikXML_ReplaceMacro(m.c_str(), "5", nullptr, pressAndRelease({7})), 0);
+    EXPECT_EQ(eventsOf(m, "5"), (Summary{"7:down", "7:up"}));
+    // No events: the macro stays, empty, under its name.
+    ASSERT_EQ(CDravikXML_ReplaceMacro(m.c_str(), "5", nullptr, {}), 0);
+    dravik::StoreDocument::clearCache();
+    EXPECT_EQ(macroNodes(m), (std::vector<macroNodeInfo>{{"1", "Macro1"}, {"5", "Jump"}}));
+    EXPECT_TRUE(eventsOf(m, "5").empty());
+
+    // A missing macro is created in index order, named as given or after its index.
+    ASSERT_EQ(CDravikXML_ReplaceMacro(m.c_str(), "3", "Dash", pressAndRelease({1})), 0);
+    ASSERT_EQ(CDravikXML_ReplaceMacro(m.c_str(), "9", nullptr, {}), 0);
+    dravik::StoreDocument::clearCache();
+    EXPECT_EQ(macroNodes(m),
+              (std::vector<macroNodeInfo>{{"1", "Macro1"}, {"3", "Dash"}, {"5", "Jump"}, {"9", "Macro9"}}));
+    EXPECT_EQ(eventsOf(m, "3"), (Summary{"1:down", "1:up"}));
+
+    for (const char* bad : {"", "0", "x", "-2"})
+        EXPECT_EQ(CDravikXML_ReplaceMacro(m.c_str(), bad, "Bad", {}), -1) << '"' << bad << '"';
+    EXPECT_EQ(CDravikXML_ReplaceMacro(path("missing.xml").c_str(), "1", nullptr, {}), -1);
+}
+
+TEST_F(MacroStoreTest, ReplaceMergesDuplicatesOfTheIndex) {
+    const std::string m = path("dup.xml");
+    writeFile(m, R"(<?xml version="1.0" encoding="UTF-8"?>
+<dravikStore version="1">
+  <macro index="2" name="First"><event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/></macro>
+  <macro index="2" name="Second"/>
+</dravikStore>
+)");
+    ASSERT_EQ(CDravikXML_ReplaceMacro(m.c_str(), "2", nullptr, pressAndRelease({3})), 0);
+    dravik::StoreDocument::clearCache();
+    EXPECT_EQ(macroNodes(m), (std::vector<macroNodeInfo>{{"2", "First"}}));
+    EXPECT_EQ(eventsOf(m, "2"), (Summary{"3:down", "3:up"}));
+}

@@ -106,6 +106,8 @@ std::vector<Write> everyWrite() {
         {"update event", [ev](const char* p) { return CDravikXML_UpdateEventItem(p, "1", "1", 0, ev) == 0; }},
         {"move event",
          [](const char* p) { return CDravikXML_MacroEventItemUpOrDownOperate(p, "1", "2", 1, 0) == 0; }},
+        {"replace macro",
+         [ev](const char* p) { return CDravikXML_ReplaceMacro(p, "1", nullptr, {ev}) == 0; }},
         {"import",
          [](const char* p) {
              std::string self(p);

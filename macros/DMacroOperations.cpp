@@ -1,0 +1,194 @@
+#include "DMacroOperations.h"
+
+#include "DMacroDialogs.h"
+#include "MacroExportTarget.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace {
+
+QString text(const char* source) {
+    return QCoreApplication::translate("QObject", source);
+}
+
+QString verdictText(MacroImportCheck::Verdict verdict) {
+    using V = MacroImportCheck::Verdict;
+    switch (verdict) {
+    case V::PathTooLong:
+        return text(QT_TRANSLATE_NOOP("QObject", "The file path is too long"));
+    case V::TooLarge:
+        return text(QT_TRANSLATE_NOOP("QObject", "The file is too large"));
+    case V::NotAMacroFile:
+        return text(QT_TRANSLATE_NOOP("QObject", "The file is not a macro file"));
+    case V::NoMacro:
+        return text(QT_TRANSLATE_NOOP("QObject", "The file holds no macro"));
+    case V::TooManyEvents:
+        return text(QT_TRANSLATE_NOOP("QObject", "The macro holds more than 40 events"));
+    case V::BadEvent:
+        return text(QT_TRANSLATE_NOOP("QObject", "The macro holds a damaged event"));
+    case V::UnknownCode:
+        return text(QT_TRANSLATE_NOOP("QObject", "The macro holds a key or button the keyboard cannot play"));
+    case V::UnpairedEvent:
+        return text(QT_TRANSLATE_NOOP("QObject", "The macro holds a press without its release"));
+    case V::Ok:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+DMacroOperations::DMacroOperations(QByteArray macroFile, QString userConfigDir)
+    : m_macroFile(std::move(macroFile)), m_userConfigDir(std::move(userConfigDir)) {}
+
+int DMacroOperations::firstFreeIndex(const QList<int>& ascending) {
+    if (ascending.isEmpty() || ascending.first() != 1)
+        return 1;
+    for (int i = 1; i < ascending.size(); ++i)
+        if (ascending[i] - ascending[i - 1] > 1)
+            return ascending[i - 1] + 1;
+    return ascending.last() + 1;
+}
+
+int DMacroOperations::indexAfterLast(const QList<int>& ascending) {
+    return ascending.isEmpty() ? 1 : ascending.last() + 1;
+}
+
+QString DMacroOperations::cappedName(const QString& name) {
+    QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= maxNameBytes)
+        return name;
+    int n = maxNameBytes;
+    while (n > 0 && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80)
+        --n;
+    return QString::fromUtf8(bytes.left(n));
+}
+
+QList<MacroNode> DMacroOperations::macros() const {
+    std::vector<macroNodeInfo> nodes;
+    QList<MacroNode> out;
+    if (CDravikXML_SelectMacroAllNodes(m_macroFile.constData(), &nodes) != 0)
+        return out;
+    out.reserve(int(nodes.size()));
+    for (const macroNodeInfo& node : nodes)
+        out.append({QString::fromUtf8(node.first.c_str()), QString::fromUtf8(node.second.c_str())});
+    return out;
+}
+
+QList<int> DMacroOperations::indices() const {
+    QList<int> out;
+    for (const MacroNode& node : macros())
+        out.append(node.index.toInt());
+    return out;
+}
+
+DMacroOperations::Result DMacroOperations::add(QString* createdIndex) {
+    const int index = firstFreeIndex(indices());
+    const QByteArray indexText = QByteArray::number(index);
+    const QByteArray name = "Macro" + indexText;
+    if (CDravikXML_CreateMacroXmlParentNode(m_macroFile.constData(), indexText.constData(),
+                                            name.constData()) != 0)
+        return Result::AddFailed;
+    if (createdIndex)
+        *createdIndex = QString::fromLatin1(indexText);
+    return Result::Added;
+}
+
+DMacroOperations::Result DMacroOperations::remove(const QString& index) {
+    return CDravikXML_DeleteMacroNode(m_macroFile.constData(), index.toLatin1().constData()) == 0
+               ? Result::Deleted
+               : Result::DeleteFailed;
+}
+
+DMacroOperations::Result DMacroOperations::clear(const QString& index) {
+    // One write that keeps the name the store holds: a rename made since the macro was selected
+    // must survive, and a failed write must leave the events where they were.
+    return CDravikXML_ReplaceMacro(m_macroFile.constData(), index.toLatin1().constData(), nullptr, {}) == 0
+               ? Result::Cleared
+               : Result::ClearFailed;
+}
+
+DMacroOperations::Result DMacroOperations::importMacro(QString* createdIndex) {
+    const QString file = m_dialogs ? m_dialogs->importFile(m_desktopPath) : QString();
+    if (file.isEmpty())
+        return Result::ImportCancelled;
+    const MacroImportCheck::Result read = MacroImportCheck::readLastMacro(file);
+    m_importVerdict = read.verdict;
+    if (read.verdict != MacroImportCheck::Verdict::Ok) {
+        qDebug() << "---------- *** [Macro import] refused *** ----------" << file
+                 << verdictText(read.verdict);
+        return Result::ImportRefused;
+    }
+    const QByteArray indexText = QByteArray::number(indexAfterLast(indices()));
+    const QByteArray name = "Macro" + indexText;
+    if (CDravikXML_ReplaceMacro(m_macroFile.constData(), indexText.constData(), name.constData(),
+                                MacroEvent::toRecords(read.events)) != 0)
+        return Result::ImportFailed;
+    if (createdIndex)
+        *createdIndex = QString::fromLatin1(indexText);
+    return Result::Imported;
+}
+
+DMacroOperations::Result DMacroOperations::exportMacro(const QString& index, const QString& name) {
+    const QString folder = m_dialogs ? m_dialogs->exportDirectory(m_desktopPath) : QString();
+    if (folder.isEmpty())
+        return Result::ExportNoFolder;
+    const QString target = MacroExportTarget::pathFor(folder, name);
+    const MacroExportTarget::Verdict verdict =
+        MacroExportTarget::check(target, m_userConfigDir, QString::fromLocal8Bit(m_macroFile));
+    if (verdict != MacroExportTarget::Verdict::Ok) {
+        qDebug() << "---------- *** [Macro export] target refused *** ----------" << target;
+        return Result::ExportFailed;
+    }
+    if (QFileInfo::exists(target) && !(m_dialogs && m_dialogs->confirmReplace(target)))
+        return Result::ExportCancelled;
+    const QByteArray indexText = index.toLatin1();
+    std::list<keyOrMouseEventInfo> records;
+    if (!CDravikXML_SelectAllKeyOrMouseEvent(m_macroFile.constData(), indexText.constData(), &records))
+        return Result::ExportFailed;
+    const QByteArray local = target.toLocal8Bit();
+    const QByteArray exportedName = "Macro" + indexText;
+    if (CDravikXML_CreateXMLFile(local.constData()) != 0 ||
+        CDravikXML_ReplaceMacro(local.constData(), indexText.constData(), exportedName.constData(),
+                                records) != 0)
+        return Result::ExportFailed;
+    return Result::Exported;
+}
+
+QString DMacroOperations::noticeText(Result result) const {
+    switch (result) {
+    case Result::Added:
+        return text(QT_TRANSLATE_NOOP("QObject", "Add macro successful"));
+    case Result::AddFailed:
+        return text(QT_TRANSLATE_NOOP("QObject", "Add macro failed"));
+    case Result::Deleted:
+        return text(QT_TRANSLATE_NOOP("QObject", "Delete macro successful"));
+    case Result::DeleteFailed:
+        return text(QT_TRANSLATE_NOOP("QObject", "Delete macro failed"));
+    case Result::Cleared:
+        return text(QT_TRANSLATE_NOOP("QObject", "Clear record macro successful"));
+    case Result::ClearFailed:
+        return text(QT_TRANSLATE_NOOP("QObject", "Clear record macro failed"));
+    case Result::Imported:
+        return text(QT_TRANSLATE_NOOP("QObject", "Import macro successful"));
+    case Result::ImportRefused:
+        return text(QT_TRANSLATE_NOOP("QObject", "Import macro failed: %1"))
+            .arg(verdictText(m_importVerdict));
+    case Result::ImportFailed:
+        return text(QT_TRANSLATE_NOOP("QObject", "Import macro failed"));
+    case Result::Exported:
+        return text(QT_TRANSLATE_NOOP("QObject", "Export macro successful"));
+    case Result::ExportFailed:
+        return text(QT_TRANSLATE_NOOP("QObject", "Export macro failed"));
+    case Result::ExportNoFolder:
+        return text(QT_TRANSLATE_NOOP("QObject", "Please select save directory first"));
+    case Result::ImportCancelled:
+    case Result::ExportCancelled:
+        break;
+    }
+    return QString();
+}

@@ -1,0 +1,82 @@
+// The operations on the macro file behind the editor's macro list: the list itself, add, delete,
+// clear, import and export, and the rules for new indices and names. Each reports what happened as
+// a result whose notice text the editor shows; every result follows what the store did. The
+// questions come from an injected DMacroDialogs. No widgets; GUI thread only.
+#pragma once
+
+#include "MacroImportCheck.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class DMacroDialogs;
+
+struct MacroNode {
+    QString index; // decimal text
+    QString name;
+};
+
+class DMacroOperations {
+public:
+    enum class Result {
+        Added,
+        AddFailed,
+        Deleted,
+        DeleteFailed,
+        Cleared,
+        ClearFailed,
+        Imported,
+        ImportRefused, // the file failed its check; importVerdict() says why
+        ImportFailed,
+        ImportCancelled,
+        Exported,
+        ExportFailed,
+        ExportNoFolder,
+        ExportCancelled,
+    };
+
+    // Names are kept to what a record field of 64 bytes holds.
+    static constexpr int maxNameBytes = 63;
+
+    // macroFile: local 8-bit path; userConfigDir: the folder of the program's store files.
+    DMacroOperations(QByteArray macroFile, QString userConfigDir);
+
+    void setDialogs(DMacroDialogs* dialogs) { m_dialogs = dialogs; }
+    void setDesktopPath(const QString& path) { m_desktopPath = path; }
+
+    // The index Add gives: the first gap of the ascending list (1 when it does not start at 1),
+    // else one past the last.
+    static int firstFreeIndex(const QList<int>& ascending);
+    // The index Import gives: one past the highest, 1 for an empty list.
+    static int indexAfterLast(const QList<int>& ascending);
+    // A name cut to maxNameBytes of UTF-8 without splitting a character.
+    static QString cappedName(const QString& name);
+
+    // The macros of the file, ascending by index; empty when the file cannot be read.
+    QList<MacroNode> macros() const;
+    QList<int> indices() const;
+
+    Result add(QString* createdIndex = nullptr);
+    Result remove(const QString& index);
+    // The macro keeps its index and its stored name and holds no events; one store write.
+    Result clear(const QString& index);
+    // Asks for a file, checks it completely, then adds its last macro as "Macro<n>" with n one past
+    // the highest index, in one store write.
+    Result importMacro(QString* createdIndex = nullptr);
+    // Asks for a folder and writes the macro into "<folder>/<cleaned name>.xml" under its index.
+    Result exportMacro(const QString& index, const QString& name);
+
+    MacroImportCheck::Verdict importVerdict() const { return m_importVerdict; }
+    // The toast text of a result (empty for results that say nothing), translated in "QObject".
+    QString noticeText(Result result) const;
+
+    const QByteArray& macroFile() const { return m_macroFile; }
+
+private:
+    QByteArray m_macroFile;
+    QString m_userConfigDir;
+    QString m_desktopPath;
+    DMacroDialogs* m_dialogs = nullptr;
+    MacroImportCheck::Verdict m_importVerdict = MacroImportCheck::Verdict::Ok;
+};

@@ -1,0 +1,47 @@
+#include "MacroExportTarget.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The path a file would have once written: links and ".." of its folder resolved.
+QString comparablePath(const QString& path) {
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+} // namespace
+
+QString MacroExportTarget::fileNameFor(const QString& macroName) {
+    QString out = macroName;
+    bool leading = true;
+    for (QChar& c : out) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control ||
+            (leading && c == QLatin1Char('.')))
+            c = QLatin1Char('_');
+        else
+            leading = false;
+    }
+    return out.isEmpty() ? QStringLiteral("_") : out;
+}
+
+QString MacroExportTarget::pathFor(const QString& folder, const QString& macroName) {
+    return folder + QLatin1Char('/') + fileNameFor(macroName) + QStringLiteral(".xml");
+}
+
+MacroExportTarget::Verdict MacroExportTarget::check(const QString& target, const QString& userConfigDir,
+                                                    const QString& macroFile) {
+    if (target.toLocal8Bit().size() >= 256)
+        return Verdict::PathTooLong;
+    const QString wanted = comparablePath(target);
+    const QString own = QFileInfo(userConfigDir).canonicalFilePath();
+    if (!own.isEmpty() && (wanted.startsWith(own + QLatin1Char('/')) || wanted == own))
+        return Verdict::OwnStoreFile;
+    if (!macroFile.isEmpty() && comparablePath(macroFile) == wanted)
+        return Verdict::OwnStoreFile;
+    return Verdict::Ok;
+}

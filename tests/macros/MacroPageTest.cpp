@@ -1,0 +1,293 @@
+// The macro editor wired to real macro files: the list, selection, the empty page and totals, and
+// the list operations as the user reaches them through rows and buttons.
+#include "CbNotice.h"
+#include "DCatchKeyAndMouseItem.h"
+#include "DDataManager.h"
+#include "DMacroDialogs.h"
+#include "DMacroListItem.h"
+#include "DMacroPage.h"
+#include "DMacroPageForm.h"
+#include "MacroTestFiles.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace macrotest;
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class NoDialogs : public DMacroDialogs {
+public:
+    QString folder;
+    QString file;
+    QString exportDirectory(const QString&) override { return folder; }
+    QString importFile(const QString&) override { return file; }
+    bool confirmReplace(const QString&) override { return false; }
+};
+
+class MacroPageTest : public ::testing::Test {
+protected:
+    MacroFolder folder;
+    NoDialogs dialogs;
+    QByteArray file;
+    QPointer<DMacroPage> page;
+
+    void open(const QList<int>& indices) {
+        file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), indices);
+        page = new DMacroPage;
+        page->setMacroFilePath(file.constData());
+        page->setDialogs(&dialogs);
+        page->loadMacroList();
+        flushDeletes();
+    }
+    void TearDown() override {
+        delete page.data();
+        flushDeletes();
+    }
+    DMacroListItem* row(int i) const { return page->macroItems().at(i); }
+    QString shownPage() const { return page->form()->stackedWidget_2->currentWidget()->objectName(); }
+    QString total() const { return page->form()->label_TotalTime->text(); }
+    QString toast() const { return page->notice()->currentText(); }
+    QStringList rowNames() const {
+        QStringList names;
+        for (DMacroListItem* r : page->macroItems())
+            names << r->macroIndexText() + QLatin1Char(':') + r->label_MacroName->text();
+        return names;
+    }
+    QStringList shownEvents() const {
+        QStringList out;
+        for (DCatchKeyAndMouseItem* r : page->eventRows())
+            out << r->getMarkNum() + QLatin1Char(':') + r->getOperateExplain() + QLatin1Char(':') +
+                       r->getKeyCode();
+        return out;
+    }
+    void press(DMacroListItem* r) { QTest::mousePress(r->label_MacroName, Qt::LeftButton); }
+};
+
+} // namespace
+
+TEST_F(MacroPageTest, FormStartsAsTheEditorSetsItUp) {
+    open({});
+    auto* ui = page->form();
+    EXPECT_EQ(page->size(), QSize(1050, 690));
+    EXPECT_TRUE(page->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(page->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_TRUE(ui->radioButton_Delay->isHidden());
+    EXPECT_EQ(ui->stackedWidget->currentWidget(), ui->page_Key);
+    EXPECT_EQ(ui->label->text(), QStringLiteral("Start record"));
+    EXPECT_EQ(ui->label_Title->text(), QStringLiteral("Macro Record"));
+    EXPECT_EQ(ui->pushButton_Add->toolTip(), QStringLiteral("Create"));
+    EXPECT_EQ(ui->lineEdit_DefaultDelayNum->text(), QStringLiteral("100"));
+    EXPECT_TRUE(ui->radioButton_InsertAfter->isChecked());
+    EXPECT_TRUE(ui->radioButton_MouseLeft->isChecked());
+    EXPECT_FALSE(ui->radioButton_1left->isChecked());
+    // The three delay modes are one choice although they sit in two frames.
+    ui->radioButton_DefaultDelay->click();
+    EXPECT_FALSE(ui->radioButton_RecordDelay->isChecked());
+    ui->radioButton_NoDelay->click();
+    EXPECT_FALSE(ui->radioButton_DefaultDelay->isChecked());
+    // The delay edits take 0 to 65535 only.
+    QTest::keyClicks(ui->lineEdit_DelayNum, QStringLiteral("-123456"));
+    EXPECT_EQ(ui->lineEdit_DelayNum->text(), QStringLiteral("12345"));
+    // The columns share the width 3 : 4 : 3.
+    page->resize(page->size());
+    page->show();
+    EXPECT_EQ(ui->frame_Left->maximumWidth(), 3 * (page->contentsRect().width() / 10));
+    EXPECT_EQ(ui->frame_Center->maximumWidth(), 4 * (page->contentsRect().width() / 10));
+}
+
+TEST_F(MacroPageTest, ListLoadsSelectsTheFirstAndShowsTheSelectedMacrosEvents) {
+    file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {3, 1, 7});
+    addEvents(file, QStringLiteral("3"),
+              keyPress(1, 4, QStringLiteral("A"), 0, 120) + mousePress(2, 513, 30, 45));
+    page = new DMacroPage;
+    page->setMacroFilePath(file.constData());
+    // The list comes 200 ms after construction.
+    EXPECT_TRUE(page->macroItems().isEmpty());
+    QTest::qWait(300);
+    ASSERT_EQ(rowNames(), (QStringList{"1:Macro1", "3:Macro3", "7:Macro7"}));
+    EXPECT_EQ(page->currentMacroItem(), row(0));
+    EXPECT_TRUE(row(0)->isSelected());
+    EXPECT_EQ(shownPage(), QStringLiteral("page_isEmpty"));
+    EXPECT_EQ(total(), QStringLiteral("0 MS"));
+
+    press(row(1));
+    EXPECT_EQ(page->currentMacroIndex(), QStringLiteral("3"));
+    EXPECT_TRUE(row(1)->isSelected());
+    EXPECT_FALSE(row(0)->isSelected());
+    EXPECT_EQ(shownPage(), QStringLiteral("page_catchList"));
+    EXPECT_EQ(shownEvents(), (QStringList{"1:down:4", "1:up:4", "2:down:513", "2:up:514"}));
+    EXPECT_EQ(total(), QStringLiteral("195 MS"));
+    EXPECT_EQ(page->eventRows().at(3)->label_CatchEventExplain->text(), QStringLiteral("Left Click"));
+
+    // Pressing the current row again reads its events again from the file.
+    addEvents(file, QStringLiteral("3"), keyPress(5, 5, QStringLiteral("B"), 5, 5));
+    press(row(1));
+    flushDeletes();
+    EXPECT_EQ(shownEvents().size(), 6);
+    EXPECT_EQ(total(), QStringLiteral("205 MS"));
+
+    // A macro that went from the file behind the editor's back shows the empty page.
+    CDravikXML_DeleteMacroNode(file.constData(), "7");
+    press(row(2));
+    flushDeletes();
+    EXPECT_TRUE(shownEvents().isEmpty());
+    EXPECT_EQ(shownPage(), QStringLiteral("page_isEmpty"));
+    EXPECT_EQ(total(), QStringLiteral("0 MS"));
+}
+
+TEST_F(MacroPageTest, AnEmptyFileHasNoCurrentMacroAndClearAsksForOne) {
+    open({});
+    EXPECT_TRUE(page->macroItems().isEmpty());
+    EXPECT_EQ(page->currentMacroItem(), nullptr);
+    EXPECT_EQ(shownPage(), QStringLiteral("page_isEmpty"));
+    page->form()->pushButton_ClearMacroLst->click();
+    EXPECT_EQ(toast(), QStringLiteral("Please select a macro first"));
+    // No macro: recording does not start.
+    page->switchRecordStatus();
+    EXPECT_FALSE(page->isRecording());
+}
+
+TEST_F(MacroPageTest, AddReloadsWithTheFirstMacroCurrent) {
+    open({2, 3});
+    press(row(1));
+    page->form()->pushButton_Add->click();
+    flushDeletes();
+    EXPECT_EQ(rowNames(), (QStringList{"1:Macro1", "2:Macro2", "3:Macro3"}));
+    EXPECT_EQ(page->currentMacroIndex(), QStringLiteral("1"));
+    EXPECT_EQ(toast(), QStringLiteral("Add macro successful"));
+}
+
+TEST_F(MacroPageTest, DeletingTheCurrentAnotherAndTheOnlyMacro) {
+    open({1, 2, 3});
+    addEvents(file, QStringLiteral("2"), keyPress(1, 4, QStringLiteral("A")));
+    press(row(1));
+    // Another macro: the current one and its events stay.
+    row(2)->onMacroDelete();
+    flushDeletes();
+    EXPECT_EQ(rowNames(), (QStringList{"1:Macro1", "2:Macro2"}));
+    EXPECT_EQ(page->currentMacroIndex(), QStringLiteral("2"));
+    EXPECT_EQ(shownEvents().size(), 2);
+    EXPECT_EQ(toast(), QStringLiteral("Delete macro successful"));
+    // The current macro: the first remaining becomes current.
+    row(1)->onMacroDelete();
+    flushDeletes();
+    EXPECT_EQ(rowNames(), QStringList{"1:Macro1"});
+    EXPECT_EQ(page->currentMacroItem(), row(0));
+    EXPECT_TRUE(row(0)->isSelected());
+    EXPECT_TRUE(shownEvents().isEmpty());
+    // The only macro: nothing is current and the empty page shows.
+    row(0)->onMacroDelete();
+    flushDeletes();
+    EXPECT_TRUE(page->macroItems().isEmpty());
+    EXPECT_EQ(page->currentMacroItem(), nullptr);
+    EXPECT_TRUE(page->currentMacroName().isEmpty());
+    EXPECT_EQ(shownPage(), QStringLiteral("page_isEmpty"));
+    EXPECT_TRUE(macroList(file).isEmpty());
+}
+
+TEST_F(MacroPageTest, ClearKeepsIndexAndTheNameGivenSinceSelection) {
+    open({1, 4});
+    addEvents(file, QStringLiteral("4"), keyPress(1, 4, QStringLiteral("A"), 7, 8));
+    press(row(1));
+    EXPECT_EQ(total(), QStringLiteral("15 MS"));
+    // Renamed in its row after it became current.
+    row(1)->onMacroModifyNanme();
+    row(1)->lineEdit_MacroName->setText(QStringLiteral("Combo"));
+    row(1)->pushButton_Save->click();
+    EXPECT_EQ(toast(), QStringLiteral("Modify macro name successful"));
+    EXPECT_EQ(page->currentMacroName(), QStringLiteral("Combo"));
+
+    page->form()->pushButton_ClearMacroLst->click();
+    flushDeletes();
+    EXPECT_EQ(toast(), QStringLiteral("Clear record macro successful"));
+    EXPECT_EQ(macroList(file), (QStringList{"1:Macro1", "4:Combo"}));
+    EXPECT_TRUE(eventList(file, QStringLiteral("4")).isEmpty());
+    EXPECT_TRUE(shownEvents().isEmpty());
+    EXPECT_EQ(total(), QStringLiteral("0 MS"));
+    EXPECT_EQ(shownPage(), QStringLiteral("page_isEmpty"));
+    EXPECT_EQ(rowNames(), (QStringList{"1:Macro1", "4:Combo"}));
+
+    // Renames that cannot be stored are said too.
+    row(1)->onMacroModifyNanme();
+    row(1)->lineEdit_MacroName->clear();
+    row(1)->pushButton_Save->click();
+    EXPECT_EQ(toast(), QStringLiteral("Macro name can't be empty"));
+    CDravikXML_DeleteMacroNode(file.constData(), "4");
+    row(1)->lineEdit_MacroName->setText(QStringLiteral("Lost"));
+    row(1)->pushButton_Save->click();
+    EXPECT_EQ(toast(), QStringLiteral("Modify macro name failed"));
+    EXPECT_EQ(page->currentMacroName(), QStringLiteral("Combo"));
+}
+
+TEST_F(MacroPageTest, ImportAndExportThroughTheEditor) {
+    open({1, 5});
+    addEvents(file, QStringLiteral("5"), keyPress(1, 4, QStringLiteral("A")));
+    // Export from the menu of a row that is not current.
+    dialogs.folder = folder.dir();
+    row(1)->onMacroExport();
+    EXPECT_EQ(toast(), QStringLiteral("Export macro successful"));
+    const QByteArray exported = folder.path(QStringLiteral("Macro5.xml")).toLocal8Bit();
+    EXPECT_EQ(macroList(exported), QStringList{"5:Macro5"});
+    EXPECT_EQ(page->currentMacroIndex(), QStringLiteral("1"));
+
+    dialogs.file = QString::fromLocal8Bit(exported);
+    page->form()->pushButton_Import->click();
+    flushDeletes();
+    EXPECT_EQ(toast(), QStringLiteral("Import macro successful"));
+    EXPECT_EQ(rowNames(), (QStringList{"1:Macro1", "5:Macro5", "6:Macro6"}));
+    EXPECT_EQ(eventList(file, QStringLiteral("6")), eventList(file, QStringLiteral("5")));
+
+    // A refused file leaves the list as it was.
+    writeBytes(folder.path(QStringLiteral("junk.xml")), "junk");
+    dialogs.file = folder.path(QStringLiteral("junk.xml"));
+    page->form()->pushButton_Import->click();
+    EXPECT_EQ(toast(), QStringLiteral("Import macro failed: The file is not a macro file"));
+    EXPECT_EQ(rowNames().size(), 3);
+    dialogs.folder.clear();
+    row(0)->onMacroExport();
+    EXPECT_EQ(toast(), QStringLiteral("Please select save directory first"));
+}
+
+TEST_F(MacroPageTest, RecordingDisablesThePanelsAndClosingSwitchesTheHookOff) {
+    open({1});
+    QStringList order;
+    DDataManager* data = DDataManager::getInstance();
+    QMetaObject::Connection answer = QObject::connect(
+        data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, page, [&order, data](bool on) {
+            order << (on ? "hook on" : "hook off");
+            data->setHookCtrlResult(true);
+        });
+    page->switchRecordStatus();
+    ASSERT_TRUE(page->isRecording());
+    auto* ui = page->form();
+    EXPECT_EQ(ui->label->text(), QStringLiteral("Stop record"));
+    EXPECT_FALSE(ui->frame_29->isEnabled());
+    EXPECT_FALSE(ui->frame_Center->isEnabled());
+    EXPECT_FALSE(ui->frame_Right->isEnabled());
+    EXPECT_FALSE(ui->frame_34->isEnabled());
+    EXPECT_EQ(toast(), QStringLiteral("Start record macro"));
+    // Selecting or deleting a macro does nothing while recording.
+    row(0)->onMacroDelete();
+    EXPECT_EQ(macroList(file), QStringList{"1:Macro1"});
+
+    QObject::connect(page, &DMacroPage::sigMacroPageClose, [&order] { order << "closed"; });
+    ui->pushButton_Close->click();
+    EXPECT_EQ(order, (QStringList{"hook on", "hook off", "closed"}));
+    QObject::disconnect(answer);
+    flushDeletes();
+    EXPECT_TRUE(page.isNull());
+}

@@ -1,0 +1,61 @@
+// The macro editor on a private X server: a grab of the editor showing a macro of key and mouse
+// events, written to the build folder for a look, and checked where its look is fixed.
+#include "DCatchKeyAndMouseItem.h"
+#include "DMacroPage.h"
+#include "DMacroPageForm.h"
+#include "MacroTestFiles.h"
+#include "ScreenGrab.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace macrotest;
+
+namespace {
+
+QColor colourAt(const QImage& shot, const QWidget* widget, const QWidget* window, const QPoint& local) {
+    return shot.pixelColor(widget->mapTo(window, local));
+}
+
+} // namespace
+
+TEST(MacroPageOnX, GrabOfTheEditorWithAMacroOfKeysAndClicks) {
+    MacroFolder folder;
+    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1, 2, 3});
+    CDravikXML_ModifyMacroNodeName(file.constData(), "1", "Rocket jump");
+    addEvents(file, QStringLiteral("1"),
+              keyPress(1, 44, QStringLiteral("Space"), 0, 35) +
+                  keyPress(2, 224, QStringLiteral("Ctrl"), 12, 40) + mousePress(3, 513, 20, 60) +
+                  mousePress(4, 516, 5, 30));
+    DMacroPage page;
+    page.setAttribute(Qt::WA_DeleteOnClose, false);
+    page.setMacroFilePath(file.constData());
+    page.move(40, 40);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QTest::qWait(300); // the list comes 200 ms after opening
+    ASSERT_EQ(page.eventRows().size(), 8);
+    page.eventRows().at(2)->setCurrentHighlight(true);
+    page.eventRows().at(3)->setHighlight(true);
+    const QImage shot = grabScreen(page, 300);
+    ASSERT_TRUE(shot.save(QStringLiteral(CORVYN_GRAB_DIR "/macro_editor.png")));
+
+    DMacroPageForm* ui = page.form();
+    // The ground and the orange frame line of the dialog.
+    EXPECT_EQ(colourAt(shot, ui->frame_2, &page, QPoint(3, 200)).name(), QColor(34, 34, 58).name());
+    EXPECT_EQ(shot.pixelColor(page.width() / 2, 0).name(), QColor(255, 143, 31).name());
+    // A plain event row on its inner box colour, the current one lit.
+    DCatchKeyAndMouseItem* plain = page.eventRows().at(0);
+    EXPECT_EQ(colourAt(shot, plain->frame_3, &page, QPoint(plain->frame_3->width() - 30, 5)).name(),
+              QColor(32, 32, 55).name());
+    DCatchKeyAndMouseItem* current = page.eventRows().at(2);
+    EXPECT_EQ(colourAt(shot, current->frame_3, &page, QPoint(current->frame_3->width() - 30, 5)).name(),
+              QColor(42, 42, 65).name());
+    // The pictures were drawn and found: the record mark's centre is orange.
+    EXPECT_EQ(colourAt(shot, ui->frame_RecordIco, &page, QPoint(11, 11)).name(), QColor(255, 143, 31).name());
+    EXPECT_EQ(ui->label_TotalTime->text(), QStringLiteral("202 MS"));
+}

@@ -1,0 +1,206 @@
+// The macro editor's rows: the event row's looks and signals, the macro row's selection, rename and
+// menu.
+#include "ArrowWidget.h"
+#include "DCatchKeyAndMouseItem.h"
+#include "DMacroListItem.h"
+#include "MacroTestFiles.h"
+#include "macroMenuToolWidget.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace macrotest;
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST(EventRow, ShowsItsEventWithIconsDelayAndName) {
+    struct Case {
+        const char* type;
+        int code;
+        const char* name;
+        const char* explain;
+        const char* kindIcon;
+        const char* actionIcon;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"key", 4, "A", "down", "keyboardSel.png", "keyDownSel.png", "A"},
+        {"key", 4, "A", "up", "keyboardSel.png", "keyUpDef.png", "A"},
+        {"mouse", 517, "Right Click", "up", "mouseSel.png", "keyUpDef.png", "Right Click"},
+        {"mouse", 519, "Center Click", "down", "mouseSel.png", "keyDownSel.png", "Center Click"},
+        {"mouse", 600, "Wheel", "down", "mouseSel.png", "keyDownSel.png", ""},
+        {"delay", 0, "Wait", "down", "timeSel.png", "keyUpDef.png", "Wait"}, // action icon left as built
+    };
+    for (const Case& c : cases) {
+        DCatchKeyAndMouseItem row(QStringLiteral("3"));
+        EXPECT_EQ(row.getMarkNum(), QStringLiteral("3"));
+        EXPECT_EQ(row.label_DelayTime->text(), QStringLiteral("99999 MS"));
+        row.setData(120, QLatin1String(c.type), c.code, QLatin1String(c.name), QLatin1String(c.explain));
+        EXPECT_TRUE(
+            row.pushButton_EventSelect->property("picture").toString().endsWith(QLatin1String(c.kindIcon)))
+            << c.name;
+        EXPECT_TRUE(
+            row.pushButton_EventStatus->property("picture").toString().endsWith(QLatin1String(c.actionIcon)))
+            << c.name;
+        EXPECT_FALSE(row.pushButton_EventSelect->icon().isNull());
+        EXPECT_EQ(row.label_DelayTime->text(), QStringLiteral("120 MS"));
+        EXPECT_EQ(row.label_CatchEventExplain->text(), QLatin1String(c.shown));
+        EXPECT_EQ(row.getKeyCode(), QString::number(c.code));
+        EXPECT_EQ(row.getDelay(), QStringLiteral("120"));
+    }
+}
+
+TEST(EventRow, LooksAndSignals) {
+    DCatchKeyAndMouseItem row(QStringLiteral("1"));
+    row.setData(5, QStringLiteral("key"), 4, QStringLiteral("A"), QStringLiteral("down"));
+    EXPECT_EQ(row.look(), DCatchKeyAndMouseItem::Look::Plain);
+    EXPECT_TRUE(row.frame->styleSheet().contains(QLatin1String("32,32,55")));
+    row.setCurrentHighlight(true);
+    EXPECT_TRUE(row.frame->styleSheet().contains(QLatin1String("rgb(255,143,31)")));
+    EXPECT_TRUE(row.frame->styleSheet().contains(QLatin1String("42,42,65")));
+    row.setCurrentHighlight(false);
+    EXPECT_EQ(row.look(), DCatchKeyAndMouseItem::Look::Plain);
+    EXPECT_FALSE(row.frame->styleSheet().contains(QLatin1String("rgb(255,143,31)")));
+    row.setHighlight(true);
+    EXPECT_EQ(row.look(), DCatchKeyAndMouseItem::Look::Highlighted);
+    EXPECT_TRUE(row.frame->styleSheet().contains(QLatin1String("42,42,65")));
+    row.setHighlight(false);
+    EXPECT_TRUE(row.frame->styleSheet().contains(QLatin1String("32,32,55")));
+
+    QSignalSpy clicks(&row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick);
+    QSignalSpy deletes(&row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent);
+    row.resize(400, 46);
+    row.show();
+    QTest::mousePress(&row, Qt::RightButton, {}, QPoint(200, 20));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.first(), (QList<QVariant>{"5", "key", "4", "A", "down"}));
+    EXPECT_FALSE(row.pushButton_Delete->isVisible());
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&row, &enter);
+    EXPECT_TRUE(row.pushButton_Delete->isVisible());
+    QTest::mouseClick(row.pushButton_Delete, Qt::LeftButton);
+    EXPECT_EQ(deletes.count(), 1);
+    // Given out again for another event, the row starts plain and without its delete button.
+    row.setCurrentHighlight(true);
+    row.reuse(QStringLiteral("9"));
+    EXPECT_EQ(row.getMarkNum(), QStringLiteral("9"));
+    EXPECT_EQ(row.look(), DCatchKeyAndMouseItem::Look::Plain);
+    EXPECT_FALSE(row.pushButton_Delete->isVisible());
+    QCoreApplication::sendEvent(&row, &enter);
+    EXPECT_EQ(clicks.count(), 1);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&row, &leave);
+    EXPECT_FALSE(row.pushButton_Delete->isVisible());
+}
+
+TEST(MacroRow, SelectionStyleAndPress) {
+    DMacroListItem row;
+    row.setMacro(QStringLiteral("4"), QStringLiteral("Jump"));
+    EXPECT_EQ(row.label_MacroName->text(), QStringLiteral("Jump"));
+    EXPECT_TRUE(row.frame_5->styleSheet().isEmpty());
+    EXPECT_TRUE(row.styleSheet().contains(QLatin1String("#323232")));
+    row.setSelected(false);
+    EXPECT_TRUE(row.frame_5->styleSheet().contains(QLatin1String("rgb(52,52,86)")));
+    EXPECT_TRUE(row.frame_5->styleSheet().contains(QLatin1String(":hover")));
+    row.setSelected(true);
+    EXPECT_TRUE(row.frame_5->styleSheet().contains(QLatin1String("rgb(42,42,65)")));
+    EXPECT_FALSE(row.frame_5->styleSheet().contains(QLatin1String(":hover")));
+
+    QSignalSpy clicks(&row, &DMacroListItem::sigMacroItemMouseClicked);
+    row.resize(300, 46);
+    row.show();
+    // A double-click: its first press is reported, the double-click itself opens the name editor.
+    QTest::mouseClick(row.label_MacroName, Qt::LeftButton);
+    QTest::mouseDClick(row.label_MacroName, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.first(), (QList<QVariant>{"4", "Jump"}));
+    EXPECT_EQ(row.stackedWidget->currentWidget(), row.page_ModifyName);
+    EXPECT_EQ(row.lineEdit_MacroName->text(), QStringLiteral("Jump"));
+    row.lineEdit_MacroName->setText(QStringLiteral("Left over"));
+    QTest::mouseClick(row.pushButton_Cancel, Qt::LeftButton);
+    EXPECT_EQ(row.stackedWidget->currentWidget(), row.page_Default);
+    EXPECT_EQ(row.label_MacroName->text(), QStringLiteral("Jump"));
+    row.onMacroModifyNanme();
+    EXPECT_EQ(row.lineEdit_MacroName->text(), QStringLiteral("Jump"));
+}
+
+TEST(MacroRow, RenameStoresAtOnceAndSaysWhenItCannot) {
+    MacroFolder folder;
+    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {4});
+    DMacroListItem row;
+    row.setXmlPath(file.constData());
+    row.setMacro(QStringLiteral("4"), QStringLiteral("Macro4"));
+    QSignalSpy empty(&row, &DMacroListItem::sigModifyMacroItemNameIsEmpty);
+    QSignalSpy stored(&row, &DMacroListItem::sigModifyMacroItemNameSuccess);
+    QSignalSpy failed(&row, &DMacroListItem::sigModifyMacroItemNameFailed);
+
+    row.onMacroModifyNanme();
+    row.lineEdit_MacroName->clear();
+    row.on_pushButton_Save_clicked();
+    EXPECT_EQ(empty.count(), 1);
+    EXPECT_EQ(row.stackedWidget->currentWidget(), row.page_ModifyName);
+
+    // Blanks are a name; an over-long name is cut whole and the row shows what is stored.
+    const QString longName = QStringLiteral("   ") + QString(70, QChar(0x00E9));
+    row.lineEdit_MacroName->setText(longName);
+    row.on_pushButton_Save_clicked();
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_EQ(row.stackedWidget->currentWidget(), row.page_Default);
+    const QString kept = QStringLiteral("   ") + QString(30, QChar(0x00E9));
+    EXPECT_EQ(row.macroNameText(), kept);
+    EXPECT_EQ(macroList(file), QStringList{"4:" + kept});
+
+    // The macro went from the file behind the row's back: the rename fails and says so.
+    CDravikXML_DeleteMacroNode(file.constData(), "4");
+    row.onMacroModifyNanme();
+    row.lineEdit_MacroName->setText(QStringLiteral("Gone"));
+    row.on_pushButton_Save_clicked();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_EQ(row.stackedWidget->currentWidget(), row.page_ModifyName);
+    EXPECT_EQ(row.label_MacroName->text(), kept);
+}
+
+TEST(MacroRow, MenuHidesItsPopupBeforeItAsks) {
+    DMacroListItem row;
+    row.setMacro(QStringLiteral("2"), QStringLiteral("Dash"));
+    row.resize(300, 46);
+    row.show();
+    QStringList order;
+    QObject::connect(&row, &DMacroListItem::sigDeleteMacro, [&](QString index, QString name) {
+        order << QStringLiteral("delete %1 %2 popup %3")
+                     .arg(index, name,
+                          row.popup()->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    });
+    QObject::connect(&row, &DMacroListItem::sigExportMacroChildList,
+                     [&](QString index, QString) { order << QStringLiteral("export %1").arg(index); });
+    QTest::mouseClick(row.pushButton_MacroOperate, Qt::LeftButton);
+    ASSERT_NE(row.popup(), nullptr);
+    EXPECT_TRUE(row.popup()->isVisible());
+    auto* menu = row.popup()->findChild<macroMenuToolWidget*>();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseRelease(menu->label_Delete, Qt::RightButton);
+    QTest::mouseClick(row.pushButton_MacroOperate, Qt::LeftButton);
+    QTest::mouseRelease(row.popup()->findChild<macroMenuToolWidget*>()->label_Export, Qt::LeftButton);
+    QTest::mouseClick(row.pushButton_MacroOperate, Qt::LeftButton);
+    QTest::mouseRelease(row.popup()->findChild<macroMenuToolWidget*>()->label_ModifyNanme, Qt::LeftButton);
+    EXPECT_EQ(order, (QStringList{"delete 2 Dash popup hidden", "export 2"}));
+    EXPECT_EQ(row.stackedWidget->currentWidget(), row.page_ModifyName);
+    flushDeletes();
+    // Old pop-ups go; only the latest remains.
+    EXPECT_EQ(row.findChildren<ArrowWidget*>().size(), 1);
+}
