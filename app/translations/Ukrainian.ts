@@ -11,14 +11,6 @@
 <context>
     <name>DCustomKeysPage</name>
     <message>
-        <source>Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
@@ -63,7 +55,7 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Форма</translation>
     </message>
 </context>
 <context>
@@ -324,7 +316,7 @@
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Форма</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -509,6 +501,141 @@
     </message>
 </context>
 <context>
+    <name>DMacroPage</name>
+    <message>
+        <source>DMacroPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter delay number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DMainWidget</name>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -660,7 +787,7 @@
     <name>DResetDefaultPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Форма</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1228,7 +1355,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Custom light name can't be empty</source>
+        <source>Custom light name can&apos;t be empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1237,6 +1364,314 @@
     </message>
     <message>
         <source>Modify custom light name successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file path is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a macro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macro holds more than 40 events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macro holds a damaged event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macro holds a key or button the keyboard cannot play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macro holds a press without its release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro name can&apos;t be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro recording could not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save record macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1251,6 +1686,21 @@
     <name>keySelectFrame</name>
     <message>
         <source>Cannot remapped</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
