@@ -1,0 +1,70 @@
+// Recording on a private X server with the program's real hook, owned by the key-assignment page:
+// keys typed and buttons clicked through XTest become the macro's events in the file, and the
+// keyboard is free again after Stop.
+#include "DCustomKeysPage.h"
+#include "DMacroPage.h"
+#include "MacroTestFiles.h"
+#include "WaitUntil.h"
+#include "WindowsHookInterface.h"
+#include "XInjector.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace macrotest;
+
+namespace {
+
+constexpr unsigned kKeyA = 38;
+constexpr unsigned kKeyB = 56;
+constexpr unsigned kKeyC = 54;
+constexpr unsigned kReturn = 36;
+constexpr unsigned kKeypadEnter = 104;
+
+} // namespace
+
+TEST(MacroRecordOnX, TypedKeysAndClicksBecomeTheMacrosEventsAndStopFreesTheKeyboard) {
+    MacroFolder folder;
+    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1});
+    DCustomKeysPage keysPage; // owns the hook and answers the editor's requests for it
+    DMacroPage page;
+    page.setAttribute(Qt::WA_DeleteOnClose, false);
+    page.setMacroFilePath(file.constData());
+    page.move(40, 40);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.loadMacroList();
+
+    XInjector injector;
+    ASSERT_TRUE(injector.open(qgetenv("DISPLAY").constData()));
+    // Clicks land far from the editor, as they would in a game window.
+    injector.moveTo(1500, 900);
+    page.switchRecordStatus();
+    ASSERT_TRUE(page.isRecording());
+    EXPECT_TRUE(WindowsHookInterface::isKeyboardGrabbed());
+
+    injector.tap(kKeyA);
+    injector.key(kKeyB, true);
+    injector.button(1, true);
+    injector.button(1, false);
+    injector.key(kKeyB, false);
+    injector.tap(kReturn);
+    injector.tap(kKeypadEnter);
+    injector.button(3, true); // still held at Stop
+    ASSERT_TRUE(waitUntil([&] { return page.eventRows().size() == 11; }))
+        << "rows shown: " << page.eventRows().size();
+    page.switchRecordStatus();
+    injector.button(3, false);
+    EXPECT_FALSE(page.isRecording());
+    EXPECT_EQ(eventList(file, QStringLiteral("1")),
+              (QStringList{"1:down:4", "1:up:4", "2:down:5", "3:down:513", "3:up:514", "2:up:5", "4:down:40",
+                           "4:up:40", "5:down:88", "5:up:88", "6:down:516", "6:up:517"}));
+
+    // The grab went with Stop: a window of another program gets the next key.
+    EXPECT_TRUE(waitUntil([] { return !WindowsHookInterface::isKeyboardGrabbed(); }));
+    ASSERT_TRUE(injector.createFocusWindow());
+    injector.tap(kKeyC);
+    std::vector<XInjector::WindowKey> seen;
+    EXPECT_TRUE(injector.waitForWindowKey(kKeyC, 5000, &seen));
+}
