@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDebug>
 #include <QFrame>
 #include <QIntValidator>
@@ -412,6 +413,11 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
 
 void DMacroPage::onMouseRecviveStream(int, WPARAM wParam, LPARAM) {
     if (m_ignoreMouseEvents || !m_isRecording)
+        return;
+    // The click that stops the recording is no part of it. The global capture may report it before
+    // the window has heard the pointer enter the button, so the pointer's place decides as well.
+    QWidget* button = ui->frame_Record;
+    if (button->isVisible() && button->rect().contains(button->mapFromGlobal(QCursor::pos())))
         return;
     handleRecorderOutcome(int(recorder().onMouse(int(wParam))));
 }
