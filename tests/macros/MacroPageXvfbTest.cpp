@@ -1,14 +1,18 @@
 // The macro editor on a private X server: a grab of the editor showing a macro of key and mouse
 // events, written to the build folder for a look, and checked where its look is fixed.
+#include "ArrowWidget.h"
 #include "DCatchKeyAndMouseItem.h"
+#include "DMacroListItem.h"
 #include "DMacroPage.h"
 #include "DMacroPageForm.h"
 #include "MacroTestFiles.h"
 #include "ScreenGrab.h"
+#include "macroMenuToolWidget.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,4 +62,36 @@ TEST(MacroPageOnX, GrabOfTheEditorWithAMacroOfKeysAndClicks) {
     // The pictures were drawn and found: the record mark's centre is orange.
     EXPECT_EQ(colourAt(shot, ui->frame_RecordIco, &page, QPoint(11, 11)).name(), QColor(255, 143, 31).name());
     EXPECT_EQ(ui->label_TotalTime->text(), QStringLiteral("202 MS"));
+}
+
+TEST(MacroPageOnX, TheRowMenuOpensOverTheMainWindow) {
+    MacroFolder folder;
+    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1, 2});
+    QWidget mainWindow;
+    mainWindow.resize(1280, 715);
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    auto* page = new DMacroPage(&mainWindow);
+    page->setMacroFilePath(file.constData());
+    page->move(100, 10);
+    page->show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    QTest::qWait(300); // the list comes 200 ms after opening
+    ASSERT_EQ(page->macroItems().size(), 2);
+    DMacroListItem* row = page->macroItems().at(1);
+    QTest::mouseClick(row->pushButton_MacroOperate, Qt::LeftButton);
+    QTest::qWait(300);
+    ASSERT_NE(row->popup(), nullptr);
+    ASSERT_TRUE(row->popup()->isVisible());
+    // The menu is on the screen: its Delete entry in the menu's own colours, over the editor.
+    const QImage shot = grabScreen(*page, 100);
+    shot.save(QStringLiteral(CORVYN_GRAB_DIR "/macro_row_menu.png"));
+    auto* menu = row->popup()->findChild<macroMenuToolWidget*>();
+    ASSERT_NE(menu, nullptr);
+    const QPoint entry =
+        page->mapFromGlobal(menu->label_Delete->mapToGlobal(menu->label_Delete->rect().center()));
+    const QString colour = shot.pixelColor(entry + QPoint(40, 0)).name();
+    EXPECT_TRUE(colour == QColor(32, 32, 55).name() || colour == QColor(42, 42, 65).name())
+        << colour.toStdString();
 }
