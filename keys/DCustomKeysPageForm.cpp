@@ -58,7 +58,8 @@ void Ui_DCustomKeysPage::setupUi(QWidget* page) {
 
     frame_Bg01 = panel(page, "frame_Bg01");
     frame_Bg01->setStyleSheet(
-        QString::fromUtf8("#frame_Bg01{background-color: rgb(26,27,49); border-radius: 0px;}"
+        QString::fromUtf8("QFrame{border: 0px;}"
+                          "#frame_Bg01{background-color: rgb(26,27,49); border-radius: 0px;}"
                           "#label, #label_2, #label_3{color: rgb(158, 158, 158); font: 75 12pt \"微软雅黑\";}"
                           "#frame_2, #frame_4{border: 3px solid rgb(46, 47, 80); border-radius: 8px;}"));
     horizontalLayout->addWidget(frame_Bg01);

@@ -19,9 +19,9 @@ const char* const kPageStyle =
 
 const char* const kScrollStyle =
     "QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
-    "QScrollBar::handle:vertical{background: rgba(75,75,111); min-height: 20px; border-radius: 2px;}"
-    "QScrollBar::handle:vertical:hover{background: rgba(255,143,31);}"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgba(52,52,86); border-radius: "
+    "QScrollBar::handle:vertical{background: rgb(75,75,111); min-height: 20px; border-radius: 2px;}"
+    "QScrollBar::handle:vertical:hover{background: rgb(255,143,31);}"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(52,52,86); border-radius: "
     "2px;}"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}";
 
