@@ -5,6 +5,7 @@
 #include "store/StoreDocument.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -187,6 +188,21 @@ void BM_StoreWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMillisecond);
 
+bool bareAtomicWrite(const std::string& target, const std::string& folder, const std::string& bytes) {
+    const std::string tmp = target + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return ok;
+}
+
 // The floor a store write is held to: the same bytes already in memory written to a temporary
 // file beside the target, flushed, renamed over it, and the folder flushed.
 void BM_BareAtomicWrite(benchmark::State& state) {
@@ -199,19 +215,7 @@ void BM_BareAtomicWrite(benchmark::State& state) {
         bytes = ss.str();
     }
     for (auto _ : state) {
-        const std::string tmp = target + ".tmp";
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        bool ok =
-            fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
-        const int dir = ::open(fixture().dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-        if (!ok) {
+        if (!bareAtomicWrite(target, fixture().dir, bytes)) {
             state.SkipWithError("bare write failed");
             break;
         }
@@ -220,6 +224,50 @@ void BM_BareAtomicWrite(benchmark::State& state) {
     state.counters["file_kB"] = double(bytes.size()) / 1024.0;
 }
 BENCHMARK(BM_BareAtomicWrite)->Unit(benchmark::kMillisecond);
+
+// The two above taken in turns, so that both meet the same disk and the same load: the time is the
+// store write's, "ratio" its total over the bare writes' total (held to 1.2 at most).
+void BM_StoreWriteVersusBare(benchmark::State& state) {
+    const char* p = fixture().profiles.c_str();
+    const std::string target = fixture().dir + "/bare.xml";
+    colorInfoData d;
+    if (!CDravikXML_SelectProfileColorDataInfo(p, "5", 1, 3, &d)) {
+        state.SkipWithError("light item not found");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double storeSeconds = 0, bareSeconds = 0;
+    int n = 0;
+    for (auto _ : state) {
+        d.brightness = 1 + (++n % 4);
+        const auto start = Clock::now();
+        if (CDravikXML_ModifyProFileLightInfoItem(p, "5", 1, 3, d) != 0) {
+            state.SkipWithError("light item not written");
+            break;
+        }
+        const auto stored = Clock::now();
+        std::string bytes;
+        {
+            std::ifstream in(fixture().profiles, std::ios::binary);
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            bytes = ss.str();
+        }
+        const auto bareStart = Clock::now();
+        if (!bareAtomicWrite(target, fixture().dir, bytes)) {
+            state.SkipWithError("bare write failed");
+            break;
+        }
+        const auto bareEnd = Clock::now();
+        storeSeconds += std::chrono::duration<double>(stored - start).count();
+        bareSeconds += std::chrono::duration<double>(bareEnd - bareStart).count();
+        state.SetIterationTime(std::chrono::duration<double>(stored - start).count());
+    }
+    ::unlink(target.c_str());
+    state.counters["bare_ms"] = bareSeconds * 1000.0 / double(state.iterations());
+    state.counters["ratio"] = bareSeconds > 0 ? storeSeconds / bareSeconds : 0;
+}
+BENCHMARK(BM_StoreWriteVersusBare)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 // A painted custom light of 104 lit keys stored into custom light 2 of profile 6 of the 10-profile
 // file: as the device page stored it before, one store call per key after clearing the light, and
