@@ -11,6 +11,7 @@
 #include "KeyItemStore.h"
 #include "KeyPageImages.h"
 #include "WindowsHookInterface.h"
+#include "dravik_sdk.h"
 #include "keyboardButCustom.h"
 
 #include <QButtonGroup>
@@ -216,6 +217,8 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
         keyboardButCustom* button = data->getKeyButtonMap().value(vkToHid.value(keyCode), nullptr);
         if (button == nullptr)
             return;
+        // The effect reacts first, so the ripple colour the light engine reads next is this press's.
+        CDravikHid_keyClickedSendXY(button->getRowIndex(), button->getColumnIndex());
         emit sigInteractLightsPointXY(button->getRowIndex(), button->getColumnIndex());
         return;
     }

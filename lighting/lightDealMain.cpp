@@ -1,12 +1,15 @@
 #include "lightDealMain.h"
 
 #include "DDataManager.h"
+#include "DSoundCardAudioCapture.h"
 #include "LightEngineReports.h"
 #include "LightPreviewRenderer.h"
 #include "LightTickPeriods.h"
 #include "LightTickThread.h"
 #include "MainHidInterFace.h"
+#include "PulseDefaultSink.h"
 #include "SideLedTable.h"
+#include "SpectrumAnalyser.h"
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
 
@@ -21,6 +24,9 @@ namespace {
 lightDealMain* g_engine = nullptr;
 
 constexpr int kKeys = lightDealMain::kRows * lightDealMain::kColumns;
+// 4,096 stereo frames of 16-bit samples: one analysis.
+constexpr int kAnalysisBytes = 16384;
+constexpr int kAnalyseEvery = 10;
 } // namespace
 
 lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
@@ -39,6 +45,24 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
     sendThread = new sendLightUpdataThread(this);
     connect(sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
             SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
+
+    audioFormat.setSampleRate(DSoundCardAudioCapture::kSampleRate);
+    audioFormat.setChannelCount(DSoundCardAudioCapture::kChannels);
+    audioFormat.setSampleSize(16);
+    audioFormat.setCodec(QStringLiteral("audio/pcm"));
+    audioFormat.setByteOrder(QAudioFormat::LittleEndian);
+    audioFormat.setSampleType(QAudioFormat::SignedInt);
+    capture = new DSoundCardAudioCapture(this);
+    connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
+            &lightDealMain::onSendCaptureAudioData, Qt::QueuedConnection);
+    analyser = new SpectrumAnalyser(this);
+    const bool connected = connect(analyser, SIGNAL(spectrumChanged(FrequencySpectrum)), this,
+                                   SLOT(onSpectrumChanged(FrequencySpectrum)));
+    Q_ASSERT_X(connected, "lightDealMain", "CHECKED_CONNECT failed");
+    Q_UNUSED(connected)
+    outputDevicePoll = new QTimer(this);
+    outputDevicePoll->setInterval(1000);
+    connect(outputDevicePoll, SIGNAL(timeout()), this, SLOT(onAudioOutputDevListChanging()));
 }
 
 lightDealMain::~lightDealMain() {
@@ -129,7 +153,12 @@ void lightDealMain::applyKeyboardEffectParams(int target) {
     if (target == 0) {
         keyEffect = lightEffectParams::fromColorInfo(kbColorInfo);
         keyThread->setPeriod(LightTickPeriods::keyboardPeriod(kbTypeInfo.SpeedMax, keyEffect.speedIndex));
-        // The music mode's capture and cells hang here once it exists; every other mode leaves it off.
+        if (keyEffect.ledType == kMusicMode) {
+            fillMusicalRhythmBase();
+            setMusicCaptureRunning(true);
+        } else {
+            setMusicCaptureRunning(false);
+        }
         return;
     }
     if (!hasSideLight)
@@ -204,6 +233,7 @@ void lightDealMain::initMusicalRhythm(int layoutKeyCount, int bandCount, double 
     rhythmBands = bandCount;
     rhythmLowHz = lowHz;
     rhythmHighHz = highHz;
+    music.init(layoutKeyCount, bandCount, lowHz, highHz);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -318,8 +348,9 @@ void lightDealMain::onDviceUpdateAllSideLightColor() {
 
 void lightDealMain::stepKeyboard() {
     if (kbColorInfo.ledType == kMusicMode)
-        return; // the music mode draws its own cells
-    CDravikHid_keyboardLightColorRuning(&lightDealMain::keyboardFrameCallback);
+        dealMusicalRhythmFrame();
+    else
+        CDravikHid_keyboardLightColorRuning(&lightDealMain::keyboardFrameCallback);
 }
 
 void lightDealMain::stepSide() {
@@ -444,7 +475,7 @@ void lightDealMain::sendLightSyncFrame() {
     }
     if (hasSideLight && s.sideMode == 3)
         s.collision = CDravikHid_GetSideCollisionLightRuningConfig();
-    s.bandColumns = bandColumns;
+    s.bandColumns = music.bandColumns();
     s.columnLevels = columnLevels;
     s.columnValues = columnValues;
     LightReportSink* sink = reports();
@@ -453,4 +484,114 @@ void lightDealMain::sendLightSyncFrame() {
     const QByteArray report = LightEngineReports::syncFrame(s);
     if (sink->sendHidBuff(reinterpret_cast<const unsigned char*>(report.constData())) < 0)
         qDebug() << "USB serial port [Write keyboard Color] Failed ...";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Music mode
+// ---------------------------------------------------------------------------------------------
+
+void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll() {
+    for (auto& row : frame)
+        for (QColor& c : row)
+            c = QColor(0, 0, 0, 128);
+    qDebug() << "----------------------- ************ lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll "
+                "[End] "
+                "************ -----------------------";
+}
+
+void lightDealMain::fillMusicalRhythmBase() {
+    music.fillBase(keyEffect, keyFrame);
+    for (int key = 0; key < kKeys; ++key) {
+        const QColor base(keyFrame[key].r, keyFrame[key].g, keyFrame[key].b);
+        frame[key / kColumns][key % kColumns] = base;
+        if (keyboardButCustom* button = grid[key / kColumns][key % kColumns]) {
+            QColor shown = base;
+            shown.setAlpha(180);
+            button->setLightColor(shown);
+        }
+    }
+}
+
+void lightDealMain::startMusicCapture() {
+    analyser->cancelPending();
+    if (capture->startCapture() == 0) {
+        musicFailureTold = false;
+        return;
+    }
+    // Told once per failing spell; the poll keeps trying and a success resets it.
+    if (!musicFailureTold) {
+        musicFailureTold = true;
+        emit sigMusicCaptureFailed();
+    }
+}
+
+void lightDealMain::setMusicCaptureRunning(bool on) {
+    musicRunning = on;
+    if (on) {
+        if (capture->isCapturing())
+            return;
+        outputDeviceName.clear();
+        outputDevicePoll->start();
+        clearLed_WaveFullColor_TabSaveUpdateAll();
+        startMusicCapture();
+        return;
+    }
+    // The poll goes with the mode, also when the capture never started.
+    outputDevicePoll->stop();
+    if (!capture->isCapturing())
+        return;
+    capture->stopCapture();
+    analyser->cancelPending();
+    audioBuffer.clear();
+    clearLed_WaveFullColor_TabSaveUpdateAll();
+}
+
+void lightDealMain::onSendCaptureAudioData(QByteArray data) {
+    if (!musicRunning)
+        return;
+    audioBuffer.append(data);
+    if (audioBuffer.size() <= kAnalysisBytes)
+        return;
+    if (analysisCounter == 0) {
+        const QByteArray block = audioBuffer.left(kAnalysisBytes);
+        audioBuffer.clear();
+        analyser->calculate(block, audioFormat);
+        qDebug() << "-------------------------*** onSendCaptureAudioData [Runing Deal] "
+                    "***-------------------------";
+    }
+    analysisCounter = (analysisCounter + 1) % kAnalyseEvery;
+}
+
+void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum) {
+    if (!musicRunning)
+        return;
+    music.clearBars();
+    for (const FrequencySpectrum::Element& e : spectrum)
+        music.addToBar(e.frequency, e.amplitude, e.clipped);
+    music.updateBandLevels(keyFrame);
+}
+
+void lightDealMain::dealMusicalRhythmFrame() {
+    QColor out[kKeys];
+    music.step(keyFrame, keyEffect, keyBrightness, out, columnLevels, columnValues);
+    for (int key = 0; key < kKeys; ++key)
+        frame[key / kColumns][key % kColumns] = out[key];
+}
+
+void lightDealMain::onAudioOutputDevListChanging() {
+    if (!musicRunning) {
+        outputDevicePoll->stop();
+        return;
+    }
+    const QString name = PulseDefaultSink::name();
+    if (!capture->isCapturing()) {
+        // The capture never started or its loop ended (server gone): try again.
+        startMusicCapture();
+    } else if (!name.isEmpty() && !outputDeviceName.isEmpty() && name != outputDeviceName) {
+        capture->stopCapture();
+        analyser->cancelPending();
+        startMusicCapture();
+    }
+    if (!name.isEmpty())
+        outputDeviceName = name;
 }

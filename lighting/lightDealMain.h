@@ -5,13 +5,17 @@
 // thread; the tick threads only keep time.
 #pragma once
 
+#include "FrequencySpectrum.h"
 #include "LightBrightness.h"
 #include "LightReportSink.h"
+#include "MusicRhythm.h"
 #include "dravik_sdk.h"
 #include "hidStructInfoAll.h"
 #include "lightEffectParams.h"
 #include "lightTypeInfo.h"
 
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -31,6 +35,8 @@ class updateLightMainThreadSide;
 class updateLightMainThreadUI;
 class sendLightUpdataThread;
 class QTimer;
+class DSoundCardAudioCapture;
+class SpectrumAnalyser;
 
 class lightDealMain : public QObject {
     Q_OBJECT
@@ -88,6 +94,9 @@ public:
     int keyboardTickPeriod() const;
     int sideTickPeriod() const;
     QMap<int, int> speedRespondLevelMap() const { return speedRespondLevels; }
+    bool isMusicRunning() const { return musicRunning; }
+    const MusicRhythm& musicRhythm() const { return music; }
+    QVector<int> musicColumnLevels() const { return columnLevels; }
 
     // One step of each effect and the reports of one send tick, as the ticks do them.
     void stepKeyboard();
@@ -95,8 +104,16 @@ public:
     void sendAllColorStream();
     void sendLightSyncFrame();
 
+signals:
+    // Music mode found no sound to capture (no sound server); once until a start succeeds again.
+    void sigMusicCaptureFailed();
+
 public slots:
     void onSendLightSynchronize0x17Cmd();
+    // The music mode: a captured block (a copy of its own), a finished analysis, the 1 s poll.
+    void onSendCaptureAudioData(QByteArray data);
+    void onSpectrumChanged(FrequencySpectrum spectrum);
+    void onAudioOutputDevListChanging();
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
     void onDviceUpdateAllKeyColorUI();
@@ -119,6 +136,11 @@ private:
     void stopLightThreads();
     LightReportSink* reports() const;
     void sendColorStreamPacket(const QByteArray& report);
+    void clearLed_WaveFullColor_TabSaveUpdateAll();
+    void setMusicCaptureRunning(bool on);
+    void fillMusicalRhythmBase();
+    void dealMusicalRhythmFrame();
+    void startMusicCapture();
 
     hidStructInfoAll deviceInfo;
     lightTypeInfo kbTypeInfo;
@@ -142,7 +164,6 @@ private:
     QMap<int, int> speedRespondLevels;
     QPoint interactPoint{-1, -1};
     rgbStu interactColor{-1, -1, -1};
-    QVector<int> bandColumns;
     QVector<int> columnLevels;
     QVector<int> columnValues;
     int rhythmKeys = 104;
@@ -158,6 +179,16 @@ private:
     bool streamBusy = false;
     bool packetBusy = false;
     QTimer* syncTimer = nullptr;
+    MusicRhythm music;
+    QAudioFormat audioFormat;
+    QByteArray audioBuffer;
+    QString outputDeviceName;
+    int analysisCounter = 0;
+    bool musicRunning = false;
+    bool musicFailureTold = false;
+    DSoundCardAudioCapture* capture = nullptr;
+    SpectrumAnalyser* analyser = nullptr;
+    QTimer* outputDevicePoll = nullptr;
     updateLightMainThread* keyThread = nullptr;
     updateLightMainThreadSide* sideThread = nullptr;
     updateLightMainThreadUI* uiThread = nullptr;

@@ -175,6 +175,9 @@ void lightDealMain::onDviceUpdateAllSideLightColor() {}
 void lightDealMain::onDviceUpdateAllKeyColorUI() {}
 void lightDealMain::onDviceUpdateAllSideLightColorUI() {}
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid() {}
+void lightDealMain::onSendCaptureAudioData(QByteArray) {}
+void lightDealMain::onSpectrumChanged(FrequencySpectrum) {}
+void lightDealMain::onAudioOutputDevListChanging() {}
 
 // ---------------------------------------------------------------------------------------------
 // Lighting page

@@ -1,0 +1,184 @@
+#include "DSoundCardAudioCapture.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <QDebug>
+
+#include <chrono>
+#include <condition_variable>
+
+// What the capture thread and the starting thread share.
+struct DSoundCardAudioCapture::Loop {
+    pa_mainloop* mainloop = nullptr;
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable started;
+    int result = 1; // 1 still starting, 0 recording, -1 failed
+    QString error;
+};
+
+namespace {
+
+struct Session {
+    pa_mainloop* mainloop = nullptr;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+    DSoundCardAudioCapture* owner = nullptr;
+    QByteArray pending;
+};
+
+void readCallback(pa_stream* stream, size_t, void* userdata) {
+    auto* session = static_cast<Session*>(userdata);
+    const void* data = nullptr;
+    size_t length = 0;
+    while (pa_stream_readable_size(stream) > 0) {
+        if (pa_stream_peek(stream, &data, &length) < 0 || length == 0)
+            return;
+        if (data)
+            session->pending.append(static_cast<const char*>(data), static_cast<int>(length));
+        // A hole (no data) is silence the server skipped: nothing to analyse.
+        pa_stream_drop(stream);
+    }
+    while (session->pending.size() >= DSoundCardAudioCapture::kBlockBytes) {
+        emit session->owner->sigSendCaptureAudioData(
+            session->pending.left(DSoundCardAudioCapture::kBlockBytes));
+        session->pending.remove(0, DSoundCardAudioCapture::kBlockBytes);
+    }
+}
+
+} // namespace
+
+DSoundCardAudioCapture::DSoundCardAudioCapture(QObject* parent) : QObject(parent) {}
+
+DSoundCardAudioCapture::~DSoundCardAudioCapture() {
+    stopCapture();
+}
+
+QString DSoundCardAudioCapture::lastError() const {
+    std::lock_guard<std::mutex> lock(errorMutex);
+    return error;
+}
+
+int DSoundCardAudioCapture::startCapture() {
+    if (capturing.load())
+        return 0;
+    if (thread.joinable())
+        stopCapture(); // a loop that ended by itself: collect it first
+    loop = std::make_shared<Loop>();
+    loop->mainloop = pa_mainloop_new();
+    if (!loop->mainloop) {
+        loop.reset();
+        return -1;
+    }
+    thread = std::thread(&DSoundCardAudioCapture::run, this, loop);
+    std::unique_lock<std::mutex> lock(loop->mutex);
+    loop->started.wait_for(lock, std::chrono::seconds(5), [this] { return loop->result != 1; });
+    const int result = loop->result;
+    const QString why = loop->error;
+    lock.unlock();
+    if (result != 0) {
+        {
+            std::lock_guard<std::mutex> errorLock(errorMutex);
+            error = result == 1 ? QStringLiteral("the sound server did not answer") : why;
+        }
+        stopCapture();
+        qDebug().noquote() << "---------- *** [Audio capture] start Failed *** ----------" << lastError();
+        return -1;
+    }
+    capturing.store(true);
+    return 0;
+}
+
+int DSoundCardAudioCapture::stopCapture() {
+    capturing.store(false);
+    if (loop) {
+        loop->stop.store(true);
+        pa_mainloop_wakeup(loop->mainloop);
+    }
+    if (thread.joinable())
+        thread.join();
+    if (loop) {
+        pa_mainloop_free(loop->mainloop);
+        loop.reset();
+    }
+    return 0;
+}
+
+void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared) {
+    Session session;
+    session.mainloop = shared->mainloop;
+    session.owner = this;
+    auto report = [&](int result, const QString& why) {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        if (shared->result == 1) {
+            shared->result = result;
+            shared->error = why;
+        }
+        shared->started.notify_all();
+    };
+    pa_mainloop_api* api = pa_mainloop_get_api(session.mainloop);
+    session.context = pa_context_new(api, "corvyn");
+    // Never start a sound server of our own: no server means no music, not a stray daemon.
+    if (!session.context ||
+        pa_context_connect(session.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        report(-1, QStringLiteral("no sound server"));
+        if (session.context)
+            pa_context_unref(session.context);
+        return;
+    }
+    bool recording = false;
+    bool failed = false;
+    while (!shared->stop.load() && !failed) {
+        if (pa_mainloop_iterate(session.mainloop, 1, nullptr) < 0)
+            break;
+        const pa_context_state_t cs = pa_context_get_state(session.context);
+        if (!PA_CONTEXT_IS_GOOD(cs)) {
+            report(-1, QString::fromUtf8(pa_strerror(pa_context_errno(session.context))));
+            failed = true;
+            break;
+        }
+        if (cs == PA_CONTEXT_READY && !session.stream) {
+            const pa_sample_spec spec{PA_SAMPLE_S16LE, kSampleRate, kChannels};
+            session.stream = pa_stream_new(session.context, "Musical Rhythm", &spec, nullptr);
+            if (!session.stream) {
+                report(-1, QString::fromUtf8(pa_strerror(pa_context_errno(session.context))));
+                failed = true;
+                break;
+            }
+            pa_stream_set_read_callback(session.stream, readCallback, &session);
+            pa_buffer_attr attr;
+            attr.maxlength = static_cast<uint32_t>(-1);
+            attr.fragsize = kBlockBytes;
+            attr.tlength = attr.prebuf = attr.minreq = static_cast<uint32_t>(-1);
+            if (pa_stream_connect_record(session.stream, "@DEFAULT_MONITOR@", &attr,
+                                         PA_STREAM_ADJUST_LATENCY) < 0) {
+                report(-1, QString::fromUtf8(pa_strerror(pa_context_errno(session.context))));
+                failed = true;
+                break;
+            }
+        }
+        if (session.stream) {
+            const pa_stream_state_t ss = pa_stream_get_state(session.stream);
+            if (ss == PA_STREAM_READY && !recording) {
+                recording = true;
+                report(0, QString());
+            } else if (!PA_STREAM_IS_GOOD(ss)) {
+                report(-1, QString::fromUtf8(pa_strerror(pa_context_errno(session.context))));
+                failed = true;
+            }
+        }
+    }
+    if (session.stream) {
+        pa_stream_set_read_callback(session.stream, nullptr, nullptr);
+        pa_stream_disconnect(session.stream);
+        pa_stream_unref(session.stream);
+    }
+    pa_context_disconnect(session.context);
+    pa_context_unref(session.context);
+    if (!shared->stop.load()) {
+        // Ended by itself: the owner may start again.
+        capturing.store(false);
+        if (recording)
+            emit sigCaptureEnded();
+    }
+}
