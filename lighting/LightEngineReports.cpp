@@ -24,24 +24,23 @@ QByteArray LightEngineReports::syncSwitch(bool on) {
     return r;
 }
 
-QByteArray LightEngineReports::colorStreamPacket(int kind, int packet, const QByteArray& colourBytes) {
-    QByteArray r = report(0x0E);
+QByteArray LightEngineReports::colourPacket(int command, int selector, int packet,
+                                            const QByteArray& colourBytes) {
+    QByteArray r = report(command);
     const int length = qMin(colourBytes.size(), kReportSize - 6);
-    put(r, 2, kind);
+    put(r, 2, selector);
     put(r, 4, packet);
     put(r, 5, length);
     r.replace(6, length, colourBytes.left(length));
     return r;
 }
 
+QByteArray LightEngineReports::colorStreamPacket(int kind, int packet, const QByteArray& colourBytes) {
+    return colourPacket(0x0E, kind, packet, colourBytes);
+}
+
 QByteArray LightEngineReports::customLedPacket(int slot, int packet, const QByteArray& colourBytes) {
-    QByteArray r = report(0x08);
-    const int length = qMin(colourBytes.size(), kReportSize - 6);
-    put(r, 2, slot);
-    put(r, 4, packet);
-    put(r, 5, length);
-    r.replace(6, length, colourBytes.left(length));
-    return r;
+    return colourPacket(0x08, slot, packet, colourBytes);
 }
 
 void LightEngineReports::appendColour(QByteArray& bytes, const QColor& colour) {

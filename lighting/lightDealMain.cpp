@@ -46,12 +46,7 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
     connect(sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
             SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
 
-    audioFormat.setSampleRate(DSoundCardAudioCapture::kSampleRate);
-    audioFormat.setChannelCount(DSoundCardAudioCapture::kChannels);
-    audioFormat.setSampleSize(16);
-    audioFormat.setCodec(QStringLiteral("audio/pcm"));
-    audioFormat.setByteOrder(QAudioFormat::LittleEndian);
-    audioFormat.setSampleType(QAudioFormat::SignedInt);
+    audioFormat = DSoundCardAudioCapture::audioFormat();
     capture = new DSoundCardAudioCapture(this);
     connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
             &lightDealMain::onSendCaptureAudioData, Qt::QueuedConnection);

@@ -1,11 +1,10 @@
 // One analysis of the music mode: 4,096 stereo frames of 16-bit PCM windowed, through the FFT
 // (planned once, at construction) and turned into amplitudes, then folded into the 11 bands.
+#include "DSoundCardAudioCapture.h"
 #include "MusicRhythm.h"
 #include "SpectrumAnalyser.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QAudioFormat>
 
 #include <cmath>
 
@@ -25,13 +24,7 @@ QByteArray music() {
 }
 
 void BM_MusicAnalysis(benchmark::State& state) {
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
-    format.setSampleSize(16);
-    format.setCodec("audio/pcm");
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
+    const QAudioFormat format = DSoundCardAudioCapture::audioFormat();
     SpectrumAnalyser analyser;
     MusicRhythm bands;
     bands.init(104, 11, 30.0, 930.0);

@@ -48,6 +48,17 @@ void readCallback(pa_stream* stream, size_t, void* userdata) {
 
 } // namespace
 
+QAudioFormat DSoundCardAudioCapture::audioFormat() {
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(kChannels);
+    format.setSampleSize(16);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(QAudioFormat::SignedInt);
+    return format;
+}
+
 DSoundCardAudioCapture::DSoundCardAudioCapture(QObject* parent) : QObject(parent) {}
 
 DSoundCardAudioCapture::~DSoundCardAudioCapture() {

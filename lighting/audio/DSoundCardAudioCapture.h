@@ -5,6 +5,7 @@
 // error) clears the capturing flag and says so, so the owner can start it again.
 #pragma once
 
+#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -20,6 +21,9 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
     static constexpr int kBlockBytes = kSampleRate / 100 * kChannels * 2; // 10 ms
+
+    // What every block holds: 16-bit signed little-endian PCM, 44,100 Hz, stereo.
+    static QAudioFormat audioFormat();
 
     explicit DSoundCardAudioCapture(QObject* parent = nullptr);
     ~DSoundCardAudioCapture() override;

@@ -132,6 +132,13 @@ QColor renderOneSide(const lightEffectParams& p, const ledRuningInfoStu& r) {
     return out[3];
 }
 
+void expectColour(const QColor& got, const QColor& expected) {
+    EXPECT_EQ(got.red(), expected.red());
+    EXPECT_EQ(got.green(), expected.green());
+    EXPECT_EQ(got.blue(), expected.blue());
+    EXPECT_EQ(got.alpha(), expected.alpha());
+}
+
 TEST(LightPreviewRenderer, KeyboardModes) {
     const Rgb red{255, 0, 0}, black{0, 0, 0}, blue{0, 0, 255}, grey{100, 100, 100};
     struct Case {
@@ -176,11 +183,7 @@ TEST(LightPreviewRenderer, KeyboardModes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QColor got = renderOneKey(c.p, c.r);
-        EXPECT_EQ(got.red(), c.expected.red());
-        EXPECT_EQ(got.green(), c.expected.green());
-        EXPECT_EQ(got.blue(), c.expected.blue());
-        EXPECT_EQ(got.alpha(), c.expected.alpha());
+        expectColour(renderOneKey(c.p, c.r), c.expected);
     }
 }
 
@@ -208,11 +211,7 @@ TEST(LightPreviewRenderer, SideModes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QColor got = renderOneSide(c.p, c.r);
-        EXPECT_EQ(got.red(), c.expected.red());
-        EXPECT_EQ(got.green(), c.expected.green());
-        EXPECT_EQ(got.blue(), c.expected.blue());
-        EXPECT_EQ(got.alpha(), c.expected.alpha());
+        expectColour(renderOneSide(c.p, c.r), c.expected);
     }
 }
 

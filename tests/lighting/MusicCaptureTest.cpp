@@ -99,14 +99,7 @@ private:
 };
 
 QAudioFormat format() {
-    QAudioFormat f;
-    f.setSampleRate(44100);
-    f.setChannelCount(2);
-    f.setSampleSize(16);
-    f.setCodec("audio/pcm");
-    f.setByteOrder(QAudioFormat::LittleEndian);
-    f.setSampleType(QAudioFormat::SignedInt);
-    return f;
+    return DSoundCardAudioCapture::audioFormat();
 }
 
 colorInfoData music(bool full) {

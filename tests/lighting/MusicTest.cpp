@@ -1,5 +1,6 @@
 // The music mode without sound: the spectrum analyser on generated PCM, the bands and their columns,
 // the levels, the falling cells and their colours.
+#include "DSoundCardAudioCapture.h"
 #include "MusicRhythm.h"
 #include "SpectrumAnalyser.h"
 
@@ -13,14 +14,7 @@
 namespace {
 
 QAudioFormat format() {
-    QAudioFormat f;
-    f.setSampleRate(44100);
-    f.setChannelCount(2);
-    f.setSampleSize(16);
-    f.setCodec("audio/pcm");
-    f.setByteOrder(QAudioFormat::LittleEndian);
-    f.setSampleType(QAudioFormat::SignedInt);
-    return f;
+    return DSoundCardAudioCapture::audioFormat();
 }
 
 // 4,096 stereo frames; the left channel a cosine on the given bin, the right channel noise-free.
