@@ -2,6 +2,7 @@
 
 #include "CbNoticeInterface.h"
 #include "DDataManager.h"
+#include "DExportFileName.h"
 #include "DKeyboardCommands.h"
 #include "DProfileDefaults.h"
 #include "DProfileDialogs.h"
@@ -60,18 +61,7 @@ QString DProfileOperations::folderNameFor(const QString& text) {
 }
 
 QString DProfileOperations::exportFileNameFor(const QString& profileName) {
-    QString out = profileName;
-    bool leading = true;
-    for (QChar& c : out) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control ||
-            (leading && c == QLatin1Char('.')))
-            c = QLatin1Char('_');
-        else
-            leading = false;
-    }
-    if (out.isEmpty())
-        out = QStringLiteral("_");
-    return out;
+    return DExportFileName::forName(profileName);
 }
 
 QString DProfileOperations::layerFilePath(int layer) const {

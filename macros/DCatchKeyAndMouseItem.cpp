@@ -1,7 +1,8 @@
 #include "DCatchKeyAndMouseItem.h"
 
+#include "MacroFormFrame.h"
+
 #include <QCoreApplication>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
@@ -22,14 +23,6 @@ QPushButton#pushButton_Delete{border: none; border-image: url(:/images/macro/del
 QPushButton#pushButton_Delete:hover, QPushButton#pushButton_Delete:pressed{border-image: url(:/images/macro/deleteSel.png);}
 QLabel#label_2, QLabel#label_MarkNum{color: rgb(35, 147, 39); font: 75 14pt "微软雅黑";}
 )";
-
-QFrame* styledFrame(const char* name, QWidget* parent) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Raised);
-    return f;
-}
 
 // The kind and direction marks are pictures of the editor; the button keeps the path it shows.
 void setPicture(QPushButton* button, const char* picture) {
@@ -67,14 +60,14 @@ void DCatchKeyAndMouseItem::buildForm() {
     auto* horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    frame = styledFrame("frame", this);
+    frame = macroFormFrame("frame", this);
     horizontalLayout->addWidget(frame);
 
     auto* horizontalLayout_2 = new QHBoxLayout(frame);
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setContentsMargins(9, 0, 9, 0);
-    frame_2 = styledFrame("frame_2", frame);
-    frame_3 = styledFrame("frame_3", frame);
+    frame_2 = macroFormFrame("frame_2", frame);
+    frame_3 = macroFormFrame("frame_3", frame);
     horizontalLayout_2->addWidget(frame_2);
     horizontalLayout_2->addWidget(frame_3);
 

@@ -2,11 +2,11 @@
 
 #include "ArrowWidget.h"
 #include "DMacroOperations.h"
+#include "MacroFormFrame.h"
 #include "dravik_sdk.h"
 #include "macroMenuToolWidget.h"
 
 #include <QDebug>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,14 +17,6 @@
 #include <cstring>
 
 namespace {
-
-QFrame* styledFrame(const char* name, QWidget* parent) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Raised);
-    return f;
-}
 
 QPushButton* pictureButton(const char* name, const QString& normal, const QString& lit, QWidget* parent) {
     auto* b = new QPushButton(parent);
@@ -65,7 +57,7 @@ void DMacroListItem::buildForm() {
     auto* horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    frame_5 = styledFrame("frame_5", this);
+    frame_5 = macroFormFrame("frame_5", this);
     horizontalLayout->addWidget(frame_5);
     auto* horizontalLayout_7 = new QHBoxLayout(frame_5);
     horizontalLayout_7->setSpacing(0);
@@ -78,7 +70,7 @@ void DMacroListItem::buildForm() {
     page_Default->setObjectName(QStringLiteral("page_Default"));
     auto* horizontalLayout_2 = new QHBoxLayout(page_Default);
     horizontalLayout_2->setContentsMargins(0, 3, 0, 3);
-    auto* frame = styledFrame("frame", page_Default);
+    auto* frame = macroFormFrame("frame", page_Default);
     auto* verticalLayout = new QVBoxLayout(frame);
     verticalLayout->setSpacing(3);
     verticalLayout->setContentsMargins(10, 3, -1, 3);
@@ -106,7 +98,7 @@ void DMacroListItem::buildRenamePage() {
     auto* horizontalLayout_4 = new QHBoxLayout(page_ModifyName);
     horizontalLayout_4->setSpacing(9);
     horizontalLayout_4->setContentsMargins(0, 3, 0, 3);
-    auto* frame_3 = styledFrame("frame_3", page_ModifyName);
+    auto* frame_3 = macroFormFrame("frame_3", page_ModifyName);
     auto* horizontalLayout_5 = new QHBoxLayout(frame_3);
     horizontalLayout_5->setContentsMargins(10, 0, -1, 0);
     lineEdit_MacroName = new QLineEdit(frame_3);
@@ -116,7 +108,7 @@ void DMacroListItem::buildRenamePage() {
         QStringLiteral("QLineEdit{color: rgb(175, 175, 175); font: 75 12pt \"微软雅黑\"; "
                        "background-color: rgba(0, 0, 0, 0); border: 1px solid rgba(0, 0, 0, 0);}"));
     horizontalLayout_5->addWidget(lineEdit_MacroName);
-    auto* frame_4 = styledFrame("frame_4", page_ModifyName);
+    auto* frame_4 = macroFormFrame("frame_4", page_ModifyName);
     auto* horizontalLayout_6 = new QHBoxLayout(frame_4);
     horizontalLayout_6->setSpacing(10);
     horizontalLayout_6->setContentsMargins(-1, 0, 6, 0);

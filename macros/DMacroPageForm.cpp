@@ -1,5 +1,7 @@
 #include "DMacroPageForm.h"
 
+#include "MacroFormFrame.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
@@ -23,13 +25,6 @@ constexpr int kDefault = 9;
 template <typename T> T* named(T* object, const char* name) {
     object->setObjectName(QLatin1String(name));
     return object;
-}
-
-QFrame* frame(const char* name, QWidget* parent) {
-    auto* f = named(new QFrame(parent), name);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Raised);
-    return f;
 }
 
 template <typename Layout>
@@ -164,17 +159,17 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
         dialog->setObjectName(QStringLiteral("DMacroPage"));
     dialog->resize(1050, 690);
     auto* verticalLayout = vbox("verticalLayout", dialog, 0, 0, 0, 0, 0);
-    frame_Bg = frame("frame_Bg", dialog);
+    frame_Bg = macroFormFrame("frame_Bg", dialog);
     frame_Bg->setStyleSheet(QString::fromUtf8(kGroundSheet));
     verticalLayout->addWidget(frame_Bg);
     auto* verticalLayout_2 = vbox("verticalLayout_2", frame_Bg, 0, 0, 0, 0, 0);
 
     // Title bar.
-    frame_Title = frame("frame_Title", frame_Bg);
+    frame_Title = macroFormFrame("frame_Title", frame_Bg);
     fixHeight(frame_Title, 45);
     auto* horizontalLayout = hbox("horizontalLayout", frame_Title, 6, 35, 6, 12, 6);
     hspace(horizontalLayout, 40, 20);
-    frame_LogoSet = frame("frame_LogoSet", frame_Title);
+    frame_LogoSet = macroFormFrame("frame_LogoSet", frame_Title);
     frame_LogoSet->setFixedSize(20, 20);
     hbox("horizontalLayout_9", frame_LogoSet, 6, 0, 0, 0, 0);
     label_Title = named(new QLabel(frame_Title), "label_Title");
@@ -187,18 +182,18 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     horizontalLayout->addWidget(pushButton_Close);
     verticalLayout_2->addWidget(frame_Title);
 
-    frame_2 = frame("frame_2", frame_Bg);
+    frame_2 = macroFormFrame("frame_2", frame_Bg);
     auto* horizontalLayout_21 = hbox("horizontalLayout_21", frame_2, 10, 9, 0, kDefault, kDefault);
     verticalLayout_2->addWidget(frame_2);
 
     // Left column: macro list, delay setting, record button.
-    frame_Left = frame("frame_Left", frame_2);
+    frame_Left = macroFormFrame("frame_Left", frame_2);
     frame_Left->setFrameShape(QFrame::NoFrame);
     frame_Left->setStyleSheet(QString::fromUtf8(kLeftSheet));
     auto* verticalLayout_3 = vbox("verticalLayout_3", frame_Left, 15, 0, 0, 0, 0);
-    frame_29 = frame("frame_29", frame_Left);
+    frame_29 = macroFormFrame("frame_29", frame_Left);
     auto* verticalLayout_29 = vbox("verticalLayout_29", frame_29, 0, 0, 0, 0, 0);
-    auto* frameListHead = frame("frame", frame_29);
+    auto* frameListHead = macroFormFrame("frame", frame_29);
     fixHeight(frameListHead, 35);
     auto* horizontalLayout_2 = hbox("horizontalLayout_2", frameListHead, 10, 10, 0, 10, 0);
     label_MacroGroup = named(new QLabel(frameListHead), "label_MacroGroup");
@@ -211,7 +206,7 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     horizontalLayout_2->addWidget(pushButton_Import);
     horizontalLayout_2->addWidget(pushButton_Add);
     verticalLayout_29->addWidget(frameListHead);
-    auto* frame_3 = frame("frame_3", frame_29);
+    auto* frame_3 = macroFormFrame("frame_3", frame_29);
     auto* verticalLayout_18 = vbox("verticalLayout_18", frame_3, 6, 3, 3, 3, 3);
     widget_4 = named(new QWidget(frame_3), "widget_4");
     widget_4->setMinimumWidth(300);
@@ -228,10 +223,10 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     verticalLayout_29->addWidget(frame_3);
     verticalLayout_3->addWidget(frame_29);
 
-    frame_24 = frame("frame_24", frame_Left);
+    frame_24 = macroFormFrame("frame_24", frame_Left);
     fixHeight(frame_24, 220);
     auto* verticalLayout_23 = vbox("verticalLayout_23", frame_24, 6, 0, 0, 0, 0);
-    auto* frame_26 = frame("frame_26", frame_24);
+    auto* frame_26 = macroFormFrame("frame_26", frame_24);
     frame_26->setMinimumHeight(30);
     frame_26->setMaximumHeight(35);
     auto* horizontalLayout_15 = hbox("horizontalLayout_15", frame_26, 6, 10, 6, kDefault, 6);
@@ -240,16 +235,16 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     horizontalLayout_15->addWidget(label_10);
     hspace(horizontalLayout_15, 227, 20);
     verticalLayout_23->addWidget(frame_26);
-    frame_34 = frame("frame_34", frame_24);
+    frame_34 = macroFormFrame("frame_34", frame_24);
     fixHeight(frame_34, 75);
     auto* verticalLayout_32 = vbox("verticalLayout_32", frame_34, 3, 0, 3, 0, 9);
-    auto* frame_27 = frame("frame_27", frame_34);
+    auto* frame_27 = macroFormFrame("frame_27", frame_34);
     auto* horizontalLayout_17 = hbox("horizontalLayout_17", frame_27, 6, 9, 9, kDefault, 0);
     radioButton_RecordDelay = named(new QRadioButton(frame_27), "radioButton_RecordDelay");
     radioButton_NoDelay = named(new QRadioButton(frame_27), "radioButton_NoDelay");
     horizontalLayout_17->addWidget(radioButton_RecordDelay);
     horizontalLayout_17->addWidget(radioButton_NoDelay);
-    auto* frame_28 = frame("frame_28", frame_34);
+    auto* frame_28 = macroFormFrame("frame_28", frame_34);
     auto* horizontalLayout_16 = hbox("horizontalLayout_16", frame_28, 6, kDefault, 9, kDefault, 0);
     radioButton_DefaultDelay = named(new QRadioButton(frame_28), "radioButton_DefaultDelay");
     lineEdit_DefaultDelayNum = named(new QLineEdit(frame_28), "lineEdit_DefaultDelayNum");
@@ -262,15 +257,15 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     verticalLayout_32->addWidget(frame_27);
     verticalLayout_32->addWidget(frame_28);
     verticalLayout_23->addWidget(frame_34);
-    auto* frame_25 = frame("frame_25", frame_24);
+    auto* frame_25 = macroFormFrame("frame_25", frame_24);
     frame_25->setMinimumHeight(70);
     auto* verticalLayout_22 = vbox("verticalLayout_22", frame_25, 6, 0, 0, 0, 0);
     vspace(verticalLayout_22, 20, 40);
-    frame_Record = frame("frame_Record", frame_25);
+    frame_Record = macroFormFrame("frame_Record", frame_25);
     frame_Record->setMinimumHeight(70);
     auto* horizontalLayout_5 = hbox("horizontalLayout_5", frame_Record, 20, 0, 0, kDefault, 0);
     hspace(horizontalLayout_5, 40, 20);
-    frame_RecordIco = frame("frame_RecordIco", frame_Record);
+    frame_RecordIco = macroFormFrame("frame_RecordIco", frame_Record);
     frame_RecordIco->setFixedSize(22, 22);
     label = named(new QLabel(frame_Record), "label");
     label->setMinimumWidth(70);
@@ -284,10 +279,10 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     horizontalLayout_21->addWidget(frame_Left);
 
     // Centre column: the events of the current macro.
-    frame_Center = frame("frame_Center", frame_2);
+    frame_Center = macroFormFrame("frame_Center", frame_2);
     frame_Center->setStyleSheet(QString::fromUtf8(kCentreSheet));
     auto* verticalLayout_4 = vbox("verticalLayout_4", frame_Center, 0, 0, 0, 0, 0);
-    auto* frame_4 = frame("frame_4", frame_Center);
+    auto* frame_4 = macroFormFrame("frame_4", frame_Center);
     fixHeight(frame_4, 35);
     auto* horizontalLayout_3 = hbox("horizontalLayout_3", frame_4, 10, 10, 0, 10, 0);
     label_12 = named(new QLabel(frame_4), "label_12");
@@ -304,9 +299,9 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     horizontalLayout_3->addWidget(pushButton_MoveUp);
     horizontalLayout_3->addWidget(pushButton_MoveDown);
     verticalLayout_4->addWidget(frame_4);
-    frame_5 = frame("frame_5", frame_Center);
+    frame_5 = macroFormFrame("frame_5", frame_Center);
     auto* verticalLayout_6 = vbox("verticalLayout_6", frame_5, 0, 3, 2, 3, 0);
-    auto* frame_11 = frame("frame_11", frame_5);
+    auto* frame_11 = macroFormFrame("frame_11", frame_5);
     auto* verticalLayout_21 = vbox("verticalLayout_21", frame_11, 0, 0, 0, 0, 0);
     stackedWidget_2 = named(new QStackedWidget(frame_11), "stackedWidget_2");
     page_catchList = named(new QWidget(), "page_catchList");
@@ -334,7 +329,7 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     stackedWidget_2->addWidget(page_isEmpty);
     verticalLayout_21->addWidget(stackedWidget_2);
     verticalLayout_6->addWidget(frame_11);
-    auto* frame_12 = frame("frame_12", frame_5);
+    auto* frame_12 = macroFormFrame("frame_12", frame_5);
     frame_12->setMaximumHeight(40);
     auto* horizontalLayout_7 = hbox("horizontalLayout_7", frame_12, 15, 11, 11, 11, 11);
     hspace(horizontalLayout_7, 198, 17);
@@ -349,27 +344,27 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     horizontalLayout_21->addWidget(frame_Center);
 
     // Right column: Insert Event over Property.
-    frame_Right = frame("frame_Right", frame_2);
+    frame_Right = macroFormFrame("frame_Right", frame_2);
     frame_Right->setLineWidth(0);
     frame_Right->setStyleSheet(QString::fromUtf8(kRightSheet));
     auto* verticalLayout_5 = vbox("verticalLayout_5", frame_Right, 15, 0, 0, 0, 0);
-    frame_6 = frame("frame_6", frame_Right);
+    frame_6 = macroFormFrame("frame_6", frame_Right);
     auto* verticalLayout_7 = vbox("verticalLayout_7", frame_6, 0, 0, 0, 0, 0);
-    auto* frame_7 = frame("frame_7", frame_6);
+    auto* frame_7 = macroFormFrame("frame_7", frame_6);
     fixHeight(frame_7, 35);
     auto* horizontalLayout_4 = hbox("horizontalLayout_4", frame_7, 15, 10, 0, 10, 0);
     label_InsertMacro = named(new QLabel(frame_7), "label_InsertMacro");
     horizontalLayout_4->addWidget(label_InsertMacro);
     hspace(horizontalLayout_4, 189, 18);
     verticalLayout_7->addWidget(frame_7);
-    frame_8 = frame("frame_8", frame_6);
+    frame_8 = macroFormFrame("frame_8", frame_6);
     auto* verticalLayout_11 = vbox("verticalLayout_11", frame_8, 0, kDefault, 3, kDefault, 3);
-    auto* frame_16 = frame("frame_16", frame_8);
+    auto* frame_16 = macroFormFrame("frame_16", frame_8);
     frame_16->setMinimumHeight(90);
     auto* verticalLayout_12 = vbox("verticalLayout_12", frame_16, 3, kDefault, 0, kDefault, 4);
     label_5 = named(new QLabel(frame_16), "label_5");
     label_5->setMaximumHeight(20);
-    auto* frame_20 = frame("frame_20", frame_16);
+    auto* frame_20 = macroFormFrame("frame_20", frame_16);
     frame_20->setMinimumHeight(40);
     auto* verticalLayout_15 = vbox("verticalLayout_15", frame_20, 4, 0, 0, 0, 0);
     radioButton_InsertAfter = named(new QRadioButton(frame_20), "radioButton_InsertAfter");
@@ -380,10 +375,10 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     verticalLayout_12->addWidget(frame_20);
     verticalLayout_11->addWidget(frame_16);
     vspace(verticalLayout_11, 20, 40);
-    auto* frame_17 = frame("frame_17", frame_8);
+    auto* frame_17 = macroFormFrame("frame_17", frame_8);
     auto* verticalLayout_13 = vbox("verticalLayout_13", frame_17, 6, kDefault, 0, kDefault, 4);
     label_6 = named(new QLabel(frame_17), "label_6");
-    auto* frame_21 = frame("frame_21", frame_17);
+    auto* frame_21 = macroFormFrame("frame_21", frame_17);
     auto* horizontalLayout_10 = hbox("horizontalLayout_10", frame_21, 15, 0, 0, 0, 0);
     radioButton_Key = named(new QRadioButton(frame_21), "radioButton_Key");
     radioButton_Mouse = named(new QRadioButton(frame_21), "radioButton_Mouse");
@@ -396,7 +391,7 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     verticalLayout_13->addWidget(frame_21);
     verticalLayout_11->addWidget(frame_17);
     vspace(verticalLayout_11, 20, 40);
-    auto* frame_18 = frame("frame_18", frame_8);
+    auto* frame_18 = macroFormFrame("frame_18", frame_8);
     auto* verticalLayout_14 = vbox("verticalLayout_14", frame_18, 10, kDefault, 0, kDefault, 4);
     label_7 = named(new QLabel(frame_18), "label_7");
     stackedWidget = named(new QStackedWidget(frame_18), "stackedWidget");
@@ -432,7 +427,7 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     verticalLayout_14->addWidget(stackedWidget);
     verticalLayout_11->addWidget(frame_18);
     vspace(verticalLayout_11, 20, 40);
-    auto* frame_19 = frame("frame_19", frame_8);
+    auto* frame_19 = macroFormFrame("frame_19", frame_8);
     auto* horizontalLayout_8 = hbox("horizontalLayout_8", frame_19, 6, kDefault, 9, kDefault, 6);
     pushButton_InsertMacro = named(new QPushButton(frame_19), "pushButton_InsertMacro");
     pushButton_InsertMacro->setMinimumHeight(33);
@@ -443,22 +438,22 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     verticalLayout_7->addWidget(frame_8);
     verticalLayout_5->addWidget(frame_6);
 
-    frame_9 = frame("frame_9", frame_Right);
+    frame_9 = macroFormFrame("frame_9", frame_Right);
     frame_9->setLineWidth(0);
     auto* verticalLayout_8 = vbox("verticalLayout_8", frame_9, 0, 0, 0, 0, 0);
-    auto* frame_10 = frame("frame_10", frame_9);
+    auto* frame_10 = macroFormFrame("frame_10", frame_9);
     fixHeight(frame_10, 35);
     auto* horizontalLayout_6 = hbox("horizontalLayout_6", frame_10, 6, 10, 6, kDefault, 6);
     label_Property = named(new QLabel(frame_10), "label_Property");
     horizontalLayout_6->addWidget(label_Property);
     hspace(horizontalLayout_6, 221, 18);
     verticalLayout_8->addWidget(frame_10);
-    frame_13 = frame("frame_13", frame_9);
+    frame_13 = macroFormFrame("frame_13", frame_9);
     auto* verticalLayout_10 = vbox("verticalLayout_10", frame_13, 0, kDefault, 3, kDefault, 3);
-    auto* frame_14 = frame("frame_14", frame_13);
+    auto* frame_14 = macroFormFrame("frame_14", frame_13);
     auto* verticalLayout_9 = vbox("verticalLayout_9", frame_14, 8, kDefault, 4, kDefault, 4);
     label_2 = named(new QLabel(frame_14), "label_2");
-    auto* frame_22 = frame("frame_22", frame_14);
+    auto* frame_22 = macroFormFrame("frame_22", frame_14);
     auto* horizontalLayout_14 = hbox("horizontalLayout_14", frame_22, 6, 0, 0, 0, 0);
     lineEdit_DelayNum = named(new QLineEdit(frame_22), "lineEdit_DelayNum");
     lineEdit_DelayNum->setMinimumHeight(26);
@@ -469,10 +464,10 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     verticalLayout_9->addWidget(frame_22);
     verticalLayout_10->addWidget(frame_14);
     vspace(verticalLayout_10, 20, 40);
-    auto* frame_15 = frame("frame_15", frame_13);
+    auto* frame_15 = macroFormFrame("frame_15", frame_13);
     auto* verticalLayout_24 = vbox("verticalLayout_24", frame_15, 6, kDefault, 0, kDefault, 4);
     label_4 = named(new QLabel(frame_15), "label_4");
-    auto* frame_30 = frame("frame_30", frame_15);
+    auto* frame_30 = macroFormFrame("frame_30", frame_15);
     auto* horizontalLayout_18 = hbox("horizontalLayout_18", frame_30, 15, 0, 0, 0, 0);
     radioButton_KeyboardEvent = named(new QRadioButton(frame_30), "radioButton_KeyboardEvent");
     radioButton_MouseEvent = named(new QRadioButton(frame_30), "radioButton_MouseEvent");
@@ -485,7 +480,7 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     stackedWidget_Property = named(new QStackedWidget(frame_13), "stackedWidget_Property");
     page_1 = named(new QWidget(), "page_1");
     auto* verticalLayout_25 = vbox("verticalLayout_25", page_1, 0, 0, 0, 0, 0);
-    auto* frame_23 = frame("frame_23", page_1);
+    auto* frame_23 = macroFormFrame("frame_23", page_1);
     auto* verticalLayout_26 = vbox("verticalLayout_26", frame_23, 4, kDefault, 0, kDefault, 4);
     label_3 = named(new QLabel(frame_23), "label_3");
     lineEdit_PressKey = named(new QLineEdit(frame_23), "lineEdit_PressKey");
@@ -496,10 +491,10 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     stackedWidget_Property->addWidget(page_1);
     page_2 = named(new QWidget(), "page_2");
     auto* verticalLayout_30 = vbox("verticalLayout_30", page_2, 0, 0, 0, 0, 0);
-    auto* frame_31 = frame("frame_31", page_2);
+    auto* frame_31 = macroFormFrame("frame_31", page_2);
     auto* verticalLayout_31 = vbox("verticalLayout_31", frame_31, 0, kDefault, 0, kDefault, 4);
     label_13 = named(new QLabel(frame_31), "label_13");
-    auto* frame_32 = frame("frame_32", frame_31);
+    auto* frame_32 = macroFormFrame("frame_32", frame_31);
     frame_32->setMinimumHeight(30);
     auto* horizontalLayout_19 = hbox("horizontalLayout_19", frame_32, 0, 0, 0, 0, 0);
     radioButton_1left = named(new QRadioButton(frame_32), "radioButton_1left");
@@ -516,7 +511,7 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     stackedWidget_Property->addWidget(page_2);
     verticalLayout_10->addWidget(stackedWidget_Property);
     vspace(verticalLayout_10, 20, 40);
-    auto* frame_33 = frame("frame_33", frame_13);
+    auto* frame_33 = macroFormFrame("frame_33", frame_13);
     auto* horizontalLayout_20 = hbox("horizontalLayout_20", frame_33, 6, kDefault, 6, kDefault, 6);
     pushButton_ModifyMacro = named(new QPushButton(frame_33), "pushButton_ModifyMacro");
     pushButton_ModifyMacro->setMinimumHeight(33);

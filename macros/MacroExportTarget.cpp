@@ -1,5 +1,7 @@
 #include "MacroExportTarget.h"
 
+#include "DExportFileName.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,16 +19,7 @@ QString comparablePath(const QString& path) {
 } // namespace
 
 QString MacroExportTarget::fileNameFor(const QString& macroName) {
-    QString out = macroName;
-    bool leading = true;
-    for (QChar& c : out) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control ||
-            (leading && c == QLatin1Char('.')))
-            c = QLatin1Char('_');
-        else
-            leading = false;
-    }
-    return out.isEmpty() ? QStringLiteral("_") : out;
+    return DExportFileName::forName(macroName);
 }
 
 QString MacroExportTarget::pathFor(const QString& folder, const QString& macroName) {
