@@ -13,11 +13,11 @@
 
 namespace {
 
+// The row's frames only group and colour; a drawn panel edge would box the name in.
 QFrame* panel(QWidget* parent, const char* name) {
     auto* f = new QFrame(parent);
     f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Raised);
+    f->setFrameShape(QFrame::NoFrame);
     return f;
 }
 

@@ -9,6 +9,7 @@
 #include "LightItemStore.h"
 #include "LightModes.h"
 #include "LightSettingReport.h"
+#include "LightingImages.h"
 #include "SVColorArea.h"
 #include "keyboardButCustom.h"
 #include "sliderCustomWidget.h"
@@ -120,6 +121,7 @@ QString sampleSheet(const QColor& c) {
 
 DLightsConfigPage::DLightsConfigPage(QWidget* parent) : QWidget(parent), ui(new Ui_DLightsConfigPage) {
     qRegisterMetaType<colorInfoData>("colorInfoData");
+    LightingImages::ensureLoaded();
     ui->setupUi(this);
     initColorPalette();
     buildControls();
@@ -278,7 +280,17 @@ int DLightsConfigPage::deviceSlot() const {
 }
 
 void DLightsConfigPage::updateLightModeLabel() {
-    ui->retranslateUi(this);
+    // The form's texts would put fixed numbers into the R, G, B edits; they keep the edited colour.
+    QLineEdit* const edits[] = {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B};
+    QString shown[3];
+    for (int i = 0; i < 3; ++i)
+        shown[i] = edits[i]->text();
+    {
+        const QSignalBlocker r(ui->lineEdit_R), g(ui->lineEdit_G), b(ui->lineEdit_B);
+        ui->retranslateUi(this);
+        for (int i = 0; i < 3; ++i)
+            edits[i]->setText(shown[i]);
+    }
     const int target = m_shownTarget;
     const int mode = target == Keyboard ? m_kbMode : m_sideMode;
     QString name;

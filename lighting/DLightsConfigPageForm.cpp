@@ -2,6 +2,7 @@
 
 #include "LightModes.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -40,23 +41,74 @@ template <typename Layout> Layout* layout(QWidget* on, const char* name, int spa
     return l;
 }
 
-QToolButton* modeButton(QWidget* parent, const char* name) {
+const QString kFont = QStringLiteral("\"\u5FAE\u8F6F\u96C5\u9ED1\""); // the family all texts use
+
+// A picture button's faces: the base's "Def" picture at rest, "Sel" where the states say so.
+QString pictureSheet(const char* type, const QString& base, bool hover) {
+    const QString def = QStringLiteral("border-image: url(:/images/deviceLed/%1Def.png);").arg(base);
+    const QString sel = QStringLiteral("border-image: url(:/images/deviceLed/%1Sel.png);").arg(base);
+    const QString t = QString::fromLatin1(type);
+    QString sheet = QStringLiteral("%1{%2}").arg(t, def);
+    if (hover)
+        sheet += QStringLiteral("%1:hover{%2}").arg(t, sel);
+    sheet += QStringLiteral("%1:pressed{%2}%1:unchecked{%3}%1:checked{%2}").arg(t, sel, def);
+    return sheet;
+}
+
+QToolButton* modeButton(QWidget* parent, const char* name, const char* picture) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setCheckable(true);
-    b->setMinimumSize(20, 20);
+    b->setFixedSize(20, 20);
     b->setFocusPolicy(Qt::NoFocus);
+    b->setStyleSheet(pictureSheet("QToolButton", QString::fromLatin1(picture), true));
     return b;
 }
 
-QPushButton* directionButton(QWidget* parent, const char* name) {
+QPushButton* directionButton(QWidget* parent, const char* name, const char* picture) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setCheckable(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(14, 14);
-    b->setMaximumWidth(34);
+    b->setMaximumSize(14, 14);
+    b->setStyleSheet(pictureSheet("QPushButton", QString::fromLatin1(picture), false));
     return b;
+}
+
+// The colour buttons as the form leaves them, before the page shows a record's colours.
+QString colourButtonSheet(const char* colour) {
+    return QStringLiteral("QPushButton{background-color: rgb(%1); border: 2px solid rgb(52, 52, 86); "
+                          "border-radius: 7px;}"
+                          "QPushButton:hover{border: 2px solid rgb(255, 143, 31); border-radius: 7px;}"
+                          "QPushButton:pressed{border: 2px solid rgb(255, 143, 31); border-radius: 7px;}"
+                          "QPushButton:unchecked{border: 2px solid rgb(52, 52, 86); border-radius: 7px;}"
+                          "QPushButton:checked{border: 2px solid rgb(255, 143, 31); border-radius: 7px;}")
+        .arg(QString::fromLatin1(colour));
+}
+
+// The check boxes' box pictures, shared by the full-colour box and the custom-light rows.
+const QString kIndicator =
+    QStringLiteral("QCheckBox::indicator{width: 13px; height: 13px;}"
+                   "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+                   "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}");
+
+// The whole page's sheet, on frame_Bg02.
+QString pageSheet() {
+    return QStringLiteral("QLabel#label, QLabel#label_24, QLabel#label_25, QLabel#label_26, QLabel#label_23"
+                          "{color: rgb(158, 158, 158); font: 75 12pt %1;}"
+                          "QLabel#label_2, QLabel#label_3, QLabel#label_4, QLabel#label_R, QLabel#label_G, "
+                          "QLabel#label_B"
+                          "{color: rgb(158, 158, 158); font: 75 8pt %1;}"
+                          "QCheckBox{color: rgb(158, 158, 158); font: 75 8pt %1;}")
+               .arg(kFont) +
+           kIndicator +
+           QStringLiteral(
+               "QFrame#frame_3{border: 3px solid rgb(46, 47, 80); border-radius: 8px;}"
+               "QLineEdit{color: rgb(175, 175, 175); font: 75 8pt %1; background-color: rgb(26, 27, 49);"
+               " border: 1px solid rgb(46, 47, 80); border-radius: 6px;}"
+               "QLineEdit:hover{border: 1px solid rgb(255, 143, 31);}"
+               "QLineEdit:pressed{border: 1px solid rgb(255, 143, 31);}")
+               .arg(kFont);
 }
 
 QLineEdit* valueEdit(QWidget* parent, const char* name) {
@@ -95,6 +147,7 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     verticalLayout = layout<QVBoxLayout>(page, "verticalLayout", 0, {0, 0, 0, 0});
     frame_Bg02 = ::frame(page, "frame_Bg02");
     frame_Bg02->setMinimumHeight(250);
+    frame_Bg02->setStyleSheet(pageSheet());
     verticalLayout->addWidget(frame_Bg02);
     auto* verticalLayout_2 = layout<QVBoxLayout>(frame_Bg02, "verticalLayout_2", 0, {9, 0, 9, 0});
 
@@ -121,7 +174,7 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     page_KeyboardLightMode = new QWidget();
     page_KeyboardLightMode->setObjectName(QStringLiteral("page_KeyboardLightMode"));
     horizontalLayout_20 =
-        layout<QHBoxLayout>(page_KeyboardLightMode, "horizontalLayout_20", 12, {0, 0, 0, 0});
+        layout<QHBoxLayout>(page_KeyboardLightMode, "horizontalLayout_20", 28, {0, 0, 0, 0});
     QToolButton** keyboard[] = {&toolButton_Static,       &toolButton_Neon,          &toolButton_Breath,
                                 &toolButton_Wave,         &toolButton_Twinkle,       &toolButton_Snack,
                                 &toolButton_Radar,        &toolButton_AutoRipple,    &toolButton_Striation,
@@ -129,7 +182,8 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
                                 &toolButton_Cross,        &toolButton_MouseDPI,      &toolButton_Fireworks,
                                 &toolButton_SpeedRespond, &toolButton_MusicalRhythm, &toolButton_CustomLed};
     for (size_t i = 0; i < lightmodes::keyboardButtons().size(); ++i) {
-        *keyboard[i] = modeButton(page_KeyboardLightMode, lightmodes::keyboardButtons()[i].objectName);
+        *keyboard[i] = modeButton(page_KeyboardLightMode, lightmodes::keyboardButtons()[i].objectName,
+                                  lightmodes::keyboardButtons()[i].picture);
         horizontalLayout_20->addWidget(*keyboard[i]);
     }
     horizontalLayout_20->addItem(hSpacer(40, 20));
@@ -137,11 +191,12 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
 
     page_SideLightMode = new QWidget();
     page_SideLightMode->setObjectName(QStringLiteral("page_SideLightMode"));
-    horizontalLayout_21 = layout<QHBoxLayout>(page_SideLightMode, "horizontalLayout_21", 12, {0, 0, 0, 0});
+    horizontalLayout_21 = layout<QHBoxLayout>(page_SideLightMode, "horizontalLayout_21", 28, {0, 0, 0, 0});
     QToolButton** side[] = {&toolButton_SideStatic, &toolButton_SideNeon,      &toolButton_SideBreath,
                             &toolButton_SideWave,   &toolButton_SideCollision, &toolButton_SideClose};
     for (size_t i = 0; i < lightmodes::sideButtons().size(); ++i) {
-        *side[i] = modeButton(page_SideLightMode, lightmodes::sideButtons()[i].objectName);
+        *side[i] = modeButton(page_SideLightMode, lightmodes::sideButtons()[i].objectName,
+                              lightmodes::sideButtons()[i].picture);
         horizontalLayout_21->addWidget(*side[i]);
     }
     horizontalLayout_21->addItem(hSpacer(40, 20));
@@ -153,7 +208,7 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     auto* horizontalLayout_13 = layout<QHBoxLayout>(frame_Bottom, "horizontalLayout_13", 6, {0, 0, 0, 0});
 
     frame_A = ::frame(frame_Bottom, "frame_A");
-    frame_A->setFixedWidth(300);
+    frame_A->setFixedWidth(260);
     horizontalLayout_13->addWidget(frame_A);
     auto* verticalLayout_9 = layout<QVBoxLayout>(frame_A, "verticalLayout_9", 6, {0, 9, 9, 9});
     frame_Brightness = parameterRow(frame_A, "frame_Brightness", "horizontalLayout_23", label_24, "label_24");
@@ -176,8 +231,10 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     const char* directionNames[] = {"pushButton_Left", "pushButton_Right",  "pushButton_Up",
                                     "pushButton_Down", "pushButton_Gather", "pushButton_Dispersion",
                                     "pushButton_CW",   "pushButton_UnCW"};
+    const char* directionPictures[] = {"LightLeft",   "LightRight",      "LightUp", "LightDown",
+                                       "LightGather", "LightDispersion", "LightCw", "LightUncw"};
     for (size_t i = 0; i < 8; ++i) {
-        *directions[i] = directionButton(frame_8888, directionNames[i]);
+        *directions[i] = directionButton(frame_8888, directionNames[i], directionPictures[i]);
         horizontalLayout_12->addWidget(*directions[i]);
     }
     frame_DirectionMain->layout()->addWidget(frame_8888);
@@ -192,6 +249,10 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     toolButton_LightSelectTypeChanged = new QToolButton(frame_B);
     toolButton_LightSelectTypeChanged->setObjectName(QStringLiteral("toolButton_LightSelectTypeChanged"));
     toolButton_LightSelectTypeChanged->setFixedSize(24, 24);
+    toolButton_LightSelectTypeChanged->setFocusPolicy(Qt::NoFocus);
+    // The picture is the button's face; its text stays for screen readers only.
+    toolButton_LightSelectTypeChanged->setStyleSheet(QStringLiteral(
+        "QToolButton{border-image: url(:/images/deviceLed/LightSelectChange.png); color: transparent;}"));
     verticalLayout_3->addWidget(toolButton_LightSelectTypeChanged);
     verticalLayout_3->addItem(vSpacer(20, 143));
 
@@ -205,6 +266,9 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     verticalLayout_6->addWidget(frame_7);
     auto* horizontalLayout_4 = layout<QHBoxLayout>(frame_7, "horizontalLayout_4", 6, {9, 0, 9, 0});
     label_LightMode = ::label(frame_7, "label_LightMode");
+    label_LightMode->setStyleSheet(QStringLiteral("color: rgb(255, 143, 31); font: 75 11pt %1;"
+                                                  " border: 3px solid rgb(52, 52, 86); border-radius: 8px;")
+                                       .arg(kFont));
     horizontalLayout_4->addWidget(label_LightMode);
 
     frame_6 = ::frame(frame_C, "frame_6");
@@ -219,21 +283,21 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     auto* horizontalLayout_14 = layout<QHBoxLayout>(frame, "horizontalLayout_14", 4, {0, 0, 15, 0});
     checkBox_FullColorMode = new QCheckBox(frame);
     checkBox_FullColorMode->setObjectName(QStringLiteral("checkBox_FullColorMode"));
+    checkBox_FullColorMode->setFixedSize(14, 14);
     checkBox_FullColorMode->setLayoutDirection(Qt::RightToLeft);
     horizontalLayout_14->addWidget(checkBox_FullColorMode);
     pushButton = new QPushButton(frame);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     pushButton->setFixedSize(66, 12);
     pushButton->setFocusPolicy(Qt::NoFocus);
-    pushButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border:none; border-radius:3px; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-        "stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, "
-        "stop:0.83 #ff00ff, stop:1 #ff0000);}"));
+    pushButton->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(:/images/deviceLed/fullColor.png);}"));
     horizontalLayout_14->addWidget(pushButton);
     frame_4 = ::frame(frame_23, "frame_4");
     verticalLayout_10->addWidget(frame_4);
     auto* horizontalLayout_15 = layout<QHBoxLayout>(frame_4, "horizontalLayout_15", 6, {0, 0, 0, 0});
     label_2 = ::label(frame_4, "label_2");
+    label_2->setLayoutDirection(Qt::LeftToRight);
     horizontalLayout_15->addWidget(label_2);
 
     frame_24 = ::frame(frame_6, "frame_24");
@@ -246,6 +310,7 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     pushButton_TopColor->setObjectName(QStringLiteral("pushButton_TopColor"));
     pushButton_TopColor->setFixedSize(66, 14);
     pushButton_TopColor->setCheckable(true);
+    pushButton_TopColor->setStyleSheet(colourButtonSheet("255, 0, 255"));
     horizontalLayout_16->addWidget(pushButton_TopColor);
     label_3 = ::label(frame_24, "label_3");
     verticalLayout_11->addWidget(label_3);
@@ -260,6 +325,7 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     pushButton_BottomColor->setObjectName(QStringLiteral("pushButton_BottomColor"));
     pushButton_BottomColor->setFixedSize(66, 14);
     pushButton_BottomColor->setCheckable(true);
+    pushButton_BottomColor->setStyleSheet(colourButtonSheet("0, 255, 0"));
     horizontalLayout_17->addWidget(pushButton_BottomColor);
     label_4 = ::label(frame_25, "label_4");
     verticalLayout_12->addWidget(label_4);
@@ -269,9 +335,13 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     auto* horizontalLayout_5 = layout<QHBoxLayout>(frame_8, "horizontalLayout_5", 6, {9, 0, 9, 0});
     frame_Color = ::frame(frame_8, "frame_Color");
     frame_Color->setMinimumSize(100, 100);
+    frame_Color->setStyleSheet(QStringLiteral("#frame_Color{border-width: 0px; border-radius: 4px;}"));
     horizontalLayout_22 = layout<QHBoxLayout>(frame_Color, "horizontalLayout_22", 0, {0, 0, 0, 0});
     horizontalLayout_5->addWidget(frame_Color);
     frame_10 = ::frame(frame_8, "frame_10");
+    frame_10->setStyleSheet(
+        QStringLiteral("QLabel{background-color: rgb(0, 255, 0); border-radius: 7px;}"
+                       "QLabel:hover{border: 2px solid rgb(255, 143, 31); border-radius: 7px;}"));
     horizontalLayout_5->addWidget(frame_10);
     auto* verticalLayout_4 = layout<QVBoxLayout>(frame_10, "verticalLayout_4", 6, {9, 3, 0, 9});
     gridLayout_2 = new QGridLayout();
@@ -283,7 +353,10 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
         const QByteArray name = QByteArray("label_Color") + QByteArray::number(i + 1).rightJustified(2, '0');
         QLabel* swatch = ::label(frame_10, name.constData());
         swatch->setMaximumSize(14, 14);
-        swatch->setMinimumSize(14, 14);
+        // The form gives only these a lower bound too; the grid keeps the others at 14 all the same.
+        static const QList<int> bounded{1, 2, 3, 6, 8, 11, 12, 16, 17, 18, 19, 20};
+        if (bounded.contains(i + 1))
+            swatch->setMinimumSize(14, 14);
         gridLayout_2->addWidget(swatch, i / 5, i % 5);
         paletteLabels.append(swatch);
     }
@@ -298,6 +371,7 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     label_ColorShow->setFixedWidth(47);
     label_ColorShow->setMinimumHeight(25);
     label_ColorShow->setMaximumHeight(30);
+    label_ColorShow->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0); border-radius: 4px;"));
     horizontalLayout_6->addWidget(label_ColorShow);
     auto* gridLayout_3 = new QGridLayout();
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
@@ -333,10 +407,25 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     horizontalLayout_8->addWidget(label_23);
     frame_CustomLight = ::frame(frame_D, "frame_CustomLight");
     frame_CustomLight->setMinimumHeight(50);
+    frame_CustomLight->setStyleSheet(
+        QStringLiteral("#frame_CustomLight{border: none;}"
+                       "QCheckBox{color: rgb(175, 175, 175); font: 75 12pt %1;}"
+                       "QCheckBox:unchecked{color: rgb(175, 175, 175); font: 75 12pt %1;}"
+                       "QCheckBox:checked{color: rgb(255, 49, 53); font: 75 12pt %1;}")
+            .arg(kFont) +
+        kIndicator);
     verticalLayout_7->addWidget(frame_CustomLight);
     auto* verticalLayout_40 = layout<QVBoxLayout>(frame_CustomLight, "verticalLayout_40", 0, {6, 0, 0, 0});
     widget_4 = new QWidget(frame_CustomLight);
     widget_4->setObjectName(QStringLiteral("widget_4"));
+    widget_4->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
+        "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); min-height: 20px; border-radius: 1px;}"
+        "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30%);}"
+        "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; subcontrol-origin: margin;}"
+        "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; subcontrol-origin: margin;}"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
+        "{background: rgba(35, 35, 35); border-radius: 4px;}"));
     verticalLayout_40->addWidget(widget_4);
     auto* verticalLayout_38 = layout<QVBoxLayout>(widget_4, "verticalLayout_38", 0, {0, 0, 0, 0});
     scrollArea_3 = new QScrollArea(widget_4);
@@ -351,6 +440,8 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     scrollAreaWidgetContents_3 = new QWidget();
     scrollAreaWidgetContents_3->setObjectName(QStringLiteral("scrollAreaWidgetContents_3"));
     scrollAreaWidgetContents_3->setGeometry(0, 0, 162, 189);
+    scrollAreaWidgetContents_3->setStyleSheet(
+        QStringLiteral("#scrollAreaWidgetContents_3{background-color: rgb(26, 27, 49);}"));
     verticalLayout_39 = layout<QVBoxLayout>(scrollAreaWidgetContents_3, "verticalLayout_39", 0, {0, 0, 0, 0});
     verticalLayout_39->addItem(vSpacer(20, 337));
     scrollArea_3->setWidget(scrollAreaWidgetContents_3);
@@ -380,19 +471,11 @@ void Ui_DLightsConfigPage::retranslateUi(QWidget* page) {
     lineEdit_G->setText(QCoreApplication::translate("DLightsConfigPage", "255"));
     lineEdit_B->setText(QCoreApplication::translate("DLightsConfigPage", "0"));
     label_23->setText(QCoreApplication::translate("DLightsConfigPage", "Custom light"));
-    // Until the buttons get their pictures, their faces are the mode names and direction arrows.
-    for (const lightmodes::ModeButton& b : lightmodes::keyboardButtons()) {
-        if (auto* button = page->findChild<QToolButton*>(QString::fromLatin1(b.objectName)))
-            button->setText(lightmodes::modeName(lightmodes::Keyboard, b.mode));
-    }
-    for (const lightmodes::ModeButton& b : lightmodes::sideButtons()) {
-        if (auto* button = page->findChild<QToolButton*>(QString::fromLatin1(b.objectName)))
-            button->setText(lightmodes::modeName(lightmodes::Side, b.mode));
-    }
-    const char* arrows[] = {"\u2192", "\u2190", "\u2191", "\u2193", "\u2197", "\u2199", "\u21bb", "\u21ba"};
-    for (int d = 0; d < lightmodes::kDirectionCount; ++d) {
-        if (auto* button =
-                page->findChild<QPushButton*>(QString::fromLatin1(lightmodes::directionButtons()[d])))
-            button->setText(QString::fromUtf8(arrows[d]));
-    }
+    // The mode and direction buttons, the colour buttons and the palette have pictures and colours
+    // for faces, never a text.
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(checkBox_FullColorMode), static_cast<QAbstractButton*>(pushButton),
+          static_cast<QAbstractButton*>(pushButton_TopColor),
+          static_cast<QAbstractButton*>(pushButton_BottomColor)})
+        button->setText(QString());
 }

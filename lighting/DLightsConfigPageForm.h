@@ -1,7 +1,7 @@
 // The lighting page's form, built in code with the object names its code reaches (translation
-// context "DLightsConfigPage"). Plain for now: mode and direction buttons carry their names as text
-// until they get their pictures. The page creates the sliders and the colour knob into the empty
-// host frames, and the custom-light rows into verticalLayout_39.
+// context "DLightsConfigPage"): layout, sizes, texts and looks; the mode and direction buttons show
+// their pictures. The page creates the sliders and the colour knob into the empty host frames, and
+// the custom-light rows into verticalLayout_39.
 #pragma once
 
 #include <QList>

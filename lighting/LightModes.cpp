@@ -157,36 +157,36 @@ Controls sideControls(int mode) {
 
 const std::array<ModeButton, 18>& keyboardButtons() {
     static const std::array<ModeButton, 18> buttons{{
-        {0, 0, "toolButton_Static"},
-        {1, 3, "toolButton_Neon"},
-        {2, 1, "toolButton_Breath"},
-        {3, 2, "toolButton_Wave"},
-        {4, 9, "toolButton_Twinkle"},
-        {5, 5, "toolButton_Snack"},
-        {6, 4, "toolButton_Radar"},
-        {7, 14, "toolButton_AutoRipple"},
-        {8, 15, "toolButton_Striation"},
-        {9, 7, "toolButton_Aurora"},
-        {10, 8, "toolButton_Ripple"},
-        {11, 6, "toolButton_Reactive"},
-        {12, 11, "toolButton_Cross"},
-        {13, kDpi, "toolButton_MouseDPI"},
-        {14, 16, "toolButton_Fireworks"},
-        {15, 12, "toolButton_SpeedRespond"},
-        {16, kMusicalRhythm, "toolButton_MusicalRhythm"},
-        {17, kCustom, "toolButton_CustomLed"},
+        {0, 0, "toolButton_Static", "keyboard/Static"},
+        {1, 3, "toolButton_Neon", "keyboard/Neon"},
+        {2, 1, "toolButton_Breath", "keyboard/Breath"},
+        {3, 2, "toolButton_Wave", "keyboard/Wave"},
+        {4, 9, "toolButton_Twinkle", "keyboard/Twinkle"},
+        {5, 5, "toolButton_Snack", "keyboard/Snack"},
+        {6, 4, "toolButton_Radar", "keyboard/Radar"},
+        {7, 14, "toolButton_AutoRipple", "keyboard/AutoRipple"},
+        {8, 15, "toolButton_Striation", "keyboard/Striation"},
+        {9, 7, "toolButton_Aurora", "keyboard/Aurora"},
+        {10, 8, "toolButton_Ripple", "keyboard/Ripple"},
+        {11, 6, "toolButton_Reactive", "keyboard/Reactive"},
+        {12, 11, "toolButton_Cross", "keyboard/Cross"},
+        {13, kDpi, "toolButton_MouseDPI", "keyboard/Dpi"},
+        {14, 16, "toolButton_Fireworks", "keyboard/Fireworks"},
+        {15, 12, "toolButton_SpeedRespond", "keyboard/SpeedRespond"},
+        {16, kMusicalRhythm, "toolButton_MusicalRhythm", "keyboard/MusicalRhythm"},
+        {17, kCustom, "toolButton_CustomLed", "keyboard/CustomLed"},
     }};
     return buttons;
 }
 
 const std::array<ModeButton, 6>& sideButtons() {
     static const std::array<ModeButton, 6> buttons{{
-        {50, 0, "toolButton_SideStatic"},
-        {51, 4, "toolButton_SideNeon"},
-        {52, 1, "toolButton_SideBreath"},
-        {53, 2, "toolButton_SideWave"},
-        {54, 3, "toolButton_SideCollision"},
-        {55, kSideClose, "toolButton_SideClose"},
+        {50, 0, "toolButton_SideStatic", "side/sideStatic"},
+        {51, 4, "toolButton_SideNeon", "side/sideNeon"},
+        {52, 1, "toolButton_SideBreath", "side/sideBreath"},
+        {53, 2, "toolButton_SideWave", "side/sideWave"},
+        {54, 3, "toolButton_SideCollision", "side/sideCollision"},
+        {55, kSideClose, "toolButton_SideClose", "side/sideClose"},
     }};
     return buttons;
 }

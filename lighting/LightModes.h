@@ -26,6 +26,7 @@ struct ModeButton {
     int id;                 // the button's id in its exclusive group
     int mode;               // the mode number it stands for
     const char* objectName; // the form's object name
+    const char* picture;    // its pictures' base below deviceLed/ ("Def.png" / "Sel.png" appended)
 };
 
 // In group-id order: the 18 keyboard buttons (ids 0 to 17) and the 6 side buttons (ids 50 to 55).

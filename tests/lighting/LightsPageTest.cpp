@@ -1,7 +1,11 @@
 // The lighting page on its own, with a real profile file and a worker on a recording transport:
 // what each click stores, tells the device page and sends, in that order; what the page offers and
 // shows for the keyboard's capabilities; and the inputs that must leave a clear state.
+#include "DLightsConfigPageForm.h"
 #include "LightsPageFixture.h"
+
+#include <QLineEdit>
+#include <QMap>
 
 TEST_F(LightsPage, AModeClickStoresSignalsThenSendsOneReportEveryTime) {
     page->loadKeyboardLightMode(); // a new profile: no mode in use, nothing chosen
@@ -244,4 +248,66 @@ TEST_F(LightsPage, ALongProfilePathIsRefusedAndNothingIsWritten) {
     button("toolButton_Wave")->click();
     EXPECT_EQ(stored(0, 2).ledType, -99);
     EXPECT_EQ(page->keyboardMode(), 2) << "the page still works without a file";
+}
+
+TEST(LightsPageForm, StandsAsBuiltWithPicturesForFaces) {
+    QWidget host;
+    Ui_DLightsConfigPage form;
+    form.setupUi(&host);
+    int checked = 0;
+    for (const ModeButton& b : keyboardButtons())
+        checked += host.findChild<QAbstractButton*>(b.objectName)->isChecked() ? 1 : 0;
+    for (const ModeButton& b : sideButtons())
+        checked += host.findChild<QAbstractButton*>(b.objectName)->isChecked() ? 1 : 0;
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(form.toolButton_Static->isChecked());
+    EXPECT_EQ(form.stackedWidget->currentWidget(), form.page_KeyboardLightMode);
+    form.retranslateUi(&host);
+    for (const char* name : directionButtons()) {
+        auto* d = host.findChild<QAbstractButton*>(name);
+        EXPECT_FALSE(d->isChecked()) << name;
+        EXPECT_TRUE(d->text().isEmpty()) << name;
+        EXPECT_TRUE(d->styleSheet().contains("border-image")) << name;
+    }
+    for (const ModeButton& b : keyboardButtons()) {
+        auto* m = host.findChild<QAbstractButton*>(b.objectName);
+        EXPECT_TRUE(m->text().isEmpty()) << b.objectName;
+        EXPECT_EQ(m->size(), QSize(20, 20)) << b.objectName;
+        EXPECT_TRUE(m->styleSheet().contains(QString(":/images/deviceLed/%1Sel.png").arg(b.picture)))
+            << b.objectName;
+    }
+    EXPECT_EQ(form.label_LightMode->text(), "Light mode");
+    EXPECT_EQ(form.lineEdit_G->text(), "255");
+}
+
+TEST_F(LightsPage, ALanguageChangeOnlyChangesTexts) {
+    page->show();
+    button("toolButton_Wave")->click();
+    QTest::mousePress(page->findChild<QLabel*>("label_Color12"), Qt::LeftButton);
+    struct Look {
+        bool checked;
+        bool hidden;
+        QString sheet;
+        bool operator==(const Look& o) const {
+            return checked == o.checked && hidden == o.hidden && sheet == o.sheet;
+        }
+    };
+    const auto looks = [&] {
+        QMap<QString, Look> out;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            out.insert(w->objectName() + QString::number(quintptr(w)),
+                       {b && b->isChecked(), w->isHidden(), w->styleSheet()});
+        }
+        return out;
+    };
+    const auto before = looks();
+    page->updateLightModeLabel();
+    const auto after = looks();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+    const auto text = [&](const char* name) { return page->findChild<QLineEdit*>(name)->text(); };
+    EXPECT_EQ(text("lineEdit_R") + "," + text("lineEdit_G") + "," + text("lineEdit_B"), "0,85,255");
+    EXPECT_EQ(page->findChild<QLabel*>("label_LightMode")->text(), "Wave");
+    EXPECT_EQ(stored(0, 2).topB, 255) << "nothing was typed";
 }
