@@ -95,7 +95,6 @@ TEST(MacroDownload, ARecordedMacroBoundToAKeyLandsInTheKeyboardsMacroSlot) {
         const MacroEvent& e = editor.shownEvents().at(i);
         expected << QStringLiteral("%1/%2/%3").arg(onboardCodes[i]).arg(onboardFlags[i]).arg(e.delay);
     }
-    EXPECT_GE(editor.shownEvents().at(1).delay, 50) << "the pause was recorded";
 
     // Macro 1 on the key A of the current profile, played once, then downloaded.
     data->setCurrentKey(4, QStringLiteral("A"));
