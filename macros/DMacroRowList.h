@@ -22,7 +22,7 @@ class DMacroRowList : public QObject {
 public:
     static constexpr int rowHeight = 46;
     static constexpr int firstScreenRows = 16;
-    static constexpr int rowsPerSlice = 20;
+    static constexpr int rowsPerSlice = 8;
 
     // layout: the list's layout, rows then one trailing spacer, inside area's widget.
     DMacroRowList(QScrollArea* area, QVBoxLayout* layout, QObject* parent = nullptr);
