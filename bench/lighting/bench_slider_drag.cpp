@@ -25,6 +25,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -218,41 +219,36 @@ void BM_DragEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_DragEvent)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The store write of one move: the item of the shown profile, checked and replaced in the file.
-void BM_StoreWrite(benchmark::State& state) {
-    Rig& r = rig();
-    const LightItemStore store(r.file.path(), kShownProfile);
-    colorInfoData record = r.page.currentColorInfo();
+// Times one part of a move on its own, 100 moves an iteration, the brightness stepping as in a drag.
+void timeMoves(benchmark::State& state, const std::function<void(const colorInfoData&)>& part) {
+    colorInfoData record = rig().page.currentColorInfo();
     std::vector<double> times;
     for (auto _ : state) {
         for (int i = 0; i < kMoves; ++i) {
             record.brightness = 1 + i % 5;
             const auto start = std::chrono::steady_clock::now();
-            store.store(record);
+            part(record);
             times.push_back(seconds(std::chrono::steady_clock::now() - start));
         }
     }
     reportTimes(state, times);
+}
+
+// The store write of one move: the item of the shown profile, checked and replaced in the file.
+void BM_StoreWrite(benchmark::State& state) {
+    const LightItemStore store(rig().file.path(), kShownProfile);
+    timeMoves(state, [&](const colorInfoData& record) { store.store(record); });
 }
 BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The report of one move: built with its stamp and handed to the worker's queue.
 void BM_ReportQueueing(benchmark::State& state) {
     Rig& r = rig();
-    colorInfoData record = r.page.currentColorInfo();
-    std::vector<double> times;
-    for (auto _ : state) {
-        for (int i = 0; i < kMoves; ++i) {
-            record.brightness = 1 + i % 5;
-            const auto start = std::chrono::steady_clock::now();
-            lightreport::Report report;
-            lightreport::build(record, r.page.keyboardLightTypes(), QDateTime::currentMSecsSinceEpoch(),
-                               report);
-            r.worker.sendHidBuff(report.data());
-            times.push_back(seconds(std::chrono::steady_clock::now() - start));
-        }
-    }
-    reportTimes(state, times);
+    timeMoves(state, [&](const colorInfoData& record) {
+        lightreport::Report report;
+        lightreport::build(record, r.page.keyboardLightTypes(), QDateTime::currentMSecsSinceEpoch(), report);
+        r.worker.sendHidBuff(report.data());
+    });
 }
 BENCHMARK(BM_ReportQueueing)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -7,15 +7,20 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DLightsConfigPage.h"
+#include "SVColorArea.h"
 #include "ScreenGrab.h"
 #include "SimRig.h"
+#include "StyleSheetPictures.h"
 #include "WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QRegularExpression>
+#include <QMouseEvent>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -148,16 +153,31 @@ TEST_F(LightsOnScreen, EveryPictureItsStyleSheetsNameExists) {
     button("toolButton_CustomLed")->click();
     QWidgetList widgets = lights->findChildren<QWidget*>();
     widgets << lights;
-    const QRegularExpression url(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)"));
-    int named = 0;
-    for (const QWidget* w : widgets) {
-        for (auto it = url.globalMatch(w->styleSheet()); it.hasNext();) {
-            const QString path = it.next().captured(1);
-            ++named;
-            EXPECT_TRUE(QFile::exists(path))
-                << w->objectName().toStdString() << " names " << path.toStdString();
-        }
-    }
+    const StyleSheetPictures pictures = styleSheetPictures(widgets);
+    EXPECT_TRUE(pictures.missing.isEmpty()) << pictures.missing.join('\n').toStdString();
     // 24 mode buttons, 8 directions, the switch, the strip, the check boxes and the rows' buttons.
-    EXPECT_GT(named, 24 * 4 + 8 * 3);
+    EXPECT_GT(pictures.named, 24 * 4 + 8 * 3);
+}
+
+// On an X screen the knob's pick reads the pixel the screen shows under the pointer.
+TEST_F(LightsOnScreen, TheKnobPicksThePixelUnderThePointer) {
+    button("toolButton_Static")->click();
+    SVColorArea* knob = lights->colourKnob();
+    const QPoint inKnob(30, 52);
+    const QImage shot = grab("lights_knob");
+    const QColor shown = at(shot, knob, inKnob);
+    QCursor::setPos(knob->mapToGlobal(inKnob));
+    ASSERT_TRUE(waitUntil([&] { return QCursor::pos() == knob->mapToGlobal(inKnob); }));
+    QSignalSpy picks(knob, &SVColorArea::sigGetRGB);
+    QMouseEvent press(QEvent::MouseButtonPress, inKnob, knob->mapToGlobal(inKnob), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(knob, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inKnob, knob->mapToGlobal(inKnob), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(knob, &release);
+    ASSERT_EQ(picks.size(), 1);
+    const QColor picked(picks[0][0].toInt(), picks[0][1].toInt(), picks[0][2].toInt());
+    EXPECT_TRUE(near(picked, shown, 2)) << describe(picked) << " against " << describe(shown);
+    EXPECT_NE(picked, QColor(Qt::white));
+    EXPECT_EQ(lights->currentColorInfo().topR, picked.red());
 }

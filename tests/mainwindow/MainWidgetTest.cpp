@@ -13,6 +13,7 @@
 #include "MainWindowTestEnv.h"
 #include "QtLinguist.h"
 #include "SimKeyboardRig.h"
+#include "StyleSheetPictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -172,18 +172,10 @@ TEST_F(MainWidgetTest, EveryPictureAStyleSheetNamesExists) {
     ASSERT_NE(window.findChild<DSettingsDia*>(), nullptr);
     QWidgetList widgets = window.findChildren<QWidget*>();
     widgets << &window;
-    const QRegularExpression url(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)"));
-    int named = 0;
-    for (const QWidget* w : widgets) {
-        for (auto it = url.globalMatch(w->styleSheet()); it.hasNext();) {
-            const QString path = it.next().captured(1);
-            ++named;
-            EXPECT_TRUE(QFile::exists(path))
-                << w->objectName().toStdString() << " names " << path.toStdString();
-        }
-    }
+    const StyleSheetPictures pictures = styleSheetPictures(widgets);
+    EXPECT_TRUE(pictures.missing.isEmpty()) << pictures.missing.join('\n').toStdString();
     // The window's buttons, the tiles, the tabs and the performance page's check boxes at least.
-    EXPECT_GT(named, 20);
+    EXPECT_GT(pictures.named, 20);
 }
 
 TEST_F(MainWidgetTest, TrayMenuOrderAndLanguageRefreshKeepsTheDeviceNames) {
