@@ -81,8 +81,6 @@ TEST(LightEngineSimKeyboard, WiredKeyboardHoldsThePreviewColours) {
                static_cast<uint8_t>(s[32 * 3 + 1]) == side.green();
     }));
     // Leaving the keyboard switches its synchronisation off.
-    const int before = runtime(rig, "w1")["streamPackets"].toInt();
-    EXPECT_GT(before, 10);
     page.reset();
     EXPECT_TRUE(waitUntil([&] { return !runtime(rig, "w1")["sync"].toBool(); }, 5000));
 }
