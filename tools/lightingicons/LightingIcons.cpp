@@ -329,31 +329,42 @@ void drawSideMode(Glyph& g, const QString& mode) {
 void drawDirection(Glyph& g, const QString& d) {
     const qreal w = 0.12;
     g.stroke(w);
+    // A shaft that stops where the head begins, so the head reads as a point at this size.
     const auto straight = [&](qreal x1, qreal y1, qreal x2, qreal y2, qreal angle) {
-        g.line(x1, y1, x2, y2);
-        g.head(x2, y2, angle, 0.30);
+        const qreal a = qDegreesToRadians(angle);
+        const qreal head = 0.36;
+        g.line(x1, y1, x2 - qCos(a) * head * 0.8, y2 + qSin(a) * head * 0.8);
+        g.head(x2, y2, angle, head);
     };
     if (d == QLatin1String("Right"))
-        straight(0.12, 0.5, 0.66, 0.5, 0);
+        straight(0.10, 0.5, 0.92, 0.5, 0);
     else if (d == QLatin1String("Left"))
-        straight(0.88, 0.5, 0.34, 0.5, 180);
+        straight(0.90, 0.5, 0.08, 0.5, 180);
     else if (d == QLatin1String("Up"))
-        straight(0.5, 0.88, 0.5, 0.34, 90);
+        straight(0.5, 0.90, 0.5, 0.08, 90);
     else if (d == QLatin1String("Down"))
-        straight(0.5, 0.12, 0.5, 0.66, 270);
-    else if (d == QLatin1String("Dispersion") || d == QLatin1String("Gather")) {
-        // Four arrows, out of the centre or into it.
-        const bool out = d == QLatin1String("Dispersion");
+        straight(0.5, 0.10, 0.5, 0.92, 270);
+    else if (d == QLatin1String("Dispersion")) {
+        // From a lit centre out to the four corners.
+        g.fill();
+        g.circle(0.5, 0.5, 0.12);
         g.stroke(w * 0.8);
         for (int i = 0; i < 4; ++i) {
-            const qreal a = qDegreesToRadians(45.0 + i * 90.0);
-            const qreal inner = out ? 0.12 : 0.40;
-            const qreal outer = out ? 0.40 : 0.12;
-            const QPointF from(0.5 + inner * qCos(a), 0.5 - inner * qSin(a));
-            const QPointF to(0.5 + outer * qCos(a), 0.5 - outer * qSin(a));
-            g.line(from.x(), from.y(), to.x(), to.y());
-            g.head(to.x() + (out ? 0.05 : -0.05) * qCos(a), to.y() - (out ? 0.05 : -0.05) * qSin(a),
-                   out ? 45.0 + i * 90.0 : 225.0 + i * 90.0, 0.20);
+            const qreal angle = 45.0 + i * 90.0;
+            const qreal a = qDegreesToRadians(angle);
+            g.line(0.5 + 0.18 * qCos(a), 0.5 - 0.18 * qSin(a), 0.5 + 0.36 * qCos(a), 0.5 - 0.36 * qSin(a));
+            g.head(0.5 + 0.56 * qCos(a), 0.5 - 0.56 * qSin(a), angle, 0.24);
+        }
+    } else if (d == QLatin1String("Gather")) {
+        // From the four corners in to a ring around the centre.
+        g.stroke(w * 0.7);
+        g.circle(0.5, 0.5, 0.10);
+        g.stroke(w * 0.8);
+        for (int i = 0; i < 4; ++i) {
+            const qreal angle = 45.0 + i * 90.0;
+            const qreal a = qDegreesToRadians(angle);
+            g.line(0.5 + 0.62 * qCos(a), 0.5 - 0.62 * qSin(a), 0.5 + 0.40 * qCos(a), 0.5 - 0.40 * qSin(a));
+            g.head(0.5 + 0.20 * qCos(a), 0.5 - 0.20 * qSin(a), angle + 180, 0.24);
         }
     } else if (d == QLatin1String("Cw") || d == QLatin1String("Uncw")) {
         const bool clockwise = d == QLatin1String("Cw");
