@@ -388,3 +388,37 @@ TEST_F(CustomLights, AProfileWithoutASlotZeroLightHasNoCurrentRow) {
     EXPECT_EQ(page->currentCustomLightIndex(), -1);
     EXPECT_TRUE(announced.empty());
 }
+
+TEST(ColourKnob, PressesReportTheDialAndEveryPressAndRelease) {
+    SVColorArea knob;
+    QSignalSpy dial(&knob, &SVColorArea::sigMoveingStatus);
+    QSignalSpy pressed(&knob, &SVColorArea::sigMouseIsPress);
+    QSignalSpy picks(&knob, &SVColorArea::sigGetRGB);
+    struct Case {
+        QPoint at;
+        int value, rotation;
+    };
+    const Case cases[] = {{{100, 60}, 74, -268}, {{59, 110}, 50, -180}, {{10, 59}, 25, -90},
+                          {{110, 59}, 75, -270}, {{59, 10}, 100, -360}, {{58, 10}, 0, -1},
+                          {{60, 10}, 99, -358},  {{0, 0}, 12, -45},     {{119, 119}, 62, -225}};
+    for (const Case& c : cases) {
+        dial.clear();
+        mouse(&knob, QEvent::MouseButtonPress, c.at, Qt::RightButton);
+        mouse(&knob, QEvent::MouseButtonRelease, c.at, Qt::NoButton);
+        ASSERT_EQ(dial.size(), 1) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(dial[0][0].toInt(), c.value) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(dial[0][1].toInt(), c.rotation) << c.at.x() << "," << c.at.y();
+    }
+    EXPECT_EQ(picks.size(), 0) << "the ring and the corners never pick";
+    // Inside the disc: a pick, and the dial back to 0.
+    dial.clear();
+    mouse(&knob, QEvent::MouseButtonPress, {99, 60}, Qt::LeftButton);
+    EXPECT_EQ(picks.size(), 1);
+    ASSERT_EQ(dial.size(), 1);
+    EXPECT_EQ(dial[0][0].toInt(), 0);
+    mouse(&knob, QEvent::MouseButtonRelease, {99, 60}, Qt::NoButton);
+    const int n = int(std::size(cases)) + 1;
+    ASSERT_EQ(pressed.size(), 2 * n);
+    for (int i = 0; i < 2 * n; ++i)
+        EXPECT_EQ(pressed[i][0].toBool(), i % 2 == 0) << i;
+}
