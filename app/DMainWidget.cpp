@@ -4,6 +4,7 @@
 #include "DAppDataResources.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "DDeviceKeyboardLink.h"
 #include "DFirstRunSettings.h"
 #include "DMacroFileCheck.h"
 #include "DMacroPage.h"
@@ -11,6 +12,9 @@
 #include "DSettingsDia.h"
 #include "DeviceChangeClassifier.h"
 #include "DeviceChangeNotifier.h"
+#include "DUpdateFirmwareDia.h"
+#include "FirmwareImageCheck.h"
+#include "FirmwareUpgradeRun.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,6 +99,7 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     g_mainWidget = this;
+    m_upgradeRun = new FirmwareUpgradeRun(this);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     setMinimumSize(
@@ -300,6 +305,7 @@ void DMainWidget::initSdk() {
     JL_getUfwPidVid = jl.JL_getUfwPidVid;
     JL_upgradeDevice = jl.JL_upgradeDevice;
     JL_queryDevicePidVid = jl.JL_queryDevicePidVid;
+    m_upgradeRun->setChipVendorLibrary(jl);
 }
 
 bool DMainWidget::nativeEvent(const QByteArray& eventType, void* message, long* result) {
@@ -337,6 +343,7 @@ void DMainWidget::onHidDeviceConnectChanging_Into(QString) {
 void DMainWidget::onHidDeviceConnectChanging_Remove(QString) {
     // Ends the wait of a running chip-vendor upgrade.
     m_keyboardRemoved = true;
+    m_upgradeRun->keyboardRemoved();
     requestDeviceRescan(DeviceChangeClassifier::removalCode, QStringLiteral("hidPath"));
 }
 
@@ -352,26 +359,81 @@ void DMainWidget::requestDeviceRescan(int code, const QString& text) {
 
 bool DMainWidget::firmwareUpgradeCheck(bool openNow) {
     m_openNow = openNow ? 1 : 0;
-    // Upgradeable keyboards come from the device page's records; without them there is nothing to offer.
-    return false;
+    upgradeList.clear();
+    if (m_devicePage == nullptr)
+        return false;
+    FirmwareImageCheck::ChipVendorCalls calls;
+    if (JL_loadUfwData && JL_getUfwCrc && JL_getUfwPidVid && JL_upgradeDevice && JL_queryDevicePidVid) {
+        calls.JL_loadUfwData = JL_loadUfwData;
+        calls.JL_getUfwCrc = JL_getUfwCrc;
+        calls.JL_getUfwPidVid = JL_getUfwPidVid;
+    }
+    const FirmwareImageCheck check(calls);
+    const QMap<QString, hidStructInfoAll> records = m_devicePage->getHidInfoMap();
+    const QMap<QString, DDeviceKeyboardLink*> links = m_devicePage->getHidLinkMap();
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        hidStructInfoAll record = it.value();
+        // Only a keyboard with a link can be sent into its update mode; an offline model's entry
+        // would give a row whose Update can do nothing.
+        const QString path = QString::fromUtf8(record.hidPath, int(qstrnlen(record.hidPath, sizeof record.hidPath)));
+        if (!links.contains(path))
+            continue;
+        if (!check.isFirmwareUpgradeable(record, &m_newFirmwareVersion))
+            continue;
+        const QByteArray version = m_newFirmwareVersion.toLatin1();
+        std::memset(record.newFirmwareVersion, 0, sizeof record.newFirmwareVersion);
+        std::memcpy(record.newFirmwareVersion, version.constData(),
+                    std::min<size_t>(size_t(version.size()), sizeof record.newFirmwareVersion - 1));
+        upgradeList.append(record);
+    }
+    if (upgradeList.isEmpty())
+        return false;
+    if (openNow)
+        onUpdateFirmwareWindowOpen();
+    else
+        QTimer::singleShot(1300, this, &DMainWidget::onUpdateFirmwareWindowOpen);
+    return true;
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade() {
     ++m_firmwareModeLookups;
-    qInfo() << "---------- *** [Firmware] keyboard in update mode: no upgrade pending *** ----------";
+    m_upgradeRun->bootloaderArrived();
 }
 
-void DMainWidget::onUpdateFirmwareWindowOpen() {}
+void DMainWidget::onUpdateFirmwareWindowOpen() {
+    if (m_updateFirmwareDia != nullptr)
+        return;
+    m_updateFirmwareDia = new DUpdateFirmwareDia(this);
+    m_updateFirmwareDia->setUpdateList(upgradeList, m_devicePage ? m_devicePage->getHidLinkMap()
+                                                                 : QMap<QString, DDeviceKeyboardLink*>());
+    connect(m_updateFirmwareDia, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
+            &DMainWidget::onUpdateFirmwareWindowClose);
+    connect(m_updateFirmwareDia, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    m_upgradeRun->setDialog(m_updateFirmwareDia);
+    m_updateFirmwareDia->move(pos().x() + (width() - m_updateFirmwareDia->width()) / 2,
+                              pos().y() + (height() - m_updateFirmwareDia->height()) / 2);
+    m_updateFirmwareDia->setWindowModality(Qt::NonModal);
+    m_updateFirmwareDia->show();
+    m_updateFirmwareDia->activateWindow();
+}
 
 void DMainWidget::onUpdateFirmwareWindowClose() {
     if (m_updateOverlay != nullptr) {
         m_updateOverlay->deleteLater();
         m_updateOverlay = nullptr;
     }
+    if (m_updateFirmwareDia != nullptr) {
+        // Deferred: the close comes from inside the dialog's own handler.
+        m_updateFirmwareDia->hide();
+        m_updateFirmwareDia->deleteLater();
+        m_updateFirmwareDia = nullptr;
+    }
 }
 
-void DMainWidget::onStartHidUpgrade(QString, QString, QString, int hidUsbOrDongle) {
+void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle) {
     m_hidUsbOrDongle = hidUsbOrDongle;
+    m_modelCode = strHidName;
+    m_upgradeRun->start(strHidPath, strSN, strHidName, hidUsbOrDongle);
 }
 
 void DMainWidget::onFirmwareUpgradeCheck() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DChipVendorLibrary.h"
+#include "hidStructInfoAll.h"
 #include "MainWindowFrame.h"
 #include "dravik_sdk.h"
 
@@ -19,6 +20,7 @@ class DDevicePage;
 class DMacroPage;
 class DSettingsDia;
 class DUpdateFirmwareDia;
+class FirmwareUpgradeRun;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -183,6 +185,8 @@ private:
     int m_firmwareModeLookups = 0;
 
     // Firmware-upgrade state, used by the update dialog and its workers.
+    QList<hidStructInfoAll> upgradeList;
+    FirmwareUpgradeRun* m_upgradeRun = nullptr;
     QWidget* m_updateOverlay = nullptr;
     DUpdateFirmwareDia* m_updateFirmwareDia = nullptr;
     QString m_newFirmwareVersion;

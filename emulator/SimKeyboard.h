@@ -69,6 +69,8 @@ public:
     void setBattery(int percent);
     void setCharging(int state);
     void setSerial(const std::string& serial);
+    // After a firmware update: the identity's version field from now on.
+    void setFirmwareVersion(const std::string& version) { config_.firmwareVersion = version; }
     void setModes(int target, const ModeList& modes);
     FaultPlan& faults() { return faults_; }
 

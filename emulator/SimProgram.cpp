@@ -8,6 +8,7 @@
 #include <cjson/cJSON.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
@@ -29,6 +30,7 @@ constexpr double kSaveLatestMs = 1000;
 
 SimProgram::SimProgram(ProgramOptions options)
     : options_(std::move(options)), plug_(options_.dir, options_.name),
+      bootPlug_(options_.dir, options_.name + "-boot"), volume_(options_.dir, options_.name),
       start_(std::chrono::steady_clock::now()) {}
 
 SimProgram::~SimProgram() {
@@ -60,6 +62,29 @@ std::string SimProgram::descriptorJson(const SimKeyboard& kb) {
     std::string out = text ? std::string(text) + "\n" : "{}\n";
     cJSON_free(text);
     return out;
+}
+
+std::string SimProgram::bootloaderJson(const SimKeyboard& kb) {
+    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_CreateObject(), cJSON_Delete);
+    cJSON* r = root.get();
+    cJSON_AddNumberToObject(r, "vendor_id", 0x0416);
+    cJSON_AddNumberToObject(r, "product_id", 0x3F00);
+    cJSON_AddNumberToObject(r, "interface_number", 0);
+    cJSON_AddNumberToObject(r, "usage_page", 0xFF00);
+    cJSON_AddNumberToObject(r, "usage", 1);
+    cJSON_AddNumberToObject(r, "release_number", 0x0100);
+    cJSON_AddStringToObject(r, "serial_number", kb.state().serial.c_str());
+    cJSON_AddStringToObject(r, "manufacturer", "Corvyn");
+    cJSON_AddStringToObject(r, "product", (kb.model().product + " Bootloader").c_str());
+    cJSON_AddStringToObject(r, "identity", kb.identity().c_str());
+    char* text = cJSON_Print(r);
+    std::string out = text ? std::string(text) + "\n" : "{}\n";
+    cJSON_free(text);
+    return out;
+}
+
+bool SimProgram::updatesThroughVolume(const std::string& model) {
+    return model == "PL215BTRGB" || model == "Q28MVBTRGB";
 }
 
 bool SimProgram::openControl(std::string* error) {
@@ -148,11 +173,14 @@ bool SimProgram::readControl(ControlClient& client) {
 }
 
 std::string SimProgram::runCommand(const std::string& line) {
+    if (line.rfind("fw", 0) == 0 && (line.size() == 2 || line[2] == ' '))
+        return runFirmwareCommand(line);
     CommandInterpreter interpreter(keyboard_);
     CommandResult result = interpreter.run(line, nowMs());
     if (result.ok) {
         switch (result.action) {
         case HostAction::Plug:
+            leaveUpdateMode();
             if (!plug()) {
                 result.ok = false;
                 result.text = "plug failed";
@@ -209,9 +237,127 @@ void SimProgram::readHost() {
             return;
         }
         flushOutput();
-        if (keyboard_.takeFirmwareRequest())
-            std::fprintf(stderr,
-                         "corvyn-simkbd: firmware-update mode requested; this keyboard stays as it is\n");
+        if (keyboard_.takeFirmwareRequest()) {
+            enterUpdateMode();
+            return;
+        }
+    }
+}
+
+std::string SimProgram::runFirmwareCommand(const std::string& line) {
+    const std::vector<std::string> w = CommandInterpreter::split(line);
+    if (w.size() == 3 && w[1] == "fail") {
+        const int n = std::atoi(w[2].c_str());
+        boot_.failNextAttempts(n);
+        volumeFailures_ = n;
+        return "ok";
+    }
+    if (w.size() == 2 && w[1] == "vanish") {
+        boot_.vanishNextAttempt();
+        return "ok";
+    }
+    if (w.size() == 2 && w[1] == "no-boot") {
+        stayAway_ = true;
+        return "ok";
+    }
+    if (w.size() == 2 && w[1] == "clear") {
+        boot_.failNextAttempts(0);
+        volumeFailures_ = 0;
+        stayAway_ = false;
+        return "ok";
+    }
+    if (w.size() == 2 && w[1] == "state") {
+        static const char* names[] = {"keyboard", "bootloader", "volume", "away"};
+        std::string where = names[static_cast<int>(phase_)];
+        if (phase_ == UpdatePhase::None && !plug_.isPlugged())
+            where = "unplugged";
+        return "ok " + where + " " + keyboard_.identity();
+    }
+    return "error: fw fail N | fw vanish | fw no-boot | fw clear | fw state";
+}
+
+void SimProgram::enterUpdateMode() {
+    unplug();
+    if (stayAway_) {
+        stayAway_ = false;
+        phase_ = UpdatePhase::Away;
+        std::fprintf(stderr, "corvyn-simkbd: update mode requested; staying away (fault)\n");
+        return;
+    }
+    const std::string& model = keyboard_.model().model;
+    if (updatesThroughVolume(model)) {
+        if (volume_.create(model)) {
+            phase_ = UpdatePhase::Volume;
+            return;
+        }
+    } else {
+        boot_.setModel(model);
+        boot_.reset();
+        std::string why;
+        if (bootPlug_.plug(bootloaderJson(keyboard_), &why)) {
+            phase_ = UpdatePhase::Bootloader;
+            return;
+        }
+        std::fprintf(stderr, "corvyn-simkbd: %s\n", why.c_str());
+    }
+    // The update mode could not be entered: the keyboard comes back as it was.
+    phase_ = UpdatePhase::Away;
+    returnAtMs_ = nowMs() + 500;
+}
+
+void SimProgram::leaveUpdateMode() {
+    bootPlug_.unplug();
+    volume_.remove();
+    phase_ = UpdatePhase::None;
+    returnAtMs_ = -1;
+}
+
+void SimProgram::readBootloader() {
+    Report in;
+    for (;;) {
+        const SimPlug::ReadResult r = bootPlug_.read(in);
+        if (r == SimPlug::ReadResult::Nothing)
+            return;
+        if (r == SimPlug::ReadResult::Closed) {
+            boot_.reset();
+            return;
+        }
+        if (r == SimPlug::ReadResult::WrongSize)
+            continue;
+        trace_.write(true, in);
+        const std::optional<Report> out = boot_.receive(in);
+        if (boot_.takeVanish()) {
+            // Pulled mid-write: the old firmware is still whole and starts again.
+            bootPlug_.unplug();
+            phase_ = UpdatePhase::Away;
+            returnAtMs_ = nowMs() + 1000;
+            return;
+        }
+        if (out && bootPlug_.hasHost() && bootPlug_.write(*out))
+            trace_.write(false, *out);
+        if (const auto identity = boot_.takeFlashed()) {
+            keyboard_.setFirmwareVersion(identityField(*identity, 5));
+            returnAtMs_ = nowMs() + 300;
+        }
+    }
+}
+
+void SimProgram::stepUpdateMode() {
+    if (phase_ == UpdatePhase::Volume && returnAtMs_ < 0) {
+        std::string version;
+        const auto verdict = volume_.take(keyboard_.model().model, volumeFailures_ > 0, &version);
+        if (verdict != SimUpdateVolume::Verdict::Nothing) {
+            if (volumeFailures_ > 0)
+                --volumeFailures_;
+            if (verdict == SimUpdateVolume::Verdict::Flashed)
+                keyboard_.setFirmwareVersion(version);
+            // The stand-in library reads the verdict before the volume goes away.
+            returnAtMs_ = nowMs() + 400;
+        }
+    }
+    if (returnAtMs_ >= 0 && nowMs() >= returnAtMs_) {
+        leaveUpdateMode();
+        plug();
     }
 }
 
@@ -301,6 +447,10 @@ int SimProgram::run() {
         fds.push_back({plug_.listenFd(), POLLIN, 0}); // -1 while unplugged: poll skips it
         const size_t hostAt = fds.size();
         fds.push_back({plug_.clientFd(), POLLIN, 0});
+        const size_t bootListenAt = fds.size();
+        fds.push_back({bootPlug_.listenFd(), POLLIN, 0});
+        const size_t bootHostAt = fds.size();
+        fds.push_back({bootPlug_.clientFd(), POLLIN, 0});
         const size_t clientsAt = fds.size();
         for (const ControlClient& c : controlClients_)
             fds.push_back({c.fd, POLLIN, 0});
@@ -312,6 +462,13 @@ int SimProgram::run() {
         if (keyboard_.dirty()) {
             const int save = static_cast<int>(kSaveQuietMs) + 1;
             timeout = timeout < 0 ? save : std::min(timeout, save);
+        }
+        // The volume is looked at every 50 ms for a written image; a return to keyboard mode is due.
+        if (phase_ == UpdatePhase::Volume)
+            timeout = timeout < 0 ? 50 : std::min(timeout, 50);
+        if (returnAtMs_ >= 0) {
+            const int due = std::max(0, static_cast<int>(returnAtMs_ - now + 0.999));
+            timeout = timeout < 0 ? due : std::min(timeout, due);
         }
         const int n = ::poll(fds.data(), fds.size(), timeout);
         if (n < 0 && errno != EINTR) {
@@ -328,6 +485,10 @@ int SimProgram::run() {
                 readHost();
             if (fds[listenAt].revents & POLLIN)
                 plug_.acceptHost();
+            if (fds[bootHostAt].revents & (POLLIN | POLLHUP | POLLERR))
+                readBootloader();
+            if (fds[bootListenAt].revents & POLLIN)
+                bootPlug_.acceptHost();
             // Control clients: read what came, drop those that went away.
             std::vector<int> gone;
             for (size_t i = clientsAt; i < fds.size(); ++i) {
@@ -348,9 +509,11 @@ int SimProgram::run() {
                 acceptControl();
         }
         flushOutput();
+        stepUpdateMode();
         saveWhenIdle(false);
     }
 
+    leaveUpdateMode();
     unplug();
     closeControl();
     saveWhenIdle(true);

@@ -2,8 +2,10 @@
 // a trace, and a single-threaded poll() loop until SIGTERM or SIGINT.
 #pragma once
 
+#include "SimBootloader.h"
 #include "SimKeyboard.h"
 #include "SimPlug.h"
+#include "SimUpdateVolume.h"
 #include "TraceLog.h"
 
 #include <chrono>
@@ -34,6 +36,10 @@ public:
 
     // The descriptor text of the plugged keyboard.
     static std::string descriptorJson(const SimKeyboard& keyboard);
+    // The descriptor of the same keyboard in its bootloader (update-mode USB id).
+    static std::string bootloaderJson(const SimKeyboard& keyboard);
+    // Keyboards on the chip-vendor processor come back as a volume, the others as a bootloader.
+    static bool updatesThroughVolume(const std::string& model);
 
 private:
     struct ControlClient {
@@ -52,11 +58,26 @@ private:
     void readHost();
     void flushOutput();
     void saveWhenIdle(bool force);
+    // Firmware-update mode: after the host's 0x0A the keyboard leaves and comes back as its
+    // bootloader or its volume; once an image was taken (or the write failed) it returns.
+    enum class UpdatePhase { None, Bootloader, Volume, Away };
+    void enterUpdateMode();
+    void leaveUpdateMode();
+    void readBootloader();
+    void stepUpdateMode();
+    std::string runFirmwareCommand(const std::string& line);
 
     ProgramOptions options_;
     SimKeyboard keyboard_;
     SimPlug plug_;
     TraceLog trace_;
+    SimPlug bootPlug_;
+    SimBootloader boot_;
+    SimUpdateVolume volume_;
+    UpdatePhase phase_ = UpdatePhase::None;
+    double returnAtMs_ = -1; // when the keyboard plugs back in after its update mode
+    int volumeFailures_ = 0; // fault: images the volume refuses
+    bool stayAway_ = false;  // fault: the next 0x0A unplugs and nothing comes back
     int controlFd_ = -1;
     int signalFd_ = -1;
     std::vector<ControlClient> controlClients_;

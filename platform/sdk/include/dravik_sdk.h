@@ -273,6 +273,9 @@ int CDravikHid_GetSupportInfoList(std::list<supportInfoStu>* list);
 int CDravikHid_GetHidInfoList(std::list<std::string>* paths);
 int CDravikHid_GetHidInfoStuMapList(std::map<std::string, hidInfoStu>* models);
 bool CDravikHid_GetHidAndFirmwareInfoStu(const char* path, hidStu* hid, firmwareStu* firmware);
+// Ours: the paths of devices in firmware-update mode (the update-mode USB ids), sorted; what the
+// upgrade opens once a keyboard came back as its bootloader.
+int CDravikHid_GetUpdateModePathList(std::list<std::string>* paths);
 
 int CDravikHid_OpenPath(const char* path);
 int CDravikHid_SetNonblocking(int handle, int nonblock);

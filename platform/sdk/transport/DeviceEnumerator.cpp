@@ -62,6 +62,19 @@ std::vector<SupportedDevice> DeviceEnumerator::supportedDevices() {
     return devices;
 }
 
+std::vector<std::string> DeviceEnumerator::updateModePaths() {
+    std::vector<std::string> paths;
+    for (HidBackend* backend : {&hidapi_, &sim_}) {
+        for (const auto& info : backend->enumerate()) {
+            if (&backendFor(info.path) == backend && table_.isUpdateMode(UsbId{info.vendorId, info.productId}))
+                paths.push_back(info.path);
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
 std::optional<SupportedDevice> DeviceEnumerator::supportedDevice(const std::string& path) {
     auto info = backendFor(path).find(path);
     if (!info)

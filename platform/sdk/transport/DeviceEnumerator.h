@@ -32,6 +32,8 @@ public:
     // Supported devices of both backends, in byte order of their paths.
     std::vector<SupportedDevice> supportedDevices();
     std::optional<SupportedDevice> supportedDevice(const std::string& path);
+    // Paths of devices with an update-mode id, both backends, in byte order.
+    std::vector<std::string> updateModePaths();
     std::optional<SupportedDevice> classify(const HidDeviceInfo& info) const;
 
     // One record per wired id and per receiver id.

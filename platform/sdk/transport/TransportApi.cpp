@@ -30,6 +30,18 @@ int CDravikHid_GetHidInfoList(std::list<std::string>* paths) {
     return 0;
 }
 
+int CDravikHid_GetUpdateModePathList(std::list<std::string>* paths) {
+    if (!paths)
+        return -1;
+    try {
+        for (const auto& path : TransportHub::instance().enumerator().updateModePaths())
+            paths->push_back(path);
+    } catch (...) {
+        return -1;
+    }
+    return 0;
+}
+
 int CDravikHid_GetHidInfoStuMapList(std::map<std::string, hidInfoStu>* models) {
     if (!models)
         return -1;

@@ -1,0 +1,116 @@
+#include "SimUpdateVolume.h"
+
+#include "FirmwareFormat.h"
+#include "SimPlug.h"
+
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace simkbd {
+
+namespace fw = dravik::fw;
+
+namespace {
+
+bool writeFileAtomically(const std::string& path, const std::string& text) {
+    const std::string tmp = path + ".part";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (std::fclose(f) != 0 || !ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return ::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+// Only a regular file of a sane size is read: the folder is open to whoever runs as this user.
+bool readImage(const std::string& path, std::vector<uint8_t>* out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size > static_cast<off_t>(fw::kUfwMaxPayload + fw::kUfwHeader)) {
+        ::close(fd);
+        return false;
+    }
+    out->resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < out->size()) {
+        const ssize_t n = ::read(fd, out->data() + done, out->size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return done == out->size();
+}
+
+} // namespace
+
+SimUpdateVolume::SimUpdateVolume(std::string dir, std::string name)
+    : dir_(std::move(dir)), name_(std::move(name)) {}
+
+SimUpdateVolume::~SimUpdateVolume() {
+    remove();
+}
+
+std::string SimUpdateVolume::path() const {
+    return dir_ + "/" + fw::kVolumesFolder + "/" + name_;
+}
+
+bool SimUpdateVolume::create(const std::string& model) {
+    if (!SimPlug::makeDirs(path()))
+        return false;
+    exists_ = writeFileAtomically(path() + "/" + fw::kVolumeMarker, model + "\n");
+    return exists_;
+}
+
+void SimUpdateVolume::remove() {
+    if (!exists_)
+        return;
+    const std::string folder = path();
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            if (n != "." && n != "..")
+                ::unlink((folder + "/" + n).c_str());
+        }
+        ::closedir(d);
+    }
+    ::rmdir(folder.c_str());
+    exists_ = false;
+}
+
+SimUpdateVolume::Verdict SimUpdateVolume::take(const std::string& model, bool failThis,
+                                               std::string* version) {
+    if (!exists_)
+        return Verdict::Nothing;
+    const std::string imagePath = path() + "/" + fw::kVolumeImage;
+    struct stat st;
+    if (::lstat(imagePath.c_str(), &st) != 0)
+        return Verdict::Nothing;
+    std::vector<uint8_t> bytes;
+    const bool read = readImage(imagePath, &bytes);
+    ::unlink(imagePath.c_str());
+    fw::UfwImage image;
+    int code = 0;
+    if (!read || !fw::parseUfw(bytes.data(), bytes.size(), &image, nullptr) || failThis)
+        code = -10; // damaged on the way: the old firmware stays
+    else if (image.model != model)
+        code = -18; // another model's image is never taken
+    writeFileAtomically(path() + "/" + fw::kVolumeResult, std::to_string(code) + "\n");
+    if (code != 0)
+        return Verdict::Failed;
+    if (version)
+        *version = image.version;
+    return Verdict::Flashed;
+}
+
+} // namespace simkbd

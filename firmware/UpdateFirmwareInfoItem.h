@@ -1,0 +1,73 @@
+// One keyboard of the firmware upgrade dialog: names, current and new version, progress, and the
+// Update button that sends the keyboard into its update mode.
+#pragma once
+
+#include "hidStructInfoAll.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "MainHidInterFace.h"
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+class UpdateFirmwareInfoItem : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpdateFirmwareInfoItem(QWidget* parent = nullptr);
+
+    void setInfo(hidStructInfoAll record, MainHidInterFace* hidInterface, QString serialNumber);
+    void setUpdateEnabled(bool enabled);
+    void setProgress(int percent);
+    void showCompletePage();
+    void showUpdatePage();
+
+    MainHidInterFace* hidInterface() const { return m_hidInterface; }
+    QString hidPath() const { return m_hidPath; }
+    QString serialNumber() const { return m_serialNumber; }
+    QString hidName() const { return m_hidName; }
+    int usbOrDongle() const { return m_usbOrDongle; }
+    bool started() const { return m_started; }
+    // Whether the keyboard took the into-firmware report of the last click.
+    bool lastReportQueued() const { return m_lastReportQueued; }
+
+    // The 64-byte "into firmware" report.
+    static QByteArray intoFirmwareReport();
+
+    // The widgets, for the dialog's tests and looks.
+    QPushButton* updateButton() const { return m_update; }
+    QLabel* nameLabel() const { return m_name; }
+    QLabel* oldVersionLabel() const { return m_oldVersion; }
+    QLabel* newVersionLabel() const { return m_newVersion; }
+    QLabel* progressLabel() const { return m_progressNum; }
+    QProgressBar* progressBar() const { return m_progress; }
+    int shownPage() const;
+
+signals:
+    void sigStartUpgradeing();
+
+private slots:
+    void on_pushButton_Update_clicked();
+
+private:
+    void buildForm();
+
+    QPointer<MainHidInterFace> m_hidInterface;
+    QString m_hidPath;
+    QString m_serialNumber;
+    QString m_hidName;
+    int m_usbOrDongle = 0;
+    QString m_newFirmwareVersion;
+    bool m_started = false;
+    bool m_lastReportQueued = false;
+
+    QLabel* m_name = nullptr;
+    QLabel* m_oldVersion = nullptr;
+    QLabel* m_newVersion = nullptr;
+    QLabel* m_progressNum = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_update = nullptr;
+    QStackedWidget* m_pages = nullptr;
+};

@@ -1,0 +1,181 @@
+// The upgrade dialog and its rows without a keyboard: progress filter, which rows may start an
+// upgrade, one start per click, and no closing while an upgrade runs.
+#include "DUpdateFirmwareDia.h"
+#include "HidTransport.h"
+#include "MainHidInterFace.h"
+#include "UpdateFirmwareInfoItem.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A keyboard that takes every report and never answers; counts the into-firmware reports.
+class QuietKeyboard : public HidTransport {
+public:
+    std::atomic<int> intoFirmware{0};
+    int openPath(const char*) override { return 5; }
+    int setNonblocking(int, int) override { return 0; }
+    int readReport(int, unsigned char*) override { return 0; }
+    int writeReport(int, const unsigned char* buf, const char*) override {
+        if (buf[0] == 1 && buf[1] == 0x0A)
+            ++intoFirmware;
+        return 64;
+    }
+    int close(int) override { return 0; }
+    int timerInit(highPrecisionTimerStu*) override { return 0; }
+    int timerStart(highPrecisionTimerStu) override { return 0; }
+    int timerRun(int, highPrecisionTimerStu) override {
+        QThread::usleep(200);
+        return 0;
+    }
+    int timerStop(highPrecisionTimerStu) override { return 0; }
+};
+
+struct OpenWorker {
+    QuietKeyboard keyboard;
+    MainHidInterFace worker{&keyboard, 0, QStringLiteral("VD49RGB")};
+    OpenWorker() {
+        worker.openPath(QStringLiteral("sim:test"));
+        worker.start();
+    }
+    ~OpenWorker() { worker.hidApi_Close(0); }
+};
+
+hidStructInfoAll record(const char* path) {
+    hidStructInfoAll r;
+    std::strcpy(r.hidPath, path);
+    std::strcpy(r.hidName, "VD49RGB");
+    std::strcpy(r.productName, "Corvyn VD49");
+    std::strcpy(r.likeName, "VD49 RGB");
+    std::strcpy(r.firmwareVersion, "V1.0.0");
+    std::strcpy(r.newFirmwareVersion, "V1.0.1");
+    return r;
+}
+
+} // namespace
+
+TEST(UpgradeDialog, ProgressShowsOnlyRisingPercentAndDropsTotalZero) {
+    OpenWorker keyboard;
+    DUpdateFirmwareDia dialog;
+    QSignalSpy shown(&dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+    UpdateFirmwareInfoItem* row = dialog.addRow(record("sim:a"), &keyboard.worker, "SN");
+    QTest::mouseClick(row->updateButton(), Qt::LeftButton);
+    const int reports[][2] = {{1000, 0}, {1000, 5}, {1000, 9},   {1000, 10}, {1000, 10},
+                              {0, 0},    {0, 5},    {1000, 500}, {100, 37}};
+    for (const auto& r : reports)
+        dialog.setUpgradeProgress(r[0], r[1]);
+    QList<int> values;
+    for (const auto& args : shown)
+        values << args.at(0).toInt();
+    EXPECT_EQ(values, (QList<int>{0, 1, 50}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row->progressBar()->value(), 50);
+    EXPECT_EQ(row->progressLabel()->text(), "50%");
+
+    // A new start resets the filter.
+    dialog.notifyUpgradeFailed();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(row->updateButton(), Qt::LeftButton);
+    dialog.setUpgradeProgress(100, 0);
+    EXPECT_EQ(shown.last().at(0).toInt(), 0);
+}
+
+TEST(UpgradeDialog, OneRowUpgradesAtATime) {
+    OpenWorker a, b, c;
+    DUpdateFirmwareDia dialog;
+    QSignalSpy starts(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+    QList<UpdateFirmwareInfoItem*> rows{dialog.addRow(record("sim:a"), &a.worker, "A"),
+                                        dialog.addRow(record("sim:b"), &b.worker, "B"),
+                                        dialog.addRow(record("sim:c"), &c.worker, "C")};
+    EXPECT_EQ(rows[1]->nameLabel()->text(), "Corvyn VD49 VD49 RGB");
+    EXPECT_EQ(rows[1]->newVersionLabel()->text(), "V1.0.1");
+
+    // A double click before any page switch starts once.
+    QTest::mouseClick(rows[1]->updateButton(), Qt::LeftButton);
+    rows[1]->updateButton()->click();
+    ASSERT_EQ(starts.count(), 1);
+    EXPECT_EQ(starts.at(0).at(0).toString(), "sim:b");
+    EXPECT_EQ(starts.at(0).at(1).toString(), "B");
+    EXPECT_EQ(starts.at(0).at(2).toString(), "VD49RGB");
+    EXPECT_FALSE(rows[0]->updateButton()->isEnabled());
+    EXPECT_TRUE(rows[1]->updateButton()->isEnabled());
+    EXPECT_FALSE(rows[2]->updateButton()->isEnabled());
+    EXPECT_TRUE(rows[1]->lastReportQueued());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.keyboard.intoFirmware.load() == 1; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(b.keyboard.intoFirmware.load(), 1) << "one report for a double click";
+
+    dialog.notifyUpgradeFailed();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows[1]->shownPage(), 0);
+    EXPECT_FALSE(rows[0]->updateButton()->isEnabled()) << "after a failure only the failed row may try again";
+    EXPECT_TRUE(rows[1]->updateButton()->isEnabled());
+
+    rows[1]->updateButton()->click();
+    EXPECT_EQ(starts.count(), 2) << "the failed row can start again";
+    dialog.notifyUpgradeSucceeded();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows[1]->shownPage(), 1);
+    for (auto* row : rows)
+        EXPECT_TRUE(row->updateButton()->isEnabled());
+}
+
+TEST(UpgradeDialog, RefusedReportFailsAtOnce) {
+    DUpdateFirmwareDia dialog;
+    QSignalSpy starts(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+    QSignalSpy failed(&dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    UpdateFirmwareInfoItem* row = dialog.addRow(record("sim:a"), nullptr, "A");
+    row->updateButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(starts.count(), 0) << "no wait for a keyboard that never got the report";
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(dialog.upgrading());
+    EXPECT_EQ(row->shownPage(), 0);
+}
+
+TEST(UpgradeDialog, CannotBeClosedWhileAnUpgradeRuns) {
+    OpenWorker keyboard;
+    auto* dialog = new DUpdateFirmwareDia;
+    QSignalSpy closed(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+    UpdateFirmwareInfoItem* row = dialog->addRow(record("sim:a"), &keyboard.worker, "A");
+    dialog->show();
+    row->updateButton()->click();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    dialog->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(closed.count(), 0);
+
+    dialog->notifyUpgradeSucceeded();
+    QCoreApplication::processEvents();
+    dialog->close(); // the window system's close
+    EXPECT_EQ(closed.count(), 1) << "a close by the window system reports itself too";
+}
+
+TEST(UpgradeDialog, ListsOnlyKeyboardsWithALinkAndReplacesItsRows) {
+    DUpdateFirmwareDia dialog;
+    dialog.setUpdateList({record("sim:gone")}, {});
+    EXPECT_TRUE(dialog.rows().isEmpty());
+    dialog.addRow(record("sim:a"), nullptr, "A");
+    dialog.setUpdateList({}, {});
+    EXPECT_TRUE(dialog.rows().isEmpty());
+}
+
+TEST(UpgradeRow, IntoFirmwareReportBytes) {
+    const QByteArray report = UpdateFirmwareInfoItem::intoFirmwareReport();
+    ASSERT_EQ(report.size(), 64);
+    EXPECT_EQ(report[0], 0x01);
+    EXPECT_EQ(report[1], 0x0A);
+    EXPECT_EQ(report.mid(2), QByteArray(62, '\0'));
+}
+
