@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -32,6 +33,11 @@ public:
         return 64;
     }
     int close(int) override { return 0; }
+    int waitForReport(int, int timeoutMs) override {
+        QThread::msleep(static_cast<unsigned long>(std::min(timeoutMs, 5)));
+        return 0;
+    }
+    int wakeWaiter(int) override { return 0; }
     int timerInit(highPrecisionTimerStu*) override { return 0; }
     int timerStart(highPrecisionTimerStu) override { return 0; }
     int timerRun(int, highPrecisionTimerStu) override {
@@ -178,4 +184,3 @@ TEST(UpgradeRow, IntoFirmwareReportBytes) {
     EXPECT_EQ(report[1], 0x0A);
     EXPECT_EQ(report.mid(2), QByteArray(62, '\0'));
 }
-

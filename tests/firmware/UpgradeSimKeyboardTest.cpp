@@ -6,7 +6,7 @@
 #include "FirmwareImageCheck.h"
 #include "FirmwareUpgradeRun.h"
 #include "MainHidInterFace.h"
-#include "SimKeyboardProcess.h"
+#include "SimRig.h"
 #include "UpdateFirmwareInfoItem.h"
 #include "dravik_sdk.h"
 
@@ -30,7 +30,19 @@ struct Outcome {
     QString state; // the software keyboard's "fw state" afterwards
 };
 
-hidStructInfoAll recordFor(const SimKeyboardProcess& sim, const char* model) {
+// One software keyboard named after its model.
+struct Keyboard {
+    SimRig rig;
+    QString name;
+    Keyboard(const char* model, const QStringList& args = {}) : name(QString::fromLatin1(model)) {
+        started = rig.add(name, name, args);
+    }
+    bool started = false;
+    QString hidPath() const { return SimRig::pathOf(name); }
+    QString control(const QString& command) { return rig.control(name, command); }
+};
+
+hidStructInfoAll recordFor(const Keyboard& sim, const char* model) {
     hidStructInfoAll r;
     std::strncpy(r.hidPath, sim.hidPath().toUtf8().constData(), sizeof r.hidPath - 1);
     std::strcpy(r.hidName, model);
@@ -41,8 +53,7 @@ hidStructInfoAll recordFor(const SimKeyboardProcess& sim, const char* model) {
 }
 
 // Opens the keyboard's worker, presses Update on its row and waits for the run's result.
-Outcome upgrade(SimKeyboardProcess& sim, const char* model, FirmwareUpgradeRun& run, int waitMs = 20000) {
-    qputenv("CORVYN_SIM_DIR", QFile::encodeName(sim.dir()));
+Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int waitMs = 20000) {
     MainHidInterFace worker(0, QString::fromLatin1(model));
     EXPECT_EQ(worker.openPath(sim.hidPath()), 0);
     worker.start();
@@ -79,8 +90,8 @@ DChipVendorLibrary::EntryPoints library() {
 } // namespace
 
 TEST(FirmwareUpgradeSdkRoute, WritesTheImageAndTheKeyboardComesBackNewer) {
-    SimKeyboardProcess sim("VD49RGB", "VD49RGB");
-    ASSERT_TRUE(sim.start());
+    Keyboard sim("VD49RGB");
+    ASSERT_TRUE(sim.started);
     FirmwareUpgradeRun run;
     const Outcome out = upgrade(sim, "VD49RGB", run);
     ASSERT_TRUE(out.finished);
@@ -107,8 +118,8 @@ TEST(FirmwareUpgradeSdkRoute, RetriesUpToFourAttempts) {
         const char* version;
     } cases[] = {{"fw fail 1", true, 2, "V1.0.1"}, {"fw fail 4", false, 4, "V1.0.0"}};
     for (const Case& c : cases) {
-        SimKeyboardProcess sim("VD49RGB", "VD49RGB", {"--control", c.fault});
-        ASSERT_TRUE(sim.start());
+        Keyboard sim("VD49RGB", {"--control", c.fault});
+        ASSERT_TRUE(sim.started);
         FirmwareUpgradeRun run;
         run.setTimeoutMs(4000);
         const Outcome out = upgrade(sim, "VD49RGB", run);
@@ -124,8 +135,8 @@ TEST(FirmwareUpgradeSdkRoute, RetriesUpToFourAttempts) {
 
 TEST(FirmwareUpgradeSdkRoute, AVanishedOrMissingBootloaderEndsInAFailureNotAHang) {
     for (const char* fault : {"fw vanish", "fw no-boot"}) {
-        SimKeyboardProcess sim("VD49RGB", "VD49RGB", {"--control", fault});
-        ASSERT_TRUE(sim.start());
+        Keyboard sim("VD49RGB", {"--control", fault});
+        ASSERT_TRUE(sim.started);
         FirmwareUpgradeRun run;
         run.setTimeoutMs(2500);
         const Outcome out = upgrade(sim, "VD49RGB", run);
@@ -142,9 +153,8 @@ TEST(FirmwareUpgradeSdkRoute, AVanishedOrMissingBootloaderEndsInAFailureNotAHang
 TEST(FirmwareUpgradeChipVendorRoute, WritesTheContainerToTheKeyboardsVolume) {
     const DChipVendorLibrary::EntryPoints jl = library();
     ASSERT_TRUE(jl.complete());
-    SimKeyboardProcess sim("PL215BTRGB", "PL215BTRGB");
-    ASSERT_TRUE(sim.start());
-    qputenv("CORVYN_SIM_DIR", QFile::encodeName(sim.dir()));
+    Keyboard sim("PL215BTRGB");
+    ASSERT_TRUE(sim.started);
 
     // The check reads the built-in container through the same library.
     FirmwareImageCheck::ChipVendorCalls calls;
@@ -171,8 +181,8 @@ TEST(FirmwareUpgradeChipVendorRoute, WritesTheContainerToTheKeyboardsVolume) {
 
 TEST(FirmwareUpgradeChipVendorRoute, RefusedWriteAndMissingLibraryFailTruthfully) {
     {
-        SimKeyboardProcess sim("PL215BTRGB", "PL215BTRGB", {"--control", "fw fail 1"});
-        ASSERT_TRUE(sim.start());
+        Keyboard sim("PL215BTRGB", {"--control", "fw fail 1"});
+        ASSERT_TRUE(sim.started);
         FirmwareUpgradeRun run;
         run.setChipVendorLibrary(library());
         const Outcome out = upgrade(sim, "PL215BTRGB", run);
@@ -182,8 +192,8 @@ TEST(FirmwareUpgradeChipVendorRoute, RefusedWriteAndMissingLibraryFailTruthfully
         EXPECT_TRUE(out.state.endsWith(",PL215BTRGB,V1.0.0")) << out.state.toStdString();
     }
     {
-        SimKeyboardProcess sim("PL215BTRGB", "PL215BTRGB");
-        ASSERT_TRUE(sim.start());
+        Keyboard sim("PL215BTRGB");
+        ASSERT_TRUE(sim.started);
         FirmwareUpgradeRun run; // no library loaded
         const Outcome out = upgrade(sim, "PL215BTRGB", run, 2000);
         ASSERT_TRUE(out.finished);
@@ -200,4 +210,3 @@ TEST(FirmwareUpgradeRun, ABootloaderNobodyAskedForIsLeftAlone) {
     EXPECT_EQ(done.count(), 0);
     EXPECT_EQ(run.attempts(), 0);
 }
-
