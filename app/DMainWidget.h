@@ -92,6 +92,8 @@ public:
     corvyn::DeviceChangeNotifier* deviceNotifier() const { return m_deviceNotifier; }
     MainWindowFrame::Edge resizeEdge() const { return MainWindowFrame::Edge(m_resizeEdge); }
     bool keyboardRemoved() const { return m_keyboardRemoved; }
+    DUpdateFirmwareDia* updateDialog() const { return m_updateFirmwareDia; }
+    const QList<hidStructInfoAll>& upgradeCandidates() const { return upgradeList; }
     // Every rescan the device-change handling asked of the device page, in order (11 arrival, 12 removal).
     QList<int> deviceRescans() const { return m_deviceRescans; }
     int firmwareModeLookups() const { return m_firmwareModeLookups; }
