@@ -102,3 +102,24 @@ TEST(LightEngineSimKeyboard, ReceiverKeyboardGetsSynchronisationFrames) {
     EXPECT_GT(runtime(rig, "r1")["syncFrames"].toInt(), frames + 5);
     EXPECT_EQ(runtime(rig, "r1")["streamPackets"].toInt(), 0) << "no colour stream behind a receiver";
 }
+
+TEST(LightEngineSimKeyboard, AKeyboardUnpluggedMidStreamAndPluggedAgainStreamsAgain) {
+    SimRig rig;
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    auto page = showPage();
+    ASSERT_TRUE(waitUntil([&] { return page->getCurrentLink() && page->engine()->isLightSynchronizing(); }));
+    ASSERT_TRUE(waitUntil([&] { return runtime(rig, "w1")["streamPackets"].toInt() > 30; }));
+    ASSERT_TRUE(rig.unplug("w1"));
+    // Ticks go on against a closed worker for a while, as they do until the removal is noticed.
+    QTest::qWait(300);
+    page->updateHidDeviceList(12, "hidPath");
+    EXPECT_FALSE(page->engine()->isLightSynchronizing());
+    ASSERT_TRUE(rig.plug("w1"));
+    page->updateHidDeviceList(11, "hidPath");
+    EXPECT_TRUE(waitUntil([&] {
+        return page->getCurrentLink() && page->engine()->isLightSynchronizing() &&
+               runtime(rig, "w1")["sync"].toBool();
+    }));
+    const int packets = runtime(rig, "w1")["streamPackets"].toInt();
+    EXPECT_TRUE(waitUntil([&] { return runtime(rig, "w1")["streamPackets"].toInt() > packets + 30; }));
+}
