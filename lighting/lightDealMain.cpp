@@ -215,12 +215,13 @@ void lightDealMain::loadProfileLightConfig() {
         applyKeyboardEffectParams(target);
     }
     applyKeyboardConfigToSdk();
-    if (hasSideLight) {
-        sideStatusList.clear();
+    // A keyboard without side light gets an empty side strip, not the last keyboard's: its stream
+    // would otherwise carry that keyboard's side colours.
+    sideStatusList.clear();
+    if (hasSideLight)
         for (sideLightButtonCustom* button : sideButtons)
             sideStatusList.push_back(button ? button->getValidStatus() : 0);
-        applySideConfigToSdk();
-    }
+    applySideConfigToSdk();
 }
 
 void lightDealMain::initMusicalRhythm(int layoutKeyCount, int bandCount, double lowHz, double highHz) {

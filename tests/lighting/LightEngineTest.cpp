@@ -5,6 +5,7 @@
 #include "WaitUntil.h"
 #include "keyboardButCustom.h"
 #include "lightDealMain.h"
+#include "sideLightButtonCustom.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,28 @@ TEST(LightEngine, PreviewFollowsModeBrightnessAndCustomColours) {
     rig.engine.stepKeyboard();
     EXPECT_EQ(rig.engine.frameColor(1, 1), QColor(0, 0, 250, 180));
     EXPECT_EQ(rig.engine.frameColor(1, 2).alpha(), 0);
+}
+
+TEST(LightEngine, AKeyboardWithoutSideLightGetsNoSideColoursOfTheLastOne) {
+    Rig rig("T41RGB", 0);
+    sideLightButtonCustom a, b;
+    rig.engine.setSideLightButtons({&a, &b});
+    rig.engine.loadProfileLightConfig(); // no profile stored: the settings stay, the strip is built
+    rig.engine.setSideColorInfoDataStu(light(1, 0, 6, 3, {0, 200, 0}));
+    rig.engine.stepSide();
+    EXPECT_EQ(rig.engine.sidePreviewColor(1).green(), 200);
+    // The next keyboard has no side light.
+    rig.engine.setDeviceInfo(device("Q28MVBTRGB", 0));
+    rig.engine.setLightTypeInfo(types({0, 2}), types({}));
+    rig.engine.loadProfileLightConfig();
+    rig.engine.setLightSynchronize(true);
+    for (int i = 0; i < 3; ++i)
+        rig.engine.stepSide();
+    rig.engine.sendAllColorStream();
+    const QList<QByteArray> stream = rig.sink.withCommand(0x0E, true);
+    ASSERT_EQ(stream.size(), 8 + 3);
+    for (int p = 8; p < stream.size(); ++p)
+        EXPECT_EQ(stream[p].mid(6, byte(stream[p], 5)), QByteArray(byte(stream[p], 5), '\0')) << p;
 }
 
 TEST(LightEngine, SpeedPicksTheTickPeriodWithinTheTable) {
