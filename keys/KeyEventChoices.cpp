@@ -117,6 +117,87 @@ const QVector<KeyEventChoice>& KeyEventChoices::keyConfig() {
     return table;
 }
 
+const QVector<KeyEventChoice>& KeyEventChoices::shortcuts() {
+    static const QVector<KeyEventChoice> table = {
+        {"radioButton_ShowDesktop", QT_TRANSLATE_NOOP("DHotKeyPage", "Show desktop"), 0, 0, true, 9, 1, "2",
+         false, false},
+        {"radioButton_CloseWindow", QT_TRANSLATE_NOOP("DHotKeyPage", "Close window"), 0, 1, true, 9, 1, "0",
+         false, false},
+        {"radioButton_LockingComputer", QT_TRANSLATE_NOOP("DHotKeyPage", "Lock computer"), 0, 2, true, 9, 1,
+         "4", false, false},
+        {"radioButton_OpenMyComputer", QT_TRANSLATE_NOOP("DHotKeyPage", "My computer"), 1, 0, true, 9, 1, "3",
+         false, false},
+        {"radioButton_Copy", QT_TRANSLATE_NOOP("DHotKeyPage", "Copy"), 1, 1, true, 9, 1, "5", false, false},
+        {"radioButton_Paste", QT_TRANSLATE_NOOP("DHotKeyPage", "Paste"), 1, 2, true, 9, 1, "7", false, false},
+        {"radioButton_Find", QT_TRANSLATE_NOOP("DHotKeyPage", "Find"), 2, 0, true, 9, 1, "8", false, false},
+        {"radioButton_Cut", QT_TRANSLATE_NOOP("DHotKeyPage", "Cut"), 2, 1, true, 9, 1, "6", false, false},
+        {"radioButton_Save", QT_TRANSLATE_NOOP("DHotKeyPage", "Save"), 2, 2, true, 9, 1, "11", false, false},
+        {"radioButton_Print", QT_TRANSLATE_NOOP("DHotKeyPage", "Print"), 3, 0, true, 9, 1, "10", false,
+         false},
+        {"radioButton_CreateNew", QT_TRANSLATE_NOOP("DHotKeyPage", "New"), 3, 1, true, 9, 1, "9", false,
+         false},
+    };
+    return table;
+}
+
+const QVector<KeyEventChoice>& KeyEventChoices::mouse() {
+    static const QVector<KeyEventChoice> table = {
+        {"radioButton_mouseLeft", QT_TRANSLATE_NOOP("DMouseKeyPage", "Mouse Left"), 0, 0, true, 4, 1, "0",
+         false, false},
+        {"radioButton_mouseCenter", QT_TRANSLATE_NOOP("DMouseKeyPage", "Mouse Center"), 0, 1, true, 4, 1, "1",
+         false, false},
+        {"radioButton_mouseRight", QT_TRANSLATE_NOOP("DMouseKeyPage", "Mouse Right"), 0, 2, true, 4, 1, "2",
+         false, false},
+        {"radioButton_Backward", QT_TRANSLATE_NOOP("DMouseKeyPage", "Backward"), 1, 0, true, 4, 1, "6", false,
+         false},
+        {"radioButton_Forward", QT_TRANSLATE_NOOP("DMouseKeyPage", "Forward"), 1, 1, true, 4, 1, "5", false,
+         false},
+        {"radioButton_SniperKey", QT_TRANSLATE_NOOP("DMouseKeyPage", "Sniper Key"), 1, 2, false, 4, 1, "7",
+         false, false},
+        {"radioButton_mouseScrollDown", QT_TRANSLATE_NOOP("DMouseKeyPage", "Scroll Down"), 2, 0, true, 4, 1,
+         "4", false, false},
+        {"radioButton_mouseScrollUp", QT_TRANSLATE_NOOP("DMouseKeyPage", "Scroll Up"), 2, 1, true, 4, 1, "3",
+         false, false},
+    };
+    return table;
+}
+
+const QVector<KeyEventChoice>& KeyEventChoices::multimedia() {
+    static const QVector<KeyEventChoice> table = {
+        {"radioButton_playOrPause", QT_TRANSLATE_NOOP("DMultimediaPage", "Play/Pause"), 0, 0, true, 3, 1, "3",
+         false, false},
+        {"radioButton_videoStop", QT_TRANSLATE_NOOP("DMultimediaPage", "Stop"), 0, 1, true, 3, 1, "6", false,
+         false},
+        {"radioButton_next", QT_TRANSLATE_NOOP("DMultimediaPage", "Next track"), 0, 2, true, 3, 1, "4", false,
+         false},
+        {"radioButton_previous", QT_TRANSLATE_NOOP("DMultimediaPage", "Prev track"), 1, 0, true, 3, 1, "5",
+         false, false},
+        {"radioButton_volAdd", QT_TRANSLATE_NOOP("DMultimediaPage", "Volume +"), 1, 1, true, 3, 1, "0", false,
+         false},
+        {"radioButton_volLower", QT_TRANSLATE_NOOP("DMultimediaPage", "Volume -"), 1, 2, true, 3, 1, "1",
+         false, false},
+        {"radioButton_mute", QT_TRANSLATE_NOOP("DMultimediaPage", "Mute"), 2, 0, true, 3, 1, "2", false,
+         false},
+        {"radioButton_Player", QT_TRANSLATE_NOOP("DMultimediaPage", "Player"), 2, 1, true, 3, 1, "8", false,
+         false},
+        {"radioButton_Calculator", QT_TRANSLATE_NOOP("DMultimediaPage", "Calculator"), 2, 2, true, 3, 1, "9",
+         false, false},
+        {"radioButton_Computer", QT_TRANSLATE_NOOP("DMultimediaPage", "Computer"), 3, 0, true, 3, 1, "10",
+         false, false},
+        {"radioButton_Email", QT_TRANSLATE_NOOP("DMultimediaPage", "Email"), 3, 1, true, 3, 1, "12", false,
+         false},
+        {"radioButton_Browser", QT_TRANSLATE_NOOP("DMultimediaPage", "Browser"), 3, 2, true, 3, 1, "11",
+         false, false},
+        {"radioButton_wwwSearch", QT_TRANSLATE_NOOP("DMultimediaPage", "Search"), 4, 0, true, 3, 1, "15",
+         false, false},
+        {"radioButton_ScreenBrightnessAdd", QT_TRANSLATE_NOOP("DMultimediaPage", "Screen brightness+"), 4, 1,
+         true, 3, 1, "13", false, false},
+        {"radioButton_ScreenBrightnessLess", QT_TRANSLATE_NOOP("DMultimediaPage", "Screen brightness-"), 4, 2,
+         true, 3, 1, "14", false, false},
+    };
+    return table;
+}
+
 QPair<int, int> KeyEventChoices::valueNumbers(const QString& value) {
     const QStringList parts = value.split(QLatin1Char(','));
     const int first = KeyItem::number(parts.value(0));

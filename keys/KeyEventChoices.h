@@ -1,5 +1,6 @@
-// The choices of the key event pages (keyboard-light events, side-light events, key-config
-// functions): for every radio button the item it stores, and which button a stored item checks.
+// The choices of the radio-button function pages (keyboard-light events, side-light events,
+// key-config functions, shortcuts, mouse and multimedia functions): for every radio button the item it
+// stores, and which button a stored item checks.
 #pragma once
 
 #include "KeyItemStore.h"
@@ -27,6 +28,9 @@ public:
     static const QVector<KeyEventChoice>& keyboardLight();
     static const QVector<KeyEventChoice>& sideLight();
     static const QVector<KeyEventChoice>& keyConfig();
+    static const QVector<KeyEventChoice>& shortcuts();
+    static const QVector<KeyEventChoice>& mouse();
+    static const QVector<KeyEventChoice>& multimedia();
 
     // The choice a stored item checks, -1 for none (no item, another type, or a value no choice
     // has). A value is read as its numbers at the commas, a missing or non-numeric one as 0.

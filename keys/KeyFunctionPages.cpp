@@ -1,8 +1,11 @@
 #include "KeyFunctionPages.h"
 
+#include "DHotKeyPage.h"
 #include "DKeyConfigFunctionPage.h"
 #include "DKeyDisablePage.h"
 #include "DKeyboardLightCustomEventPage.h"
+#include "DMouseKeyPage.h"
+#include "DMultimediaPage.h"
 #include "DResetDefaultPage.h"
 #include "DSideLightCustomEventPage.h"
 #include "KeyFunctionTable.h"
@@ -13,6 +16,12 @@ DKeyFunctionPage* KeyFunctionPages::create(int id, QWidget* stackPage) {
         return new DResetDefaultPage(stackPage);
     case KeyFunctionTable::Disable:
         return new DKeyDisablePage(stackPage);
+    case KeyFunctionTable::Shortcuts:
+        return new DHotKeyPage(stackPage);
+    case KeyFunctionTable::Mouse:
+        return new DMouseKeyPage(stackPage);
+    case KeyFunctionTable::Multimedia:
+        return new DMultimediaPage(stackPage);
     case KeyFunctionTable::KeyboardLight:
         return new DKeyboardLightCustomEventPage(stackPage);
     case KeyFunctionTable::SideLight:

@@ -1,13 +1,17 @@
 // The key event pages (keyboard-light events, side-light events, key-config functions) against a
 // layer file in a temporary folder: every button stores its item, every stored item checks its
 // button, and a store that cannot be made is said and leaves the page showing the truth.
+#include "DHotKeyPage.h"
 #include "DKeyConfigFunctionPage.h"
 #include "DKeyboardLightCustomEventPage.h"
+#include "DMouseKeyPage.h"
+#include "DMultimediaPage.h"
 #include "DSideLightCustomEventPage.h"
 #include "KeyEventChoices.h"
 #include "KeyEventRows.h"
 #include "KeyTestFiles.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -31,6 +35,9 @@ const std::vector<PageKind> pages = {
     {"keyboard light", [](QWidget* p) { return new DKeyboardLightCustomEventPage(p); }, &keyboardLightRows},
     {"side light", [](QWidget* p) { return new DSideLightCustomEventPage(p); }, &sideLightRows},
     {"key config", [](QWidget* p) { return new DKeyConfigFunctionPage(p); }, &keyConfigRows},
+    {"shortcuts", [](QWidget* p) { return new DHotKeyPage(p); }, &shortcutRows},
+    {"mouse", [](QWidget* p) { return new DMouseKeyPage(p); }, &mouseRows},
+    {"multimedia", [](QWidget* p) { return new DMultimediaPage(p); }, &multimediaRows},
 };
 
 void storeRaw(const KeyFiles& files, const char* type, const char* p2, const char* value) {
@@ -82,7 +89,7 @@ TEST(KeyEventPages, EveryButtonStoresItsItemAndIsCheckedByIt) {
             EXPECT_EQ(page->checkedChoice(), int(&row - kind.rows->data()));
         }
         // Another page's item checks nothing here.
-        storeRaw(files, "3", "1", "2");
+        storeRaw(files, "5", "1", "-1");
         page->loadKeyOperateInfo();
         EXPECT_EQ(page->checkedChoice(), -1);
     }
@@ -123,6 +130,12 @@ TEST(KeyEventPages, StoredItemsAsTheyMayBeFoundCheckTheirButtons) {
           {"19", "2", "3", nullptr},
           {"19", "5", "0", nullptr},
           {"20", "2", "0", nullptr}}},
+        {3, {{"9", "1", "1", nullptr}, {"9", "7", "11", "radioButton_Save"}, {"3", "1", "11", nullptr}}},
+        {4,
+         {{"4", "1", "7", "radioButton_SniperKey"},
+          {"4", "1", "8", nullptr},
+          {"4", "1", " 3", "radioButton_mouseScrollUp"}}},
+        {5, {{"3", "1", "7", nullptr}, {"3", "1", "15", "radioButton_wwwSearch"}, {"9", "1", "2", nullptr}}},
     };
     for (const auto& pageCases : cases) {
         const PageKind& kind = pages.at(size_t(pageCases.first));
@@ -178,9 +191,16 @@ TEST(KeyEventPages, AStoreThatCannotBeMadeIsSaidAndLeavesTheStoredChoice) {
     EXPECT_EQ(marked.size(), 1);
 }
 
-TEST(KeyEventPages, TheKeyConfigPageNamesItsFirstChoiceAfterALanguageChange) {
-    DKeyConfigFunctionPage page;
-    EXPECT_EQ(page.button(0)->text(), "Lock/Unlock Win");
-    page.updateLanguage();
-    EXPECT_EQ(page.button(0)->text(), "Lock/Unlock Win");
+TEST(KeyEventPages, TextsSetInCodeAndAfterALanguageChange) {
+    DKeyConfigFunctionPage config;
+    EXPECT_EQ(config.button(0)->text(), "Lock/Unlock Win");
+    config.updateLanguage();
+    EXPECT_EQ(config.button(0)->text(), "Lock/Unlock Win");
+    // The shortcut and mouse pages name one text from code until the language changes.
+    DHotKeyPage shortcuts;
+    DMouseKeyPage mouse;
+    EXPECT_EQ(shortcuts.findChild<QRadioButton*>("radioButton_OpenMyComputer")->text(), "My computer");
+    EXPECT_EQ(mouse.findChild<QLabel*>("label_7")->text(), "Mouse Key");
+    mouse.updateLanguage();
+    EXPECT_EQ(mouse.findChild<QLabel*>("label_7")->text(), "Mouse Key");
 }

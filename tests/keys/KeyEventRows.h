@@ -71,4 +71,48 @@ inline const std::vector<Row> keyConfigRows = {
     {"radioButton_Pattern3", "19", "11", "0,2", true, "11 0b 00 02"},
 };
 
+// The choice pages; their onboard entries are the device tests' business.
+inline const std::vector<Row> shortcutRows = {
+    {"radioButton_ShowDesktop", "9", "1", "2", true, nullptr},
+    {"radioButton_CloseWindow", "9", "1", "0", true, nullptr},
+    {"radioButton_LockingComputer", "9", "1", "4", true, nullptr},
+    {"radioButton_OpenMyComputer", "9", "1", "3", true, nullptr},
+    {"radioButton_Copy", "9", "1", "5", true, nullptr},
+    {"radioButton_Paste", "9", "1", "7", true, nullptr},
+    {"radioButton_Find", "9", "1", "8", true, nullptr},
+    {"radioButton_Cut", "9", "1", "6", true, nullptr},
+    {"radioButton_Save", "9", "1", "11", true, nullptr},
+    {"radioButton_Print", "9", "1", "10", true, nullptr},
+    {"radioButton_CreateNew", "9", "1", "9", true, nullptr},
+};
+
+inline const std::vector<Row> mouseRows = {
+    {"radioButton_mouseLeft", "4", "1", "0", true, nullptr},
+    {"radioButton_mouseCenter", "4", "1", "1", true, nullptr},
+    {"radioButton_mouseRight", "4", "1", "2", true, nullptr},
+    {"radioButton_Backward", "4", "1", "6", true, nullptr},
+    {"radioButton_Forward", "4", "1", "5", true, nullptr},
+    {"radioButton_SniperKey", "4", "1", "7", false, nullptr},
+    {"radioButton_mouseScrollDown", "4", "1", "4", true, nullptr},
+    {"radioButton_mouseScrollUp", "4", "1", "3", true, nullptr},
+};
+
+inline const std::vector<Row> multimediaRows = {
+    {"radioButton_playOrPause", "3", "1", "3", true, nullptr},
+    {"radioButton_videoStop", "3", "1", "6", true, nullptr},
+    {"radioButton_next", "3", "1", "4", true, nullptr},
+    {"radioButton_previous", "3", "1", "5", true, nullptr},
+    {"radioButton_volAdd", "3", "1", "0", true, nullptr},
+    {"radioButton_volLower", "3", "1", "1", true, nullptr},
+    {"radioButton_mute", "3", "1", "2", true, nullptr},
+    {"radioButton_Player", "3", "1", "8", true, nullptr},
+    {"radioButton_Calculator", "3", "1", "9", true, nullptr},
+    {"radioButton_Computer", "3", "1", "10", true, nullptr},
+    {"radioButton_Email", "3", "1", "12", true, nullptr},
+    {"radioButton_Browser", "3", "1", "11", true, nullptr},
+    {"radioButton_wwwSearch", "3", "1", "15", true, nullptr},
+    {"radioButton_ScreenBrightnessAdd", "3", "1", "13", true, nullptr},
+    {"radioButton_ScreenBrightnessLess", "3", "1", "14", true, nullptr},
+};
+
 } // namespace keytest

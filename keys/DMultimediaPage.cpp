@@ -1,0 +1,6 @@
+#include "DMultimediaPage.h"
+
+DMultimediaPage::DMultimediaPage(QWidget* parent)
+    : DKeyEventChoicePage({"DMultimediaPage", "label_6", QT_TRANSLATE_NOOP("DMultimediaPage", "Multimedia"),
+                           "gridLayout", false, QSize(463, 178)},
+                          KeyEventChoices::multimedia(), parent) {}
