@@ -4,6 +4,7 @@
 #include "DKeyConfigFunctionPage.h"
 #include "DKeyDisablePage.h"
 #include "DKeyboardLightCustomEventPage.h"
+#include "DMacroCmdPage.h"
 #include "DMouseKeyPage.h"
 #include "DMultimediaPage.h"
 #include "DResetDefaultPage.h"
@@ -16,6 +17,8 @@ DKeyFunctionPage* KeyFunctionPages::create(int id, QWidget* stackPage) {
         return new DResetDefaultPage(stackPage);
     case KeyFunctionTable::Disable:
         return new DKeyDisablePage(stackPage);
+    case KeyFunctionTable::Macro:
+        return new DMacroCmdPage(stackPage);
     case KeyFunctionTable::Shortcuts:
         return new DHotKeyPage(stackPage);
     case KeyFunctionTable::Mouse:

@@ -283,9 +283,13 @@ TEST_F(KeysPage, EveryPictureThePageNamesIsCompiledIn) {
         for (auto it = url.globalMatch(w->styleSheet()); it.hasNext();) {
             const QString path = it.next().captured(1);
             ++named;
-            EXPECT_EQ(QImage(path).size(), QSize(20, 20)) << path.toStdString();
+            const QImage picture(path);
+            EXPECT_FALSE(picture.isNull()) << path.toStdString();
+            if (path.startsWith(":/images/device/")) {
+                EXPECT_EQ(picture.size(), QSize(20, 20)) << path.toStdString();
+            }
         }
-    EXPECT_EQ(named, 14 * 3);
+    EXPECT_EQ(named, 14 * 3 + 2) << "the function buttons and the macro list's arrow";
     QMovie loading(QStringLiteral(":/images/Loading.gif"));
     ASSERT_TRUE(loading.isValid());
     EXPECT_GT(loading.frameCount(), 4);

@@ -9,16 +9,21 @@
 #include "DResetDefaultPage.h"
 #include "KeyEventRows.h"
 #include "KeyFunctionTable.h"
+#include "KeyTestFiles.h"
 #include "SimRig.h"
 #include "WaitUntil.h"
 #include "keyboardButCustom.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -129,4 +134,42 @@ TEST_F(KeysDownload, EveryKeyEventReachesTheKeyboardAsItsEntry) {
     for (const Assignment& a : assigned)
         EXPECT_EQ(layer.mid(a.position * 4, 4).toHex(' ').toStdString(), a.row->onboard)
             << a.row->button << " (" << a.row->type << "/" << a.row->p2 << "/" << a.row->value << ")";
+}
+
+TEST_F(KeysDownload, ABoundMacroReachesItsSlotWithItsPlayModeAndCount) {
+    // The macro file the main window would have made at its start.
+    QTemporaryDir folder;
+    const QByteArray macroFile = QFile::encodeName(folder.filePath("appMacro.xml"));
+    const char* macroPath = macroFile.constData();
+    ASSERT_EQ(CDravikXML_CreateXMLFile(macroPath), 0);
+    ASSERT_TRUE(DDataManager::getInstance()->setMacroXmlPath(macroPath));
+    ASSERT_EQ(CDravikXML_CreateMacroXmlParentNode(macroPath, "4", "Burst"), 0);
+    ASSERT_EQ(CDravikXML_AddKeyOrMouseEventItem(macroPath, keytest::taps(5, 2), "4"), 0);
+
+    keyboardButCustom* keyA = DDataManager::getInstance()->getKeyButtonMap().value(4);
+    ASSERT_NE(keyA, nullptr);
+    QTest::mouseClick(keyA, Qt::LeftButton);
+    keys->findChild<QToolButton*>("toolButton_Macro")->click();
+    auto* list = keys->functionPage(KeyFunctionTable::Macro)->findChild<QComboBox*>("comboBox_Macro");
+    const int burst = list->findData(4);
+    ASSERT_GE(burst, 0);
+    list->setCurrentIndex(burst);
+    keys->functionPage(KeyFunctionTable::Macro)->findChild<QRadioButton*>("radioButton_playMany")->click();
+    auto* count = keys->functionPage(KeyFunctionTable::Macro)->findChild<QLineEdit*>("lineEdit_playMany");
+    count->selectAll();
+    QTest::keyClicks(count, "5");
+    EXPECT_TRUE(keyA->isCustomized());
+
+    keys->findChild<QPushButton*>("pushButton_Download")->click();
+    ASSERT_FALSE(keys->isDownloading());
+    const QString reply = rig.control("w1", "dump");
+    const QJsonObject state = QJsonDocument::fromJson(reply.mid(3).toUtf8()).object();
+    const QJsonObject slot = state["macros"].toArray().at(0).toObject();
+    EXPECT_EQ(slot["playMode"].toInt(), 1) << "play multiple times";
+    EXPECT_EQ(slot["playCount"].toInt(), 5);
+    EXPECT_GT(slot["length"].toInt(), 0);
+    // The key's entry plays slot 0.
+    const QList<keyboardButCustom*> order = DDataManager::getInstance()->getKeyButtonList();
+    const int position = order.indexOf(keyA);
+    EXPECT_EQ(defaultLayer(rig, "w1").mid(position * 4, 4).toHex(' '), QByteArray("10 04 00 00"));
 }

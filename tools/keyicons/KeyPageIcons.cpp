@@ -159,6 +159,21 @@ QImage KeyPageIcons::downloadIcon() {
     return PaintKit::finish(big, px, px);
 }
 
+QImage KeyPageIcons::comboArrow(bool open) {
+    const int px = 14;
+    QImage big = PaintKit::canvas(px, px);
+    const qreal s = big.width();
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(PaintKit::strokePen(PaintKit::iconColor(open), s * 0.12));
+    // A chevron, pointing up while the list is open.
+    const qreal top = open ? 0.62 : 0.38, bottom = open ? 0.38 : 0.62;
+    p.drawLine(QPointF(s * 0.22, s * top), QPointF(s * 0.5, s * bottom));
+    p.drawLine(QPointF(s * 0.5, s * bottom), QPointF(s * 0.78, s * top));
+    p.end();
+    return PaintKit::finish(big, px, px);
+}
+
 QList<QImage> KeyPageIcons::loadingFrames() {
     // Seven dots with a bright one running along, on the page's background (the GIF has no
     // partial transparency). Each dot takes one of a few steps between background and accent.
@@ -195,6 +210,8 @@ QList<KeyPageIcons::Picture> KeyPageIcons::all() {
         pictures.append({QStringLiteral("device/%1Sel.png").arg(kind), functionButton(kind, true)});
     }
     pictures.append({QStringLiteral("deviceLed/LightDownSel.png"), downloadIcon()});
+    pictures.append({QStringLiteral("publicIco/comboxDef.png"), comboArrow(false)});
+    pictures.append({QStringLiteral("publicIco/comboxSel.png"), comboArrow(true)});
     pictures.append({QStringLiteral("Loading.gif"), QImage(), loadingFrames(), 90});
     return pictures;
 }
