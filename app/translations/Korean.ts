@@ -552,6 +552,49 @@
     </message>
 </context>
 <context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Assign Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No macro recorded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DMacroPage</name>
     <message>
         <source>DMacroPage</source>
@@ -1873,6 +1916,38 @@
     </message>
     <message>
         <source>Mouse Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
