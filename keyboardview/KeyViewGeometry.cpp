@@ -1,15 +1,12 @@
 #include "KeyViewGeometry.h"
 
-#include <QHash>
+#include "ModelTable.h"
 
 QSize KeyViewGeometry::keyboardSize(const QString& model) {
-    static const QHash<QString, QSize> sizes = {
-        {QStringLiteral("HW5370RGB"), QSize(669, 210)},  {QStringLiteral("T637RGB"), QSize(533, 210)},
-        {QStringLiteral("T41RGB"), QSize(694, 215)},     {QStringLiteral("T584BRGB"), QSize(700, 210)},
-        {QStringLiteral("PL215BTRGB"), QSize(700, 210)}, {QStringLiteral("VD49RGB"), QSize(645, 220)},
-        {QStringLiteral("Q28MVBTRGB"), QSize(575, 240)},
-    };
-    return sizes.value(model, QSize(0, 0));
+    const dravik::SupportedModel* m = dravik::ModelTable::builtin().find(model.toStdString());
+    if (m == nullptr || !m->layout)
+        return QSize(0, 0);
+    return QSize(m->layout->width, m->layout->height);
 }
 
 int KeyViewGeometry::roundScaled(float value) {

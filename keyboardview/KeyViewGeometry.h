@@ -18,8 +18,8 @@ class KeyViewGeometry {
 public:
     static constexpr int kMargin = 10;
 
-    // Keyboard size at zoom 1.0 by model code (exact text); 0 x 0 for a model not listed. The key
-    // area is 2 * kMargin wider and higher.
+    // Keyboard size at zoom 1.0 by model code (exact text), from the supported-model table's
+    // layout; 0 x 0 for a model without one. The key area is 2 * kMargin wider and higher.
     static QSize keyboardSize(const QString& model);
 
     // Rounds a scaled length: up when the first decimal digit is 4 or more, else down.

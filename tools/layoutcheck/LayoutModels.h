@@ -3,9 +3,10 @@
 #include <QString>
 #include <QVector>
 
-// What each supported model's key-layout file has to describe: the keyboard size at zoom 1.0 (the
-// key area less its margin, which is also the picture size), key and side-light counts and the
-// "Keyboard" values the files carry.
+// What each supported model's key-layout file has to describe, as the supported-model table says
+// (its key and side-light counts and its "layout"): the keyboard size at zoom 1.0 (the key area less
+// its margin, which is also the picture size), key and side-light counts and the "Keyboard" values
+// the files carry.
 struct LayoutModel {
     QString model;
     QString introduction;
@@ -19,6 +20,7 @@ struct LayoutModel {
 
 class LayoutModels {
 public:
+    // Every model of the table that has a layout, in the table's order.
     static const QVector<LayoutModel>& all();
     // nullptr for a model without a layout
     static const LayoutModel* find(const QString& model);

@@ -4,15 +4,21 @@
 The layouts are described here once, in key units, so that the seven models stay consistent with each
 other and with the default custom lights; the files are then laid out in the exact text form the
 program reads (CR LF, tab indents, "00" in blank cells, 8-bit labels in the international row).
-Run it from anywhere: python3 tools/layoutgen/gen_layouts.py; corvyn-layout-check then validates
-the result.
+Which models there are, their sizes and which key grid and side-light ring each has come from the
+supported-model table (platform/sdk/data/supported_models.json, each model's "layout").
+Run it from anywhere: python3 tools/layoutgen/gen_layouts.py [--out FOLDER] [--table FILE];
+corvyn-layout-check then validates the result (test_layout_regeneration checks that the committed
+files are what this writes).
 """
 
+import argparse
+import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "images", "configDir"))
+TABLE = os.path.normpath(os.path.join(HERE, "..", "..", "platform", "sdk", "data", "supported_models.json"))
 
 # ---------------------------------------------------------------------------------------------
 # Key tables: name -> (HID usage code, Windows virtual-key code or the program's own code, label)
@@ -194,18 +200,32 @@ def layout_66():
 
 
 # ---------------------------------------------------------------------------------------------
-# Models: size in pixels at zoom 1.0 (the key area less its margin), layout, side-light ring.
+# Models, from the supported-model table: size in pixels at zoom 1.0 (the key area less its
+# margin), key grid, side-light ring.
 
-MODELS = [
-    # code, intro, hidDeviceType, width, height, layout, side-light plan
-    ("HW5370RGB", "104Key", 2, 669, 210, layout_full(False), None),
-    ("T584BRGB", "108Key", 2, 700, 210, layout_full(True), None),
-    ("T637RGB", "98Key", 2, 533, 210, layout_98(), None),
-    ("T41RGB", "104Key", 2, 694, 215, layout_full(False), "t41"),
-    ("VD49RGB", "66Key", 3, 645, 220, layout_66(), None),
-    ("PL215BTRGB", "108Key", 3, 700, 210, layout_full(True), "pl215"),
-    ("Q28MVBTRGB", "82Key", 3, 575, 240, layout_82(), "q28"),
-]
+KEY_GRIDS = {
+    "full": lambda: layout_full(False),
+    "full-media": lambda: layout_full(True),
+    "98": layout_98,
+    "82": layout_82,
+    "66": layout_66,
+}
+
+
+def models_of(table_path):
+    """(code, intro, hidDeviceType, width, height, layout, side-light plan) of every model with a layout."""
+    with open(table_path, encoding="utf-8") as fh:
+        table = json.load(fh)
+    models = []
+    for m in table["models"]:
+        lay = m.get("layout")
+        if lay is None:
+            continue
+        if lay["keyGrid"] not in KEY_GRIDS:
+            raise SystemExit("%s: unknown key grid %r" % (m["model"], lay["keyGrid"]))
+        models.append((m["model"], lay["introduction"], lay["hidDeviceType"], lay["width"], lay["height"],
+                       KEY_GRIDS[lay["keyGrid"]](), lay["sideRing"]))
+    return models
 
 CASE_SIDE = 12  # case border left and right of the key block
 CASE_BOTTOM = 12
@@ -455,8 +475,14 @@ def write_custom(suffix):
 
 
 def main():
+    global OUT
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=OUT, help="folder to write to (default: images/configDir)")
+    parser.add_argument("--table", default=TABLE, help="the supported-model table")
+    args = parser.parse_args()
+    OUT = args.out
     os.makedirs(OUT, exist_ok=True)
-    for m in MODELS:
+    for m in models_of(args.table):
         write_layout(m)
     for suffix in ["", "_84", "_83", "_98", "_68", "_61", "_34", "_82"]:
         write_custom(suffix)

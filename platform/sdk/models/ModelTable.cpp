@@ -44,6 +44,28 @@ bool readId(const cJSON* obj, UsbId& out) {
     return true;
 }
 
+// The optional "layout" object; false when it is there but malformed.
+bool readLayout(const cJSON* obj, std::optional<ModelLayout>& out) {
+    if (obj == nullptr)
+        return true;
+    ModelLayout layout;
+    if (!cJSON_IsObject(obj) || !readString(obj, "introduction", layout.introduction) ||
+        !readInt(obj, "width", layout.width) || !readInt(obj, "height", layout.height) ||
+        !readInt(obj, "sideValid", layout.sideValid) ||
+        !readInt(obj, "hidDeviceType", layout.hidDeviceType) || !readString(obj, "keyGrid", layout.keyGrid))
+        return false;
+    const cJSON* ring = cJSON_GetObjectItemCaseSensitive(obj, "sideRing");
+    if (cJSON_IsString(ring) && ring->valuestring)
+        layout.sideRing = ring->valuestring;
+    else if (!cJSON_IsNull(ring))
+        return false;
+    if (layout.width <= 0 || layout.width > 2000 || layout.height <= 0 || layout.height > 1000 ||
+        layout.sideValid < 0 || layout.keyGrid.empty())
+        return false;
+    out = layout;
+    return true;
+}
+
 } // namespace
 
 std::optional<uint16_t> parseHex16(const std::string& text) {
@@ -107,6 +129,9 @@ bool ModelTable::parse(const std::string& json, std::string* error) {
         }
         if (m.keys <= 0 || m.keys > 132 || m.sideLeds < 0 || m.sideLeds > 60)
             return fail(m.model + ": key or side-LED count out of range");
+        if (!readLayout(cJSON_GetObjectItemCaseSensitive(entry, "layout"), m.layout) ||
+            (m.layout && m.layout->sideValid > m.sideLeds))
+            return fail(m.model + ": bad layout");
         if (find(m.model))
             return fail(m.model + ": listed twice");
         for (const auto& other : models_) {

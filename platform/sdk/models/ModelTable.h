@@ -16,6 +16,17 @@ struct UsbId {
     bool operator==(const UsbId& o) const { return vid == o.vid && pid == o.pid; }
 };
 
+// What a model's key-layout file describes and how the layout generator lays it out.
+struct ModelLayout {
+    std::string introduction; // the file's "Introduction", e.g. "104Key"
+    int width = 0;            // the keyboard at zoom 1.0, in pixels: the key area less its margin,
+    int height = 0;           // and the size of its picture
+    int sideValid = 0;        // side-light entries that are lit (of sideLeds)
+    int hidDeviceType = 0;    // the file's "HidDeviceType"
+    std::string keyGrid;      // the generator's key grid: "full", "full-media", "98", "82", "66"
+    std::string sideRing;     // the generator's side-light ring, empty for none
+};
+
 struct SupportedModel {
     std::string model;   // model code, e.g. "T41RGB"
     std::string product; // product name
@@ -28,6 +39,7 @@ struct SupportedModel {
     int usage = 0;
     UsbId wired;
     std::optional<UsbId> receiver;
+    std::optional<ModelLayout> layout; // none: a model without a key-layout file
 };
 
 // Where an id matched: the model and whether it is the model's receiver.

@@ -32,6 +32,7 @@ TEST(ShippedModelTable, HoldsTheSevenModelsWithLayoutFiles) {
         EXPECT_EQ(m.receiver.has_value(), it->second.wireless) << m.model;
         EXPECT_EQ(m.deviceType, "keyboard") << m.model;
         EXPECT_FALSE(m.product.empty() || m.device.empty()) << m.model;
+        EXPECT_TRUE(m.layout.has_value()) << m.model << ": every shipped model has its key-layout file";
         auto match = table.match(m.wired);
         EXPECT_EQ(match.model, &m);
         EXPECT_FALSE(match.receiver);
@@ -55,12 +56,41 @@ std::string model(const std::string& fields) {
            fields + "}";
 }
 
+std::string layout(const std::string& sideRing, int width = 669, int sideValid = 0) {
+    return "{\"width\": " + std::to_string(width) +
+           ", \"height\": 210, \"introduction\": \"104Key\", "
+           "\"sideValid\": " +
+           std::to_string(sideValid) +
+           ", \"hidDeviceType\": 2, \"keyGrid\": \"full\", "
+           "\"sideRing\": " +
+           (sideRing.empty() ? "null" : sideRing) + "}";
+}
+
+TEST(ModelTableParse, ReadsTheLayoutWhereThereIsOne) {
+    dravik::ModelTable table;
+    std::string error;
+    ASSERT_TRUE(table.parse("{\"models\": [" + model(", \"layout\": " + layout("\"t41\"")) + "]}", &error))
+        << error;
+    ASSERT_TRUE(table.models().at(0).layout.has_value());
+    const dravik::ModelLayout& l = *table.models().at(0).layout;
+    EXPECT_EQ(l.width, 669);
+    EXPECT_EQ(l.height, 210);
+    EXPECT_EQ(l.introduction, "104Key");
+    EXPECT_EQ(l.hidDeviceType, 2);
+    EXPECT_EQ(l.keyGrid, "full");
+    EXPECT_EQ(l.sideRing, "t41");
+    ASSERT_TRUE(table.parse("{\"models\": [" + model("") + "]}"));
+    EXPECT_FALSE(table.models().at(0).layout.has_value()) << "a model without a key-layout file";
+}
+
 TEST(ModelTableParse, RefusesMalformedTables) {
     const std::string good = model("");
     const std::string second = "{\"model\": \"M2\", \"product\": \"P\", \"device\": \"D\", \"deviceType\": "
                                "\"keyboard\", \"keys\": 66, "
                                "\"sideLeds\": 0, \"interface\": 1, \"usagePage\": 65280, \"usage\": 1, "
                                "\"wired\": {\"vid\": \"3A5C\", \"pid\": \"0101\"}}";
+    std::string withoutWidth = layout("");
+    withoutWidth.erase(withoutWidth.find("\"width\": 669, "), 14);
     struct Case {
         const char* why;
         std::string json;
@@ -86,6 +116,12 @@ TEST(ModelTableParse, RefusesMalformedTables) {
         {"id shared by two models", "{\"models\": [" + good + ", " + second + "]}"},
         {"bad update id",
          "{\"models\": [" + good + "], \"updateModeIds\": [{\"vid\": \"x\", \"pid\": \"1\"}]}"},
+        {"layout not an object", "{\"models\": [" + model(", \"layout\": 3") + "]}"},
+        {"layout without a width", "{\"models\": [" + model(", \"layout\": " + withoutWidth) + "]}"},
+        {"layout of zero width", "{\"models\": [" + model(", \"layout\": " + layout("", 0)) + "]}"},
+        {"side ring as a number", "{\"models\": [" + model(", \"layout\": " + layout("3")) + "]}"},
+        {"more valid side lights than side lights",
+         "{\"models\": [" + model(", \"layout\": " + layout("null", 669, 1)) + "]}"},
     };
     for (const auto& c : cases) {
         dravik::ModelTable table;
