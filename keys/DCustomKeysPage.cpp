@@ -347,6 +347,10 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         text = QCoreApplication::translate("QObject", "Setting failed because the text is too long");
     else if (errorIndex == DKeyFunctionPage::SaveMacroMissing)
         text = QCoreApplication::translate("QObject", "Setting failed, the macro no longer exists");
+    else if (errorIndex == DKeyFunctionPage::SaveNotAFile)
+        text = QCoreApplication::translate("QObject", "Choose a program file that exists on this computer");
+    else if (errorIndex == DKeyFunctionPage::SaveWindowsProgram)
+        text = QCoreApplication::translate("QObject", "Programs for Windows (.exe) cannot be started here");
     else
         text = QCoreApplication::translate("QObject", "Unknow");
     emit sigSomeMessageTip_CustomKeysPage(text);

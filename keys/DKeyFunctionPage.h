@@ -11,7 +11,14 @@ class DKeyFunctionPage : public QWidget {
     Q_OBJECT
 public:
     // Error indices of sigCustomKeyInfoSaveFailed besides the pages' own (0 and up).
-    enum SaveError { SaveWriteFailed = -1, SaveNoProfile = -2, SaveTooLong = -3, SaveMacroMissing = -4 };
+    enum SaveError {
+        SaveWriteFailed = -1,
+        SaveNoProfile = -2,
+        SaveTooLong = -3,
+        SaveMacroMissing = -4,
+        SaveNotAFile = -5,
+        SaveWindowsProgram = -6
+    };
     // The operate type that reports a store without a key ("Please select one Key first").
     static constexpr int noKeyOperateType = 10;
 

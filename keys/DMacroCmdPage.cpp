@@ -1,6 +1,7 @@
 #include "DMacroCmdPage.h"
 
 #include "DDataManager.h"
+#include "KeyPageStyles.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,18 +27,6 @@ const char* const kPageStyle =
     " border: 1px solid rgb(175, 175, 175); border-radius: 4px;}"
     "QLineEdit:hover, QLineEdit:focus{border: 1px solid rgb(255, 143, 31);}"
     "QLineEdit:disabled{color: rgb(95, 95, 110); border-color: rgb(75, 75, 100);}";
-
-const char* const kComboStyle =
-    "QComboBox{background-color: rgb(26, 27, 49); padding-left: 5px; border: 1px solid rgb(209, 209, 209);"
-    " font: 75 10pt \"微软雅黑\"; color: rgb(175, 175, 175); border-radius: 4px;}"
-    "QComboBox:hover{border: 1px solid rgb(255, 143, 31);}"
-    "QComboBox QAbstractItemView{background-color: rgb(32, 32, 55); color: rgb(175, 175, 175);"
-    " selection-background-color: rgb(42, 42, 65); selection-color: rgb(255, 143, 31); outline: none;}"
-    "QComboBox QAbstractItemView::item{min-height: 40px; padding-left: 10px;}"
-    "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 20px;"
-    " padding-right: 3px; background: transparent;}"
-    "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 14px; height: 14px;}"
-    "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}";
 
 QFrame* panel(QWidget* parent, const char* name) {
     auto* frame = new QFrame(parent);
@@ -115,7 +104,7 @@ void DMacroCmdPage::buildForm() {
     comboBox_Macro = new QComboBox(frame_44);
     comboBox_Macro->setObjectName(QStringLiteral("comboBox_Macro"));
     comboBox_Macro->setMinimumHeight(24);
-    comboBox_Macro->setStyleSheet(QString::fromUtf8(kComboStyle));
+    comboBox_Macro->setStyleSheet(KeyPageStyles::comboBox(QStringLiteral("255, 35, 76")));
     verticalLayout_6->addWidget(comboBox_Macro);
     verticalLayout->addWidget(frame_44);
     verticalLayout->addStretch(1);

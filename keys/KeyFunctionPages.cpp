@@ -1,8 +1,11 @@
 #include "KeyFunctionPages.h"
 
+#include "DChangProfilePage.h"
 #include "DHotKeyPage.h"
 #include "DKeyConfigFunctionPage.h"
 #include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
 #include "DKeyboardLightCustomEventPage.h"
 #include "DMacroCmdPage.h"
 #include "DMouseKeyPage.h"
@@ -19,6 +22,12 @@ DKeyFunctionPage* KeyFunctionPages::create(int id, QWidget* stackPage) {
         return new DKeyDisablePage(stackPage);
     case KeyFunctionTable::Macro:
         return new DMacroCmdPage(stackPage);
+    case KeyFunctionTable::Text:
+        return new DKeyWithTextPage(stackPage);
+    case KeyFunctionTable::SwitchProfile:
+        return new DChangProfilePage(stackPage);
+    case KeyFunctionTable::LaunchApp:
+        return new DKeyWithAppPage(stackPage);
     case KeyFunctionTable::Shortcuts:
         return new DHotKeyPage(stackPage);
     case KeyFunctionTable::Mouse:

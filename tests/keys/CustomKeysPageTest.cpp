@@ -212,6 +212,8 @@ TEST_F(KeysPage, NoticesOfFailedStores) {
         {3, -1, "Setting failed, the profile could not be written"},
         {6, -3, "Setting failed because the text is too long"},
         {1, -4, "Setting failed, the macro no longer exists"},
+        {8, -5, "Choose a program file that exists on this computer"},
+        {8, -6, "Programs for Windows (.exe) cannot be started here"},
     };
     for (const auto& c : cases) {
         page->onCustomKeyInfoSaveFailed(std::get<0>(c), std::get<1>(c));
@@ -289,7 +291,7 @@ TEST_F(KeysPage, EveryPictureThePageNamesIsCompiledIn) {
                 EXPECT_EQ(picture.size(), QSize(20, 20)) << path.toStdString();
             }
         }
-    EXPECT_EQ(named, 14 * 3 + 2) << "the function buttons and the macro list's arrow";
+    EXPECT_EQ(named, 14 * 3 + 2 * 2) << "the function buttons and the arrows of the macro and profile lists";
     QMovie loading(QStringLiteral(":/images/Loading.gif"));
     ASSERT_TRUE(loading.isValid());
     EXPECT_GT(loading.frameCount(), 4);

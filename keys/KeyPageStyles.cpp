@@ -1,0 +1,18 @@
+#include "KeyPageStyles.h"
+
+QString KeyPageStyles::comboBox(const QString& selection) {
+    return QString::fromUtf8(
+               "QComboBox{background-color: rgb(26, 27, 49); padding-left: 5px; border: 1px solid rgb(209, "
+               "209, 209);"
+               " font: 75 10pt \"微软雅黑\"; color: rgb(175, 175, 175); border-radius: 4px;}"
+               "QComboBox:hover{border: 1px solid rgb(255, 143, 31);}"
+               "QComboBox QAbstractItemView{background-color: rgb(32, 32, 55); color: rgb(175, 175, 175);"
+               " selection-background-color: rgb(%1); selection-color: rgb(26, 27, 49); outline: none;}"
+               "QComboBox QAbstractItemView::item{min-height: 40px; padding-left: 10px;}"
+               "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 20px;"
+               " padding-right: 3px; background: transparent;}"
+               "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 14px; height: "
+               "14px;}"
+               "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
+        .arg(selection);
+}
