@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation>Assign Profile</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
@@ -380,6 +391,60 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Applications (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>Please select the path where your app is located</translation>
+    </message>
+    <message>
+        <source>Programs and scripts (*)</source>
+        <translation>Programs and scripts (*)</translation>
+    </message>
+    <message>
+        <source>Select App</source>
+        <translation>Select App</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Select application</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Enter text ...</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2014,34 @@
     <message>
         <source>Play while assigned key is pressed</source>
         <translation>Play while assigned key is pressed</translation>
+    </message>
+    <message>
+        <source>Assign Profile</source>
+        <translation>Assign Profile</translation>
+    </message>
+    <message>
+        <source>Choose a program file that exists on this computer</source>
+        <translation>Choose a program file that exists on this computer</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Enter text ...</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>Please select the path where your app is located</translation>
+    </message>
+    <message>
+        <source>Programs for Windows (.exe) cannot be started here</source>
+        <translation>Programs for Windows (.exe) cannot be started here</translation>
+    </message>
+    <message>
+        <source>Select App</source>
+        <translation>Select App</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Select application</translation>
     </message>
 </context>
 <context>

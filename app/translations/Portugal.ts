@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
@@ -379,6 +390,60 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs and scripts (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1948,6 +2013,34 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a program file that exists on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs for Windows (.exe) cannot be started here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select application</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

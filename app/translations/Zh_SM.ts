@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation>分配配置文件</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
@@ -380,6 +391,60 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>应用程序 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>请选择应用程序所在的路径</translation>
+    </message>
+    <message>
+        <source>Programs and scripts (*)</source>
+        <translation>程序和脚本 (*)</translation>
+    </message>
+    <message>
+        <source>Select App</source>
+        <translation>选择应用</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>选择应用程序</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>请输入文本...</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2014,34 @@
     <message>
         <source>Play while assigned key is pressed</source>
         <translation>按住按键时播放</translation>
+    </message>
+    <message>
+        <source>Assign Profile</source>
+        <translation>分配配置文件</translation>
+    </message>
+    <message>
+        <source>Choose a program file that exists on this computer</source>
+        <translation>请选择本机上存在的程序文件</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>请输入文本...</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>请选择应用程序所在的路径</translation>
+    </message>
+    <message>
+        <source>Programs for Windows (.exe) cannot be started here</source>
+        <translation>Windows 程序 (.exe) 无法在此启动</translation>
+    </message>
+    <message>
+        <source>Select App</source>
+        <translation>选择应用</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>选择应用程序</translation>
     </message>
 </context>
 <context>
