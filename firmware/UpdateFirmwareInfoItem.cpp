@@ -16,8 +16,8 @@ namespace {
 QFrame* plainFrame(QWidget* parent, const char* name) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
+    // The row's frames only group; a desktop panel border would draw a grid over the row.
+    frame->setFrameShape(QFrame::NoFrame);
     return frame;
 }
 
@@ -58,14 +58,15 @@ void UpdateFirmwareInfoItem::buildForm() {
     outer->addWidget(bg);
     auto* row = new QHBoxLayout(bg);
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
-    row->setSpacing(0);
+    // A gap between the groups, or a long name runs into the caption that follows it.
+    row->setSpacing(12);
     const QMargins m = row->contentsMargins();
     row->setContentsMargins(m.left(), 0, m.right(), 0);
 
     // Names and current version.
     QFrame* left = plainFrame(bg, "frame_Left");
     auto* leftLayout = new QHBoxLayout(left);
-    leftLayout->setSpacing(2);
+    leftLayout->setSpacing(8);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     QFrame* captions = plainFrame(left, "frame");
     auto* captionLayout = new QVBoxLayout(captions);
@@ -80,7 +81,6 @@ void UpdateFirmwareInfoItem::buildForm() {
     valueLayout->setContentsMargins(0, vm.top(), 0, vm.bottom());
     m_name = new QLabel(QStringLiteral("Default LikeName"), values);
     m_name->setObjectName(QStringLiteral("label_HidLikeName"));
-    m_name->setMinimumWidth(165);
     m_oldVersion = new QLabel(QStringLiteral("V1.00.00"), values);
     m_oldVersion->setObjectName(QStringLiteral("label_OldVer"));
     valueLayout->addWidget(m_name);
@@ -91,9 +91,8 @@ void UpdateFirmwareInfoItem::buildForm() {
 
     // Progress and new version.
     QFrame* centre = plainFrame(bg, "frame_Center");
-    centre->setMinimumWidth(300);
     auto* centreLayout = new QHBoxLayout(centre);
-    centreLayout->setSpacing(2);
+    centreLayout->setSpacing(8);
     centreLayout->setContentsMargins(0, 0, 0, 0);
     QFrame* centreCaptions = plainFrame(centre, "frame_3");
     auto* ccLayout = new QVBoxLayout(centreCaptions);
@@ -112,6 +111,9 @@ void UpdateFirmwareInfoItem::buildForm() {
     m_progress = new QProgressBar(bar);
     m_progress->setObjectName(QStringLiteral("progressBar"));
     m_progress->setFixedHeight(18);
+    // The bar gives way before any text does: a model's name is never cut short.
+    m_progress->setMinimumWidth(60);
+    m_progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(false);
     m_progress->setAlignment(Qt::AlignCenter);

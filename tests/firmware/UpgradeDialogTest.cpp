@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -175,6 +178,58 @@ TEST(UpgradeDialog, ListsOnlyKeyboardsWithALinkAndReplacesItsRows) {
     dialog.addRow(record("sim:a"), nullptr, "A");
     dialog.setUpdateList({}, {});
     EXPECT_TRUE(dialog.rows().isEmpty());
+}
+
+// As the dialog shows it: every text of a row whole inside the row, and no frame drawing a border
+// of the desktop's style across it.
+TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
+    DUpdateFirmwareDia dialog;
+    hidStructInfoAll r = record("sim:a");
+    std::strcpy(r.productName, "Corvyn PL215BT");
+    std::strcpy(r.likeName, "PL215BT RGB");
+    dialog.addRow(r, nullptr, "A");
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.rows().size(), 1);
+    UpdateFirmwareInfoItem* row = dialog.rows().first();
+    const QRect rowArea = row->rect();
+    for (QLabel* label : row->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(row) || label->text().isEmpty())
+            continue;
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << label->objectName().toStdString() << " cut: " << label->text().toStdString();
+        const QRect inRow(label->mapTo(row, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(rowArea.contains(inRow)) << label->objectName().toStdString() << " outside the row";
+    }
+    // Texts side by side on one line keep a gap, so a name never reads on into the next caption.
+    QList<QRect> texts;
+    for (QLabel* label : row->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(row) || label->text().isEmpty())
+            continue;
+        const QSize size(label->fontMetrics().horizontalAdvance(label->text()),
+                         label->fontMetrics().height());
+        const QRect drawn =
+            QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, label->contentsRect());
+        texts.append(drawn.translated(label->mapTo(row, QPoint(0, 0))));
+    }
+    for (const QRect& a : texts) {
+        for (const QRect& b : texts) {
+            if (a != b && a.top() < b.bottom() && b.top() < a.bottom() && a.right() < b.left()) {
+                EXPECT_GE(b.left() - a.right(), 6)
+                    << "texts at x " << a.left() << " and " << b.left() << " touch";
+            }
+        }
+    }
+    QPushButton* update = row->findChild<QPushButton*>(QStringLiteral("pushButton_Update"));
+    ASSERT_NE(update, nullptr);
+    EXPECT_TRUE(rowArea.contains(QRect(update->mapTo(row, QPoint(0, 0)), update->size())));
+    for (QFrame* frame : row->findChildren<QFrame*>()) {
+        // Labels and pages are frames too; a frame with its own style sheet draws the row's own line.
+        if (qobject_cast<QLabel*>(frame) != nullptr || qobject_cast<QStackedWidget*>(frame) != nullptr ||
+            !frame->styleSheet().isEmpty())
+            continue;
+        EXPECT_EQ(frame->frameWidth(), 0) << frame->objectName().toStdString() << " draws a border";
+    }
 }
 
 TEST(UpgradeRow, IntoFirmwareReportBytes) {
