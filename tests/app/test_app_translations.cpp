@@ -1,6 +1,6 @@
 // The translation catalogues against the program's code: every text the code marks for translation
-// (found by lupdate in the program's source folders) is in each of the 15 catalogues; English and
-// Simplified Chinese translate every one of them, keeping placeholders and menu accelerators.
+// (found by lupdate in the program's source folders) is in each of the 15 catalogues, and every
+// catalogue translates every one of them, keeping placeholders and menu accelerators.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -153,6 +153,54 @@ TEST(Translations, EnglishAndSimplifiedChineseAreComplete) {
         if (source.contains(letters)) {
             EXPECT_TRUE(zh.translation.contains(han))
                 << describe(it.key()) << " -> " << zh.translation.toStdString();
+        }
+    }
+}
+
+// Each language against the English it replaces: no entry left unfinished or empty, and no text left
+// in English. Languages of their own script need that script in every text with English words; the
+// languages in Latin letters may keep a single word (Radar, Macro) but never two English words as
+// they stand. Names of standards are written the same everywhere.
+TEST(Translations, EveryOtherLanguageTranslatesEveryText) {
+    const Catalogue code = textsOfTheCode();
+    ASSERT_FALSE(code.isEmpty());
+    struct Language {
+        const char* name;
+        const char* script; // a character class the translation needs, or nullptr for Latin letters
+    };
+    const Language languages[] = {{"Zh_TR", "[\\x{4E00}-\\x{9FFF}]"},
+                                  {"Japanese", "[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"},
+                                  {"Korean", "[\\x{AC00}-\\x{D7AF}]"},
+                                  {"Russian", "[\\x{0400}-\\x{04FF}]"},
+                                  {"Ukrainian", "[\\x{0400}-\\x{04FF}]"},
+                                  {"Arabic", "[\\x{0600}-\\x{06FF}]"},
+                                  {"Spanish", nullptr},
+                                  {"Portugal", nullptr},
+                                  {"German", nullptr},
+                                  {"Italian", nullptr},
+                                  {"Polish", nullptr},
+                                  {"French", nullptr},
+                                  {"Czech", nullptr}};
+    static const QRegularExpression words(QStringLiteral("\\b(?!Bluetooth\\b)[A-Za-z][a-z]{2,}\\b"));
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        const Catalogue have = readCatalogue(catalogue(language.name));
+        const QRegularExpression script(QString::fromLatin1(language.script ? language.script : ""));
+        for (auto it = code.cbegin(); it != code.cend(); ++it) {
+            const QString& source = it.key().second;
+            const Message m = have.value(it.key(), Message{QString(), QStringLiteral("missing")});
+            EXPECT_TRUE(m.type.isEmpty()) << describe(it.key()) << " is " << m.type.toStdString();
+            EXPECT_FALSE(m.translation.trimmed().isEmpty()) << describe(it.key());
+            int english = 0;
+            for (auto w = words.globalMatch(source); w.hasNext(); w.next()) {
+                ++english;
+            }
+            if (language.script && english > 0) {
+                EXPECT_TRUE(m.translation.contains(script))
+                    << describe(it.key()) << " -> " << m.translation.toStdString();
+            } else if (!language.script && english >= 2) {
+                EXPECT_NE(m.translation, source) << describe(it.key());
+            }
         }
     }
 }

@@ -169,3 +169,16 @@ QList<MainWindowIcons::Picture> MainWindowIcons::all() {
     pictures.append({QStringLiteral("publicIco/listCtrlShowSel.png"), listToggle(false, true)});
     return pictures;
 }
+
+const QList<int>& MainWindowIcons::desktopIconSizes() {
+    static const QList<int> sizes = {16, 22, 24, 32, 48, 64, 128, 256};
+    return sizes;
+}
+
+QList<MainWindowIcons::Picture> MainWindowIcons::desktopIcons() {
+    QList<Picture> pictures;
+    for (const int size : desktopIconSizes()) {
+        pictures.append({QStringLiteral("hicolor/%1x%1/apps/corvyn.png").arg(size), logoMark(size)});
+    }
+    return pictures;
+}

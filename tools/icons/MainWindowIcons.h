@@ -14,6 +14,10 @@ public:
 
     // Every picture of the set, by its file name.
     static QList<Picture> all();
+    // The program's icon for the desktop's menus, in the icon theme's layout
+    // ("hicolor/48x48/apps/corvyn.png"), one per size a desktop asks for.
+    static QList<Picture> desktopIcons();
+    static const QList<int>& desktopIconSizes();
 
     static QImage windowButton(const QString& kind,
                                bool highlighted); // setting, minWindow, maxWindow, intoMaxWindow, closeWindow
