@@ -1137,11 +1137,11 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>تم إنهاء البرنامج</translation>
+        <translation>خروج البرنامج</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>تعارض، البرنامج لا يمكنه العمل!</translation>
+        <translation>تعارض، البرنامج خارج الخدمة!</translation>
     </message>
     <message>
         <source>Unknow</source>

@@ -1137,11 +1137,11 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Program byl ukončen</translation>
+        <translation>Ukončení programu</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Konflikt, program nemůže běžet!</translation>
+        <translation>Konflikt, program nefunguje!</translation>
     </message>
     <message>
         <source>Unknow</source>

@@ -1137,11 +1137,11 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Le programme s’est arrêté</translation>
+        <translation>Sortie du logiciel</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Conflit, le programme ne peut pas fonctionner !</translation>
+        <translation>Conflit, le logiciel est hors service !</translation>
     </message>
     <message>
         <source>Unknow</source>

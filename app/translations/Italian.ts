@@ -1137,11 +1137,11 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Il programma è terminato</translation>
+        <translation>Uscita dal programma</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Conflitto, il programma non può funzionare!</translation>
+        <translation>Conflitto, il programma non è in funzione!</translation>
     </message>
     <message>
         <source>Unknow</source>

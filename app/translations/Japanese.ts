@@ -1137,7 +1137,7 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>ソフトウェアが終了しました</translation>
+        <translation>ソフトウェアの終了</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>양식</translation>
     </message>
 </context>
 <context>
@@ -378,7 +378,7 @@
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>양식</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -609,7 +609,7 @@
     <name>DLoginWidget</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>양식</translation>
     </message>
     <message>
         <source>Login</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>양식</translation>
     </message>
     <message>
         <source>No macro recorded yet</source>
@@ -1052,7 +1052,7 @@
     <name>DResetDefaultPage</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>양식</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1137,11 +1137,11 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>프로그램 종료</translation>
+        <translation>소프트웨어 종료</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>충돌로 프로그램을 실행할 수 없습니다!</translation>
+        <translation>충돌로 인해 소프트웨어가 작동하지 않습니다!</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -2048,7 +2048,7 @@
     <name>hidDeviceJoinFrame</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>양식</translation>
     </message>
 </context>
 <context>

@@ -1137,11 +1137,11 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Program zakończony</translation>
+        <translation>Zakończenie programu</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Konflikt, program nie może działać!</translation>
+        <translation>Konflikt, program przestał działać!</translation>
     </message>
     <message>
         <source>Unknow</source>

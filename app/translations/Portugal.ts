@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Login</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>
@@ -1137,11 +1137,11 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>O programa terminou</translation>
+        <translation>Saída do programa</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Conflito, o programa não pode funcionar!</translation>
+        <translation>Conflito, o programa parou de funcionar!</translation>
     </message>
     <message>
         <source>Unknow</source>

@@ -1137,7 +1137,7 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Программа завершена</translation>
+        <translation>Выход из программы</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>

@@ -1137,11 +1137,11 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>El programa se cerró</translation>
+        <translation>Salida del programa</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Conflicto, el programa no puede funcionar.</translation>
+        <translation>¡Conflicto, el programa dejó de funcionar!</translation>
     </message>
     <message>
         <source>Unknow</source>

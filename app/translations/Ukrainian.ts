@@ -1137,7 +1137,7 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>Програму завершено</translation>
+        <translation>Вихід з програми</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>

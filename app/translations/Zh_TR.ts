@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>表單</translation>
+        <translation>視窗</translation>
     </message>
 </context>
 <context>
@@ -378,7 +378,7 @@
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
-        <translation>表單</translation>
+        <translation>視窗</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -609,7 +609,7 @@
     <name>DLoginWidget</name>
     <message>
         <source>Form</source>
-        <translation>表單</translation>
+        <translation>視窗</translation>
     </message>
     <message>
         <source>Login</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>表單</translation>
+        <translation>視窗</translation>
     </message>
     <message>
         <source>No macro recorded yet</source>
@@ -1052,7 +1052,7 @@
     <name>DResetDefaultPage</name>
     <message>
         <source>Form</source>
-        <translation>表單</translation>
+        <translation>視窗</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1137,11 +1137,11 @@
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation>軟體結束</translation>
+        <translation>軟體退出</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>衝突，軟體無法執行！</translation>
+        <translation>衝突，軟體無法運行！</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -2048,7 +2048,7 @@
     <name>hidDeviceJoinFrame</name>
     <message>
         <source>Form</source>
-        <translation>表單</translation>
+        <translation>視窗</translation>
     </message>
 </context>
 <context>
