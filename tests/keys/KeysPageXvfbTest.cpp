@@ -150,3 +150,33 @@ TEST(KeysPageOnX11, AClickedKeyShowsItsNameItsPageAndThePicturesOfTheRow) {
     EXPECT_GT(orangePixels(during, boxOf(loading, &page)), 10);
     EXPECT_FALSE(loading->isVisible());
 }
+
+TEST(KeysPageOnX11, EveryFunctionPageDrawsItsContent) {
+    QDir(DDataManager::getInstance()->getUserConfigDir() + "/T41RGB").removeRecursively();
+    SimRig rig;
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    DDevicePage page;
+    page.resize(1280, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QElapsedTimer clock;
+    clock.start();
+    while (
+        (!page.getCurrentLink() || page.deviceList().hotPlugBusy() || page.currentProfilePath().isEmpty()) &&
+        clock.elapsed() < 20000)
+        QTest::qWait(50);
+    DCustomKeysPage* keys = page.keysPage();
+    keyboardButCustom* keyA = DDataManager::getInstance()->getKeyButtonMap().value(4);
+    ASSERT_NE(keyA, nullptr);
+    QTest::mouseClick(keyA, Qt::LeftButton);
+    QWidget* area = keys->findChild<QWidget*>("stackedWidget_Customize");
+    for (const KeyFunction& f : KeyFunctionTable::all()) {
+        if (!keys->functionPage(f.id))
+            continue;
+        keys->onCurIndexChanged_Key(f.id);
+        const QImage shot = grabScreen(*area, 80);
+        keep(shot, f.stackPage);
+        // Its texts: light grey or accent pixels on the dark page.
+        EXPECT_GT(greyPixels(shot, shot.rect()) + orangePixels(shot, shot.rect()), 150) << f.stackPage;
+    }
+}
