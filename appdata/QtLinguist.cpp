@@ -8,6 +8,13 @@
 #include <QMetaEnum>
 #include <QSettings>
 
+namespace {
+// Qt lays every widget out right to left when the catalogue in use translates this marker as "RTL"
+// (Arabic) and left to right for "LTR" (every other language), at each language change.
+[[maybe_unused]] const char* const kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+} // namespace
+
 QtLinguist::QtLinguist(const QString& translationFolder)
     : QObject(nullptr), m_translationFolder(translationFolder) {
     const QMetaEnum languages = QMetaEnum::fromType<Language>();

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Device List</source>
-        <translation>Liste des appareils</translation>
+        <translation>Appareils</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -1131,6 +1131,13 @@
     <message>
         <source>Top color changed</source>
         <translation>Couleur du haut modifiée</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Device List</source>
-        <translation>Lista de dispositivos</translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -1131,6 +1131,13 @@
     <message>
         <source>Top color changed</source>
         <translation>Color superior cambiado</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,128 @@
+// The main window and its device page in each of the 15 languages on a private X server: a grab per
+// language into the build folder, the window's texts in the language chosen, none cut where the
+// English one is whole, and Arabic laid out right to left.
+#include "DMainWidget.h"
+#include "MainWindowTestEnv.h"
+#include "QtLinguist.h"
+#include "ScreenGrab.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMap>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shown {
+    QString text;
+    bool fits = true;
+};
+
+// Path of object names from the window down, so a widget is found again in the next language.
+QString pathOf(const QWidget* widget, const QWidget* top) {
+    QStringList names;
+    for (const QWidget* w = widget; w && w != top; w = w->parentWidget()) {
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                : w->objectName());
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// Every visible label and button with a text: the text, and whether its widget is wide enough to
+// show it whole.
+QMap<QString, Shown> shownTexts(const QWidget& window) {
+    QMap<QString, Shown> out;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window)) {
+            continue;
+        }
+        Shown shown;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            shown.text = label->text();
+            shown.fits = label->wordWrap() || label->width() >= label->sizeHint().width();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            shown.text = button->text();
+            shown.fits = button->width() >= button->sizeHint().width();
+        }
+        if (!shown.text.trimmed().isEmpty()) {
+            out.insert(pathOf(w, &window), shown);
+        }
+    }
+    return out;
+}
+
+// A text of the window's pages in the English catalogue (the keyboards' own names are not).
+bool isCatalogueText(const QString& text) {
+    static QTranslator* english = [] {
+        auto* t = new QTranslator;
+        EXPECT_TRUE(t->load(QStringLiteral(CORVYN_QM_DIR "/English.qm")));
+        return t;
+    }();
+    for (const char* context : {"QObject", "DMainWidget", "DDevicePage"}) {
+        if (english->translate(context, text.toUtf8().constData()) == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft) {
+    DMainWidget::setProcessExit([](int) {});
+    QtLinguist linguist(QStringLiteral(CORVYN_QM_DIR));
+    const QString shots = QStringLiteral(CORVYN_SHOT_DIR);
+    QDir().mkpath(shots);
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    QMap<QString, Shown> english;
+    // English first: the texts and widths every other language is held against.
+    QList<int> order = {QtLinguist::English};
+    for (int i = 0; i < languages.keyCount(); ++i) {
+        if (languages.value(i) != QtLinguist::English) {
+            order << languages.value(i);
+        }
+    }
+    for (const int language : order) {
+        const QString key = QString::fromLatin1(languages.valueToKey(language));
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_TRUE(linguist.load(language));
+        EXPECT_EQ(QApplication::layoutDirection(),
+                  language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        DMainWidget window;
+        window.setGeometry(60, 40, 1280, 715);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.layoutDirection(), QApplication::layoutDirection());
+        const QImage shot = grabScreen(window, 100);
+        EXPECT_TRUE(shot.save(shots + QLatin1Char('/') + key + QStringLiteral(".png")));
+
+        const QMap<QString, Shown> texts = shownTexts(window);
+        if (language == QtLinguist::English) {
+            english = texts;
+            continue;
+        }
+        static const QRegularExpression words(QStringLiteral("\\b[A-Za-z][a-z]{2,}\\b"));
+        int checked = 0;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const Shown& before = it.value();
+            if (!before.text.contains(words) || !isCatalogueText(before.text) || !texts.contains(it.key())) {
+                continue; // names of keyboards, numbers and links stay as they are
+            }
+            const Shown& now = texts.value(it.key());
+            ++checked;
+            EXPECT_NE(now.text, before.text) << it.key().toStdString();
+            if (before.fits) {
+                EXPECT_TRUE(now.fits)
+                    << it.key().toStdString() << ": \"" << now.text.toStdString() << "\" is cut";
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
+} // namespace
