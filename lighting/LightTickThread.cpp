@@ -13,6 +13,10 @@ LightTickThread::LightTickThread(int period, int minPeriodMs, int maxPeriodMs, Q
       periodMs(clampPeriod(period, minPeriodMs, maxPeriodMs)) {}
 
 LightTickThread::~LightTickThread() {
+    shutdown();
+}
+
+void LightTickThread::shutdown() {
     {
         std::lock_guard<std::mutex> lock(mutex);
         quitting.store(true);

@@ -31,6 +31,9 @@ public:
 protected:
     void run() override;
     virtual void emitTick() = 0;
+    // Ends and joins the thread. Every subclass calls it in its own destructor: the thread calls
+    // emitTick, which must not outlive the subclass.
+    void shutdown();
 
 private:
     const int minPeriod;
@@ -50,6 +53,7 @@ class updateLightMainThread : public LightTickThread {
     Q_OBJECT
 public:
     explicit updateLightMainThread(QObject* parent) : LightTickThread(12, 8, 28, parent) {}
+    ~updateLightMainThread() override { shutdown(); }
 signals:
     void sigDviceUpdateAllKeyColor();
 
@@ -61,6 +65,7 @@ class updateLightMainThreadSide : public LightTickThread {
     Q_OBJECT
 public:
     explicit updateLightMainThreadSide(QObject* parent) : LightTickThread(15, 8, 28, parent) {}
+    ~updateLightMainThreadSide() override { shutdown(); }
 signals:
     void sigDviceUpdateAllKeyColorSide();
 
@@ -72,6 +77,7 @@ class updateLightMainThreadUI : public LightTickThread {
     Q_OBJECT
 public:
     explicit updateLightMainThreadUI(QObject* parent) : LightTickThread(30, 30, 30, parent) {}
+    ~updateLightMainThreadUI() override { shutdown(); }
 signals:
     void sigDviceUpdateAllKeyColorUI();
 
@@ -83,6 +89,7 @@ class sendLightUpdataThread : public LightTickThread {
     Q_OBJECT
 public:
     explicit sendLightUpdataThread(QObject* parent) : LightTickThread(30, 30, 30, parent) {}
+    ~sendLightUpdataThread() override { shutdown(); }
 signals:
     void sigDviceUpdateAllKeyColorSendKeyboardHid();
 

@@ -508,9 +508,9 @@ void lightDealMain::fillMusicalRhythmBase() {
     }
 }
 
-void lightDealMain::startMusicCapture() {
+void lightDealMain::startMusicCapture(const QString& sinkName) {
     analyser->cancelPending();
-    if (capture->startCapture() == 0) {
+    if (capture->startCapture(sinkName) == 0) {
         musicFailureTold = false;
         return;
     }
@@ -580,13 +580,15 @@ void lightDealMain::onAudioOutputDevListChanging() {
         return;
     }
     const QString name = PulseDefaultSink::name();
+    // The capture records the named output's monitor, so it stays on the output the poll saw even
+    // when the default changes again in between.
     if (!capture->isCapturing()) {
         // The capture never started or its loop ended (server gone): try again.
-        startMusicCapture();
+        startMusicCapture(name);
     } else if (!name.isEmpty() && !outputDeviceName.isEmpty() && name != outputDeviceName) {
         capture->stopCapture();
         analyser->cancelPending();
-        startMusicCapture();
+        startMusicCapture(name);
     }
     if (!name.isEmpty())
         outputDeviceName = name;

@@ -140,7 +140,7 @@ private:
     void setMusicCaptureRunning(bool on);
     void fillMusicalRhythmBase();
     void dealMusicalRhythmFrame();
-    void startMusicCapture();
+    void startMusicCapture(const QString& sinkName = QString());
 
     hidStructInfoAll deviceInfo;
     lightTypeInfo kbTypeInfo;

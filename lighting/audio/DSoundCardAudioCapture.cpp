@@ -70,7 +70,7 @@ QString DSoundCardAudioCapture::lastError() const {
     return error;
 }
 
-int DSoundCardAudioCapture::startCapture() {
+int DSoundCardAudioCapture::startCapture(const QString& sinkName) {
     if (capturing.load())
         return 0;
     if (thread.joinable())
@@ -81,7 +81,9 @@ int DSoundCardAudioCapture::startCapture() {
         loop.reset();
         return -1;
     }
-    thread = std::thread(&DSoundCardAudioCapture::run, this, loop);
+    const QByteArray source =
+        sinkName.isEmpty() ? QByteArray("@DEFAULT_MONITOR@") : (sinkName + ".monitor").toUtf8();
+    thread = std::thread(&DSoundCardAudioCapture::run, this, loop, source);
     std::unique_lock<std::mutex> lock(loop->mutex);
     loop->started.wait_for(lock, std::chrono::seconds(5), [this] { return loop->result != 1; });
     const int result = loop->result;
@@ -115,7 +117,7 @@ int DSoundCardAudioCapture::stopCapture() {
     return 0;
 }
 
-void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared) {
+void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source) {
     Session session;
     session.mainloop = shared->mainloop;
     session.owner = this;
@@ -161,7 +163,7 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared) {
             attr.maxlength = static_cast<uint32_t>(-1);
             attr.fragsize = kBlockBytes;
             attr.tlength = attr.prebuf = attr.minreq = static_cast<uint32_t>(-1);
-            if (pa_stream_connect_record(session.stream, "@DEFAULT_MONITOR@", &attr,
+            if (pa_stream_connect_record(session.stream, source.constData(), &attr,
                                          PA_STREAM_ADJUST_LATENCY) < 0) {
                 report(-1, QString::fromUtf8(pa_strerror(pa_context_errno(session.context))));
                 failed = true;

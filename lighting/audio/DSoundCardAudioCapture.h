@@ -29,8 +29,9 @@ public:
     ~DSoundCardAudioCapture() override;
 
     // 0 when the stream records, -1 when there is no server or no monitor to record from (waits at
-    // most a few seconds for the server's answer). Starting while capturing does nothing.
-    int startCapture();
+    // most a few seconds for the server's answer). Starting while capturing does nothing. With a
+    // sink name the capture records that output's monitor, else the default output's.
+    int startCapture(const QString& sinkName = QString());
     // Always 0; joins the capture thread.
     int stopCapture();
     bool isCapturing() const { return capturing.load(); }
@@ -43,7 +44,7 @@ signals:
 
 private:
     struct Loop;
-    void run(std::shared_ptr<Loop> loop);
+    void run(std::shared_ptr<Loop> loop, QByteArray source);
 
     std::thread thread;
     std::shared_ptr<Loop> loop;

@@ -376,7 +376,7 @@ TEST(LightEngine, SpeedPicksTheTickPeriodWithinTheTable) {
 class CountingTicks : public LightTickThread {
 public:
     explicit CountingTicks(bool take) : LightTickThread(8, 8, 28, nullptr), take(take) {}
-    ~CountingTicks() override { setRunning(false); }
+    ~CountingTicks() override { shutdown(); }
     std::atomic<int> ticks{0};
 
 protected:

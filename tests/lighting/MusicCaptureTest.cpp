@@ -64,7 +64,7 @@ public:
         return p.exitCode();
     }
     // Plays a tone of `hz` at `scale` of full scale into the null output for `seconds`.
-    void playTone(double hz, double scale, int seconds) {
+    void playTone(double hz, double scale, int seconds, const QString& device = "corvyn_test") {
         const int frames = 44100 * seconds;
         QByteArray pcm(frames * 4, '\0');
         const double pi = std::acos(-1.0);
@@ -81,7 +81,7 @@ public:
         f.write(pcm);
         f.close();
         player.start("pacat", {"--playback", "--raw", "--format=s16le", "--rate=44100", "--channels=2",
-                               "--latency-msec=20", "--device=corvyn_test", f.fileName()});
+                               "--latency-msec=20", "--device=" + device, f.fileName()});
         player.waitForStarted(5000);
     }
     void stopTone() {
@@ -227,4 +227,48 @@ TEST(MusicCapture, TheEngineShowsTheToneAsBarsOfBandFive) {
     server.stopTone();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
     EXPECT_FALSE(engine.isMusicRunning());
+}
+
+namespace {
+int threadCount() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    return -1;
+}
+} // namespace
+
+TEST(MusicCapture, AnOutputSwitchedEveryTenthOfASecondLeaksNoThread) {
+    if (!PulseServer::available())
+        GTEST_SKIP() << "pulseaudio is not installed";
+    PulseServer server;
+    lightDealMain engine;
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    const int before = threadCount();
+    engine.setKeyboardColorInfoDataStu(music(true));
+    ASSERT_TRUE(engine.isMusicRunning());
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; clock.elapsed() < 3000; ++i) {
+        QProcess::execute("pactl", {"set-default-sink", i % 2 ? "corvyn_test" : "corvyn_other"});
+        QTest::qWait(100);
+    }
+    // The switching ends on the second output; the poll moves the capture there within a second.
+    QProcess::execute("pactl", {"set-default-sink", "corvyn_other"});
+    QTest::qWait(1500);
+    server.playTone(500.0, 0.5, 4, "corvyn_other");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            engine.stepKeyboard();
+            const QVector<int> levels = engine.musicColumnLevels();
+            return levels.size() == 22 && levels[10] >= 3;
+        },
+        10000, 10))
+        << "the bars follow the sound on whichever output is the default";
+    server.stopTone();
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+    EXPECT_FALSE(engine.isMusicRunning());
+    EXPECT_TRUE(waitUntil([&] { return threadCount() <= before; }, 3000)) << threadCount() << " > " << before;
 }
