@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     server.setProcessEnvironment(env);
     server.setStandardOutputFile(QProcess::nullDevice());
     server.setStandardErrorFile(QProcess::nullDevice());
-    server.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+    server.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=10", "-n", "--use-pid-file=no",
                                 "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket,
                                 "--load=module-null-sink sink_name=bench"});
     for (int i = 0; i < 500 && !QFile::exists(socket); ++i)

@@ -21,7 +21,8 @@
 
 namespace {
 
-// One PulseAudio server of the test's own, reached through PULSE_SERVER.
+// One PulseAudio server of the test's own, reached through PULSE_SERVER. It ends by itself ten
+// seconds after its last client, so a test killed midway leaves no server behind for long.
 class PulseServer {
 public:
     PulseServer() {
@@ -40,7 +41,7 @@ public:
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.setStandardOutputFile(dir.filePath("server.log"));
-        process.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+        process.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=10", "-n", "--use-pid-file=no",
                                      "--log-target=stderr",
                                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket,
                                      "--load=module-null-sink sink_name=corvyn_test",
