@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Capa predeterminada</translation>
+        <translation>Capa base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Capa predeterminada</translation>
+        <translation>Capa base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -1172,7 +1172,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Capa predeterminada</translation>
+        <translation>Capa base</translation>
     </message>
     <message>
         <source>FN layer</source>

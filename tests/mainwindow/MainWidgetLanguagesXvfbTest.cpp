@@ -1,20 +1,24 @@
 // The main window and its device page in each of the 15 languages on a private X server: a grab per
 // language into the build folder, the window's texts in the language chosen, none cut where the
 // English one is whole, and Arabic laid out right to left.
+#include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "MainWindowTestEnv.h"
 #include "QtLinguist.h"
 #include "ScreenGrab.h"
+#include "SimKeyboardRig.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QMetaEnum>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
-#include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -58,23 +62,28 @@ QMap<QString, Shown> shownTexts(const QWidget& window) {
     return out;
 }
 
-// A text of the window's pages in the English catalogue (the keyboards' own names are not).
+// A text of the program's catalogues (the keyboards' own names are not).
 bool isCatalogueText(const QString& text) {
-    static QTranslator* english = [] {
-        auto* t = new QTranslator;
-        EXPECT_TRUE(t->load(QStringLiteral(CORVYN_QM_DIR "/English.qm")));
-        return t;
-    }();
-    for (const char* context : {"QObject", "DMainWidget", "DDevicePage"}) {
-        if (english->translate(context, text.toUtf8().constData()) == text) {
-            return true;
+    static const QSet<QString> sources = [] {
+        QSet<QString> found;
+        QFile file(QStringLiteral(CORVYN_SOURCE_DIR "/app/translations/English.ts"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source")) {
+                found.insert(xml.readElementText());
+            }
         }
-    }
-    return false;
+        return found;
+    }();
+    return sources.contains(text);
 }
 
 TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft) {
     DMainWidget::setProcessExit([](int) {});
+    // A keyboard plugged, so the device page shows its pages rather than the empty notice.
+    SimKeyboardRig rig(QFile::encodeName(MainWindowTestEnv::simDir()).toStdString());
+    ASSERT_TRUE(rig.add("languages", "T41RGB"));
     QtLinguist linguist(QStringLiteral(CORVYN_QM_DIR));
     const QString shots = QStringLiteral(CORVYN_SHOT_DIR);
     QDir().mkpath(shots);
@@ -98,6 +107,11 @@ TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_EQ(window.layoutDirection(), QApplication::layoutDirection());
+        DDevicePage* page = window.devicePage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(MainWindowTestEnv::waitUntil(
+            [&] { return !page->listItems().isEmpty() && !page->deviceList().hotPlugBusy(); }));
+        QTest::qWait(300);
         const QImage shot = grabScreen(window, 100);
         EXPECT_TRUE(shot.save(shots + QLatin1Char('/') + key + QStringLiteral(".png")));
 
