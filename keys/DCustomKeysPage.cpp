@@ -162,6 +162,7 @@ void DCustomKeysPage::restartHook(int mode) {
 }
 
 void DCustomKeysPage::setMacroRecordHook(bool on) {
+    m_macroRecording = on;
     m_hook->stopHook();
     int result = 0;
     if (on) {
@@ -177,6 +178,9 @@ void DCustomKeysPage::setMacroRecordHook(bool on) {
 }
 
 void DCustomKeysPage::setInteractLightsHook(bool on, int) {
+    // A keyboard unplugged or shown while a macro is being recorded must not end the recording.
+    if (m_macroRecording)
+        return;
     m_hook->stopHook();
     if (on)
         m_hook->startHook(kInteractLightMode);

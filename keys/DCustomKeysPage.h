@@ -85,6 +85,8 @@ private:
 
     Ui_DCustomKeysPage* ui = nullptr;
     WindowsHookInterface* m_hook = nullptr;
+    // The macro editor's recording holds the hook until it stops it; the light modes wait.
+    bool m_macroRecording = false;
     std::array<char, 256> m_profilePath{};
     int m_profileIndex = 1;
     int m_layer = 0;

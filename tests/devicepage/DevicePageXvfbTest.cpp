@@ -1,9 +1,12 @@
 // The device page on a private X server with two keyboards plugged: the list's tiles are read
 // back from the screen, so a page that draws no tiles fails here.
+#include "DCustomKeysPage.h"
+#include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "ScreenGrab.h"
 #include "SimRig.h"
+#include "WindowsHookInterface.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -86,6 +89,41 @@ TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
         EXPECT_TRUE(c.red() >= 52 && c.red() <= 75 && c.blue() >= 86 && c.blue() <= 111 && c.blue() > c.red())
             << c.name().toStdString() << " at " << y;
     }
+}
+
+// A macro is being recorded when the shown keyboard is unplugged: the page lets go of that keyboard
+// and shows the next one with its light mode, and the recording keeps the key capture throughout.
+TEST(DevicePageOnX11, UnpluggingTheShownKeyboardKeepsAMacroRecording) {
+    SimRig rig;
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    ASSERT_TRUE(rig.add("w2", "VD49RGB"));
+    DDevicePage page;
+    page.resize(1280, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QElapsedTimer clock;
+    clock.start();
+    while ((page.listItems().size() < 2 || page.deviceList().hotPlugBusy()) && clock.elapsed() < 20000)
+        QTest::qWait(50);
+    ASSERT_GE(page.listItems().size(), 2);
+
+    DDataManager* data = DDataManager::getInstance();
+    ASSERT_TRUE(data->ctrlMacroRecordHook(true));
+    ASSERT_TRUE(WindowsHookInterface::isKeyboardHookInstalled());
+    ASSERT_EQ(page.keysPage()->hookMode(), 1);
+
+    ASSERT_TRUE(rig.unplug("w1"));
+    // The main window hands the removal on as a rescan (12: a device left).
+    page.updateHidDeviceList(12, QStringLiteral("hidPath"));
+    clock.restart();
+    while (page.deviceList().hotPlugBusy() && clock.elapsed() < 20000)
+        QTest::qWait(50);
+    QTest::qWait(500);
+    EXPECT_TRUE(WindowsHookInterface::isKeyboardHookInstalled()) << "the recording lost its key capture";
+    EXPECT_EQ(page.keysPage()->hookMode(), 1) << "another mode took the key capture from the recording";
+
+    EXPECT_TRUE(data->ctrlMacroRecordHook(false));
+    EXPECT_FALSE(WindowsHookInterface::isKeyboardHookInstalled());
 }
 
 } // namespace
