@@ -3,6 +3,7 @@
 #include "KeyLayoutFile.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,6 +11,13 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+
+const char* const KeyboardPicture::kFontFamily = "DejaVu Sans";
+const char* const KeyboardPicture::kFontPackage = "fonts-dejavu-core";
+
+bool KeyboardPicture::fontInstalled() {
+    return QFontDatabase().families().contains(QString::fromLatin1(kFontFamily));
+}
 
 namespace {
 
@@ -111,7 +119,7 @@ void drawLegend(QPainter& p, const QRectF& face, int code, const QString& label,
         return;
     const bool stacked = legend.contains(QLatin1Char('\n'));
     const bool single = !stacked && legend.size() == 1;
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QString::fromLatin1(KeyboardPicture::kFontFamily));
     font.setStyleStrategy(QFont::PreferAntialias);
     qreal size = unit * (single ? 0.42 : stacked ? 0.34 : 0.27);
     if (code == 79 || code == 80 || code == 81 || code == 82)
@@ -203,7 +211,7 @@ void drawStatusLights(QPainter& p, int width, qreal top, const QRectF& keys) {
         p.setBrush(glow);
         p.drawEllipse(c, 4, 4);
     }
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QString::fromLatin1(KeyboardPicture::kFontFamily));
     font.setPixelSize(std::max(7, int(top * 0.42)));
     font.setWeight(QFont::Bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);

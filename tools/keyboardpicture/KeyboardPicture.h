@@ -16,4 +16,11 @@ public:
     // The legend drawn on a key: the label, with arrow signs for the arrow keys; for two-symbol
     // labels such as "1!" the shifted symbol comes first, separated by a newline.
     static QString legendFor(int code, const QString& label);
+
+    // The legends' font, installed by the README's commands (fonts-dejavu-core in
+    // scripts/packages.txt): without it Qt falls back to another font and the pictures differ
+    // from machine to machine.
+    static const char* const kFontFamily;
+    static const char* const kFontPackage;
+    static bool fontInstalled();
 };

@@ -20,6 +20,13 @@ int main(int argc, char** argv) {
                      "usage: corvyn-keyboard-picture <folder with KeyInfo_*.config> <output folder>\n");
         return 2;
     }
+    if (!KeyboardPicture::fontInstalled()) {
+        std::fprintf(
+            stderr,
+            "corvyn-keyboard-picture: the font \"%s\" is missing; install %s (scripts/packages.txt)\n",
+            KeyboardPicture::kFontFamily, KeyboardPicture::kFontPackage);
+        return 1;
+    }
     const QDir out(args.at(2));
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out.path()));
