@@ -59,9 +59,8 @@ void UpdateFirmwareInfoItem::buildForm() {
     auto* row = new QHBoxLayout(bg);
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
     // A gap between the groups, or a long name runs into the caption that follows it.
-    row->setSpacing(12);
-    const QMargins m = row->contentsMargins();
-    row->setContentsMargins(m.left(), 0, m.right(), 0);
+    row->setSpacing(8);
+    row->setContentsMargins(6, 0, 6, 0);
 
     // Names and current version.
     QFrame* left = plainFrame(bg, "frame_Left");
@@ -112,7 +111,7 @@ void UpdateFirmwareInfoItem::buildForm() {
     m_progress->setObjectName(QStringLiteral("progressBar"));
     m_progress->setFixedHeight(18);
     // The bar gives way before any text does: a model's name is never cut short.
-    m_progress->setMinimumWidth(60);
+    m_progress->setMinimumWidth(24);
     m_progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(false);
@@ -148,7 +147,9 @@ void UpdateFirmwareInfoItem::buildForm() {
     p1->setContentsMargins(0, 0, 0, 0);
     m_update = new QPushButton(QObject::tr("Update"), page1);
     m_update->setObjectName(QStringLiteral("pushButton_Update"));
-    m_update->setFixedWidth(110);
+    // Narrower when a long name needs the room, never out of the row.
+    m_update->setMinimumWidth(72);
+    m_update->setMaximumWidth(110);
     m_update->setMinimumHeight(30);
     m_update->setStyleSheet(QStringLiteral(
         "QPushButton{color:rgb(255, 143, 31);font-weight:75;font-size:11pt;font-family:\"微软雅黑\";"

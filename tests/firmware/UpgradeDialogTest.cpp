@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyle>
@@ -192,6 +193,8 @@ TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
     QCoreApplication::processEvents();
     ASSERT_EQ(dialog.rows().size(), 1);
     UpdateFirmwareInfoItem* row = dialog.rows().first();
+    row->setProgress(100); // the widest the percentage gets
+    QCoreApplication::processEvents();
     const QRect rowArea = row->rect();
     for (QLabel* label : row->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(row) || label->text().isEmpty())
@@ -223,6 +226,13 @@ TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
     QPushButton* update = row->findChild<QPushButton*>(QStringLiteral("pushButton_Update"));
     ASSERT_NE(update, nullptr);
     EXPECT_TRUE(rowArea.contains(QRect(update->mapTo(row, QPoint(0, 0)), update->size())));
+    // The row fits the dialog's list: its button is never pushed out of sight.
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const QRect shownButton(update->mapTo(scroll->viewport(), QPoint(0, 0)), update->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shownButton))
+        << "the Update button at x " << shownButton.left() << ".." << shownButton.right() << " in a list "
+        << scroll->viewport()->width() << " wide";
     for (QFrame* frame : row->findChildren<QFrame*>()) {
         // Labels and pages are frames too; a frame with its own style sheet draws the row's own line.
         if (qobject_cast<QLabel*>(frame) != nullptr || qobject_cast<QStackedWidget*>(frame) != nullptr ||
