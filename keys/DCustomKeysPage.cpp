@@ -161,6 +161,13 @@ void DCustomKeysPage::restartHook(int mode) {
     m_hook->startHook(mode);
 }
 
+void DCustomKeysPage::resumeInteractLights() {
+    // The interactive light mode gave the hook to a capture or a recording for a while; while it
+    // is still chosen, the keys pressed light up again.
+    if (m_interactLightsOn)
+        m_hook->startHook(kInteractLightMode);
+}
+
 void DCustomKeysPage::setMacroRecordHook(bool on) {
     m_macroRecording = on;
     m_hook->stopHook();
@@ -173,11 +180,14 @@ void DCustomKeysPage::setMacroRecordHook(bool on) {
         qDebug()
             << "------------------------------ *** MacroRecord [Hook Stop] *** --------------------------";
         result = 1;
+        resumeInteractLights();
     }
     DDataManager::getInstance()->setHookCtrlResult(result != 0);
 }
 
 void DCustomKeysPage::setInteractLightsHook(bool on, int) {
+    // Remembered during a recording too: the hook returns to the light mode when it ends.
+    m_interactLightsOn = on;
     // A keyboard unplugged or shown while a macro is being recorded must not end the recording.
     if (m_macroRecording)
         return;
@@ -191,17 +201,33 @@ void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook) {
 }
 
 void DCustomKeysPage::onMesgStartOrStopHook(bool start) {
+    const int mode = m_hook->hookMode();
     if (!start) {
         qDebug() << "------------------------------ *** CustomKey [Hook Stop] *** --------------------------";
-        m_hook->stopHook();
+        // Only the capture ends: a recording or the light mode that took the hook over stays.
+        if (mode == kRemapMode || mode == kCombinationMode) {
+            m_hook->stopHook();
+            resumeInteractLights();
+        }
         return;
     }
     m_hook->stopHook();
     qDebug() << "------------------------------ *** CustomKey [Hook Start] *** --------------------------";
+    int captureMode = 0;
     if (m_functionCode == KeyFunctionTable::RemapCode)
-        m_hook->startHook(kRemapMode);
+        captureMode = kRemapMode;
     else if (m_functionCode == KeyFunctionTable::CombinationCode)
-        m_hook->startHook(kCombinationMode);
+        captureMode = kCombinationMode;
+    if (captureMode == 0 || m_hook->startHook(captureMode))
+        return;
+    // The keys can still be picked on the virtual keyboard. A desktop without global capture is
+    // told by the hook itself; a keyboard held by another program is told here, once.
+    if (WindowsHookInterface::lastStartFoundKeyboardHeld() && !m_toldKeyboardHeld) {
+        m_toldKeyboardHeld = true;
+        emit sigSomeMessageTip_CustomKeysPage(QCoreApplication::translate(
+            "QObject", "Another program holds the keyboard: pick the key on the virtual keyboard"));
+    }
+    resumeInteractLights();
 }
 
 void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag) {

@@ -79,6 +79,7 @@ protected:
 private:
     void buildFunctionPages();
     void restartHook(int mode);
+    void resumeInteractLights();
     void openDefaultPageForced();
     void remark(int keyCode);
     void showFunctionTip(QWidget* button, int id);
@@ -100,6 +101,9 @@ private:
     QButtonGroup* m_layerGroup = nullptr;
     bool m_forced = false;
     int m_functionCode = -1;
+    // An interactive light mode is chosen: the hook returns to it after a capture or a recording.
+    bool m_interactLightsOn = false;
+    bool m_toldKeyboardHeld = false;
     // The key label's text after the last key click or layer reset; empty before either.
     QString m_keyText;
 };

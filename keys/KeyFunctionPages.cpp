@@ -1,7 +1,9 @@
 #include "KeyFunctionPages.h"
 
 #include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
 #include "DHotKeyPage.h"
+#include "DKeyCombinationPage.h"
 #include "DKeyConfigFunctionPage.h"
 #include "DKeyDisablePage.h"
 #include "DKeyWithAppPage.h"
@@ -18,6 +20,10 @@ DKeyFunctionPage* KeyFunctionPages::create(int id, QWidget* stackPage) {
     switch (id) {
     case KeyFunctionTable::Default:
         return new DResetDefaultPage(stackPage);
+    case KeyFunctionTable::Remap:
+        return new DChangeKeyPage(stackPage);
+    case KeyFunctionTable::Combination:
+        return new DKeyCombinationPage(stackPage);
     case KeyFunctionTable::Disable:
         return new DKeyDisablePage(stackPage);
     case KeyFunctionTable::Macro:

@@ -287,9 +287,8 @@ void lightDealMain::setInteractKeyPoint(int indexX, int indexY) {
     if (deviceInfo.hidUsbOrDongle != 1 || !inGrid(indexX, indexY))
         return;
     interactPoint = QPoint(indexX, indexY);
+    // No log line here: the position of a pressed key tells which key it was.
     interactColor = CDravikHid_GetCurrentRippleLightColor();
-    qDebug().noquote() << "------------------------------- indexX:" << indexX << " indexY:" << indexY
-                       << " R:" << interactColor.r << " G:" << interactColor.g << " B:" << interactColor.b;
 }
 
 void lightDealMain::updateCustomLightColors(int cause, int usingFlagIndex) {

@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>إعادة تعيين المفتاح</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>إعادة التعيين إلى أي مفتاح؟</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
@@ -313,6 +328,21 @@
     <message>
         <source>Show desktop</source>
         <translation>إظهار سطح المكتب</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>تركيبة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>أدخل المفاتيح</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1161,24 @@
     <message>
         <source>Top color changed</source>
         <translation>تغيير اللون العلوي</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2097,18 @@
     <message>
         <source>Select application</source>
         <translation>اختيار التطبيق</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: pick the key on the virtual keyboard</source>
+        <translation>برنامج آخر يستحوذ على لوحة المفاتيح: اختر المفتاح من لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
+        <translation>لوحة المفاتيح الافتراضية غير متاحة: تعذرت قراءة ملف التخطيط.</translation>
     </message>
 </context>
 <context>

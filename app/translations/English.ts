@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Remap Key</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>Remap with key?</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
@@ -313,6 +328,21 @@
     <message>
         <source>Show desktop</source>
         <translation>Show desktop</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Key Combination</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>Enter key?</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1161,24 @@
     <message>
         <source>Top color changed</source>
         <translation>Top color changed</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Virtual Keyboard</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2097,18 @@
     <message>
         <source>Select application</source>
         <translation>Select application</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: pick the key on the virtual keyboard</source>
+        <translation>Another program holds the keyboard: pick the key on the virtual keyboard</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Virtual Keyboard</translation>
+    </message>
+    <message>
+        <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
+        <translation>The virtual keyboard is unavailable: its layout file could not be read.</translation>
     </message>
 </context>
 <context>

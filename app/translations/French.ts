@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Réaffecter la touche</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>Réaffecter à quelle touche ?</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
@@ -313,6 +328,21 @@
     <message>
         <source>Show desktop</source>
         <translation>Afficher le bureau</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinaison de touches</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>Saisissez les touches</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1161,24 @@
     <message>
         <source>Top color changed</source>
         <translation>Couleur du haut modifiée</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Clavier virtuel</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2097,18 @@
     <message>
         <source>Select application</source>
         <translation>Choisir une application</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: pick the key on the virtual keyboard</source>
+        <translation>Un autre programme retient le clavier : choisissez la touche sur le clavier virtuel</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Clavier virtuel</translation>
+    </message>
+    <message>
+        <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
+        <translation>Le clavier virtuel est indisponible : son fichier de disposition n’a pas pu être lu.</translation>
     </message>
 </context>
 <context>

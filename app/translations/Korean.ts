@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>키 재할당</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>어떤 키로 재할당할까요?</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
@@ -313,6 +328,21 @@
     <message>
         <source>Show desktop</source>
         <translation>바탕 화면 보기</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>키를 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1161,24 @@
     <message>
         <source>Top color changed</source>
         <translation>위 색상 변경</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>가상 키보드</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2097,18 @@
     <message>
         <source>Select application</source>
         <translation>애플리케이션 선택</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: pick the key on the virtual keyboard</source>
+        <translation>다른 프로그램이 키보드를 사용 중입니다: 가상 키보드에서 키를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+    <message>
+        <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
+        <translation>가상 키보드를 사용할 수 없습니다: 레이아웃 파일을 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Перепризначити</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>На яку клавішу перепризначити?</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
@@ -313,6 +328,21 @@
     <message>
         <source>Show desktop</source>
         <translation>Показати стільницю</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>Введіть клавіші</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1161,24 @@
     <message>
         <source>Top color changed</source>
         <translation>Верхній колір змінено</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>DVirtualKeyboardTool</name>
+    <message>
+        <source>DVirtualKeyboardTool</source>
+        <translation>DVirtualKeyboardTool</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Віртуальна клавіатура</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2097,18 @@
     <message>
         <source>Select application</source>
         <translation>Вибрати програму</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard: pick the key on the virtual keyboard</source>
+        <translation>Клавіатуру займає інша програма: виберіть клавішу на віртуальній клавіатурі</translation>
+    </message>
+    <message>
+        <source>Virtual Keyboard</source>
+        <translation>Віртуальна клавіатура</translation>
+    </message>
+    <message>
+        <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
+        <translation>Віртуальна клавіатура недоступна: не вдалося прочитати файл розкладки.</translation>
     </message>
 </context>
 <context>

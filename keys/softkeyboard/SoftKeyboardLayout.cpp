@@ -34,10 +34,25 @@ QString labelOf(const cJSON* entry) {
     return QString::fromUtf8(printed.get()).remove(QLatin1Char('"'));
 }
 
+QString& layoutFolder() {
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
 QString SoftKeyboardLayout::shippedResource() {
-    return QStringLiteral(":/images/configDir/softKeyInfoNormalUS.config");
+    return layoutFile(31);
+}
+
+QString SoftKeyboardLayout::layoutFile(int layoutNum) {
+    Q_UNUSED(layoutNum) // every model has the US layout
+    const QString folder = layoutFolder().isEmpty() ? QStringLiteral(":/images/configDir") : layoutFolder();
+    return folder + QStringLiteral("/softKeyInfoNormalUS.config");
+}
+
+void SoftKeyboardLayout::setLayoutFolder(const QString& folder) {
+    layoutFolder() = folder;
 }
 
 bool SoftKeyboardLayout::load(const QString& path) {

@@ -26,6 +26,12 @@ public:
 
     // ":/images/configDir/softKeyInfoNormalUS.config", the layout of every model.
     static QString shippedResource();
+    // The file of a layout number: "softKeyInfoNormalUS.config" (31 is every model's number) in the
+    // layout folder.
+    static QString layoutFile(int layoutNum);
+    // The folder the layout files are read from, ":/images/configDir/" unless a test or someone
+    // trying a layout points elsewhere (an empty folder puts the compiled-in one back).
+    static void setLayoutFolder(const QString& folder);
 
     // Reads and parses a file (a resource path works too); false when it cannot be read or parsed.
     bool load(const QString& path);

@@ -19,6 +19,7 @@ struct HookState {
     HeldKeyList held;
     QMap<QString, QPointer<WindowsHookInterface>> registry;
     QString lastError;
+    bool keyboardHeld = false;
     QSet<QString> toldReasons;
 };
 
@@ -89,8 +90,10 @@ int WindowsHookInterface::installHook() {
     // keyboard capture left running after a failed macro start would swallow keys while the
     // macro editor reports that recording did not start.
     const bool withMouse = m_hookMode == 1;
+    s.keyboardHeld = false;
     if (!capture->start(withMouse, swallow)) {
-        return installFailed(capture->lastError(), !capture->lastStartFoundKeyboardHeld());
+        s.keyboardHeld = capture->lastStartFoundKeyboardHeld();
+        return installFailed(capture->lastError(), !s.keyboardHeld);
     }
     s.lastError.clear();
     s.keyboardInstalled = true;
@@ -137,6 +140,10 @@ bool WindowsHookInterface::isKeyboardGrabbed() {
 
 QString WindowsHookInterface::lastError() {
     return state().lastError;
+}
+
+bool WindowsHookInterface::lastStartFoundKeyboardHeld() {
+    return state().keyboardHeld;
 }
 
 int WindowsHookInterface::keyboardHookProc(int vkCode, int scanCode, int flags) {

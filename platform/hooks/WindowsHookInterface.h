@@ -33,6 +33,9 @@ public:
     static bool isKeyboardGrabbed();
     // Why the last installation failed, for the log and the user's notice.
     static QString lastError();
+    // Whether the last failed start failed only because another program held the keyboard (the
+    // capture works in this session; a later start may succeed).
+    static bool lastStartFoundKeyboardHeld();
 
     // One keyboard record as the capture layer delivers it; returns 1 when the key is swallowed.
     static int keyboardHookProc(int vkCode, int scanCode, int flags);

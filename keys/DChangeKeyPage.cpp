@@ -1,0 +1,100 @@
+#include "DChangeKeyPage.h"
+
+#include "DDataManager.h"
+#include "DVirtualKeyboardTool.h"
+#include "KeyPickPopup.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QLineEdit>
+
+DChangeKeyPage::DChangeKeyPage(QWidget* parent) : DKeyFunctionPage(parent) {
+    setObjectName(QStringLiteral("DChangeKeyPage"));
+    resize(463, 177);
+    ui.setupUi(this, "label_4", "frame_6", "lineEdit_changForKey");
+    updateLanguage();
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    ui.edit->installEventFilter(this);
+    m_picker = new KeyPickPopup(0, this);
+    connect(m_picker->keyboard(), &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+            &DChangeKeyPage::onSoftKeyboardClicked_VirtualKB);
+    connect(m_picker, &KeyPickPopup::sigHidden, this, &DChangeKeyPage::onArrowWidgetHide);
+}
+
+DChangeKeyPage::~DChangeKeyPage() = default;
+
+void DChangeKeyPage::updateLanguage() {
+    ui.retranslateUi(this, tr("Form"), tr("Remap Key"), tr("Remap with key?"));
+    if (m_picker)
+        m_picker->keyboard()->updateLanguage();
+}
+
+QString DChangeKeyPage::fieldText() const {
+    return ui.edit->text();
+}
+
+void DChangeKeyPage::loadKeyOperateInfo() {
+    takeSnapshot();
+    m_keyNameMap = DDataManager::getInstance()->getKeyNameMap();
+    m_targetCode = -1;
+    ui.edit->clear();
+    const KeyItem item = storedItem();
+    if (!item.exists() || item.typeNumber() != 0)
+        return;
+    bool ok = false;
+    const int target = item.value.trimmed().toInt(&ok);
+    if (ok && m_keyNameMap.contains(target))
+        ui.show(m_keyNameMap.value(target));
+}
+
+bool DChangeKeyPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.edit) {
+        if (event->type() == QEvent::FocusIn && !m_picker->isShown()) {
+            m_picker->setShown(true);
+            // The field gives the focus on, so the next click into it opens the pop-up again.
+            focusNextPrevChild(true);
+            m_picker->openAbove(ui.edit);
+            emit sigMesgStartOrStopHook(true);
+        } else if (event->type() == QEvent::FocusOut) {
+            qDebug() << "------------------------------ Chang Key [FocusOut] --------------------------";
+        }
+    }
+    return DKeyFunctionPage::eventFilter(watched, event);
+}
+
+void DChangeKeyPage::onArrowWidgetHide() {
+    // Hiding a pop-up that still has the focus deactivates it once more: the capture ends once.
+    if (!m_picker->isShown())
+        return;
+    emit sigMesgStartOrStopHook(false);
+    m_picker->hide();
+}
+
+void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyDec) {
+    qDebug() << "---------------------------- [Virtual Keyboard] keyDec:" << keyDec;
+    const QMap<int, QString> names = DDataManager::getInstance()->getKeyNameMap();
+    if (names.contains(keyDec))
+        ui.show(names.value(keyDec));
+    setRemapKey(keyDec);
+}
+
+void DChangeKeyPage::takeCapturedKey(int hidCode) {
+    setRemapKey(hidCode);
+}
+
+void DChangeKeyPage::setRemapKey(int keyDec) {
+    if (keyDec == m_targetCode || !m_keyNameMap.contains(keyDec))
+        return;
+    ui.show(m_keyNameMap.value(keyDec));
+    m_targetCode = keyDec;
+    saveKeyOperateInfo();
+}
+
+void DChangeKeyPage::saveKeyOperateInfo() {
+    if (m_targetCode == -1)
+        return;
+    saveKeyItem(0, QStringLiteral("1"), QStringLiteral("1"), QString::number(m_targetCode));
+    m_targetCode = -1;
+}

@@ -1,0 +1,120 @@
+#include "DKeyCombinationPage.h"
+
+#include "DDataManager.h"
+#include "DVirtualKeyboardTool.h"
+#include "KeyPickPopup.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QLineEdit>
+
+DKeyCombinationPage::DKeyCombinationPage(QWidget* parent) : DKeyFunctionPage(parent) {
+    setObjectName(QStringLiteral("DKeyCombinationPage"));
+    resize(458, 179);
+    ui.setupUi(this, "label_5", "frame_7", "lineEdit_keyCombination");
+    updateLanguage();
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    ui.edit->installEventFilter(this);
+    m_picker = new KeyPickPopup(1, this);
+    connect(m_picker->keyboard(), &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+            &DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB);
+    connect(m_picker, &KeyPickPopup::sigHidden, this, &DKeyCombinationPage::onArrowWidgetHide);
+}
+
+DKeyCombinationPage::~DKeyCombinationPage() = default;
+
+void DKeyCombinationPage::updateLanguage() {
+    ui.retranslateUi(this, tr("Form"), tr("Key Combination"), tr("Enter key?"));
+    if (m_picker)
+        m_picker->keyboard()->updateLanguage();
+}
+
+QString DKeyCombinationPage::fieldText() const {
+    return ui.edit->text();
+}
+
+void DKeyCombinationPage::loadKeyOperateInfo() {
+    takeSnapshot();
+    m_keyNameMap = DDataManager::getInstance()->getKeyNameMap();
+    ui.edit->clear();
+    m_entry.reset();
+    // The virtual keyboard shows what the page holds: nothing entered yet.
+    m_picker->keyboard()->clearSelection();
+    const KeyItem item = storedItem();
+    if (!item.exists() || item.typeNumber() != 2)
+        return;
+    // Only a display: the next key entered begins a new combination.
+    const QString shown = KeyCombinationEntry::describe(item.value, m_keyNameMap);
+    if (!shown.isEmpty())
+        ui.show(shown);
+}
+
+bool DKeyCombinationPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.edit) {
+        if (event->type() == QEvent::FocusIn) {
+            qDebug() << "------------------------------ Chang Key [FocusIn] --------------------------";
+            if (!m_picker->isShown()) {
+                m_picker->setShown(true);
+                m_picker->keyboard()->setCombinationActive(true);
+                // The field gives the focus on, so the next click into it opens the pop-up again.
+                focusNextPrevChild(true);
+                m_picker->openAbove(ui.edit);
+                emit sigMesgStartOrStopHook(true);
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            qDebug() << "------------------------------ Chang Key [FocusOut] --------------------------";
+        }
+    }
+    return DKeyFunctionPage::eventFilter(watched, event);
+}
+
+void DKeyCombinationPage::onArrowWidgetHide() {
+    // Hiding a pop-up that still has the focus deactivates it once more: the capture ends once.
+    if (!m_picker->isShown())
+        return;
+    emit sigMesgStartOrStopHook(false);
+    qDebug() << "------------------------------ [onArrowWidgetHide] --------------------------";
+    m_picker->keyboard()->setCombinationActive(false);
+    m_picker->hide();
+}
+
+void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyDec) {
+    DVirtualKeyboardTool* keyboard = m_picker->keyboard();
+    switch (m_entry.take(keyDec, m_keyNameMap)) {
+    case KeyCombinationEntry::Step::ClearSelection:
+        keyboard->clearSelection();
+        break;
+    case KeyCombinationEntry::Step::Refused:
+        keyboard->unselectKey(keyDec);
+        break;
+    case KeyCombinationEntry::Step::Collecting:
+        ui.show(m_entry.shownText());
+        break;
+    case KeyCombinationEntry::Step::Completed:
+        ui.show(m_entry.shownText());
+        keyboard->clearSelection();
+        saveKeyOperateInfo();
+        break;
+    case KeyCombinationEntry::Step::Unnamed:
+        // The entry ended without a combination; the keyboard lets its keys go with it.
+        keyboard->clearSelection();
+        break;
+    }
+}
+
+void DKeyCombinationPage::takeCapturedKey(int hidCode) {
+    addCapturedKey(hidCode);
+}
+
+void DKeyCombinationPage::addCapturedKey(int keyDec) {
+    onSoftKeyboardClicked_VirtualKB(keyDec);
+}
+
+void DKeyCombinationPage::saveKeyOperateInfo() {
+    if (m_entry.modifierMask() == 0 || m_entry.finalKey() == 0)
+        return;
+    saveKeyItem(2, QStringLiteral("1"), QStringLiteral("1"),
+                KeyCombinationEntry::valueText(m_entry.modifierMask(), m_entry.finalKey()));
+    m_entry.clearCombination();
+}

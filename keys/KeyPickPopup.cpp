@@ -1,0 +1,69 @@
+#include "KeyPickPopup.h"
+
+#include "ArrowWidget.h"
+#include "DVirtualKeyboardTool.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+constexpr int kArrowPos = 350;
+constexpr int kLeftOfField = kArrowPos + 7; // the arrow's tip
+constexpr int kAboveField = 375;
+// The arrow stays on the straight part of the body's bottom edge.
+constexpr int kArrowMin = 25;
+constexpr int kArrowMax = KeyPickPopup::width - 45;
+
+} // namespace
+
+KeyPickPopup::KeyPickPopup(int mode, QWidget* page) : QObject(page) {
+    m_keyboard = new DVirtualKeyboardTool(mode, page);
+    m_keyboard->setWindowOpacity(1.0);
+    m_popup = new ArrowWidget(1, page);
+    connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &KeyPickPopup::sigHidden);
+    m_popup->setWindowOpacity(1.0);
+    m_popup->setWidgetSize(width, height);
+    m_popup->setArrowPos(kArrowPos);
+    m_popup->setContentWidget(m_keyboard);
+}
+
+bool KeyPickPopup::isShown() const {
+    return m_popup->getShowStatus();
+}
+
+void KeyPickPopup::setShown(bool shown) {
+    m_popup->setShowStatus(shown);
+}
+
+KeyPickPopup::Placement KeyPickPopup::place(const QPoint& fieldBottomMiddle, const QRect& available) {
+    QPoint topLeft = fieldBottomMiddle - QPoint(kLeftOfField, kAboveField);
+    if (available.isValid()) {
+        // Right and bottom edges first, so a screen smaller than the pop-up keeps its top left.
+        topLeft.setX(qMin(topLeft.x(), available.right() + 1 - width));
+        topLeft.setY(qMin(topLeft.y(), available.bottom() + 1 - height));
+        topLeft.setX(qMax(topLeft.x(), available.left()));
+        topLeft.setY(qMax(topLeft.y(), available.top()));
+    }
+    const int arrowPos = qBound(kArrowMin, fieldBottomMiddle.x() - topLeft.x() - 7, kArrowMax);
+    return {topLeft, arrowPos};
+}
+
+void KeyPickPopup::openAbove(QWidget* field) {
+    const QPoint anchor = field->mapToGlobal(QPoint(field->width() / 2, field->height()));
+    QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (screen == nullptr)
+        screen = field->screen();
+    const Placement p = place(anchor, screen ? screen->availableGeometry() : QRect());
+    if (p.arrowPos != m_popup->arrowPos())
+        m_popup->setArrowPos(p.arrowPos);
+    m_popup->move(p.topLeft);
+    m_popup->show();
+    m_popup->activateWindow();
+}
+
+void KeyPickPopup::hide() {
+    m_popup->setShowStatus(false);
+    m_popup->hide();
+}

@@ -1,0 +1,48 @@
+// One key of the on-screen keyboard: it knows its key code and the text it was given, shows the
+// key's label, and switches between a normal and a highlighted look by style sheet. The pointer
+// over the key highlights it; leaving puts the normal look back unless the soft keyboard keeps the
+// key picked (restore-on-leave off).
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+
+class SoftKeyboardButCustom : public QToolButton {
+    Q_OBJECT
+public:
+    explicit SoftKeyboardButCustom(QWidget* parent = nullptr);
+    ~SoftKeyboardButCustom() override;
+
+    void setKeySize(int width, int height);
+    // Keeps both unchanged (the getters return them) and shows the key's label: the translated
+    // "Chinese" and "Korean/English" for 145 and 144, "Alt" for both Alt keys, the text otherwise.
+    void setKeyInfo(int keyDec, const QString& keyCharacter);
+    // Each colour "r, g, b"; rebuilds both looks and shows the normal one.
+    void setColors(const QString& textColor, const QString& accentColor, const QString& backgroundColor);
+    void setSelectedLook(bool on);
+    void setRestoreOnLeave(bool on) { m_restoreOnLeave = on; }
+
+    int getKeyDec() const { return m_keyDec; }
+    QString getKeyCharacter() const { return m_keyCharacter; }
+    bool isSelectedLook() const { return m_selected; }
+    bool restoresOnLeave() const { return m_restoreOnLeave; }
+
+    // The label a key code and text show as: a button text treats "&" as the mark of a shortcut
+    // letter, so every one is doubled to be shown as it is.
+    static QString labelFor(int keyDec, const QString& keyCharacter);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void applyLook(bool highlighted);
+
+    int m_keyDec = 0;
+    QString m_keyCharacter;
+    bool m_selected = false;
+    bool m_restoreOnLeave = true;
+    QString m_highlightedStyle;
+    QString m_normalStyle;
+    QString m_backgroundStyle;
+};
