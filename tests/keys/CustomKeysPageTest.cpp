@@ -272,8 +272,10 @@ TEST_F(KeysPage, HoveringAFunctionButtonShowsItsTipAboveIt) {
     // One tip window for every button.
     QApplication::sendEvent(button("toolButton_Default"), &enter);
     int shown = 0;
+    // (The remap and combination pages hold arrow pop-ups of their own, with the virtual keyboard.)
     for (QWidget* w : QApplication::topLevelWidgets())
-        shown += qobject_cast<ArrowWidget*>(w) ? 1 : 0;
+        if (auto* a = qobject_cast<ArrowWidget*>(w))
+            shown += a->findChild<DToolTipExplain*>() ? 1 : 0;
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(tip->findChild<DToolTipExplain*>()->text(), "Default");
 }
