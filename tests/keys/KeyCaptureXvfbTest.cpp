@@ -10,12 +10,15 @@
 #include "KeyFunctionTable.h"
 #include "KeyPickPopup.h"
 #include "KeyTestFiles.h"
+#include "ScreenGrab.h"
+#include "SoftKeyboardButCustom.h"
 #include "WaitUntil.h"
 #include "WindowsHookInterface.h"
 #include "XInjector.h"
 #include "keyboardButCustom.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -129,6 +132,28 @@ TEST_F(CaptureOnX, AKeyPressedWhileTheRemapPopupIsOpenBecomesTheRemap) {
     auto* remap = qobject_cast<DChangeKeyPage*>(page->functionPage(KeyFunctionTable::Remap));
     EXPECT_EQ(remap->fieldText(), "A");
     EXPECT_TRUE(popup->isVisible()) << "the pop-up stays open for a further pick";
+
+    // What the screen shows: the panel's body with its 112 keys drawn on it, each in the keys'
+    // grey with its label. Set CORVYN_GRAB_DIR to keep the grab.
+    const QImage shot = grabScreen(*popup);
+    if (!qEnvironmentVariable("CORVYN_GRAB_DIR").isEmpty())
+        shot.save(QDir(qEnvironmentVariable("CORVYN_GRAB_DIR")).filePath("remap-popup.png"));
+    const QList<SoftKeyboardButCustom*> softKeys = popup->findChildren<SoftKeyboardButCustom*>();
+    ASSERT_EQ(softKeys.size(), 112);
+    for (SoftKeyboardButCustom* key : softKeys) {
+        const QRect box(key->mapTo(popup, QPoint(0, 0)), key->size());
+        ASSERT_TRUE(shot.rect().contains(box)) << key->getKeyDec();
+        int grey = 0;
+        int label = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor px = shot.pixelColor(x, y);
+                grey += qAbs(px.red() - 75) + qAbs(px.green() - 75) + qAbs(px.blue() - 75) < 12;
+                label += px.lightness() > 100;
+            }
+        EXPECT_GT(grey, box.width() * box.height() / 2) << key->getKeyDec();
+        EXPECT_GT(label, 0) << key->getKeyDec();
+    }
     closeAndCheckTheKeyboardIsFree(popup);
 }
 
