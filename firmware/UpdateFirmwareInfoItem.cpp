@@ -59,7 +59,7 @@ void UpdateFirmwareInfoItem::buildForm() {
     auto* row = new QHBoxLayout(bg);
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
     // A gap between the groups, or a long name runs into the caption that follows it.
-    row->setSpacing(8);
+    row->setSpacing(6);
     row->setContentsMargins(6, 0, 6, 0);
 
     // Names and current version.
@@ -137,7 +137,7 @@ void UpdateFirmwareInfoItem::buildForm() {
     QFrame* right = plainFrame(bg, "frame_Right");
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setSpacing(6);
-    rightLayout->setContentsMargins(3, 0, 3, 0);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
     m_pages = new QStackedWidget(right);
     m_pages->setObjectName(QStringLiteral("stackedWidget"));
     auto* page1 = new QWidget(m_pages);
@@ -164,7 +164,6 @@ void UpdateFirmwareInfoItem::buildForm() {
     p2->setContentsMargins(0, 0, 0, 0);
     auto* complete = new QLabel(QObject::tr("Complete"), page2);
     complete->setObjectName(QStringLiteral("label_SuccessfulTip"));
-    complete->setMinimumWidth(50);
     complete->setAlignment(Qt::AlignCenter);
     p2->addWidget(complete);
     m_pages->addWidget(page1);

@@ -196,14 +196,25 @@ TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
     row->setProgress(100); // the widest the percentage gets
     QCoreApplication::processEvents();
     const QRect rowArea = row->rect();
-    for (QLabel* label : row->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(row) || label->text().isEmpty())
-            continue;
-        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
-            << label->objectName().toStdString() << " cut: " << label->text().toStdString();
-        const QRect inRow(label->mapTo(row, QPoint(0, 0)), label->size());
-        EXPECT_TRUE(rowArea.contains(inRow)) << label->objectName().toStdString() << " outside the row";
-    }
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    // Every shown text whole, inside its row and inside the part of the list in sight.
+    const auto textsWhole = [&](const char* page) {
+        for (QLabel* label : row->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(row) || label->text().isEmpty())
+                continue;
+            EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << page << ": " << label->objectName().toStdString()
+                << " cut: " << label->text().toStdString();
+            const QRect inRow(label->mapTo(row, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(rowArea.contains(inRow))
+                << page << ": " << label->objectName().toStdString() << " outside the row";
+            const QRect inSight(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(inSight))
+                << page << ": " << label->objectName().toStdString() << " out of sight";
+        }
+    };
+    textsWhole("before the upgrade");
     // Texts side by side on one line keep a gap, so a name never reads on into the next caption.
     QList<QRect> texts;
     for (QLabel* label : row->findChildren<QLabel*>()) {
@@ -227,8 +238,6 @@ TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
     ASSERT_NE(update, nullptr);
     EXPECT_TRUE(rowArea.contains(QRect(update->mapTo(row, QPoint(0, 0)), update->size())));
     // The row fits the dialog's list: its button is never pushed out of sight.
-    auto* scroll = dialog.findChild<QScrollArea*>();
-    ASSERT_NE(scroll, nullptr);
     const QRect shownButton(update->mapTo(scroll->viewport(), QPoint(0, 0)), update->size());
     EXPECT_TRUE(scroll->viewport()->rect().contains(shownButton))
         << "the Update button at x " << shownButton.left() << ".." << shownButton.right() << " in a list "
@@ -240,6 +249,10 @@ TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
             continue;
         EXPECT_EQ(frame->frameWidth(), 0) << frame->objectName().toStdString() << " draws a border";
     }
+
+    row->showCompletePage();
+    QCoreApplication::processEvents();
+    textsWhole("after the upgrade");
 }
 
 TEST(UpgradeRow, IntoFirmwareReportBytes) {
