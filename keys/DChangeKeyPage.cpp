@@ -9,18 +9,11 @@
 #include <QEvent>
 #include <QLineEdit>
 
-DChangeKeyPage::DChangeKeyPage(QWidget* parent) : DKeyFunctionPage(parent) {
+DChangeKeyPage::DChangeKeyPage(QWidget* parent)
+    : DKeyPickPage(0, "label_4", "frame_6", "lineEdit_changForKey", parent) {
     setObjectName(QStringLiteral("DChangeKeyPage"));
     resize(463, 177);
-    ui.setupUi(this, "label_4", "frame_6", "lineEdit_changForKey");
     updateLanguage();
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    ui.edit->installEventFilter(this);
-    m_picker = new KeyPickPopup(0, this);
-    connect(m_picker->keyboard(), &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &DChangeKeyPage::onSoftKeyboardClicked_VirtualKB);
-    connect(m_picker, &KeyPickPopup::sigHidden, this, &DChangeKeyPage::onArrowWidgetHide);
 }
 
 DChangeKeyPage::~DChangeKeyPage() = default;
@@ -31,15 +24,9 @@ void DChangeKeyPage::updateLanguage() {
         m_picker->keyboard()->updateLanguage();
 }
 
-QString DChangeKeyPage::fieldText() const {
-    return ui.edit->text();
-}
-
 void DChangeKeyPage::loadKeyOperateInfo() {
-    takeSnapshot();
-    m_keyNameMap = DDataManager::getInstance()->getKeyNameMap();
+    takeSnapshotAndNames();
     m_targetCode = -1;
-    ui.edit->clear();
     const KeyItem item = storedItem();
     if (!item.exists() || item.typeNumber() != 0)
         return;

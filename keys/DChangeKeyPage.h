@@ -4,15 +4,9 @@
 // (type 0, value the picked key's code, -10 for Fn). Closing the pop-up ends the capture.
 #pragma once
 
-#include "DKeyFunctionPage.h"
-#include "KeyPickForm.h"
+#include "DKeyPickPage.h"
 
-#include <QMap>
-#include <QString>
-
-class KeyPickPopup;
-
-class DChangeKeyPage : public DKeyFunctionPage {
+class DChangeKeyPage : public DKeyPickPage {
     Q_OBJECT
 public:
     explicit DChangeKeyPage(QWidget* parent = nullptr);
@@ -25,19 +19,13 @@ public:
     void setRemapKey(int keyDec);
     void saveKeyOperateInfo();
 
-    QString fieldText() const;
-    KeyPickPopup* keyPicker() const { return m_picker; }
-
 public slots:
-    void onArrowWidgetHide();
-    void onSoftKeyboardClicked_VirtualKB(int keyDec);
+    void onArrowWidgetHide() override;
+    void onSoftKeyboardClicked_VirtualKB(int keyDec) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    KeyPickForm ui;
-    KeyPickPopup* m_picker = nullptr;
     int m_targetCode = -1;
-    QMap<int, QString> m_keyNameMap;
 };

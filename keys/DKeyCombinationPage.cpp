@@ -8,18 +8,11 @@
 #include <QEvent>
 #include <QLineEdit>
 
-DKeyCombinationPage::DKeyCombinationPage(QWidget* parent) : DKeyFunctionPage(parent) {
+DKeyCombinationPage::DKeyCombinationPage(QWidget* parent)
+    : DKeyPickPage(1, "label_5", "frame_7", "lineEdit_keyCombination", parent) {
     setObjectName(QStringLiteral("DKeyCombinationPage"));
     resize(458, 179);
-    ui.setupUi(this, "label_5", "frame_7", "lineEdit_keyCombination");
     updateLanguage();
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    ui.edit->installEventFilter(this);
-    m_picker = new KeyPickPopup(1, this);
-    connect(m_picker->keyboard(), &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB);
-    connect(m_picker, &KeyPickPopup::sigHidden, this, &DKeyCombinationPage::onArrowWidgetHide);
 }
 
 DKeyCombinationPage::~DKeyCombinationPage() = default;
@@ -30,14 +23,8 @@ void DKeyCombinationPage::updateLanguage() {
         m_picker->keyboard()->updateLanguage();
 }
 
-QString DKeyCombinationPage::fieldText() const {
-    return ui.edit->text();
-}
-
 void DKeyCombinationPage::loadKeyOperateInfo() {
-    takeSnapshot();
-    m_keyNameMap = DDataManager::getInstance()->getKeyNameMap();
-    ui.edit->clear();
+    takeSnapshotAndNames();
     m_entry.reset();
     // The virtual keyboard shows what the page holds: nothing entered yet.
     m_picker->keyboard()->clearSelection();

@@ -5,16 +5,10 @@
 // combination, which is stored at once (type 2, value "mask,key").
 #pragma once
 
-#include "DKeyFunctionPage.h"
+#include "DKeyPickPage.h"
 #include "KeyCombinationEntry.h"
-#include "KeyPickForm.h"
 
-#include <QMap>
-#include <QString>
-
-class KeyPickPopup;
-
-class DKeyCombinationPage : public DKeyFunctionPage {
+class DKeyCombinationPage : public DKeyPickPage {
     Q_OBJECT
 public:
     explicit DKeyCombinationPage(QWidget* parent = nullptr);
@@ -27,20 +21,15 @@ public:
     void addCapturedKey(int keyDec);
     void saveKeyOperateInfo();
 
-    QString fieldText() const;
     const KeyCombinationEntry& entry() const { return m_entry; }
-    KeyPickPopup* keyPicker() const { return m_picker; }
 
 public slots:
-    void onArrowWidgetHide();
-    void onSoftKeyboardClicked_VirtualKB(int keyDec);
+    void onArrowWidgetHide() override;
+    void onSoftKeyboardClicked_VirtualKB(int keyDec) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    KeyPickForm ui;
-    KeyPickPopup* m_picker = nullptr;
-    QMap<int, QString> m_keyNameMap;
     KeyCombinationEntry m_entry;
 };
