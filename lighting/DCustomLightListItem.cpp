@@ -111,4 +111,7 @@ void DCustomLightListItem::mousePressEvent(QMouseEvent*) {
 void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent*) {
     ui->lineEdit_CustomItemName->setText(m_name);
     ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
+    // What the user types next is the new name.
+    ui->lineEdit_CustomItemName->setFocus(Qt::MouseFocusReason);
+    ui->lineEdit_CustomItemName->selectAll();
 }

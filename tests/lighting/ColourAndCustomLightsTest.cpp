@@ -332,10 +332,16 @@ TEST_F(CustomLights, UncheckingABoxKeepsItAndADoubleClickRenames) {
     QSignalSpy clicks(alpha, &DCustomLightListItem::sigCustomLightItemMouseClicked);
     DDataManager::getInstance()->setProfileXmlPath(path.constData());
     DDataManager::getInstance()->setProfileIndex(1);
+    alpha->window()->show();
+    alpha->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(alpha->window()));
     doubleClick(alpha);
     EXPECT_EQ(clicks.size(), 1);
     auto* editor = alpha->findChild<QLineEdit*>("lineEdit_CustomItemName");
     EXPECT_EQ(editor->text(), "Alpha");
+    // The keys typed right after the double click replace the name.
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->selectedText(), "Alpha");
     QPushButton* save = alpha->findChild<QPushButton*>("pushButton_Save");
 
     editor->setText("");
