@@ -83,6 +83,12 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     notice->setFontPixelSize(14);
     ui.stackedWidget_3->setCurrentWidget(ui.page_TipShow);
     lightEngine = new lightDealMain(nullptr);
+    // Musical Rhythm without a reachable sound server: said once per failing spell (the engine
+    // signals once); the rest of the light tab keeps working.
+    connect(lightEngine, &lightDealMain::sigMusicCaptureFailed, this, [this] {
+        showNotice(
+            QObject::tr("Musical Rhythm needs the desktop's sound server, which could not be reached"));
+    });
 
     customKeysPage = new DCustomKeysPage(ui.page_CustomKeys);
     ui.page_CustomKeys->layout()->addWidget(customKeysPage);

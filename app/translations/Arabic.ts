@@ -2110,6 +2110,10 @@
         <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
         <translation>لوحة المفاتيح الافتراضية غير متاحة: تعذرت قراءة ملف التخطيط.</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

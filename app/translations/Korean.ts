@@ -2110,6 +2110,10 @@
         <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
         <translation>가상 키보드를 사용할 수 없습니다: 레이아웃 파일을 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

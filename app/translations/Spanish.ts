@@ -2110,6 +2110,10 @@
         <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
         <translation>El teclado virtual no está disponible: no se pudo leer su archivo de distribución.</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2110,6 +2110,10 @@
         <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
         <translation>虚拟键盘不可用：无法读取其布局文件。</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
+        <translation>音乐律动需要系统的声音服务，但无法连接到它</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2110,6 +2110,10 @@
         <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
         <translation>虛擬鍵盤無法使用：無法讀取其佈局檔案。</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

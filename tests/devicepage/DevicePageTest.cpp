@@ -9,6 +9,7 @@
 #include "SimRig.h"
 #include "WaitUntil.h"
 #include "hidDeviceJoinFrame.h"
+#include "lightDealMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -241,6 +242,14 @@ TEST(DevicePageShell, StartsOnTheNoDevicePageWithTheKeysTabAndTheMacroButtonOuts
     EXPECT_EQ(macroPage.size(), 1);
     EXPECT_TRUE(keysTab->isChecked()) << "the macro button leaves the checked tab alone";
     EXPECT_EQ(page.findChild<QLabel*>("label_Tip")->text(), "Device not connected");
+}
+
+TEST(DevicePageShell, MusicWithoutASoundServerIsToldOnce) {
+    DDevicePage page;
+    ASSERT_NE(page.engine(), nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.engine(), "sigMusicCaptureFailed"));
+    EXPECT_EQ(page.pageNotice()->currentText(),
+              "Musical Rhythm needs the desktop's sound server, which could not be reached");
 }
 
 } // namespace
