@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج وضع الإيقاع الموسيقي إلى خادم الصوت في سطح المكتب، وتعذّر الوصول إليه</translation>
     </message>
 </context>
 <context>

@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Rytmus hudby potřebuje zvukový server plochy, který nelze kontaktovat</translation>
     </message>
 </context>
 <context>

@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode Rythme musical a besoin du serveur audio du bureau, qui est injoignable</translation>
     </message>
 </context>
 <context>

@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Musikrhythmus braucht den Soundserver des Desktops, der nicht erreichbar ist</translation>
     </message>
 </context>
 <context>

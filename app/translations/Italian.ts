@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ritmo musicale richiede il server audio del desktop, che non è raggiungibile</translation>
     </message>
 </context>
 <context>

@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュージックリズムにはデスクトップのサウンドサーバーが必要ですが、接続できませんでした</translation>
     </message>
 </context>
 <context>

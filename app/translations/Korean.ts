@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 리듬 모드에는 데스크톱 사운드 서버가 필요하지만 연결할 수 없습니다</translation>
     </message>
 </context>
 <context>

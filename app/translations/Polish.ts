@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Rytm muzyki wymaga serwera dźwięku pulpitu, z którym nie można się połączyć</translation>
     </message>
 </context>
 <context>

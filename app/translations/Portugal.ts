@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>O ritmo musical precisa do servidor de som do ambiente de trabalho, que não está acessível</translation>
     </message>
 </context>
 <context>

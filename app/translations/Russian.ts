@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Для режима «Ритм музыки» нужен звуковой сервер рабочего стола, но он недоступен</translation>
     </message>
 </context>
 <context>

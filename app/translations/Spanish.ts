@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>El ritmo musical necesita el servidor de sonido del escritorio, al que no se pudo acceder</translation>
     </message>
 </context>
 <context>

@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Для режиму «Ритм музики» потрібен звуковий сервер робочого столу, але він недоступний</translation>
     </message>
 </context>
 <context>

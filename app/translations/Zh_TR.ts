@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>音樂律動需要系統的聲音服務，但無法連線到它</translation>
     </message>
 </context>
 <context>
