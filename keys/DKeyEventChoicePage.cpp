@@ -1,5 +1,7 @@
 #include "DKeyEventChoicePage.h"
 
+#include "KeyPageStyles.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -9,13 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const kPageStyle =
-    "QLabel, QRadioButton{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\";}"
-    "QRadioButton{min-height: 18px;}"
-    "QRadioButton:checked{color: rgb(255, 143, 31);}"
-    "QRadioButton::indicator:checked{background-color: rgb(255, 143, 31); border-radius: 6px;"
-    " border: 2px solid rgb(240, 240, 255);}";
 
 const char* const kScrollStyle =
     "QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
@@ -32,7 +27,7 @@ DKeyEventChoicePage::DKeyEventChoicePage(const Form& form, const QVector<KeyEven
     : DKeyFunctionPage(parent), m_form(form), m_choices(choices) {
     setObjectName(QString::fromLatin1(form.context));
     resize(form.size);
-    setStyleSheet(QString::fromUtf8(kPageStyle));
+    setStyleSheet(KeyPageStyles::radioPage());
     auto* column = new QVBoxLayout(this);
     column->setSpacing(9);
     column->setContentsMargins(3, 3, 3, 3);

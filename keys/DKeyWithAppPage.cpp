@@ -1,5 +1,6 @@
 #include "DKeyWithAppPage.h"
 
+#include "KeyPageStyles.h"
 #include "LaunchTarget.h"
 
 #include <QCoreApplication>
@@ -14,23 +15,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const kPageStyle =
-    "QLabel{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\";}"
-    "QTextEdit{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\"; background-color: rgb(26, 27, 49);"
-    " border: 1px solid rgb(175, 175, 175); border-radius: 4px;}"
-    "QTextEdit:hover{border: 1px solid rgb(255, 143, 31);}"
-    "QPushButton{color: rgb(255, 143, 31); font: 75 11pt \"微软雅黑\"; border: 3px solid rgb(52, 52, 86);"
-    " border-radius: 8px;}"
-    "QPushButton:hover, QPushButton:pressed{border-color: rgb(255, 143, 31);}";
-
-} // namespace
-
 DKeyWithAppPage::DKeyWithAppPage(QWidget* parent) : DKeyFunctionPage(parent) {
     setObjectName(QStringLiteral("DKeyWithAppPage"));
     resize(457, 175);
-    setStyleSheet(QString::fromUtf8(kPageStyle));
+    setStyleSheet(KeyPageStyles::textPage() + KeyPageStyles::accentButtons());
     auto* column = new QVBoxLayout(this);
     column->setSpacing(9);
     column->setContentsMargins(3, 3, 3, 3);

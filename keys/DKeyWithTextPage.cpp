@@ -1,5 +1,6 @@
 #include "DKeyWithTextPage.h"
 
+#include "KeyPageStyles.h"
 #include "KeyTextLimits.h"
 
 #include <QCoreApplication>
@@ -12,31 +13,19 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const kPageStyle =
-    "QLabel{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\";}"
-    "QTextEdit{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\"; background-color: rgb(26, 27, 49);"
-    " border: 1px solid rgb(175, 175, 175); border-radius: 4px;}"
-    "QTextEdit:hover, QTextEdit:focus{border: 1px solid rgb(255, 143, 31);}"
-    "QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
-    "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 51); min-height: 20px; border-radius: 1px;}"
-    "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 77);}"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(35, 35, 35); "
-    "border-radius: 4px;}"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}";
-
-const char* const kButtonStyle =
-    "QPushButton{color: rgb(255, 143, 31); font: 75 11pt \"微软雅黑\"; border: 3px solid rgb(52, 52, 86);"
-    " border-radius: 8px;}"
-    "QPushButton:hover, QPushButton:pressed{border-color: rgb(255, 143, 31);}";
-
-} // namespace
-
 DKeyWithTextPage::DKeyWithTextPage(QWidget* parent) : DKeyFunctionPage(parent) {
     setObjectName(QStringLiteral("DKeyWithTextPage"));
     resize(460, 174);
-    setStyleSheet(QString::fromUtf8(kPageStyle));
+    setStyleSheet(
+        KeyPageStyles::textPage() +
+        QStringLiteral(
+            "QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
+            "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 51); min-height: 20px; border-radius: "
+            "1px;}"
+            "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 77);}"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(35, 35, 35);"
+            " border-radius: 4px;}"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"));
     auto* column = new QVBoxLayout(this);
     column->setSpacing(3);
     column->setContentsMargins(3, 3, 3, 3);
@@ -55,7 +44,7 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget* parent) : DKeyFunctionPage(parent) {
     column->addWidget(frame_10, 1);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("frame"));
-    frame->setStyleSheet(QString::fromUtf8(kButtonStyle));
+    frame->setStyleSheet(KeyPageStyles::accentButtons());
     auto* row = new QHBoxLayout(frame);
     row->setSpacing(15);
     row->setContentsMargins(0, 0, 0, 0);

@@ -18,16 +18,6 @@
 
 namespace {
 
-const char* const kPageStyle =
-    "QLabel, QRadioButton{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\";}"
-    "QRadioButton:checked{color: rgb(255, 143, 31);}"
-    "QRadioButton::indicator:checked{background-color: rgb(255, 143, 31); border-radius: 6px;"
-    " border: 2px solid rgb(240, 240, 255);}"
-    "QLineEdit{color: rgb(175, 175, 175); font: 10pt; background-color: rgb(26, 27, 49);"
-    " border: 1px solid rgb(175, 175, 175); border-radius: 4px;}"
-    "QLineEdit:hover, QLineEdit:focus{border: 1px solid rgb(255, 143, 31);}"
-    "QLineEdit:disabled{color: rgb(95, 95, 110); border-color: rgb(75, 75, 100);}";
-
 QFrame* panel(QWidget* parent, const char* name) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
@@ -55,7 +45,12 @@ DMacroCmdPage::DMacroCmdPage(QWidget* parent) : DKeyFunctionPage(parent) {
 void DMacroCmdPage::buildForm() {
     setObjectName(QStringLiteral("DMacroCmdPage"));
     resize(463, 180);
-    setStyleSheet(QString::fromUtf8(kPageStyle));
+    setStyleSheet(KeyPageStyles::radioPage() +
+                  QString::fromUtf8(
+                      "QLineEdit{color: rgb(175, 175, 175); font: 10pt; background-color: rgb(26, 27, 49);"
+                      " border: 1px solid rgb(175, 175, 175); border-radius: 4px;}"
+                      "QLineEdit:hover, QLineEdit:focus{border: 1px solid rgb(255, 143, 31);}"
+                      "QLineEdit:disabled{color: rgb(95, 95, 110); border-color: rgb(75, 75, 100);}"));
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setSpacing(3);
     verticalLayout->setContentsMargins(3, 3, 3, 3);

@@ -1,5 +1,7 @@
 #include "KeyConfirmForm.h"
 
+#include "KeyPageStyles.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -53,10 +55,7 @@ void KeyConfirmForm::setupUi(QWidget* page, const char* headingColor, int okWidt
 
     QFrame* frame = framedRow(page, "frame");
     // The buttons take their looks from the row's frame.
-    frame->setStyleSheet(
-        QStringLiteral("QPushButton{%1}"
-                       "QPushButton:hover, QPushButton:pressed{border-color: rgb(255, 143, 31);}")
-            .arg(QString::fromUtf8(kAccentBox)));
+    frame->setStyleSheet(KeyPageStyles::accentButtons());
     auto* buttonRow = new QHBoxLayout(frame);
     buttonRow->setSpacing(15);
     buttonRow->addStretch(1);

@@ -16,3 +16,27 @@ QString KeyPageStyles::comboBox(const QString& selection) {
                "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
         .arg(selection);
 }
+
+QString KeyPageStyles::radioPage() {
+    return QString::fromUtf8(
+        "QLabel, QRadioButton{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\";}"
+        "QRadioButton{min-height: 18px;}"
+        "QRadioButton:checked{color: rgb(255, 143, 31);}"
+        "QRadioButton::indicator:checked{background-color: rgb(255, 143, 31); border-radius: 6px;"
+        " border: 2px solid rgb(240, 240, 255);}");
+}
+
+QString KeyPageStyles::textPage() {
+    return QString::fromUtf8(
+        "QLabel{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\";}"
+        "QTextEdit{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\"; background-color: rgb(26, 27, 49);"
+        " border: 1px solid rgb(175, 175, 175); border-radius: 4px;}"
+        "QTextEdit:hover, QTextEdit:focus{border: 1px solid rgb(255, 143, 31);}");
+}
+
+QString KeyPageStyles::accentButtons() {
+    return QString::fromUtf8(
+        "QPushButton{color: rgb(255, 143, 31); font: 75 11pt \"微软雅黑\"; border: 3px solid rgb(52, 52, 86);"
+        " border-radius: 8px;}"
+        "QPushButton:hover, QPushButton:pressed{border-color: rgb(255, 143, 31);}");
+}
