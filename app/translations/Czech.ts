@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Událost klávesnice</translation>
+        <translation>Klávesnice</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Událost myši</translation>
+        <translation>Myš</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1916,11 +1916,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Událost klávesnice</translation>
+        <translation>Klávesnice</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Událost myši</translation>
+        <translation>Myš</translation>
     </message>
     <message>
         <source>Operate</source>

@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Brightness:</source>
-        <translation>Luminosité :</translation>
+        <translation>Luminosité:</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Événement clavier</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Événement souris</translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1004,7 +1004,7 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Désactiver la touche Windows</translation>
+        <translation>Désact. touche Win</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
@@ -1916,11 +1916,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Événement clavier</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Événement souris</translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Operate</source>

@@ -709,11 +709,11 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Verzögerung aufnehmen</translation>
+        <translation>Mit Pausen</translation>
     </message>
     <message>
         <source>No delay</source>
-        <translation>Keine Verzögerung</translation>
+        <translation>Ohne Pausen</translation>
     </message>
     <message>
         <source>Default delay</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>Start record</source>
-        <translation>Aufnahme starten</translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Macro recording could not start</source>
@@ -1876,11 +1876,11 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Verzögerung aufnehmen</translation>
+        <translation>Mit Pausen</translation>
     </message>
     <message>
         <source>No delay</source>
-        <translation>Keine Verzögerung</translation>
+        <translation>Ohne Pausen</translation>
     </message>
     <message>
         <source>Default delay</source>

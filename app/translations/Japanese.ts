@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>キーボードイベント</translation>
+        <translation>キーボード</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>マウスイベント</translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1916,11 +1916,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>キーボードイベント</translation>
+        <translation>キーボード</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>マウスイベント</translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>Operate</source>

@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Nagrywaj opóźnienia</translation>
+        <translation>Z opóźnieniami</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Zdarzenie klawiatury</translation>
+        <translation>Klawiatura</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Zdarzenie myszy</translation>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1876,7 +1876,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Nagrywaj opóźnienia</translation>
+        <translation>Z opóźnieniami</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -1916,11 +1916,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Zdarzenie klawiatury</translation>
+        <translation>Klawiatura</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Zdarzenie myszy</translation>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Operate</source>

@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Evento de teclado</translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Evento de rato</translation>
+        <translation>Rato</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1916,11 +1916,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Evento de teclado</translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Evento de rato</translation>
+        <translation>Rato</translation>
     </message>
     <message>
         <source>Operate</source>

@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Direction:</source>
-        <translation>Направление:</translation>
+        <translation>Направл.:</translation>
     </message>
     <message>
         <source>...</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Записывать задержки</translation>
+        <translation>С задержками</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Событие клавиатуры</translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Событие мыши</translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1004,7 +1004,7 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Отключить клавишу Windows</translation>
+        <translation>Откл. клавишу Win</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
@@ -1876,7 +1876,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Записывать задержки</translation>
+        <translation>С задержками</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -1916,11 +1916,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Событие клавиатуры</translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Событие мыши</translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Operate</source>

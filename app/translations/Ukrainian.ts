@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Brightness:</source>
-        <translation>Яскравість:</translation>
+        <translation>Яскрав.:</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Записувати затримки</translation>
+        <translation>Із затримками</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -1101,7 +1101,7 @@
     <name>DSettingsDia</name>
     <message>
         <source>Firmware upgrade</source>
-        <translation>Оновлення мікропрограми</translation>
+        <translation>Оновити прошивку</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>
@@ -1876,7 +1876,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Записувати затримки</translation>
+        <translation>Із затримками</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -1996,11 +1996,11 @@
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation>Оновити мікропрограму</translation>
+        <translation>Оновити прошивку</translation>
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Не від’єднуйте пристрій під час оновлення мікропрограми!</translation>
+        <translation>Не від’єднуйте пристрій під час оновлення прошивки!</translation>
     </message>
     <message>
         <source>Update successful</source>

@@ -1,8 +1,10 @@
-// The main window and its device page in each of the 15 languages on a private X server: a grab per
-// language into the build folder, the window's texts in the language chosen, none cut where the
+// The main window in each of the 15 languages on a private X server, a software keyboard plugged: the
+// keys, lighting and performance tabs, the macro editor and the settings dialog grabbed per language
+// into the build folder (language-grabs/), the window's texts in the language chosen, none cut where the
 // English one is whole, and Arabic laid out right to left.
 #include "DDevicePage.h"
 #include "DMainWidget.h"
+#include "DMainWidgetForm.h"
 #include "MainWindowTestEnv.h"
 #include "QtLinguist.h"
 #include "ScreenGrab.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMetaEnum>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -112,15 +115,53 @@ TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft
         ASSERT_TRUE(MainWindowTestEnv::waitUntil(
             [&] { return !page->listItems().isEmpty() && !page->deviceList().hotPlugBusy(); }));
         QTest::qWait(300);
-        const QImage shot = grabScreen(window, 100);
-        EXPECT_TRUE(shot.save(shots + QLatin1Char('/') + key + QStringLiteral(".png")));
+        // The keys, lighting and performance tabs of the device page, then the macro editor and the
+        // settings dialog over the window: each grabbed, their texts gathered under the page's name.
+        QMap<QString, Shown> texts;
+        const auto gather = [&](const QString& name, const QWidget& top) {
+            const QImage shot = grabScreen(window, 100);
+            EXPECT_TRUE(shot.save(QStringLiteral("%1/%2-%3.png").arg(shots, key, name)));
+            const QMap<QString, Shown> found = shownTexts(top);
+            for (auto it = found.cbegin(); it != found.cend(); ++it) {
+                texts.insert(name + QLatin1Char(':') + it.key(), it.value());
+            }
+        };
+        const QPair<const char*, const char*> tabs[] = {{"keys", "toolButton_CustomKey"},
+                                                        {"lighting", "toolButton_LightConfig"},
+                                                        {"performance", "toolButton_Performance"}};
+        for (const auto& tab : tabs) {
+            auto* button = page->findChild<QAbstractButton*>(QLatin1String(tab.second));
+            ASSERT_NE(button, nullptr) << tab.second;
+            button->click();
+            QTest::qWait(300);
+            gather(QLatin1String(tab.first), window);
+        }
+        const auto dialog = [&](const char* className) -> QWidget* {
+            for (QWidget* w : window.findChildren<QWidget*>()) {
+                if (w->inherits(className) && w->isVisible()) {
+                    return w;
+                }
+            }
+            return nullptr;
+        };
+        page->findChild<QAbstractButton*>(QStringLiteral("toolButton_MacroDialog"))->click();
+        ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return dialog("DMacroPage") != nullptr; }));
+        QTest::qWait(300);
+        gather(QStringLiteral("macros"), *dialog("DMacroPage"));
+        dialog("DMacroPage")->close();
+        window.form()->pushButton_Setting->click();
+        ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return dialog("DSettingsDia") != nullptr; }));
+        QTest::qWait(300);
+        gather(QStringLiteral("settings"), *dialog("DSettingsDia"));
 
-        const QMap<QString, Shown> texts = shownTexts(window);
         if (language == QtLinguist::English) {
             english = texts;
             continue;
         }
         static const QRegularExpression words(QStringLiteral("\\b[A-Za-z][a-z]{2,}\\b"));
+        const QList<int> ownScript = {QtLinguist::Zh_SM,  QtLinguist::Zh_TR,   QtLinguist::Japanese,
+                                      QtLinguist::Korean, QtLinguist::Russian, QtLinguist::Ukrainian,
+                                      QtLinguist::Arabic};
         int checked = 0;
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
             const Shown& before = it.value();
@@ -129,7 +170,10 @@ TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft
             }
             const Shown& now = texts.value(it.key());
             ++checked;
-            EXPECT_NE(now.text, before.text) << it.key().toStdString();
+            // A language in Latin letters may keep a single word (Position, Radar); never two.
+            if (ownScript.contains(language) || before.text.count(words) >= 2) {
+                EXPECT_NE(now.text, before.text) << it.key().toStdString();
+            }
             if (before.fits) {
                 EXPECT_TRUE(now.fits)
                     << it.key().toStdString() << ": \"" << now.text.toStdString() << "\" is cut";
