@@ -254,6 +254,31 @@ TEST_F(OnboardDownloadSlowWorker, EventsFlowWhileTheLayersAreWritten) {
     EXPECT_LT(keyReportsWrittenWhenHandled, 20) << "and before the worker had written both layers";
 }
 
+// The wait for the keyboard's verdict (a keyboard that never reports one) does not freeze the
+// window either: a timer due during that wait fires while the download still runs.
+TEST_F(OnboardDownloadSlowWorker, EventsFlowWhileTheVerdictIsAwaited) {
+    download.setStatusTimeout(600);
+    int macroReports = 0;
+    bool handledWhileRunning = false;
+    transport.onWrite = [&](const QByteArray& r) {
+        if (quint8(r[1]) != 0x18)
+            return;
+        QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
+        if (++macroReports == 50)
+            QMetaObject::invokeMethod(
+                &download,
+                [&] {
+                    QTimer::singleShot(150, [&] { handledWhileRunning = DOnboardDownload::isRunning(); });
+                },
+                Qt::QueuedConnection);
+    };
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(run(), DOnboardDownload::Result::Successful) << "judged by its acknowledgements";
+    EXPECT_TRUE(handledWhileRunning);
+    EXPECT_GE(took.elapsed(), 600) << "the limit is kept";
+}
+
 // A keyboard that goes away while the download waits for its verdict ends that wait at once, not
 // when the wait's three seconds are up.
 TEST(OnboardDownloadStatus, AWorkerGoneDuringTheStatusWaitEndsItAtOnce) {
