@@ -2,6 +2,7 @@
 
 #include "CbNoticeInterface.h"
 #include "DDataManager.h"
+#include "DDialogStartFolder.h"
 #include "DExportFileName.h"
 #include "DKeyboardCommands.h"
 #include "DProfileDefaults.h"
@@ -282,10 +283,14 @@ bool DProfileOperations::isOwnStoreFile(const QString& path) const {
     return false;
 }
 
+QString DProfileOperations::dialogStartFolder() const {
+    return DDialogStartFolder::choose(m_desktopPath, QDir::homePath());
+}
+
 void DProfileOperations::onProfileExport() {
     qDebug() << "-------------------[Export]----------------------";
     const quint64 askedAt = m_generation;
-    const QString dir = m_dialogs ? m_dialogs->exportDirectory(m_desktopPath) : QString();
+    const QString dir = m_dialogs ? m_dialogs->exportDirectory(dialogStartFolder()) : QString();
     if (dir.isEmpty()) {
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select save directory first")));
         return;
@@ -325,7 +330,7 @@ void DProfileOperations::onProfileExport() {
 void DProfileOperations::onProfileImport() {
     qDebug() << "-------------------[Import]----------------------";
     const quint64 askedAt = m_generation;
-    const QString file = m_dialogs ? m_dialogs->importFile(m_desktopPath) : QString();
+    const QString file = m_dialogs ? m_dialogs->importFile(dialogStartFolder()) : QString();
     if (file.isEmpty()) {
         noticeAtPageCentre(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select import file first")));
         return;

@@ -41,7 +41,7 @@ public:
         m_commands = commands;
         ++m_generation;
     }
-    // Where the dialogs start (the user's desktop folder).
+    // Where the dialogs start: the user's desktop folder while it exists, else the home folder.
     void setDesktopPath(const QString& path) { m_desktopPath = path; }
     // Where notices that belong to the whole page appear; the null point is the notice's default.
     void setPageCentre(const QPoint& centre) { m_pageCentre = centre; }
@@ -107,6 +107,8 @@ private:
     // A dialog runs its own event loop, in which a keyboard can go, another be shown or the profile
     // change; the user's answer is about the profile that was current when asked.
     bool stillCurrent(quint64 askedAt) const { return askedAt == m_generation; }
+
+    QString dialogStartFolder() const;
 
     QString m_userConfigDir;
     QString m_desktopPath;

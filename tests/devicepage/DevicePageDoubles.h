@@ -38,13 +38,15 @@ public:
 
 class ScriptedDialogs : public DProfileDialogs {
 public:
-    QString exportDirectory(const QString&) override {
+    QString exportDirectory(const QString& startDir) override {
         ++exportAsked;
+        startDirs.append(startDir);
         meanwhile();
         return directory;
     }
-    QString importFile(const QString&) override {
+    QString importFile(const QString& startDir) override {
         ++importAsked;
+        startDirs.append(startDir);
         meanwhile();
         return file;
     }
@@ -68,6 +70,7 @@ public:
     bool replaceAnswer = false;
     int exportAsked = 0;
     int importAsked = 0;
+    QStringList startDirs; // where each file dialog was asked to open
     int resetAsked = 0;
     int replaceAsked = 0;
 

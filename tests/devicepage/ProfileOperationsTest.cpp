@@ -465,6 +465,30 @@ TEST_F(Profiles, ExportReplacesAFileOnlyWhenConfirmedAndNeverAStoreFileOfTheProg
     EXPECT_EQ(fileBytes(ops->layerFilePath(1)), fnBefore);
 }
 
+// Export and import open in the desktop folder only while it exists; otherwise in the home folder,
+// never on a path the dialog would take for a file name.
+TEST_F(Profiles, FileDialogsOpenOnTheDesktopOnlyWhenItExistsElseAtHome) {
+    show();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString desktop = home.filePath("Desktop");
+    ops->setDesktopPath(desktop);
+
+    ops->onProfileExport();
+    ops->onProfileImport();
+    ASSERT_EQ(dialogs.startDirs.size(), 2);
+    EXPECT_EQ(dialogs.startDirs, (QStringList{QDir::homePath(), QDir::homePath()}));
+    EXPECT_EQ(QDir::homePath(), QDir(home.path()).absolutePath());
+
+    ASSERT_TRUE(QDir().mkpath(desktop));
+    ops->onProfileExport();
+    ops->onProfileImport();
+    EXPECT_EQ(dialogs.startDirs.mid(2), (QStringList{desktop, desktop}));
+    qputenv("HOME", oldHome);
+}
+
 TEST_F(Profiles, ABadImportFileChangesNothing) {
     show();
     QTemporaryDir in;
