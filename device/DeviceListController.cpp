@@ -201,6 +201,10 @@ bool DeviceListController::removeDevice(const QString& hidPath) {
     if (older != m_items.cend() && older->attached) {
         // A device whose path is another model's code: keep it, drop the offline tile.
         m_order.removeAll(hidPath);
+    } else if (modelStillAttached(modelKey)) {
+        // An offline entry stands for a model none of whose keyboards is plugged, as at start-up:
+        // while another keyboard of the model is attached, the unplugged one's tile just goes.
+        m_order.removeAll(hidPath);
     } else {
         // An older offline tile of the same model is replaced, and so deleted, not leaked.
         m_order.removeAll(modelKey);
@@ -218,6 +222,14 @@ bool DeviceListController::removeDevice(const QString& hidPath) {
     }
     qDebug() << "-------------------- *** [OutPut end] *** --------------------";
     return wasShown;
+}
+
+bool DeviceListController::modelStillAttached(const QString& modelKey) const {
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (it->attached && DeviceRecord::hidName(it->record) == modelKey)
+            return true;
+    }
+    return false;
 }
 
 void DeviceListController::addDevice(const QString& hidPath, const hidStructInfoAll& record,

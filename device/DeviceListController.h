@@ -51,6 +51,8 @@ private:
     void runPendingUpdates(int kind);
     void reconcile(int kind);
     bool removeDevice(const QString& hidPath);
+    // True while a keyboard of this model code is attached (a receiver whose keyboard is away too).
+    bool modelStillAttached(const QString& modelKey) const;
     void addDevice(const QString& hidPath, const hidStructInfoAll& record, int attachedCount);
     void fallbackPick();
     ClickResult click(const QString& key, bool fromItem);

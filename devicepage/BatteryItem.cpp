@@ -3,7 +3,13 @@
 #include <QFont>
 #include <QPainter>
 
-BatteryItem::BatteryItem(QWidget* parent) : QLabel(parent) {}
+BatteryItem::BatteryItem(QWidget* parent) : QLabel(parent) {
+    setMinimumSize(kDrawnWidth, kDrawnHeight);
+    // Hidden while the shown keyboard has not reported its status: the tool bar keeps its place.
+    QSizePolicy keepPlace = sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    setSizePolicy(keepPlace);
+}
 
 void BatteryItem::setValue(int percent) {
     if (percent >= 0 && percent <= 25)

@@ -8,7 +8,15 @@
 class BatteryItem : public QLabel {
     Q_OBJECT
 public:
+    // Everything the painting covers: the body's outline (0..29 x 0..15) and the terminal
+    // (29..31); a smaller widget cuts the gauge's right edge off.
+    static constexpr int kDrawnWidth = 32;
+    static constexpr int kDrawnHeight = 16;
+
     explicit BatteryItem(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return QSize(kDrawnWidth, kDrawnHeight); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     void setValue(int percent);
     // Takes effect at the next repaint.

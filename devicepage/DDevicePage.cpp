@@ -18,6 +18,7 @@
 #include "DProfileOperations.h"
 #include "DToolTipExplain.h"
 #include "DevicePageImages.h"
+#include "DeviceRecord.h"
 #include "MainHidInterFace.h"
 #include "PumpedWait.h"
 #include "dragShowArea.h"
@@ -231,6 +232,22 @@ void DDevicePage::listChanged() {
     tiles->update(listLogic.entries(), listLogic.currentItemId());
     if (!tiles->holds(currentItem))
         currentItem = nullptr;
+    for (const DeviceListEntry& entry : listLogic.entries()) {
+        if (DDeviceListItem* tile = tiles->tileOf(DDeviceListTiles::keyOf(entry.record)))
+            tile->setToolTip(tileTip(entry));
+    }
+}
+
+QString DDevicePage::tileTip(const DeviceListEntry& entry) const {
+    // Two keyboards of one model look the same in the list: the connection and the serial number
+    // tell them apart.
+    if (!entry.attached)
+        return QString();
+    const QString connection =
+        DeviceRecord::isWired(entry.record) ? QStringLiteral("USB") : QStringLiteral("2.4G");
+    const DDeviceKeyboardLink* link = links.link(recordKey(entry.record));
+    const QString serial = link ? link->getSerialNumber() : QString();
+    return serial.isEmpty() ? connection : connection + QStringLiteral(" · ") + serial;
 }
 
 void DDevicePage::showTipPage() {
@@ -302,8 +319,8 @@ void DDevicePage::releaseShownKeyboard(ReleaseCause cause) {
     if (cause == ReleaseCause::Unplugged)
         customKeysPage->setInteractLightsHook(false, 3);
     if (cause != ReleaseCause::Switch) {
-        batteryTimer->stop();
-        battery.stopSweep();
+        battery.showKeyboard(QString());
+        showBattery();
         clearKeyboardView();
     }
     currentItem = nullptr;
@@ -335,6 +352,7 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
     currentLink = links.link(path);
     currentHidInterface = currentLink ? currentLink->getHidInterface() : nullptr;
     currentSN = currentLink ? currentLink->getSerialNumber() : QString();
+    showShownKeyboardStatus();
     setKeyboardCommands(currentLink);
 
     lightsConfigPage->setHidInterface(currentHidInterface);
@@ -422,7 +440,14 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
         showBattery();
 }
 
+void DDevicePage::showShownKeyboardStatus() {
+    // The tool bar never shows the previous keyboard's status for the new one.
+    battery.showKeyboard(currentSN);
+    showBattery();
+}
+
 void DDevicePage::showBattery() {
+    ui.label_ElectricityNum->setVisible(battery.hasStatus());
     ui.label_Charging->setVisible(battery.chargingIcon());
     ui.label_ElectricityNum->setShowPercent(battery.showPercent());
     if (battery.sweeping()) {
@@ -541,7 +566,10 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll& record) {
         if (outcome == PumpedWait::Outcome::Gone)
             return;
     }
-    currentSN = currentLink ? currentLink->getSerialNumber() : QString();
+    if (currentLink && currentLink->getSerialNumber() != currentSN) {
+        currentSN = currentLink->getSerialNumber();
+        showShownKeyboardStatus();
+    }
     currentHidInfo = record;
     currentLayer = 0;
     profileOps->setPageCentre(rect().center());
@@ -569,6 +597,9 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
     profileIndex = index;
     viewState.setProfile(QByteArray(profilePath), profileIndex);
     currentLayer = profileOps->currentLayer();
+    if (hidDeviceJoinFrame* view = viewState.view())
+        if (keySelectFrame* keys = view->getKeyLayer())
+            keys->setShownLayer(currentLayer);
     // A rename left open names the profile it was opened for; Save must not give that name to the
     // profile, layer or keyboard now current.
     if (isRenamePageShown())

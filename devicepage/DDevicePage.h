@@ -188,6 +188,10 @@ private:
     void clearKeyboardView();
     // The battery state on the tool bar: icon, gauge, sweep and connection.
     void showBattery();
+    // The shown keyboard changed: its own last status, or none.
+    void showShownKeyboardStatus();
+    // The tool-tip of an attached keyboard's tile: its connection and serial number.
+    QString tileTip(const DeviceListEntry& entry) const;
     void loadDeviceProfiles(const hidStructInfoAll& record);
     // The profile operations made a file and index current: every part that reads or writes the
     // profile gets them.

@@ -224,7 +224,6 @@ void Ui_DDevicePage::setupUi(QWidget* DDevicePage) {
     frame_Battery->setMinimumWidth(25);
     label_ElectricityNum = new BatteryItem(frame_Battery);
     label_ElectricityNum->setObjectName(QStringLiteral("label_ElectricityNum"));
-    label_ElectricityNum->setMinimumWidth(28);
     vbox(frame_Battery, 6, QMargins(0, 13, 12, 0))->addWidget(label_ElectricityNum);
     toolRow->addWidget(frame_Battery);
 

@@ -8,6 +8,7 @@
 
 #include <dravik_sdk.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
@@ -256,9 +257,14 @@ void keySelectFrame::showTipFor(keyboardButCustom* button) {
     CDravikXML_SelectProFileKeyOperateInfo(profilePath, indexText.constData(), codeText.constData(), &record);
     record.keyCode[sizeof(record.keyCode) - 1] = '\0';
 
-    const QString title = data->getKeyFunctionDescription(record);
+    QString title = data->getKeyFunctionDescription(record);
     const QString detail = data->getKeyFunctionDetail();
     const bool noItem = std::strcmp(record.keyCode, "-1") == 0;
+    // Without an item the function's title is "Default", which reads as the Default layer even
+    // while the FN layer is shown: the tip names the layer the key is looked at in instead.
+    if (noItem)
+        title = shownLayer == 0 ? QCoreApplication::translate("QObject", "Default layer")
+                                : QCoreApplication::translate("QObject", "FN layer");
     if (noItem && button->getKeyCode() != kFnCode && button->isRemappable())
         tipContent->setData(text, title, text, true);
     else if (noItem)

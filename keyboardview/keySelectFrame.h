@@ -37,6 +37,11 @@ public:
     // text: the whole NUL-terminated layout file.
     bool buildKeyboard(const char* text);
 
+    // The layer whose items the tip describes: 0 Default, 1 FN. A key without an item in it is
+    // named by that layer, so an FN-layer tip never reads as the Default layer.
+    void setShownLayer(int layer) { shownLayer = layer == 0 ? 0 : 1; }
+    int getShownLayer() const { return shownLayer; }
+
     void setKeysViewState(bool lightView, bool selectable);
     void setKeysSelectable(bool on);
     void setLightView(bool on);
@@ -77,6 +82,7 @@ private:
     void publishEmpty();
     void showTipFor(keyboardButCustom* button);
 
+    int shownLayer = 0;
     ArrowWidget* tipPopup = nullptr;
     DCustomEventTipExplain* tipContent = nullptr;
     bool hasSideLights = false;

@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,7 +155,8 @@ TEST(DevlistHotPlug, EveryAddedAndRemovedPathOfOneNotificationIsHandled) {
     b.source.plug({"e", kRecv, 1});
     b.list.updateHidDeviceList(11, "hidPath");
     EXPECT_EQ(b.host.links, (QSet<QString>{"a", "d", "e"}));
-    EXPECT_EQ(b.list.keys(), (QStringList{"a", "d", "e", kWired}));
+    // b's model stays attached through a: no offline tile for it.
+    EXPECT_EQ(b.list.keys(), (QStringList{"a", "d", "e"}));
     EXPECT_EQ(b.list.currentKey(), "a");
 }
 
@@ -202,6 +205,55 @@ TEST(DevlistHotPlug, SecondUnpluggedKeyboardOfAModelReplacesTheOfflineTile) {
     EXPECT_EQ(b.list.entries().size(), 3);
     EXPECT_EQ(b.entry(kWired).itemId, tileB);
     EXPECT_STREQ(b.entry(kWired).record.firmwareVersion, "V-b");
+}
+
+// Two keyboards of one model, one unplugged: the model is not listed both as attached and as
+// offline. The list holds what is plugged plus the offline entries of models with nothing
+// plugged, exactly what a fresh start with the same keyboards lists.
+TEST(DevlistHotPlug, AModelIsNeverListedBothAttachedAndOffline) {
+    struct Case {
+        const char* what;
+        QList<TableDevice> start;
+        QStringList unplugged;
+        QStringList expected; // display order
+    };
+    const Case cases[] = {
+        {"the keyboard not shown", {{"a", kWired}, {"b", kWired}}, {"b"}, {"a", kRecv, kOther}},
+        {"the shown keyboard", {{"a", kWired}, {"b", kWired}}, {"a"}, {"b", kRecv, kOther}},
+        {"a receiver of the model stays",
+         {{"a", kRecv, 1}, {"w", kWired}, {"z", kRecv, 1}},
+         {"z"},
+         {"w", "a", kOther}},
+        {"both, one after the other", {{"a", kWired}, {"b", kWired}}, {"a", "b"}, {kRecv, kWired, kOther}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DevlistBench b;
+        b.start(c.start);
+        QList<TableDevice> left = c.start;
+        for (const QString& gone : c.unplugged) {
+            b.unplug(gone);
+            left.erase(std::remove_if(left.begin(), left.end(),
+                                      [&](const TableDevice& d) { return d.path == gone; }),
+                       left.end());
+        }
+        EXPECT_EQ(b.list.keys(), c.expected);
+        QSet<QString> attachedModels;
+        for (const DeviceListEntry& e : b.list.entries())
+            if (e.attached)
+                attachedModels.insert(DeviceRecord::hidName(e.record));
+        for (const DeviceListEntry& e : b.list.entries())
+            EXPECT_TRUE(e.attached || !attachedModels.contains(DeviceRecord::hidName(e.record)))
+                << DeviceRecord::hidName(e.record).toStdString() << " listed attached and offline";
+
+        DevlistBench fresh;
+        fresh.start(left);
+        QStringList restarted = fresh.list.keys();
+        QStringList now = b.list.keys();
+        restarted.sort();
+        now.sort();
+        EXPECT_EQ(now, restarted) << "the same tiles as after a restart";
+    }
 }
 
 TEST(DevlistHotPlug, OfflineReceiverEntryIsNeverTakenForTheRemovedDevice) {

@@ -63,4 +63,54 @@ TEST(BatteryState, TheSweepClimbsWrapsAndIsNotRestartedByARepeatedChargingReport
     EXPECT_EQ(state.tick(), 0);
 }
 
+// Every keyboard's last report is kept: a switch shows the new keyboard's own status at once, and
+// a keyboard that has not reported yet shows none instead of the previous keyboard's.
+TEST(BatteryState, ASwitchShowsTheNewKeyboardsOwnLastStatusOrNone) {
+    DBatteryState state;
+    const QString wired = QStringLiteral("SN-WIRED");
+    const QString receiver = QStringLiteral("SN-RECEIVER");
+    ASSERT_TRUE(state.onStatus(0, 80, 0, 0, wired, wired));
+    EXPECT_FALSE(state.onStatus(1, 35, 1, 0, receiver, wired))
+        << "not shown: the tool bar keeps the wired one";
+    EXPECT_EQ(state.connection(), "USB");
+    EXPECT_FALSE(state.onStatus(0, 12, 1, 1, "SN-EMPTY-RECEIVER", wired));
+
+    struct Switch {
+        const char* what;
+        QString sn;
+        bool has;
+        const char* connection;
+        int level; // while not sweeping
+        bool icon, sweeping;
+    };
+    const Switch switches[] = {
+        {"to the receiver keyboard: charging, sweep from 0", receiver, true, "2.4G", 80, true, true},
+        {"back to the wired one", wired, true, "USB", 80, false, false},
+        {"to a keyboard that never reported", "SN-NEW", false, "", 80, false, false},
+        {"to a receiver that reported only its keyboard's absence", "SN-EMPTY-RECEIVER", false, "", 80, false,
+         false},
+        {"to no keyboard", QString(), false, "", 80, false, false},
+    };
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.what);
+        state.showKeyboard(s.sn);
+        EXPECT_EQ(state.hasStatus(), s.has);
+        EXPECT_EQ(state.connection(), s.connection);
+        EXPECT_EQ(state.chargingIcon(), s.icon);
+        EXPECT_EQ(state.sweeping(), s.sweeping);
+        if (s.has && !s.sweeping) {
+            EXPECT_EQ(state.level(), s.level);
+        }
+        if (s.sweeping) {
+            EXPECT_EQ(state.tick(), 0);
+        }
+    }
+
+    // The new keyboard's first report brings the status back.
+    state.showKeyboard(QStringLiteral("SN-NEW"));
+    ASSERT_TRUE(state.onStatus(2, 40, 0, 0, QStringLiteral("SN-NEW"), QStringLiteral("SN-NEW")));
+    EXPECT_TRUE(state.hasStatus());
+    EXPECT_EQ(state.level(), 100);
+}
+
 } // namespace

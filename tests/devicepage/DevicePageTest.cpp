@@ -81,8 +81,10 @@ TEST_F(DevicePageSim, TilesFollowTheListAndTheFirstWiredKeyboardIsShown) {
 }
 
 TEST_F(DevicePageSim, HotPlugThroughThePageKeepsTilesAndFallsBack) {
+    // Two models: an unplugged keyboard keeps its tile as its model's offline entry only while no
+    // other keyboard of the model is plugged.
     ASSERT_TRUE(rig.add("w1", "T41RGB"));
-    ASSERT_TRUE(rig.add("w2", "T41RGB"));
+    ASSERT_TRUE(rig.add("w2", "VD49RGB"));
     DDevicePage page;
     ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
     ASSERT_EQ(page.deviceList().currentKey(), "sim:w1");
@@ -114,6 +116,33 @@ TEST_F(DevicePageSim, HotPlugThroughThePageKeepsTilesAndFallsBack) {
     ASSERT_FALSE(names.isEmpty());
     EXPECT_EQ(names.last().at(0).toString(), "RGB");
     EXPECT_EQ(names.last().at(1).toString(), "HID");
+}
+
+// Two keyboards of one model: their tiles tell them apart by connection and serial number, and
+// unplugging one leaves the other's tile alone, with no offline twin of the model beside it.
+TEST_F(DevicePageSim, TwoKeyboardsOfOneModelAreToldApartAndOneUnpluggedLeavesNoOfflineTwin) {
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    ASSERT_TRUE(rig.add("w2", "T41RGB"));
+    DDevicePage page;
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.getHidLinkMap().size() == 2; }));
+    const QString sn1 = page.getHidLinkMap().value("sim:w1")->getSerialNumber();
+    const QString sn2 = page.getHidLinkMap().value("sim:w2")->getSerialNumber();
+    ASSERT_FALSE(sn1.isEmpty());
+    ASSERT_NE(sn1, sn2);
+    EXPECT_EQ(page.listItems().at(0)->toolTip(), "USB · " + sn1);
+    EXPECT_EQ(page.listItems().at(1)->toolTip(), "USB · " + sn2);
+    EXPECT_TRUE(page.listItems().last()->toolTip().isEmpty()) << "an offline entry has no keyboard to name";
+
+    const int tiles = page.listItems().size();
+    ASSERT_TRUE(rig.unplug("w2"));
+    page.updateHidDeviceList(12, "hidPath");
+    EXPECT_EQ(page.listItems().size(), tiles - 1);
+    int t41Tiles = 0;
+    for (DDeviceListItem* tile : page.listItems())
+        if (QString::fromLatin1(tile->getHidInfo().hidName) == "T41RGB")
+            ++t41Tiles;
+    EXPECT_EQ(t41Tiles, 1) << "the model is listed once, attached";
+    EXPECT_EQ(tileKeys(page).value(0), "sim:w1");
 }
 
 TEST_F(DevicePageSim, AReceiverWaitsOnTheTipPageUntilItsKeyboardAnswersAndDimsWhenItGoes) {
@@ -204,6 +233,77 @@ TEST_F(DevicePageSim, BatteryChargingAndConnectionFollowTheShownKeyboardOnly) {
         page.onTimerChangingBatteryNum();
     EXPECT_LT(page.getChargingLevel(), 100) << "the sweep wraps to 0 after 99";
     EXPECT_LT(gauge->value(), 100);
+}
+
+// A switch shows the new keyboard's own connection and battery at once: a receiver keyboard never
+// reads "USB" (nor a wired one "2.4G") while the page waits for its next status report.
+TEST_F(DevicePageSim, ASwitchShowsTheNewKeyboardsOwnStatusAtOnce) {
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    ASSERT_TRUE(rig.add("r1", "Q28MVBTRGB", true));
+    ASSERT_TRUE(rig.control("w1", "battery 80").startsWith("ok"));
+    ASSERT_TRUE(rig.control("r1", "battery 35").startsWith("ok"));
+    DDevicePage page;
+    auto* gauge = page.findChild<BatteryItem*>("label_ElectricityNum");
+    auto* mode = page.findChild<QLabel*>("label_Mode");
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.deviceList().currentKey() == "sim:w1"; }));
+    ASSERT_TRUE(waitUntil([&] { return mode->text() == "USB" && gauge->value() == 80; }));
+    DDeviceKeyboardLink* receiver = page.getHidLinkMap().value("sim:r1");
+    ASSERT_NE(receiver, nullptr);
+    // The receiver's keyboard has reported at least once before the user picks it.
+    QSignalSpy receiverStatus(receiver, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+    ASSERT_TRUE(waitUntil([&] { return receiverStatus.size() >= 1; }));
+
+    DDeviceListItem* receiverTile = nullptr;
+    DDeviceListItem* wiredTile = nullptr;
+    for (DDeviceListItem* tile : page.listItems()) {
+        const QString path = QString::fromLatin1(tile->getHidInfo().hidPath);
+        if (path == "sim:r1")
+            receiverTile = tile;
+        if (path == "sim:w1")
+            wiredTile = tile;
+    }
+    ASSERT_TRUE(receiverTile && wiredTile);
+    QTest::mousePress(receiverTile, Qt::LeftButton);
+    ASSERT_EQ(page.deviceList().currentKey(), "sim:r1");
+    EXPECT_EQ(mode->text(), "2.4G");
+    EXPECT_TRUE(gauge->isVisibleTo(&page));
+    EXPECT_EQ(gauge->value(), 35);
+
+    QTest::mousePress(wiredTile, Qt::LeftButton);
+    ASSERT_EQ(page.deviceList().currentKey(), "sim:w1");
+    EXPECT_EQ(mode->text(), "USB");
+    EXPECT_EQ(gauge->value(), 80);
+
+    // The shown keyboard unplugged: the receiver keyboard picked in its place shows its own status.
+    ASSERT_TRUE(rig.unplug("w1"));
+    page.updateHidDeviceList(12, "hidPath");
+    ASSERT_EQ(page.deviceList().currentKey(), "sim:r1");
+    EXPECT_EQ(mode->text(), "2.4G");
+    EXPECT_EQ(gauge->value(), 35);
+}
+
+// The gauge is drawn whole at every level: the body's right edge and the terminal lie inside the
+// widget the tool bar gives it.
+TEST(DevicePageShell, TheBatteryGaugeIsDrawnWholeAtEveryLevel) {
+    DDevicePage page;
+    page.resize(1280, 700);
+    page.show();
+    QTest::qWait(50);
+    auto* gauge = page.findChild<BatteryItem*>("label_ElectricityNum");
+    ASSERT_NE(gauge, nullptr);
+    const QColor outline(136, 205, 12);
+    for (int level : {0, 26, 60, 99, 100}) {
+        SCOPED_TRACE(level);
+        gauge->setValue(level);
+        const QImage image = gauge->grab().toImage();
+        ASSERT_GE(image.width(), 32);
+        ASSERT_GE(image.height(), 16);
+        EXPECT_EQ(QColor(image.pixel(29, 2)), outline) << "the body's right edge";
+        EXPECT_EQ(QColor(image.pixel(31, 8)), outline) << "the terminal";
+        EXPECT_EQ(QColor(image.pixel(15, 15)), outline) << "the body's bottom edge";
+    }
+    // At 100 the fill reaches the body's right inside.
+    EXPECT_EQ(QColor(gauge->grab().toImage().pixel(27, 12)), QColor(100, 150, 100));
 }
 
 TEST_F(DevicePageSim, ZoomStepsBetweenOneAndTwoOnTheLabelText) {

@@ -20,6 +20,8 @@
 #include "SimRig.h"
 #include "WaitUntil.h"
 #include "dravik_sdk.h"
+#include "hidDeviceJoinFrame.h"
+#include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 
 #include <QCheckBox>
@@ -285,11 +287,14 @@ TEST_F(PageWiring, LayerSwitchAndKeysOfTypeSevenReachEveryPartOnlyForProfilesTha
     page->keysPage()->sigDefaultLayerAndFnLayerSwitch(1);
     EXPECT_EQ(page->getCurrentLayer(), 1);
     expectRoutedTo(*page, fnFile, 1);
+    ASSERT_NE(page->keyboardView(), nullptr);
+    EXPECT_EQ(page->keyboardView()->getKeyLayer()->getShownLayer(), 1) << "the key tips name the FN layer";
     EXPECT_EQ(comboTexts(page->profileCombo()), QStringList{"Profile1"}) << "the FN file's own list";
     ASSERT_FALSE(fixed.isEmpty()) << "the keyboard lists keys fixed on its FN layer";
     EXPECT_EQ(remappable(false), fixed.size());
     page->keysPage()->sigDefaultLayerAndFnLayerSwitch(0);
     expectRoutedTo(*page, defaultFile, 1);
+    EXPECT_EQ(page->keyboardView()->getKeyLayer()->getShownLayer(), 0);
     EXPECT_EQ(remappable(false), 0);
     EXPECT_EQ(remappable(true), fixed.size());
 

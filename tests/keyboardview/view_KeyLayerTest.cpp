@@ -229,6 +229,48 @@ TEST_F(LayerFixture, ClickSelectsOneRemappableKey) {
     QObject::disconnect(connection);
 }
 
+// The tip of a key without an item names the layer shown, never the Default layer while the FN
+// layer is shown; a key with an item in that layer names its function.
+TEST_F(LayerFixture, TipNamesTheLayerShown) {
+    auto frame = build("HW5370RGB");
+    frame->show();
+    keyboardButCustom* a = frame->getKeyButtonMap().value(4);
+    keyboardButCustom* b = frame->getKeyButtonMap().value(5);
+    ASSERT_TRUE(a && b);
+    a->setRemappable(true);
+    b->setRemappable(true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray fnLayer = (dir.path() + QStringLiteral("/appProfile_FN.xml")).toLocal8Bit();
+    ASSERT_EQ(CDravikXML_CreateXMLFile(fnLayer.constData()), 0);
+    ASSERT_EQ(CDravikXML_CreateProFileXmlParentNode(fnLayer.constData(), "1", "Home", 0), 0);
+    ASSERT_EQ(
+        CDravikXML_AddProFileMacroWithKeyInfoItem(fnLayer.constData(), "1", "5", "B", "3", "-1", "-1", "0"),
+        0);
+    DDataManager* data = DDataManager::getInstance();
+    ASSERT_TRUE(data->setProfileXmlPath(fnLayer.constData()));
+    data->setProfileIndex(1);
+
+    const struct {
+        int layer;
+        keyboardButCustom* key;
+        const char* subtitle;
+    } cases[] = {
+        {0, a, "Default layer"},
+        {1, a, "FN layer"},
+        {1, b, "Multimedia"},
+    };
+    for (const auto& c : cases) {
+        frame->setShownLayer(c.layer);
+        sendEnter(c.key);
+        ASSERT_TRUE(frame->getTipContent());
+        EXPECT_EQ(labelText(frame->getTipContent(), "label_subtitle"), QString::fromLatin1(c.subtitle))
+            << c.layer;
+        sendLeave(c.key);
+    }
+    data->setProfileXmlPath("");
+}
+
 TEST_F(LayerFixture, TipFollowsTheMouseAndDiesWithTheFrame) {
     auto frame = build("HW5370RGB");
     frame->show();
