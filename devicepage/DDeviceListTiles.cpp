@@ -66,3 +66,20 @@ bool DDeviceListTiles::holds(const DDeviceListItem* tile) const {
     }
     return false;
 }
+
+QString DDeviceListTiles::tipFor(const DeviceListEntry& entry, const QString& serial) {
+    if (!entry.attached)
+        return QString();
+    const QString connection =
+        entry.record.hidUsbOrDongle == 0 ? QStringLiteral("USB") : QStringLiteral("2.4G");
+    return serial.isEmpty() ? connection : connection + QStringLiteral(" · ") + serial;
+}
+
+void DDeviceListTiles::setTips(const QList<DeviceListEntry>& entries,
+                               const std::function<QString(const QString&)>& serialOf) {
+    for (const DeviceListEntry& entry : entries) {
+        const QString key = keyOf(entry.record);
+        if (DDeviceListItem* tile = tileOf(key))
+            tile->setToolTip(tipFor(entry, entry.attached ? serialOf(key) : QString()));
+    }
+}

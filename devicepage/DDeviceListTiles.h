@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class DDeviceListItem;
 class QVBoxLayout;
 class QWidget;
@@ -26,6 +28,11 @@ public:
     // The tile of a keyboard by its path (its name without one), nullptr when none.
     DDeviceListItem* tileOf(const QString& key) const { return m_byKey.value(key, nullptr); }
     bool holds(const DDeviceListItem* tile) const;
+    // Two keyboards of one model look the same: each attached keyboard's tile names its connection
+    // and, when serialOf knows it by the keyboard's path, its serial number.
+    void setTips(const QList<DeviceListEntry>& entries,
+                 const std::function<QString(const QString&)>& serialOf);
+    static QString tipFor(const DeviceListEntry& entry, const QString& serial);
     static QString keyOf(const hidStructInfoAll& record);
 
 signals:

@@ -18,7 +18,6 @@
 #include "DProfileOperations.h"
 #include "DToolTipExplain.h"
 #include "DevicePageImages.h"
-#include "DeviceRecord.h"
 #include "MainHidInterFace.h"
 #include "PumpedWait.h"
 #include "dragShowArea.h"
@@ -232,22 +231,10 @@ void DDevicePage::listChanged() {
     tiles->update(listLogic.entries(), listLogic.currentItemId());
     if (!tiles->holds(currentItem))
         currentItem = nullptr;
-    for (const DeviceListEntry& entry : listLogic.entries()) {
-        if (DDeviceListItem* tile = tiles->tileOf(DDeviceListTiles::keyOf(entry.record)))
-            tile->setToolTip(tileTip(entry));
-    }
-}
-
-QString DDevicePage::tileTip(const DeviceListEntry& entry) const {
-    // Two keyboards of one model look the same in the list: the connection and the serial number
-    // tell them apart.
-    if (!entry.attached)
-        return QString();
-    const QString connection =
-        DeviceRecord::isWired(entry.record) ? QStringLiteral("USB") : QStringLiteral("2.4G");
-    const DDeviceKeyboardLink* link = links.link(recordKey(entry.record));
-    const QString serial = link ? link->getSerialNumber() : QString();
-    return serial.isEmpty() ? connection : connection + QStringLiteral(" · ") + serial;
+    tiles->setTips(listLogic.entries(), [this](const QString& key) {
+        const DDeviceKeyboardLink* link = links.link(key);
+        return link ? link->getSerialNumber() : QString();
+    });
 }
 
 void DDevicePage::showTipPage() {
@@ -595,11 +582,8 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
     std::memset(profilePath, 0, sizeof(profilePath));
     std::memcpy(profilePath, path.constData(), size_t(qMin(path.size(), int(sizeof(profilePath)) - 1)));
     profileIndex = index;
-    viewState.setProfile(QByteArray(profilePath), profileIndex);
     currentLayer = profileOps->currentLayer();
-    if (hidDeviceJoinFrame* view = viewState.view())
-        if (keySelectFrame* keys = view->getKeyLayer())
-            keys->setShownLayer(currentLayer);
+    viewState.setProfile(QByteArray(profilePath), profileIndex, currentLayer);
     // A rename left open names the profile it was opened for; Save must not give that name to the
     // profile, layer or keyboard now current.
     if (isRenamePageShown())

@@ -190,8 +190,6 @@ private:
     void showBattery();
     // The shown keyboard changed: its own last status, or none.
     void showShownKeyboardStatus();
-    // The tool-tip of an attached keyboard's tile: its connection and serial number.
-    QString tileTip(const DeviceListEntry& entry) const;
     void loadDeviceProfiles(const hidStructInfoAll& record);
     // The profile operations made a file and index current: every part that reads or writes the
     // profile gets them.

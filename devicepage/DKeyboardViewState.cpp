@@ -113,9 +113,11 @@ bool DKeyboardViewState::step(float delta, const char* boundText) {
     return true;
 }
 
-void DKeyboardViewState::setProfile(const QByteArray& path, int index) {
+void DKeyboardViewState::setProfile(const QByteArray& path, int index, int layer) {
     m_profilePath = path;
     m_profileIndex = index;
+    if (m_view && m_view->getKeyLayer())
+        m_view->getKeyLayer()->setShownLayer(layer);
 }
 
 void DKeyboardViewState::dropRectSelection() {

@@ -48,8 +48,9 @@ public:
     float zoom() const { return m_zoom; }
     QString zoomText() const { return m_zoomText; }
 
-    // The profile the custom-light colours are read from and stored in.
-    void setProfile(const QByteArray& path, int index);
+    // The profile the custom-light colours are read from and stored in, and the layer (0 Default,
+    // 1 FN) whose items the key tips describe.
+    void setProfile(const QByteArray& path, int index, int layer);
 
     // What the light routing asks of the view.
     void dropRectSelection() override;
