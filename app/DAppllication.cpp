@@ -34,6 +34,10 @@ DAppllication::DAppllication(const QString& key, int& argc, char** argv, bool al
 }
 
 DAppllication::~DAppllication() {
+    // Only a copy that made its settings handed the data object its loader; a later copy that
+    // just passes its arguments on must not make the data object (and its files) now.
+    if (m_linguist != nullptr)
+        DDataManager::getInstance()->setLanguageLoader(nullptr);
     delete m_linguist;
     // The windows have no parent; they must go before the application object.
     delete m_mainWidget;
@@ -72,6 +76,8 @@ void DAppllication::initAppSettings() {
     setQuitOnLastWindowClosed(true);
 
     m_linguist = new QtLinguist();
+    // The settings dialog changes the language through the data object: one translator for all.
+    DDataManager::getInstance()->setLanguageLoader([this](int language) { return loadLanguage(language); });
     int language = m_linguist->systemLanguage();
 
     const QString configDir =

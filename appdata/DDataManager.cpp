@@ -4,6 +4,7 @@
 #include "DStartupSettings.h"
 #include "DThemeLoader.h"
 #include "KeyFunctionDescriber.h"
+#include "QtLinguist.h"
 #include "dravik_sdk.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,20 @@
 #include <QStandardPaths>
 
 #include <cstring>
+
+void DDataManager::setLanguageLoader(std::function<bool(int)> loader) {
+    m_languageLoader = std::move(loader);
+}
+
+bool DDataManager::loadLanguage(int language) {
+    if (m_languageLoader)
+        return m_languageLoader(language);
+    if (m_ownLinguist == nullptr) {
+        m_ownLinguist = new QtLinguist();
+        m_ownLinguist->setParent(this);
+    }
+    return m_ownLinguist->load(language);
+}
 
 DDataManager* DDataManager::getInstance() {
     // Deliberately never deleted: pages reach it until the very end of the process.

@@ -10,10 +10,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 struct keyOperateInfo;
 class keyboardButCustom;
 class keySelectFrame;
+class QtLinguist;
 
 // The message arguments of the low-level mouse hook, as the macro editor receives them.
 using WPARAM = std::uintptr_t;
@@ -42,6 +44,12 @@ public:
     int getProfileIndex() const;
     bool setMacroXmlPath(const char* path);
     void getMacroXmlPath(char* out) const;
+
+    // The interface language (a QtLinguist value 1-15): the application object hands in the loader
+    // of its one translator; without one (a page on its own) the data object keeps a translator of
+    // its own. True when the language's catalogue was loaded and installed.
+    void setLanguageLoader(std::function<bool(int)> loader);
+    bool loadLanguage(int language);
 
     // Values of the settings files.
     bool isMyselfConfig() const;
@@ -100,6 +108,8 @@ private:
 
     QString m_appDataDir;
     QString m_userConfigDir;
+    std::function<bool(int)> m_languageLoader;
+    QtLinguist* m_ownLinguist = nullptr; // child, made on first use without a loader
     bool m_useThemeFont = false;
     QFont m_boldTextFont;
     QFont m_normalTextFont;

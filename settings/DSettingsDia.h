@@ -1,15 +1,23 @@
 #pragma once
 
+#include "DSettingsDiaForm.h"
+
 #include <QDialog>
+#include <QString>
 
 class CbNotice;
-class QKeyEvent;
-class QPaintEvent;
-class QPushButton;
+class QSettings;
+class QVariant;
 
-// The settings dialog: a frameless tool window of its own size that the main window opens over a
-// dimming overlay and that deletes itself when closed. It starts from the values of the user
-// settings file.
+// The program's options window: auto start, close to tray and the interface language on its
+// General page (the theme section is built but hidden), a firmware-upgrade check, and the About
+// page with the version and the company of the default configuration. A left double-click on the
+// title bar's logo opens the firmware information. The main window opens a new one over its dim
+// overlay for each Settings click; it deletes itself when closed, and every way of closing it
+// announces the close once.
+//
+// Every change is written to the user settings file at once; the dialog says "Set config
+// success" only when the file really took it.
 class DSettingsDia : public QDialog {
     Q_OBJECT
 
@@ -17,16 +25,17 @@ public:
     explicit DSettingsDia(QWidget* parent = nullptr);
     ~DSettingsDia() override;
 
-    // Values read at construction (absent: false, false, the system language, 0).
-    bool autoStart() const { return m_autoStart; }
-    bool closeToTray() const { return m_closeToTray; }
-    int languageIndex() const { return m_languageIndex; }
-    int themeIndex() const { return m_themeIndex; }
-    // Whether the theme "Other" is offered.
-    bool offersOtherTheme() const { return m_offersOtherTheme; }
-    CbNotice* notice() const { return m_notice; }
-
     void showNoUpgradeableDevices();
+    // Any other result of the upgrade check, centred in the dialog.
+    void showNotice(const QString& text);
+    void loadAboutInfo();
+    void openFirmwareInfo();
+
+    // For tests and the main window.
+    Ui::DSettingsDia& form() { return ui; }
+    CbNotice* notice() const { return m_notice; }
+    int themeIndex() const { return m_themeIndex; }
+    QString companyLink() const { return m_companyLink; }
 
 signals:
     void sigSettingsWindowClose();
@@ -36,21 +45,37 @@ signals:
     void sigFirmwareUpgradeCheck();
 
 public slots:
+    void onCurIndexChanged(int selIndex);
+    void onLickActivited(QString str);
     void on_pushButton_Close_clicked();
-    void on_pushButton_FirmwareUpgrade_clicked();
+    void on_checkBox_AutoStart_clicked();
+    void on_checkBox_Close_clicked();
+    void on_comboBox_Language_currentIndexChanged(const QString& text);
+    void on_comboBox_Theme_currentIndexChanged(const QString& text);
+    void on_pushButton_UpgradeCheck_clicked();
+    void on_checkBox_UsingBgImage_clicked();
+    void on_pushButton_CheckAppUpdate_clicked();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
-    void closeDialog();
+    void setCodeTexts();
+    void fillThemes();
+    void selectTheme(int index);
+    // Writes group/key and says whether the file took it.
+    bool store(const char* group, const char* key, const QVariant& value);
+    void showStoreResult(bool stored);
+    void announceClose();
 
-    bool m_autoStart = false;
-    bool m_closeToTray = false;
-    int m_languageIndex = -1;
-    int m_themeIndex = 0;
-    bool m_offersOtherTheme = false;
-    bool m_closing = false;
+    Ui::DSettingsDia ui;
     CbNotice* m_notice = nullptr;
+    QString m_companyLink;
+    QString m_companyName;
+    QString m_userSettingsPath;
+    QSettings* m_settings = nullptr; // child of the dialog
+    int m_themeIndex = 0;
+    bool m_closeAnnounced = false;
 };

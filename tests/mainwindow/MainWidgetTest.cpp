@@ -16,6 +16,8 @@
 #include "StyleSheetPictures.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -322,19 +324,21 @@ TEST_F(MainWidgetTest, SettingsDialogOverItsOverlayGoesWithIt) {
     EXPECT_EQ(dialog->size(), QSize(700, 500));
     EXPECT_EQ(dialog->pos(), QPoint(40 + (window.width() - 700) / 2, 30 + (window.height() - 500) / 2));
     EXPECT_TRUE(dialog->windowFlags() & Qt::Tool);
-    EXPECT_TRUE(dialog->autoStart());
-    EXPECT_FALSE(dialog->closeToTray());
+    EXPECT_TRUE(dialog->form().checkBox_AutoStart->isChecked());
+    EXPECT_FALSE(dialog->form().checkBox_Close->isChecked());
     EXPECT_EQ(dialog->themeIndex(), 1);
-    // No stored language: the system's, as a language number, never the file's "-1".
-    EXPECT_EQ(dialog->languageIndex(), QtLinguist::languageFor(QLocale::system()));
-    EXPECT_GE(dialog->languageIndex(), 1);
+    // No stored language: Simplified Chinese is shown, and nothing is loaded or stored.
+    EXPECT_EQ(dialog->form().comboBox_Language->currentIndex(), 0);
+    EXPECT_FALSE(QSettings(settingsPath(), QSettings::IniFormat).contains("Language/selectLanguageIndex"));
 
     // The overlay follows the window's size while the dialog is open.
     window.resize(window.width() + 50, window.height() + 20);
     EXPECT_EQ(overlay->geometry(), window.rect());
 
     // No keyboard can be upgraded: the dialog says so.
-    dialog->findChild<QPushButton*>("pushButton_FirmwareUpgrade")->click();
+    QSignalSpy asked(dialog, &DSettingsDia::sigFirmwareUpgradeCheck);
+    dialog->form().pushButton_UpgradeCheck->click();
+    EXPECT_EQ(asked.count(), 1);
     EXPECT_EQ(dialog->notice()->currentText(), "No upgradeable devices found");
     EXPECT_TRUE(dialog->notice()->isVisible());
 
@@ -355,7 +359,7 @@ TEST_F(MainWidgetTest, SettingsDialogOverItsOverlayGoesWithIt) {
     window.form()->pushButton_Setting->click();
     ASSERT_NE(window.overlay(), nullptr);
     ASSERT_NE(window.findChild<DSettingsDia*>(), nullptr);
-    EXPECT_EQ(window.findChild<DSettingsDia*>()->languageIndex(), 13);
+    EXPECT_EQ(window.findChild<DSettingsDia*>()->form().comboBox_Language->currentText(), "Français");
     QPointer<QWidget> second = window.overlay();
     QTest::keyClick(window.findChild<DSettingsDia*>(), Qt::Key_Escape);
     flushDeletes();

@@ -8,7 +8,8 @@ class QSettings;
 // desktop session's autostart entry, which starts the program hidden ("--AutoUp").
 class DAutoStartSetting {
 public:
-    // Writes the key and writes (on) or removes (off) the entry for `programPath`. True when the
-    // entry is in the wanted state afterwards.
+    // Writes (on) or removes (off) the entry for `programPath`, then the key. True only when both
+    // are in the wanted state on disk afterwards; when the key cannot be stored, the entry is put
+    // back as it was, so the two never disagree. Nothing is changed when the entry fails.
     static bool apply(QSettings& userSettings, bool on, const QString& programPath);
 };

@@ -1,0 +1,8 @@
+// corvyn-settings-icons <outDir>: draws the settings dialog's pictures into <outDir>/publicIco and
+// <outDir>/settings.
+#include "PictureTool.h"
+#include "SettingsIcons.h"
+
+int main(int argc, char** argv) {
+    return PictureTool::run(argc, argv, "corvyn-settings-icons", &SettingsIcons::all);
+}
