@@ -247,12 +247,6 @@ TEST(ProgramRun, InstalledCopyFindsItsTranslations) {
                             "Portugal", "German", "Italian", "Polish", "French", "Ukrainian", "Czech"}) {
         EXPECT_TRUE(fileExists(prefix + "/share/corvyn/translation/" + key + ".qm")) << key;
     }
-    // The desktop's menu lists the program: its launcher starts the installed program by name and
-    // names the icon installed beside it.
-    const std::string launcher = readWholeFile(prefix + "/share/applications/corvyn.desktop");
-    EXPECT_NE(launcher.find("\nExec=corvyn\n"), std::string::npos) << launcher;
-    EXPECT_NE(launcher.find("\nIcon=corvyn\n"), std::string::npos) << launcher;
-    EXPECT_TRUE(fileExists(prefix + "/share/icons/hicolor/256x256/apps/corvyn.png"));
 
     ChildProcess run;
     const std::string log = session.path("tmp") + "/installed.log";

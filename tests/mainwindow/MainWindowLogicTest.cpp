@@ -330,8 +330,7 @@ TEST(MainWindowIcons, EveryPictureIsDrawnAtItsSize) {
         EXPECT_GT(opaque, p.image.width() * p.image.height() / 20) << p.file.toStdString();
         EXPECT_LT(opaque, p.image.width() * p.image.height()) << p.file.toStdString() << " is a filled box";
     }
-    EXPECT_EQ(all.size(), 18);
-    EXPECT_EQ(byName["desktop/corvyn.png"].size(), QSize(256, 256));
+    EXPECT_EQ(all.size(), 17);
     EXPECT_EQ(byName["mainpage/closeWindowDef.png"].size(), QSize(16, 16));
     EXPECT_EQ(byName["mainpage/settingDef.png"].size(), QSize(18, 18));
     EXPECT_EQ(byName["publicIco/leftTopLogo.png"].size(), QSize(200, 30));

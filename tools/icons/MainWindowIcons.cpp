@@ -163,8 +163,6 @@ QList<MainWindowIcons::Picture> MainWindowIcons::all() {
     pictures.append({QStringLiteral("publicIco/leftTopLogo.png"), titleLogo()});
     pictures.append({QStringLiteral("publicIco/dravikLogo.png"), logoMark(64)});
     pictures.append({QStringLiteral("publicIco/trayLogo.ico"), logoMark(32)});
-    // The desktop menu's icon, installed beside the launcher (not compiled in).
-    pictures.append({QStringLiteral("desktop/corvyn.png"), logoMark(256)});
     pictures.append({QStringLiteral("publicIco/listCtrlHideDef.png"), listToggle(true, false)});
     pictures.append({QStringLiteral("publicIco/listCtrlHideSel.png"), listToggle(true, true)});
     pictures.append({QStringLiteral("publicIco/listCtrlShowDef.png"), listToggle(false, false)});
