@@ -2192,7 +2192,7 @@
     </message>
     <message>
         <source>Another program holds the keyboard: pick the key on the virtual keyboard</source>
-        <translation>Un autre programme retient le clavier : choisissez la touche sur le clavier virtuel</translation>
+        <translation>Un autre programme utilise le clavier : choisissez la touche sur le clavier virtuel</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>

@@ -2200,7 +2200,7 @@
     </message>
     <message>
         <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
-        <translation>Die virtuelle Tastatur ist nicht verfügbar: Ihre Layoutdatei konnte nicht gelesen werden.</translation>
+        <translation>Die virtuelle Tastatur ist nicht verfügbar: ihre Layoutdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
