@@ -15,6 +15,11 @@ public:
     // the target and flushes the folder. On any failure the target is left as it was.
     static bool write(const std::string& path, const std::string& data);
 
+    // Removes the temporary files a killed write left beside path (its own "<name>.tmp-XXXXXX",
+    // and the short ".store.tmp-XXXXXX" of long names). A file that a write of this or another
+    // process still holds is left alone. Returns how many were removed.
+    static int removeStale(const std::string& path);
+
     // nullptr restores the real write.
     static void setWriteHook(WriteFn fn);
 };

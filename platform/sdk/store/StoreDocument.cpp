@@ -1,23 +1,32 @@
 #include "StoreDocument.h"
 
 #include "AtomicFile.h"
+#include "core/RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace dravik {
 
 namespace {
 
+// doc is null for a file that could not be parsed: the refusal is remembered for as long as the
+// file stays the same, so a large damaged file is not read again on every call.
 struct CacheEntry {
     std::shared_ptr<StoreDocument> doc;
     std::uint64_t lastUse = 0;
+    RegularFile::Identity refused;
 };
+
+// Far above anything the program writes (ten profiles with every light and macro are well under a
+// megabyte); a larger file is refused unread.
+constexpr std::size_t kMaxStoreBytes = 16u << 20;
+// Our own files nest five levels; deeper documents are refused, since writing them back costs
+// memory that grows with the square of the depth (one indented line per level).
+constexpr int kMaxStoreDepth = 16;
 
 // A program has a few layer files and one macro file open at a time; the cap only keeps a
 // long run that touches many export files from growing without bound.
@@ -34,6 +43,20 @@ std::map<std::string, CacheEntry>& cache() {
 }
 
 std::uint64_t useClock = 0;
+
+// Enters a document (or a refusal) for path, making room by dropping the least recently used.
+// The caller holds the cache lock.
+void remember(const std::string& path, CacheEntry entry) {
+    auto& c = cache();
+    if (c.size() >= kCacheLimit && c.find(path) == c.end()) {
+        auto oldest = c.begin();
+        for (auto i = c.begin(); i != c.end(); ++i)
+            if (i->second.lastUse < oldest->second.lastUse)
+                oldest = i;
+        c.erase(oldest);
+    }
+    c[path] = std::move(entry);
+}
 
 // The text of a saved document is built in one buffer per thread that keeps its size from save to
 // save: a fresh string grew by copying itself over and over and touched new pages each time, which
@@ -55,15 +78,35 @@ private:
     }
 };
 
-bool readWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+bool withinDepth(const pugi::xml_node& top, int maxDepth) {
+    pugi::xml_node n = top;
+    int depth = 0;
+    for (;;) {
+        if (pugi::xml_node child = n.first_child()) {
+            n = child;
+            if (++depth > maxDepth)
+                return false;
+            continue;
+        }
+        while (!n.next_sibling()) {
+            if (depth == 0)
+                return true;
+            n = n.parent();
+            if (--depth == 0)
+                return true;
+        }
+        n = n.next_sibling();
+    }
+}
+
+// Parses bytes into doc, refusing what is too deep to be one of our files.
+bool parseBounded(pugi::xml_document& doc, const std::string& bytes, unsigned options) {
+    if (!doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_utf8))
         return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad())
+    if (!withinDepth(doc, kMaxStoreDepth)) {
+        doc.reset();
         return false;
-    out = ss.str();
+    }
     return true;
 }
 
@@ -109,43 +152,54 @@ std::shared_ptr<StoreDocument> StoreDocument::open(const std::string& path, Stat
     std::lock_guard<std::mutex> lock(cacheMutex());
     auto& c = cache();
     auto it = c.find(path);
-    if (it != c.end() && it->second.doc->signature_ == sig) {
+    if (it != c.end() && it->second.doc && it->second.doc->signature_ == sig) {
         it->second.lastUse = ++useClock;
         st = State::Valid;
         return it->second.doc;
     }
-    if (it != c.end())
-        c.erase(it);
-
-    auto doc = std::make_shared<StoreDocument>();
-    doc->path_ = path;
-    doc->signature_ = sig;
-    // A file that changes between the stat above and this read keeps the older signature, so
-    // the next open sees the difference and parses again.
-    pugi::xml_parse_result r = doc->doc_.load_file(path.c_str(), kParseOptions, pugi::encoding_utf8);
-    if (!r || !isStoreRoot(doc->root())) {
+    if (it != c.end() && !it->second.doc && it->second.refused == sig) {
+        it->second.lastUse = ++useClock;
         st = State::Invalid;
         return nullptr;
     }
-    if (c.size() >= kCacheLimit) {
-        auto oldest = c.begin();
-        for (auto i = c.begin(); i != c.end(); ++i)
-            if (i->second.lastUse < oldest->second.lastUse)
-                oldest = i;
-        c.erase(oldest);
+    if (it != c.end())
+        c.erase(it);
+
+    // A new or changed file: the moment to clear away what an interrupted write left beside it.
+    AtomicFile::removeStale(path);
+
+    // Read through the descriptor we check, so a file swapped for a FIFO or a device after the
+    // stat above is still refused, and remember the version we actually read.
+    std::string bytes;
+    RegularFile::Identity read;
+    RegularFile::Status status = RegularFile::read(path, kMaxStoreBytes, bytes, &read);
+    if (status == RegularFile::Status::Missing) {
+        st = State::Missing;
+        return nullptr;
     }
-    c[path] = CacheEntry{doc, ++useClock};
+    auto doc = std::make_shared<StoreDocument>();
+    doc->path_ = path;
+    doc->signature_ = read;
+    if (status != RegularFile::Status::Ok || !parseBounded(doc->doc_, bytes, kParseOptions) ||
+        !isStoreRoot(doc->root())) {
+        if (status != RegularFile::Status::Ok)
+            std::fprintf(stderr, "store: %s refused: %s\n", path.c_str(), RegularFile::describe(status));
+        st = State::Invalid;
+        remember(path, CacheEntry{nullptr, ++useClock, read});
+        return nullptr;
+    }
+    remember(path, CacheEntry{doc, ++useClock, {}});
     st = State::Valid;
     return doc;
 }
 
 std::shared_ptr<StoreDocument> StoreDocument::openForeign(const std::string& path, const char* rootName) {
     std::string bytes;
-    if (!readWholeFile(path, bytes))
+    if (RegularFile::read(path, kMaxStoreBytes, bytes) != RegularFile::Status::Ok)
         return nullptr;
     auto doc = std::make_shared<StoreDocument>();
     doc->path_ = path;
-    if (!doc->doc_.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8))
+    if (!parseBounded(doc->doc_, bytes, pugi::parse_default))
         return nullptr;
     if (std::string(doc->root().name()) != rootName)
         return nullptr;
@@ -164,6 +218,7 @@ std::shared_ptr<StoreDocument> StoreDocument::createEmpty(const std::string& pat
 }
 
 StoreDocument::State StoreDocument::check(const std::string& path) {
+    AtomicFile::removeStale(path);
     State st = State::Invalid;
     open(path, &st);
     return st;
@@ -194,7 +249,7 @@ bool StoreDocument::save() {
             if (it != c.end())
                 c.erase(it);
             if (c.size() < kCacheLimit)
-                c[path_] = CacheEntry{shared_from_this(), ++useClock};
+                c[path_] = CacheEntry{shared_from_this(), ++useClock, {}};
         }
         return ok;
     }

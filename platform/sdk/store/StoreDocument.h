@@ -2,6 +2,8 @@
 // every open, so reads parse a file once and reuse it while it stays unchanged.
 #pragma once
 
+#include "core/RegularFile.h"
+
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
@@ -18,7 +20,8 @@ public:
     static constexpr int kStoreVersion = 1;
 
     // The document of a store file (root `dravikStore`, version 1), or null when the file is
-    // missing, cannot be parsed or is not a store; state says which.
+    // missing, cannot be parsed or is not a store; state says which. Only regular files of a
+    // sane size and depth are read; a refusal is remembered while the file is unchanged.
     static std::shared_ptr<StoreDocument> open(const std::string& path, State* state = nullptr);
 
     // A read-only document of any XML file whose root is rootName (resource files); not cached.
@@ -27,6 +30,7 @@ public:
     // A fresh, empty store for path that exists only in memory until save().
     static std::shared_ptr<StoreDocument> createEmpty(const std::string& path);
 
+    // The state of path, after clearing away temporary files that interrupted writes left beside it.
     static State check(const std::string& path);
 
     // Drops every cached document (tests that rewrite files behind the store's back).
@@ -43,14 +47,7 @@ public:
     void discard();
 
 private:
-    struct Signature {
-        std::uint64_t dev = 0, ino = 0, size = 0;
-        std::int64_t mtimeSec = 0, mtimeNsec = 0;
-        bool operator==(const Signature& o) const {
-            return dev == o.dev && ino == o.ino && size == o.size && mtimeSec == o.mtimeSec &&
-                   mtimeNsec == o.mtimeNsec;
-        }
-    };
+    using Signature = RegularFile::Identity;
     static bool readSignature(const std::string& path, Signature& sig, bool& missing);
 
     std::string path_;

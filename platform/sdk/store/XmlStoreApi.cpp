@@ -1,10 +1,12 @@
 // The CDravikXML_* calls: each checks its path, then runs on the profile or macro store under
-// one lock, so a call is never interleaved with another one's load-change-save.
+// one lock, so a call is never interleaved with another one's load-change-save. Each returns its
+// failure value where the work throws.
 #include "dravik_sdk.h"
 
 #include "MacroStore.h"
 #include "ProfileStore.h"
 #include "StoreDocument.h"
+#include "core/NoThrow.h"
 #include "core/TextCopy.h"
 
 #include <mutex>
@@ -20,22 +22,40 @@ std::mutex& storeMutex() {
     return m;
 }
 
+// The C boundary of every store call: a failure value in place of an exception. Whatever a call
+// had changed in memory before it threw is unknown, so every cached document is dropped and read
+// again from the files, which the atomic writes left whole.
+template <typename Result, typename Fn> Result storeCall(const char* call, Result failure, Fn fn) {
+    return dravik::noThrow(call, failure, [&]() -> Result {
+        try {
+            return fn();
+        } catch (...) {
+            StoreDocument::clearCache();
+            throw;
+        }
+    });
+}
+
 template <typename Result, typename Fn> Result withProfiles(const char* path, Result failure, Fn fn) {
-    std::string p;
-    if (!dravik::acceptPath(path, p))
-        return failure;
-    std::lock_guard<std::mutex> lock(storeMutex());
-    ProfileStore store(p);
-    return fn(store);
+    return storeCall("profile store", failure, [&]() -> Result {
+        std::string p;
+        if (!dravik::acceptPath(path, p))
+            return failure;
+        std::lock_guard<std::mutex> lock(storeMutex());
+        ProfileStore store(p);
+        return fn(store);
+    });
 }
 
 template <typename Result, typename Fn> Result withMacros(const char* path, Result failure, Fn fn) {
-    std::string p;
-    if (!dravik::acceptPath(path, p))
-        return failure;
-    std::lock_guard<std::mutex> lock(storeMutex());
-    MacroStore store(p);
-    return fn(store);
+    return storeCall("macro store", failure, [&]() -> Result {
+        std::string p;
+        if (!dravik::acceptPath(path, p))
+            return failure;
+        std::lock_guard<std::mutex> lock(storeMutex());
+        MacroStore store(p);
+        return fn(store);
+    });
 }
 
 } // namespace
@@ -45,26 +65,30 @@ int CDravikXML_Init() {
 }
 
 int CDravikXML_CheckStoreFile(const char* path) {
-    std::string p;
-    if (!dravik::acceptPath(path, p))
-        return 1;
-    std::lock_guard<std::mutex> lock(storeMutex());
-    switch (StoreDocument::check(p)) {
-    case StoreDocument::State::Valid:
-        return 0;
-    case StoreDocument::State::Missing:
-        return 1;
-    default:
-        return -1;
-    }
+    return storeCall("CheckStoreFile", -1, [&] {
+        std::string p;
+        if (!dravik::acceptPath(path, p))
+            return 1;
+        std::lock_guard<std::mutex> lock(storeMutex());
+        switch (StoreDocument::check(p)) {
+        case StoreDocument::State::Valid:
+            return 0;
+        case StoreDocument::State::Missing:
+            return 1;
+        default:
+            return -1;
+        }
+    });
 }
 
 int CDravikXML_CreateXMLFile(const char* path) {
-    std::string p;
-    if (!dravik::acceptPath(path, p))
-        return -1;
-    std::lock_guard<std::mutex> lock(storeMutex());
-    return StoreDocument::createEmpty(p)->save() ? 0 : -1;
+    return storeCall("CreateXMLFile", -1, [&] {
+        std::string p;
+        if (!dravik::acceptPath(path, p))
+            return -1;
+        std::lock_guard<std::mutex> lock(storeMutex());
+        return StoreDocument::createEmpty(p)->save() ? 0 : -1;
+    });
 }
 
 // ---- profile nodes --------------------------------------------------------------------------
@@ -105,17 +129,17 @@ int CDravikXML_ModifyProfileNodeInfo(const char* P, const char* I, const char* n
 }
 
 bool CDravikXML_ProFileExport(const char* P, const char* target, const char* I, int /*flag*/) {
-    std::string t;
-    if (!dravik::acceptPath(target, t))
-        return false;
-    return withProfiles(P, false, [&](ProfileStore& s) { return s.exportTo(t, I); });
+    return withProfiles(P, false, [&](ProfileStore& s) {
+        std::string t;
+        return dravik::acceptPath(target, t) && s.exportTo(t, I);
+    });
 }
 
 bool CDravikXML_ProFileImport(const char* P, const char* source, const char* sourceIndex) {
-    std::string src;
-    if (!dravik::acceptPath(source, src))
-        return false;
-    return withProfiles(P, false, [&](ProfileStore& s) { return s.importFrom(src, sourceIndex); });
+    return withProfiles(P, false, [&](ProfileStore& s) {
+        std::string src;
+        return dravik::acceptPath(source, src) && s.importFrom(src, sourceIndex);
+    });
 }
 
 // ---- key items ------------------------------------------------------------------------------
@@ -263,10 +287,12 @@ int CDravikXML_ProFileCustomLightInfoSelectAll(const char* P, const char* I, con
 
 int CDravikXML_XmlCustomLightInfoSelectAll(const char* F, const char* CI,
                                            std::list<customLightDataInfo>* items) {
-    std::string f;
-    if (!dravik::acceptPath(F, f))
-        return -1;
-    return ProfileStore::resourceCustomLightKeys(f, CI, items);
+    return storeCall("XmlCustomLightInfoSelectAll", -1, [&] {
+        std::string f;
+        if (!dravik::acceptPath(F, f))
+            return -1;
+        return ProfileStore::resourceCustomLightKeys(f, CI, items);
+    });
 }
 
 // ---- macro store ----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <grp.h>
+#include <new>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,18 @@ const char kGoodStore[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   </macro>
 </dravikStore>
 )";
+
+// A valid store whose key item holds elements nested depth levels deep.
+std::string nestedInKeyItem(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += "<n>";
+        close += "</n>";
+    }
+    return "<dravikStore version=\"1\" currentProfile=\"1\"><profile index=\"1\" name=\"P\" flag=\"0\">"
+           "<key keyCode=\"4\" keyName=\"A\" type=\"2\" p1=\"1\" p2=\"1\">" +
+           open + close + "</key></profile></dravikStore>";
+}
 
 // Every kind of write, each against profile 1 / macro 1 of a populated store.
 struct Write {
@@ -175,6 +188,11 @@ TEST_F(StoreFaultTest, DamagedOrForeignFilesReadAsNotFoundAndAreNeverWritten) {
         {"store without a version", "<dravikStore><profile index=\"1\" name=\"P\"/></dravikStore>"},
         {"store of a newer version",
          "<dravikStore version=\"2\"><profile index=\"1\" name=\"P\"/></dravikStore>"},
+        // Writing such a document back indents every level: memory grows with the square of the depth.
+        {"elements nested 10000 deep in a key item", nestedInKeyItem(10000)},
+        {"store larger than any the program writes",
+         "<dravikStore version=\"1\"><profile index=\"1\" name=\"P\"/><!--" + std::string(17u << 20, 'x') +
+             "--></dravikStore>"},
     };
     auto writes = everyWrite();
     for (const auto& [what, bytes] : files) {
@@ -256,6 +274,28 @@ TEST_F(StoreFaultTest, FailingWriteLeavesTheFileByteIdenticalAndIsReported) {
     dravik::AtomicFile::setWriteHook(nullptr);
     EXPECT_EQ(readFile(p), kGoodStore);
     EXPECT_FALSE(exists(path("out.xml")));
+}
+
+static ssize_t outOfMemory(int, const void*, size_t) {
+    throw std::bad_alloc();
+}
+
+TEST_F(StoreFaultTest, ExceptionInsideACallBecomesItsFailureValue) {
+    for (const auto& w : everyWrite()) {
+        std::string p = path("store.xml");
+        writeFile(p, kGoodStore);
+        dravik::AtomicFile::setWriteHook(&outOfMemory);
+        EXPECT_FALSE(w.run(p.c_str())) << w.name;
+        dravik::AtomicFile::setWriteHook(nullptr);
+        EXPECT_EQ(readFile(p), kGoodStore) << w.name;
+        EXPECT_EQ(listFolder(dir()), std::vector<std::string>{"store.xml"}) << w.name;
+        EXPECT_EQ(profileNodes(p), (std::vector<std::pair<std::string, std::string>>{{"1", "Profile1"}}))
+            << w.name;
+    }
+    dravik::AtomicFile::setWriteHook(&outOfMemory);
+    EXPECT_EQ(CDravikXML_CreateXMLFile(path("new.xml").c_str()), -1);
+    dravik::AtomicFile::setWriteHook(nullptr);
+    EXPECT_FALSE(exists(path("new.xml")));
 }
 
 TEST_F(StoreFaultTest, FolderThatCannotHoldFilesFailsCleanly) {
