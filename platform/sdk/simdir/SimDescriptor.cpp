@@ -1,9 +1,10 @@
 #include "SimDescriptor.h"
 
+#include "core/RegularFile.h"
+
 #include <cJSON.h>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 
 namespace dravik {
@@ -13,7 +14,7 @@ namespace {
 using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
 // A descriptor is a few hundred bytes; anything far larger is not one.
-constexpr std::streamsize kMaxDescriptorBytes = 64 * 1024;
+constexpr std::size_t kMaxDescriptorBytes = 64 * 1024;
 
 enum class Field { Missing, Ok, Bad };
 
@@ -82,21 +83,15 @@ std::optional<SimDescriptor> SimDescriptor::parse(const std::string& json, std::
 }
 
 std::optional<SimDescriptor> SimDescriptor::readFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Anyone may drop files into the folder: a FIFO or a device named like a descriptor must not
+    // hang the reader, and a huge file is not a descriptor.
+    std::string text;
+    RegularFile::Status status = RegularFile::read(path, kMaxDescriptorBytes, text);
+    if (status != RegularFile::Status::Ok) {
         if (error)
-            *error = "cannot open " + path;
+            *error = path + ": " + RegularFile::describe(status);
         return std::nullopt;
     }
-    std::string text(std::size_t(kMaxDescriptorBytes) + 1, '\0');
-    in.read(&text[0], kMaxDescriptorBytes + 1);
-    std::streamsize got = in.gcount();
-    if (got > kMaxDescriptorBytes) {
-        if (error)
-            *error = path + " is too large for a descriptor";
-        return std::nullopt;
-    }
-    text.resize(std::size_t(got));
     return parse(text, error);
 }
 

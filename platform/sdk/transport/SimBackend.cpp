@@ -4,6 +4,8 @@
 #include "SimDescriptor.h"
 #include "SimFolder.h"
 
+#include <cstdio>
+
 namespace dravik {
 
 namespace {
@@ -32,8 +34,11 @@ std::vector<HidDeviceInfo> SimBackend::enumerate() {
     std::vector<HidDeviceInfo> devices;
     for (const auto& name : f.deviceNames()) {
         // A descriptor that cannot be read is a device we cannot describe: leave it out.
-        if (auto d = SimDescriptor::readFile(f.descriptorPath(name)))
+        std::string why;
+        if (auto d = SimDescriptor::readFile(f.descriptorPath(name), &why))
             devices.push_back(infoFrom(name, *d));
+        else
+            std::fprintf(stderr, "sim: descriptor of %s skipped: %s\n", name.c_str(), why.c_str());
     }
     return devices;
 }

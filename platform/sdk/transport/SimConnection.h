@@ -11,7 +11,7 @@ namespace dravik {
 
 class SimConnection : public HidConnection {
 public:
-    // nullptr when nothing listens at socketPath.
+    // nullptr when nothing listens at socketPath or it does not take the connection in time.
     static std::unique_ptr<SimConnection> connect(const std::string& socketPath);
     ~SimConnection() override;
 
@@ -22,6 +22,9 @@ public:
 
     // How long a write may wait for a keyboard that stopped reading before it fails.
     static constexpr int kWriteTimeoutMs = 2000;
+    // How long opening waits for a keyboard whose queue of connections is full.
+    static constexpr int kConnectTimeoutMs = 250;
+    static constexpr int kConnectRetryMs = 10;
 
 protected:
     int readinessFd() const override { return fd_; }

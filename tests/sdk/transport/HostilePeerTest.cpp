@@ -1,0 +1,146 @@
+// What others can put into the software-keyboard folder must never hold the caller: descriptors
+// that are FIFOs, devices, folders or huge files, and keyboards that never take a connection.
+#include "FakeSimDevice.h"
+#include "ScopedSimDir.h"
+#include "dravik_sdk.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <list>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace corvyn::test;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A hang would hold the test until its time runs out: wait a few seconds, then release whatever
+// blocks (the caller's release step) and report how long the call took.
+template <typename Fn, typename Release>
+auto boundedCall(Fn fn, Release release, double& seconds) -> decltype(fn()) {
+    const auto start = Clock::now();
+    auto pending = std::async(std::launch::async, fn);
+    if (pending.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+        release();
+    auto result = pending.get();
+    seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return result;
+}
+
+// Opening a FIFO for writing without blocking succeeds only while a reader waits on it; the
+// reader then sees the end of its data at once.
+void releaseFifo(const std::string& fifo) {
+    int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// A keyboard that listens but never accepts, with its queue of pending connections already full.
+class NeverAccepting {
+public:
+    NeverAccepting(const std::string& dir, const std::string& name)
+        : socketPath_(dir + "/" + name + ".sock") {
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, socketPath_.c_str(), sizeof addr.sun_path - 1);
+        listener_ = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        EXPECT_EQ(::listen(listener_, 0), 0);
+        for (int i = 0; i < 8; ++i) {
+            int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK, 0);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+                ::close(fd);
+                break;
+            }
+            queued_.push_back(fd);
+        }
+        EXPECT_FALSE(queued_.empty());
+    }
+    ~NeverAccepting() {
+        close();
+        for (int fd : queued_)
+            ::close(fd);
+        ::unlink(socketPath_.c_str());
+    }
+    // Closing the listener wakes a caller stuck in connect().
+    void close() {
+        if (listener_ >= 0)
+            ::close(listener_);
+        listener_ = -1;
+    }
+
+private:
+    std::string socketPath_;
+    int listener_ = -1;
+    std::vector<int> queued_;
+};
+
+std::list<std::string> listedPaths() {
+    std::list<std::string> paths;
+    CDravikHid_GetHidInfoList(&paths);
+    return paths;
+}
+
+} // namespace
+
+TEST(HostileSimFolder, DescriptorsThatAreNotSmallRegularFilesAreSkippedWithoutBlocking) {
+    ScopedSimDir dir;
+    FakeSimDevice good(dir.path(), "good");
+    ASSERT_TRUE(good.plug());
+    const std::string fifo = dir.path() + "/fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir.path() + "/zero.json").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir.path() + "/folder.json").c_str(), 0700), 0);
+    // A valid descriptor padded far past any real one.
+    writeDescriptor(dir.path(), "huge", descriptorJson(FakeIds{}) + std::string(1 << 20, ' '));
+
+    double seconds = 0;
+    const std::list<std::string> paths = boundedCall(
+        listedPaths, [&] { releaseFifo(fifo); }, seconds);
+    EXPECT_LT(seconds, 2.0) << "enumeration waited on the FIFO";
+    EXPECT_EQ(paths, std::list<std::string>{"sim:good"});
+
+    hidStu hid{};
+    firmwareStu firmware{};
+    for (const char* path : {"sim:fifo", "sim:zero", "sim:folder", "sim:huge"}) {
+        bool described =
+            boundedCall([&] { return CDravikHid_GetHidAndFirmwareInfoStu(path, &hid, &firmware); },
+                        [&] { releaseFifo(fifo); }, seconds);
+        EXPECT_FALSE(described) << path;
+        EXPECT_LT(seconds, 2.0) << path;
+    }
+}
+
+TEST(HostileSimFolder, KeyboardThatNeverAcceptsIsGivenUpQuickly) {
+    ScopedSimDir dir;
+    NeverAccepting stuck(dir.path(), "stuck");
+    writeDescriptor(dir.path(), "stuck", descriptorJson(FakeIds{}));
+    FakeSimDevice good(dir.path(), "good");
+    ASSERT_TRUE(good.plug());
+
+    double seconds = 0;
+    const int handle =
+        boundedCall([] { return CDravikHid_OpenPath("sim:stuck"); }, [&] { stuck.close(); }, seconds);
+    EXPECT_LE(handle, 0);
+    EXPECT_LT(seconds, 2.0) << "opening waited for the keyboard to accept";
+
+    // The next keyboard is served as usual.
+    const int other = CDravikHid_OpenPath("sim:good");
+    ASSERT_GT(other, 0);
+    unsigned char report[64] = {0x05};
+    EXPECT_EQ(CDravikHid_HidWriteBuff(other, report, "sim:good"), 64);
+    unsigned char answer[64] = {};
+    EXPECT_EQ(CDravikHid_HidReadBuff(other, answer), 64);
+    EXPECT_EQ(answer[0], 0x05);
+    CDravikHid_Close(other);
+}
