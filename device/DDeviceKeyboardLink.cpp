@@ -127,6 +127,16 @@ bool DDeviceKeyboardLink::hasProfile(const char* what) const {
     return false;
 }
 
+bool DDeviceKeyboardLink::noteProfileWrite(bool ok) {
+    if (ok) {
+        profileWriteFailureTold = false;
+    } else if (!profileWriteFailureTold) {
+        profileWriteFailureTold = true;
+        emit sigProfileWriteFailed();
+    }
+    return ok;
+}
+
 QByteArray DDeviceKeyboardLink::profileIndexText() const {
     return QByteArray::number(linkProfileIndex);
 }
@@ -148,7 +158,7 @@ void DDeviceKeyboardLink::saveLightInfo(int hidType) {
     if (result == 0)
         result = CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, index.constData(), hidType,
                                                               record.ledType);
-    if (result != 0) {
+    if (!noteProfileWrite(result == 0)) {
         // Announcing an unsaved setting would make the pages show what the profile does not hold.
         // Storing stays switched on all the same: otherwise every later change made on the
         // keyboard would be dropped until the page stores again.
@@ -194,8 +204,9 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int 
             int light = 0, keyboard = 0;
             DDeviceReportParser::parseSleepTimes(report, &light, &keyboard);
             if (hasProfile("sleep times") &&
-                CDravikXML_SetProFileIntoSleepTimeInfo(linkXmlPath, profileIndexText().constData(), light,
-                                                       keyboard / 60) != 0)
+                !noteProfileWrite(CDravikXML_SetProFileIntoSleepTimeInfo(linkXmlPath,
+                                                                         profileIndexText().constData(),
+                                                                         light, keyboard / 60) == 0))
                 qWarning() << "Keyboard link: the keyboard's sleep times could not be stored";
         }
         break;
@@ -231,8 +242,8 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int 
         // The keyboard switched to a custom light: its mode in use becomes Custom. The pages hear
         // of it only when the profile holds it.
         if (hasProfile("custom light in use") &&
-            CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, profileIndexText().constData(), 0,
-                                                         kCustomLightMode) == 0)
+            noteProfileWrite(CDravikXML_ModifyProFileMouseLightUsingIndex(
+                                 linkXmlPath, profileIndexText().constData(), 0, kCustomLightMode) == 0))
             emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kCustomLightMode, byte(2));
         break;
     case 0x0E:

@@ -79,6 +79,9 @@ signals:
     void sigQN9080Recv0x0bCmd(int recvNum);
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    // A setting the keyboard reported could not be stored in its profile (full or read-only disk).
+    // Sent once for a run of failures; a store that succeeds again re-arms it.
+    void sigProfileWriteFailed();
 
 public slots:
     void onHidDataArrived(QByteArray data, int length, int threadIndex);
@@ -89,6 +92,8 @@ public slots:
 private:
     // The profile calls need a file: a link that was never shown has none and writes nothing.
     bool hasProfile(const char* what) const;
+    // Tells the page of the first failure of a run; returns whether the write succeeded.
+    bool noteProfileWrite(bool ok);
     QByteArray profileIndexText() const;
     void handleStatus(const QByteArray& report);
     void handleKeyState(const QByteArray& report);
@@ -113,6 +118,7 @@ private:
     colorInfoData kbLightConfig{};
     colorInfoData sideLightConfig{};
     bool saveLightReplies = false;
+    bool profileWriteFailureTold = false;
     int32_t lastDongleStatus = -1;
     bool dongleStatusEnabled = false;
 };

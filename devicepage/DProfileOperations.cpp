@@ -106,20 +106,23 @@ bool DProfileOperations::prepareLayerFile(const QString& path) {
     if (state == 0)
         return true; // an existing file is the user's: never touched here
     if (state < 0) {
-        // Kept for the user to look at, never silently overwritten.
+        // Kept for the user to look at, never silently overwritten. The notice names the files
+        // from the user folder on: the whole path would not fit on the page.
         const QString aside = path + QStringLiteral(".bad-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        const QDir userFolder(m_userConfigDir);
         if (!QFile::rename(path, aside)) {
             qDebug() << "Damaged layer file could not be moved aside:" << path;
-            notice(pageText(QT_TRANSLATE_NOOP("DDevicePage",
-                                              "The profile file %1 is damaged and could not be replaced"))
-                       .arg(path));
+            tellProfileFailure(
+                pageText(QT_TRANSLATE_NOOP("DDevicePage",
+                                           "The profile file %1 is damaged and could not be replaced"))
+                    .arg(userFolder.relativeFilePath(path)));
             return false;
         }
         notice(
             pageText(QT_TRANSLATE_NOOP("DDevicePage",
                                        "The damaged profile file was kept as %1 and a new one was created"))
-                .arg(aside));
+                .arg(userFolder.relativeFilePath(aside)));
     }
     if (CDravikXML_CreateXMLFile(local.constData()) != 0 ||
         CDravikXML_CreateProFileXmlParentNode(local.constData(), "1", "Profile1", 0) != 0 ||
@@ -129,9 +132,20 @@ bool DProfileOperations::prepareLayerFile(const QString& path) {
     }
     m_profileIndex = 1;
     setProfilePath(local);
-    if (!writeDefaults(1))
+    if (!writeDefaults(1)) {
         qDebug() << "Defaults of profile 1 incomplete in" << path;
+        tellProfileFailure(QString());
+    }
     return true;
+}
+
+void DProfileOperations::tellProfileFailure(const QString& text) {
+    // One notice per showing of a keyboard: later failures of the same showing would only cut the
+    // first one short.
+    if (m_profileFailureTold)
+        return;
+    m_profileFailureTold = true;
+    notice(!text.isEmpty() ? text : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Create profile failed")));
 }
 
 bool DProfileOperations::loadDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber) {
@@ -155,6 +169,7 @@ bool DProfileOperations::prepareDeviceProfiles(const hidStructInfoAll& record, c
     m_currentHidInfo = record;
     m_currentLayer = 0;
     m_keyboardShown = false;
+    m_profileFailureTold = false;
     if (std::strcmp(record.deviceType, "keyboard") != 0)
         return false;
 
@@ -163,14 +178,17 @@ bool DProfileOperations::prepareDeviceProfiles(const hidStructInfoAll& record, c
         serialNumber.isEmpty() ? modelFolder : modelFolder + QLatin1Char('/') + folderNameFor(serialNumber);
     if (!QDir().mkpath(folder)) {
         qDebug() << "Keyboard folder could not be created:" << folder;
+        tellProfileFailure(QString());
         return false;
     }
     m_profileFolder = folder;
 
     bool ok = prepareLayerFile(layerFilePath(0));
     ok = prepareLayerFile(layerFilePath(1)) && ok;
-    if (!ok || !setProfilePath(layerFilePath(0).toLocal8Bit()))
+    if (!ok || !setProfilePath(layerFilePath(0).toLocal8Bit())) {
+        tellProfileFailure(QString());
         return false;
+    }
     m_keyboardShown = true;
     applyCurrentProfile();
     return true;

@@ -103,6 +103,8 @@ private:
     QList<QPair<int, QString>> readNodes(const QByteArray& path) const;
     bool isOwnStoreFile(const QString& path) const;
     void notice(const QString& text);
+    // A failure to read or write the shown keyboard's profile files; empty text for the general one.
+    void tellProfileFailure(const QString& text);
     void noticeAtPageCentre(const QString& text);
     // A dialog runs its own event loop, in which a keyboard can go, another be shown or the profile
     // change; the user's answer is about the profile that was current when asked.
@@ -115,6 +117,7 @@ private:
     QPoint m_pageCentre;
     DProfileDialogs* m_dialogs = nullptr;
     CbNoticeInterface* m_notice = nullptr;
+    bool m_profileFailureTold = false;
     DKeyboardCommands* m_commands = nullptr;
 
     std::array<char, pathBufferSize> m_profilePath{};

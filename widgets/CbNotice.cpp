@@ -9,6 +9,8 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "SeeThroughWindow.h"
 
 CbNotice::CbNotice(QWidget* parent) : QWidget(parent) {
@@ -75,19 +77,53 @@ void CbNotice::showNoticeAt(QString text, QPoint centre) {
 }
 
 void CbNotice::placeAndStart(const QPoint& centre, bool fixSize) {
-    const int width = QFontMetrics(font()).horizontalAdvance(m_text) + 36;
-    if (fixSize) {
-        setFixedSize(width, m_noticeHeight);
-    } else {
-        resize(width, m_noticeHeight);
+    // One line where it fits; a longer text (a file name, a hint what to do) wraps to the width of
+    // the owner, so it never runs past the window's edges.
+    const QFontMetrics metrics(font());
+    const int room = availableWidth();
+    int width = metrics.horizontalAdvance(m_text) + kTextMargin;
+    int height = m_noticeHeight;
+    if (width > room) {
+        width = room;
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - kTextMargin, QWIDGETSIZE_MAX),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, m_text);
+        width = std::min(room, wrapped.width() + kTextMargin);
+        height = std::max(m_noticeHeight, wrapped.height() + m_noticeHeight - metrics.height());
     }
-    move(centre.x() - this->width() / 2, centre.y() - height() / 2);
+    if (fixSize) {
+        setFixedSize(width, height);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(width, height);
+    }
+    QPoint topLeft(centre.x() - this->width() / 2, centre.y() - this->height() / 2);
+    if (QWidget* owner = parentWidget()) {
+        topLeft.setX(std::max(0, std::min(topLeft.x(), owner->width() - this->width())));
+        topLeft.setY(std::max(0, std::min(topLeft.y(), owner->height() - this->height())));
+    }
+    move(topLeft);
     if (isWindow()) {
         QPainterPath outline;
-        outline.addRoundedRect(QRectF(0, 0, this->width(), height()), cornerRadius(), cornerRadius());
+        outline.addRoundedRect(QRectF(0, 0, this->width(), this->height()), cornerRadius(), cornerRadius());
         SeeThroughWindow::fitToShape(this, outline);
     }
     startNoticeAnimation();
+}
+
+int CbNotice::availableWidth() const {
+    int room = 0;
+    if (const QWidget* owner = parentWidget()) {
+        room = owner->width() - 2 * kEdgeGap;
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        room = screen->availableGeometry().width() - 2 * kEdgeGap;
+    }
+    return std::max(room, kTextMargin + metricsFloor());
+}
+
+int CbNotice::metricsFloor() const {
+    // Never narrower than a few characters, however small the owner.
+    return QFontMetrics(font()).averageCharWidth() * 8;
 }
 
 void CbNotice::startNoticeAnimation() {
@@ -119,7 +155,8 @@ void CbNotice::paintEvent(QPaintEvent*) {
     painter.fillPath(path, m_backgroundColor);
     painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(QRect(0, 0, width(), height()), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    painter.drawText(QRect(kTextMargin / 2, 0, width() - kTextMargin, height()),
+                     Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }
 
 void CbNotice::mousePressEvent(QMouseEvent* event) {

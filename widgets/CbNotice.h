@@ -11,6 +11,7 @@ class QPropertyAnimation;
 
 // A toast: a rounded, partly see-through box with one text that stays opaque for 1300 ms, fades
 // out over 1000 ms and hides; a click hides it at once. One per owner, re-used for every message.
+// A text too long for the owner's width wraps onto more lines, inside the owner.
 class CbNotice : public QWidget, public CbNoticeInterface {
     Q_OBJECT
     Q_INTERFACES(CbNoticeInterface)
@@ -42,6 +43,12 @@ protected:
 
 private:
     void placeAndStart(const QPoint& centre, bool fixSize);
+    // The widest the box may grow: the owner's width (or the screen's) less a gap at each edge.
+    int availableWidth() const;
+    int metricsFloor() const;
+
+    static constexpr int kTextMargin = 36;
+    static constexpr int kEdgeGap = 10;
     void startNoticeAnimation();
 
     int m_noticeHeight = 40;

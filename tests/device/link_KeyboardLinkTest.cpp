@@ -3,6 +3,7 @@
 // calls only with a profile file, and the serial-number start of the chain.
 #include "DDeviceKeyboardLink.h"
 #include "FakeHidTransport.h"
+#include "FullDisk.h"
 #include "MainHidInterFace.h"
 #include "ReportBytes.h"
 #include "link_ProfileFile.h"
@@ -228,6 +229,38 @@ TEST_F(LinkTest, AFailedFirstStoreStillLetsLaterSettingsThrough) {
     EXPECT_EQ(stored.brightness, 3);
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(announced.at(0), (QList<QVariant>{0, 4}));
+}
+
+TEST_F(LinkTest, SettingsThatCannotBeStoredAreToldOncePerRunOfFailures) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    QSignalSpy failed(link.get(), &DDeviceKeyboardLink::sigProfileWriteFailed);
+    open();
+    link->setXmlPath(profile.path());
+    feed(deviceReport(0x07, {{6, 2}, {7, 3}}));
+    const QByteArray before = profile.bytes();
+
+    // A full disk at start-up: the page stores the reported light setting, then the keyboard sends
+    // its sleep times, a custom light and a changed setting. One notice for all of them.
+    {
+        FullDisk full;
+        link->saveLightInfo(0);
+        feed(deviceReport(0x14, {{2, 2}, {10, 30}, {12, 120}}));
+        feed(deviceReport(0x09, {{2, 1}}));
+        feed(deviceReport(0x07, {{6, 4}, {7, 2}}));
+    }
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(profile.bytes(), before);
+
+    // Once a store succeeds, the next failure is news again.
+    feed(deviceReport(0x07, {{6, 5}, {7, 2}}));
+    EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), "1", 0), 5);
+    {
+        FullDisk full;
+        feed(deviceReport(0x14, {{2, 2}, {10, 30}, {12, 120}}));
+        feed(deviceReport(0x14, {{2, 2}, {10, 30}, {12, 120}}));
+    }
+    EXPECT_EQ(failed.count(), 2);
 }
 
 TEST_F(LinkTest, ALinkNeverShownWritesNoProfile) {

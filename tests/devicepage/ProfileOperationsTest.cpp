@@ -4,6 +4,7 @@
 #include "DPerformancePage.h"
 #include "DProfileOperations.h"
 #include "DevicePageDoubles.h"
+#include "FullDisk.h"
 #include "dravik_sdk.h"
 #include "keyboardButCustom.h"
 
@@ -182,22 +183,64 @@ TEST_F(Profiles, AKeyboardWhoseFilesCannotBePreparedLeavesNoFileOfThePreviousOne
     EXPECT_STREQ(held, "");
 }
 
-TEST_F(Profiles, ADamagedLayerFileIsKeptAsideAndReplaced) {
-    const QString folder = userDir.path() + "/T584BRGB/SN01";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile bad(folder + "/appProfile_FN.xml");
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("<dravikStore><profile index=");
-    bad.close();
+// A layer file whose key item holds elements nested depth levels deep: it parses, but writing it
+// back would take memory that grows with the square of the depth.
+QByteArray nestedLayerFile(int depth) {
+    return "<dravikStore version=\"1\" currentProfile=\"1\"><profile index=\"1\" name=\"P\" flag=\"0\">"
+           "<key keyCode=\"4\" keyName=\"A\" type=\"2\" p1=\"1\" p2=\"1\">" +
+           QByteArray("<n>").repeated(depth) + QByteArray("</n>").repeated(depth) +
+           "</key></profile></dravikStore>";
+}
 
-    show();
-    const QStringList aside = QDir(folder).entryList({"appProfile_FN.xml.bad-*"});
-    ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(fileBytes(folder + "/" + aside.first()), QByteArray("<dravikStore><profile index="));
-    EXPECT_EQ(nodesOf((folder + "/appProfile_FN.xml").toLocal8Bit()),
-              (QList<QPair<int, QString>>{{1, "Profile1"}}));
-    ASSERT_EQ(notice.texts.size(), 1);
-    EXPECT_TRUE(notice.last().contains(aside.first())) << notice.last().toStdString();
+TEST_F(Profiles, ADamagedLayerFileIsKeptAsideAndReplaced) {
+    const std::pair<const char*, QByteArray> files[] = {
+        {"cut short", "<dravikStore><profile index="},
+        {"elements nested 100000 deep", nestedLayerFile(100000)},
+    };
+    int serial = 0;
+    for (const auto& [what, bytes] : files) {
+        const QString folderName = QStringLiteral("T584BRGB/SN%1").arg(++serial);
+        const QString folder = userDir.path() + "/" + folderName;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile bad(folder + "/appProfile_FN.xml");
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(bytes);
+        bad.close();
+        const int noticesBefore = notice.texts.size();
+
+        show(QStringLiteral("SN%1").arg(serial));
+        const QStringList aside = QDir(folder).entryList({"appProfile_FN.xml.bad-*"});
+        ASSERT_EQ(aside.size(), 1) << what;
+        EXPECT_EQ(fileBytes(folder + "/" + aside.first()), bytes) << what;
+        EXPECT_EQ(nodesOf((folder + "/appProfile_FN.xml").toLocal8Bit()),
+                  (QList<QPair<int, QString>>{{1, "Profile1"}}))
+            << what;
+        ASSERT_EQ(notice.texts.size(), noticesBefore + 1) << what;
+        // Where the file went, from the user folder on; never the whole path, which would run
+        // past the page's edges.
+        const QString text = notice.last();
+        EXPECT_TRUE(text.contains(" " + folderName + "/" + aside.first() + " ")) << text.toStdString();
+        EXPECT_FALSE(text.contains(userDir.path())) << text.toStdString();
+    }
+}
+
+TEST_F(Profiles, AFullDiskWhenAKeyboardIsShownIsToldOnce) {
+    const QString expected = "Create profile failed";
+    {
+        FullDisk full;
+        EXPECT_FALSE(ops->loadDeviceProfiles(keyboardRecord(), "SN01"));
+        EXPECT_EQ(notice.texts, QStringList{expected}) << "both layer files failed: one notice";
+        EXPECT_TRUE(path().isEmpty());
+
+        // Shown again while the disk is still full: told again, once.
+        EXPECT_FALSE(ops->loadDeviceProfiles(keyboardRecord(), "SN01"));
+        EXPECT_EQ(notice.texts, (QStringList{expected, expected}));
+    }
+
+    // With room again, the keyboard gets its files and no notice.
+    EXPECT_TRUE(ops->loadDeviceProfiles(keyboardRecord(), "SN01"));
+    EXPECT_EQ(notice.texts.size(), 2);
+    EXPECT_EQ(indicesOf(path()), QList<int>{1});
 }
 
 TEST_F(Profiles, CreateTakesTheIndexAfterTheLastAndKeepsTheCurrentProfile) {
