@@ -14,16 +14,24 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kStartTimeoutMs = 60000;
+// What a stuck GUI thread would exceed; a working one answers in well under a second.
+constexpr int kHostileWaitMs = 15000;
 
 // One user session: home, XDG folders, runtime folder (0700) and temporary folder.
 class Session {
@@ -356,6 +364,67 @@ TEST(ProgramRun, TheShownWindowLoadsNoOpenGlDriverUnlessTheUserAskedForOne) {
         }
         stopCleanly(session, *child);
     }
+}
+
+// A later start is answered by the first copy's GUI thread: proof that it is not stuck.
+void expectAnswering(Session& session, ChildProcess& first, int raisesBefore) {
+    auto later = session.start();
+    const std::optional<int> status = later->waitForExit(kHostileWaitMs);
+    ASSERT_TRUE(status.has_value()) << "the later start was not answered";
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    EXPECT_TRUE(waitUntil([&] { return countOf(session.log(&first), "[Another start]") > raisesBefore; },
+                          kHostileWaitMs))
+        << session.log(&first);
+}
+
+int listenWithoutAccepting(const std::string& socketPath) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    EXPECT_EQ(::listen(fd, 0), 0);
+    // Fill the queue of pending connections: the next connect would wait for an accept.
+    for (int i = 0; i < 8; ++i) {
+        const int c = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK, 0);
+        if (::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            ::close(c);
+            break;
+        }
+    }
+    return fd;
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path + ".tmp") << text;
+    ::rename((path + ".tmp").c_str(), path.c_str());
+}
+
+TEST(ProgramRun, HostileSoftwareKeyboardFolderDoesNotHoldTheWindow) {
+    Session session;
+    const std::string simDir = session.path("runtime") + "/corvyn-sim";
+    QDir().mkpath(QString::fromStdString(simDir));
+    ASSERT_EQ(::mkfifo((simDir + "/early.json").c_str(), 0600), 0);
+
+    auto first = session.start();
+    ASSERT_TRUE(session.waitServing(first.get())) << session.log(first.get());
+    expectAnswering(session, *first, 0);
+
+    // Plugged while the program runs: a FIFO published as a descriptor, and a keyboard of a
+    // supported model whose socket never accepts the connection.
+    ASSERT_EQ(::mkfifo((simDir + "/late.json").c_str(), 0600), 0);
+    const int stuck = listenWithoutAccepting(simDir + "/stuck.sock");
+    writeText(simDir + "/stuck.json",
+              "{\"vendor_id\": 14940, \"product_id\": 260, \"interface_number\": 1, \"usage_page\": 65280, "
+              "\"usage\": 1, \"release_number\": 258, \"serial_number\": \"SN1\", \"manufacturer\": "
+              "\"Corvyn\", \"product\": \"Corvyn T41\", \"identity\": \"CHIPX,N01,KB,C7,T41RGB,V1.02\"}");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the device-change pause
+    expectAnswering(session, *first, 1);
+    stopCleanly(session, *first);
+    ::close(stuck);
+    EXPECT_NE(session.log(first.get()).find("skipped"), std::string::npos)
+        << "the hostile entries are logged";
 }
 
 } // namespace
