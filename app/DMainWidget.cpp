@@ -3,16 +3,16 @@
 #include "CbNotice.h"
 #include "DAppDataResources.h"
 #include "DDataManager.h"
-#include "DDevicePage.h"
 #include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
 #include "DFirstRunSettings.h"
 #include "DMacroFileCheck.h"
 #include "DMacroPage.h"
 #include "DMainWidgetForm.h"
 #include "DSettingsDia.h"
+#include "DUpdateFirmwareDia.h"
 #include "DeviceChangeClassifier.h"
 #include "DeviceChangeNotifier.h"
-#include "DUpdateFirmwareDia.h"
 #include "FirmwareImageCheck.h"
 #include "FirmwareUpgradeRun.h"
 
@@ -22,7 +22,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopWidget>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -285,12 +287,16 @@ void DMainWidget::initSdk() {
         std::memcpy(m_macroFilePath.data(), local.constData(), std::size_t(local.size()));
         const DMacroFileCheck::Result check = DMacroFileCheck::ensure(path);
         if (check.outcome == DMacroFileCheck::Outcome::ReplacedUnparsable) {
+            const QFileInfo kept(check.movedTo);
             const QString text =
-                tr("The macro file could not be read. It was kept as %1 and a new one was created.")
-                    .arg(check.movedTo.section(QLatin1Char('/'), -1));
+                tr("The macro file could not be read. It was kept as %1 in the folder %2, and a new one was "
+                   "created.")
+                    .arg(kept.fileName(), QDir::toNativeSeparators(kept.absolutePath()));
             QTimer::singleShot(500, m_notice, [notice = m_notice, text] { notice->showNotice(text); });
         } else if (check.outcome == DMacroFileCheck::Outcome::Failed) {
-            const QString text = tr("The macro file could not be prepared. Macros are unavailable.");
+            const QString text =
+                tr("The macro file could not be prepared, so macros are unavailable. Free some "
+                   "disk space or make the data folder writable, then start the program again.");
             QTimer::singleShot(500, m_notice, [notice = m_notice, text] { notice->showNotice(text); });
         }
     }
@@ -375,7 +381,8 @@ bool DMainWidget::firmwareUpgradeCheck(bool openNow) {
         hidStructInfoAll record = it.value();
         // Only a keyboard with a link can be sent into its update mode; an offline model's entry
         // would give a row whose Update can do nothing.
-        const QString path = QString::fromUtf8(record.hidPath, int(qstrnlen(record.hidPath, sizeof record.hidPath)));
+        const QString path =
+            QString::fromUtf8(record.hidPath, int(qstrnlen(record.hidPath, sizeof record.hidPath)));
         if (!links.contains(path))
             continue;
         if (!check.isFirmwareUpgradeable(record, &m_newFirmwareVersion))
@@ -408,7 +415,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen() {
                                                                  : QMap<QString, DDeviceKeyboardLink*>());
     connect(m_updateFirmwareDia, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DMainWidget::onUpdateFirmwareWindowClose);
-    connect(m_updateFirmwareDia, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    connect(m_updateFirmwareDia, &DUpdateFirmwareDia::sigStartHidUpgrade, this,
+            &DMainWidget::onStartHidUpgrade);
     m_upgradeRun->setDialog(m_updateFirmwareDia);
     m_updateFirmwareDia->move(pos().x() + (width() - m_updateFirmwareDia->width()) / 2,
                               pos().y() + (height() - m_updateFirmwareDia->height()) / 2);
@@ -430,7 +438,8 @@ void DMainWidget::onUpdateFirmwareWindowClose() {
     }
 }
 
-void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle) {
+void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName,
+                                    int hidUsbOrDongle) {
     m_hidUsbOrDongle = hidUsbOrDongle;
     m_modelCode = strHidName;
     m_upgradeRun->start(strHidPath, strSN, strHidName, hidUsbOrDongle);

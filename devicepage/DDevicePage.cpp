@@ -273,8 +273,10 @@ void DDevicePage::createLink(const hidStructInfoAll& record) {
             &DDevicePage::onLightConfigHaveChanged_HidSend);
     connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
             &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
-    connect(link, &DDeviceKeyboardLink::sigProfileWriteFailed, this,
-            [this] { showNotice(tr("Modify profile info failed")); });
+    connect(link, &DDeviceKeyboardLink::sigProfileWriteFailed, this, [this] {
+        showNotice(tr("The keyboard's settings could not be saved in its profile. Free some disk space or "
+                      "make the data folder writable."));
+    });
     // The keyboard going away meanwhile retires its link (closeLink): the wait ends there.
     const QString path = recordKey(record);
     link->initHid(record);

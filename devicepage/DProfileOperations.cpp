@@ -106,23 +106,25 @@ bool DProfileOperations::prepareLayerFile(const QString& path) {
     if (state == 0)
         return true; // an existing file is the user's: never touched here
     if (state < 0) {
-        // Kept for the user to look at, never silently overwritten. The notice names the files
-        // from the user folder on: the whole path would not fit on the page.
+        // Kept for the user to look at, never silently overwritten. The notice names the file, the
+        // name it was kept under and the folder, so the user can find it however narrow the page.
         const QString aside = path + QStringLiteral(".bad-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        const QDir userFolder(m_userConfigDir);
+        const QFileInfo file(path);
+        const QString folder = QDir::toNativeSeparators(file.absolutePath());
         if (!QFile::rename(path, aside)) {
             qDebug() << "Damaged layer file could not be moved aside:" << path;
             tellProfileFailure(
-                pageText(QT_TRANSLATE_NOOP("DDevicePage",
-                                           "The profile file %1 is damaged and could not be replaced"))
-                    .arg(userFolder.relativeFilePath(path)));
+                pageText(QT_TRANSLATE_NOOP("DDevicePage", "The profile file %1 in the folder %2 could not be "
+                                                          "read, nor moved aside. Make the folder writable, "
+                                                          "then plug the keyboard in again."))
+                    .arg(file.fileName(), folder));
             return false;
         }
         notice(
-            pageText(QT_TRANSLATE_NOOP("DDevicePage",
-                                       "The damaged profile file was kept as %1 and a new one was created"))
-                .arg(userFolder.relativeFilePath(aside)));
+            pageText(QT_TRANSLATE_NOOP("DDevicePage", "The profile file %1 could not be read. It was kept as "
+                                                      "%2 in the folder %3, and a new one was created."))
+                .arg(file.fileName(), QFileInfo(aside).fileName(), folder));
     }
     if (CDravikXML_CreateXMLFile(local.constData()) != 0 ||
         CDravikXML_CreateProFileXmlParentNode(local.constData(), "1", "Profile1", 0) != 0 ||
@@ -145,7 +147,11 @@ void DProfileOperations::tellProfileFailure(const QString& text) {
     if (m_profileFailureTold)
         return;
     m_profileFailureTold = true;
-    notice(!text.isEmpty() ? text : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Create profile failed")));
+    notice(!text.isEmpty() ? text
+                           : pageText(QT_TRANSLATE_NOOP(
+                                 "DDevicePage", "The profiles of this keyboard could not be saved. Free "
+                                                "some disk space or make the data folder writable, then "
+                                                "plug the keyboard in again.")));
 }
 
 bool DProfileOperations::loadDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber) {

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -84,9 +86,7 @@ void CbNotice::placeAndStart(const QPoint& centre, bool fixSize) {
     int width = metrics.horizontalAdvance(m_text) + kTextMargin;
     int height = m_noticeHeight;
     if (width > room) {
-        width = room;
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - kTextMargin, QWIDGETSIZE_MAX),
-                                                   Qt::AlignCenter | Qt::TextWordWrap, m_text);
+        const QSize wrapped = wrappedTextSize(room - kTextMargin);
         width = std::min(room, wrapped.width() + kTextMargin);
         height = std::max(m_noticeHeight, wrapped.height() + m_noticeHeight - metrics.height());
     }
@@ -119,6 +119,30 @@ int CbNotice::availableWidth() const {
         room = screen->availableGeometry().width() - 2 * kEdgeGap;
     }
     return std::max(room, kTextMargin + metricsFloor());
+}
+
+QTextOption CbNotice::textOption() {
+    // Between words where it can, anywhere inside a word longer than a line: a folder path has no
+    // blanks and would otherwise run past the box.
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+QSize CbNotice::wrappedTextSize(int lineWidth) const {
+    QTextLayout layout(m_text, font());
+    layout.setTextOption(textOption());
+    qreal height = 0;
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return QSize(qCeil(widest), qCeil(height));
 }
 
 int CbNotice::metricsFloor() const {
@@ -155,8 +179,7 @@ void CbNotice::paintEvent(QPaintEvent*) {
     painter.fillPath(path, m_backgroundColor);
     painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(QRect(kTextMargin / 2, 0, width() - kTextMargin, height()),
-                     Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    painter.drawText(QRectF(kTextMargin / 2, 0, width() - kTextMargin, height()), m_text, textOption());
 }
 
 void CbNotice::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QString>
+#include <QTextOption>
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
@@ -46,6 +47,9 @@ private:
     // The widest the box may grow: the owner's width (or the screen's) less a gap at each edge.
     int availableWidth() const;
     int metricsFloor() const;
+    // How the text wraps: measured and painted alike.
+    static QTextOption textOption();
+    QSize wrappedTextSize(int lineWidth) const;
 
     static constexpr int kTextMargin = 36;
     static constexpr int kEdgeGap = 10;

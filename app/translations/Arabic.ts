@@ -243,10 +243,6 @@
         <translation>تم ضبط مدة السكون على لوحة المفاتيح لكن تعذر حفظها في ملف التعريف</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>احتُفظ بملف التعريف التالف باسم %1 وأُنشئ ملف جديد</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>الملف %1 موجود بالفعل. هل تريد استبداله؟</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>بلغ عدد ملفات التعريف الحد الأقصى</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>ملف التعريف %1 تالف وتعذر استبداله</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>لا يمكن أن تتأخر الإضاءة في السكون عن لوحة المفاتيح</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>هل تريد إعادة ضبط ملف التعريف الحالي؟</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>تعذّر حفظ إعدادات لوحة المفاتيح في ملف تعريفها. حرّر بعض المساحة على القرص أو اجعل مجلد البيانات قابلًا للكتابة.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>تعذّرت قراءة ملف التعريف %1 في المجلد %2 كما تعذّر نقله جانبًا. اجعل المجلد قابلًا للكتابة، ثم أعد توصيل لوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>تعذّرت قراءة ملف التعريف %1. تم الاحتفاظ به باسم %2 في المجلد %3، وأُنشئ ملف جديد.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>تعذّر حفظ ملفات تعريف لوحة المفاتيح هذه. حرّر بعض المساحة على القرص أو اجعل مجلد البيانات قابلًا للكتابة، ثم أعد توصيل لوحة المفاتيح.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>إنهاء(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>تعذرت قراءة ملف الماكرو. احتُفظ به باسم %1 وأُنشئ ملف جديد.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>تعذر تجهيز ملف الماكرو. الماكرو غير متاح.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>تعذّرت قراءة ملف الماكرو. تم الاحتفاظ به باسم %1 في المجلد %2، وأُنشئ ملف جديد.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>تعذّر تجهيز ملف الماكرو، لذا فإن وحدات الماكرو غير متاحة. حرّر بعض المساحة على القرص أو اجعل مجلد البيانات قابلًا للكتابة، ثم أعد تشغيل البرنامج.</translation>
     </message>
 </context>
 <context>

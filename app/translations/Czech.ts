@@ -243,10 +243,6 @@
         <translation>Doba do uspání byla nastavena v klávesnici, ale nepodařilo se ji uložit do profilu</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>Poškozený soubor profilu byl ponechán jako %1 a byl vytvořen nový</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>Soubor %1 již existuje. Nahradit?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>Bylo dosaženo maximálního počtu profilů</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>Soubor profilu %1 je poškozen a nelze jej nahradit</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>Podsvícení nemůže usnout později než klávesnice</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Obnovit aktuální profil?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>Nastavení klávesnice se nepodařilo uložit do jejího profilu. Uvolněte místo na disku nebo povolte zápis do složky s daty.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>Soubor profilu %1 ve složce %2 se nepodařilo přečíst ani odložit stranou. Povolte zápis do složky a poté klávesnici znovu připojte.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>Soubor profilu %1 se nepodařilo přečíst. Byl uchován jako %2 ve složce %3 a byl vytvořen nový.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>Profily této klávesnice se nepodařilo uložit. Uvolněte místo na disku nebo povolte zápis do složky s daty a poté klávesnici znovu připojte.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Ukončit(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>Soubor maker nelze přečíst. Byl ponechán jako %1 a byl vytvořen nový.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>Soubor maker nelze připravit. Makra nejsou k dispozici.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>Soubor maker se nepodařilo přečíst. Byl uchován jako %1 ve složce %2 a byl vytvořen nový.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>Soubor maker se nepodařilo připravit, makra proto nejsou k dispozici. Uvolněte místo na disku nebo povolte zápis do složky s daty a poté program znovu spusťte.</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>Sleep time was set on the keyboard but could not be saved in the profile</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>The damaged profile file was kept as %1 and a new one was created</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>The file %1 already exists. Replace it?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>The number of profile has reached the maximum</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>The profile file %1 is damaged and could not be replaced</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>The time when the light enters sleep cannot be longer than the keyboard enters sleep</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Whether to reset the current profile?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Quit(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>The macro file could not be read. It was kept as %1 and a new one was created.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>The macro file could not be prepared. Macros are unavailable.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>Le délai de veille a été réglé sur le clavier mais n’a pas pu être enregistré dans le profil</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>Le fichier de profil endommagé a été conservé sous %1 et un nouveau a été créé</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>Le nombre maximal de profils est atteint</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>Le fichier de profil %1 est endommagé et n’a pas pu être remplacé</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>L’éclairage ne peut pas se mettre en veille après le clavier</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Réinitialiser le profil actuel ?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>Les réglages du clavier n&apos;ont pas pu être enregistrés dans son profil. Libérez de l&apos;espace disque ou rendez le dossier de données accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>Le fichier de profil %1 du dossier %2 n&apos;a pu être ni lu ni mis de côté. Rendez le dossier accessible en écriture, puis rebranchez le clavier.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>Le fichier de profil %1 n&apos;a pas pu être lu. Il a été conservé sous le nom %2 dans le dossier %3, et un nouveau fichier a été créé.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>Les profils de ce clavier n&apos;ont pas pu être enregistrés. Libérez de l&apos;espace disque ou rendez le dossier de données accessible en écriture, puis rebranchez le clavier.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Quitter(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>Le fichier de macros était illisible. Il a été conservé sous %1 et un nouveau a été créé.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>Le fichier de macros n’a pas pu être préparé. Les macros sont indisponibles.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>Le fichier de macros n&apos;a pas pu être lu. Il a été conservé sous le nom %1 dans le dossier %2, et un nouveau fichier a été créé.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>Le fichier de macros n&apos;a pas pu être préparé, les macros sont donc indisponibles. Libérez de l&apos;espace disque ou rendez le dossier de données accessible en écriture, puis redémarrez le programme.</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>Die Ruhezeit wurde an der Tastatur eingestellt, konnte aber nicht im Profil gespeichert werden</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>Die beschädigte Profildatei wurde als %1 aufbewahrt und eine neue angelegt</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>Die Datei %1 existiert bereits. Ersetzen?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>Die maximale Anzahl an Profilen ist erreicht</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>Die Profildatei %1 ist beschädigt und konnte nicht ersetzt werden</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>Die Beleuchtung darf nicht später in den Ruhezustand gehen als die Tastatur</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Das aktuelle Profil zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>Die Einstellungen der Tastatur konnten nicht in ihrem Profil gespeichert werden. Geben Sie Speicherplatz frei oder machen Sie den Datenordner beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>Die Profildatei %1 im Ordner %2 konnte weder gelesen noch beiseitegelegt werden. Machen Sie den Ordner beschreibbar und schließen Sie die Tastatur dann erneut an.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>Die Profildatei %1 konnte nicht gelesen werden. Sie wurde als %2 im Ordner %3 aufbewahrt, und eine neue wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>Die Profile dieser Tastatur konnten nicht gespeichert werden. Geben Sie Speicherplatz frei oder machen Sie den Datenordner beschreibbar und schließen Sie die Tastatur dann erneut an.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Beenden(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>Die Makrodatei war nicht lesbar. Sie wurde als %1 aufbewahrt und eine neue angelegt.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>Die Makrodatei konnte nicht angelegt werden. Makros sind nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>Die Makrodatei konnte nicht gelesen werden. Sie wurde als %1 im Ordner %2 aufbewahrt, und eine neue wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>Die Makrodatei konnte nicht vorbereitet werden, daher sind Makros nicht verfügbar. Geben Sie Speicherplatz frei oder machen Sie den Datenordner beschreibbar und starten Sie das Programm dann neu.</translation>
     </message>
 </context>
 <context>

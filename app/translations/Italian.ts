@@ -243,10 +243,6 @@
         <translation>Il tempo di sospensione è stato impostato sulla tastiera ma non è stato salvato nel profilo</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>Il file di profilo danneggiato è stato conservato come %1 e ne è stato creato uno nuovo</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>Il file %1 esiste già. Sostituirlo?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>È stato raggiunto il numero massimo di profili</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>Il file di profilo %1 è danneggiato e non è stato possibile sostituirlo</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>La luce non può andare in sospensione dopo la tastiera</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Ripristinare il profilo attuale?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>Non è stato possibile salvare le impostazioni della tastiera nel suo profilo. Liberare spazio su disco o rendere scrivibile la cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>Il file del profilo %1 nella cartella %2 non può essere letto né spostato da parte. Rendere scrivibile la cartella, quindi ricollegare la tastiera.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>Non è stato possibile leggere il file del profilo %1. È stato conservato come %2 nella cartella %3 ed è stato creato un nuovo file.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>Non è stato possibile salvare i profili di questa tastiera. Liberare spazio su disco o rendere scrivibile la cartella dei dati, quindi ricollegare la tastiera.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Esci(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>Il file delle macro non era leggibile. È stato conservato come %1 e ne è stato creato uno nuovo.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>Impossibile preparare il file delle macro. Le macro non sono disponibili.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>Non è stato possibile leggere il file delle macro. È stato conservato come %1 nella cartella %2 ed è stato creato un nuovo file.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>Non è stato possibile preparare il file delle macro, quindi le macro non sono disponibili. Liberare spazio su disco o rendere scrivibile la cartella dei dati, quindi riavviare il programma.</translation>
     </message>
 </context>
 <context>

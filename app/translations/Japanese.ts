@@ -243,10 +243,6 @@
         <translation>スリープ時間はキーボードに設定されましたが、プロファイルに保存できませんでした</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>破損したプロファイルを %1 として残し、新しく作成しました</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>ファイル %1 は既に存在します。置き換えますか？</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>プロファイル数が上限に達しました</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>プロファイル %1 は破損しており、置き換えられませんでした</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>ライトのスリープ時間はキーボードのスリープ時間より長くできません</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>現在のプロファイルをリセットしますか？</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>キーボードの設定をプロファイルに保存できませんでした。ディスクの空き容量を確保するか、データフォルダーを書き込み可能にしてください。</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>フォルダー %2 のプロファイルファイル %1 を読み込めず、退避もできませんでした。フォルダーを書き込み可能にしてから、キーボードを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>プロファイルファイル %1 を読み込めませんでした。フォルダー %3 に %2 として保管し、新しいファイルを作成しました。</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>このキーボードのプロファイルを保存できませんでした。ディスクの空き容量を確保するか、データフォルダーを書き込み可能にしてから、キーボードを接続し直してください。</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>終了(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>マクロファイルを読み込めませんでした。%1 として残し、新しく作成しました。</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>マクロファイルを準備できませんでした。マクロは使用できません。</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>マクロファイルを読み込めませんでした。フォルダー %2 に %1 として保管し、新しいファイルを作成しました。</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>マクロファイルを準備できなかったため、マクロは使用できません。ディスクの空き容量を確保するか、データフォルダーを書き込み可能にしてから、プログラムを起動し直してください。</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>절전 시간이 키보드에 설정되었지만 프로필에 저장하지 못했습니다</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>손상된 프로필 파일을 %1(으)로 보관하고 새 파일을 만들었습니다</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>%1 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>프로필 수가 최대에 도달했습니다</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>프로필 파일 %1이(가) 손상되어 바꿀 수 없습니다</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>조명 절전 시간은 키보드 절전 시간보다 길 수 없습니다</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>현재 프로필을 초기화하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>키보드 설정을 프로필에 저장하지 못했습니다. 디스크 공간을 확보하거나 데이터 폴더에 쓰기 권한을 주십시오.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>%2 폴더의 프로필 파일 %1을(를) 읽지도, 옮겨 두지도 못했습니다. 폴더에 쓰기 권한을 준 다음 키보드를 다시 연결하십시오.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>프로필 파일 %1을(를) 읽지 못했습니다. %3 폴더에 %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>이 키보드의 프로필을 저장하지 못했습니다. 디스크 공간을 확보하거나 데이터 폴더에 쓰기 권한을 준 다음 키보드를 다시 연결하십시오.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>종료(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>매크로 파일을 읽을 수 없습니다. %1(으)로 보관하고 새 파일을 만들었습니다.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>매크로 파일을 준비할 수 없습니다. 매크로를 사용할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>매크로 파일을 읽지 못했습니다. %2 폴더에 %1(으)로 보관하고 새 파일을 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>매크로 파일을 준비하지 못해 매크로를 사용할 수 없습니다. 디스크 공간을 확보하거나 데이터 폴더에 쓰기 권한을 준 다음 프로그램을 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>Czas uśpienia ustawiono w klawiaturze, ale nie zapisano go w profilu</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>Uszkodzony plik profilu zachowano jako %1 i utworzono nowy</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>Plik %1 już istnieje. Zastąpić go?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>Osiągnięto maksymalną liczbę profili</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>Plik profilu %1 jest uszkodzony i nie udało się go zastąpić</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>Podświetlenie nie może usypiać później niż klawiatura</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Zresetować bieżący profil?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>Nie udało się zapisać ustawień klawiatury w jej profilu. Zwolnij miejsce na dysku lub zezwól na zapis w folderze danych.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>Pliku profilu %1 w folderze %2 nie udało się ani odczytać, ani odłożyć na bok. Zezwól na zapis w folderze, a następnie podłącz klawiaturę ponownie.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>Nie udało się odczytać pliku profilu %1. Zachowano go jako %2 w folderze %3 i utworzono nowy.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>Nie udało się zapisać profili tej klawiatury. Zwolnij miejsce na dysku lub zezwól na zapis w folderze danych, a następnie podłącz klawiaturę ponownie.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Zakończ(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>Nie udało się odczytać pliku makr. Zachowano go jako %1 i utworzono nowy.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>Nie udało się przygotować pliku makr. Makra są niedostępne.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>Nie udało się odczytać pliku makr. Zachowano go jako %1 w folderze %2 i utworzono nowy.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>Nie udało się przygotować pliku makr, więc makra są niedostępne. Zwolnij miejsce na dysku lub zezwól na zapis w folderze danych, a następnie uruchom program ponownie.</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>O tempo de suspensão foi definido no teclado, mas não foi guardado no perfil</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>O ficheiro de perfil danificado foi guardado como %1 e foi criado um novo</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>O ficheiro %1 já existe. Substituir?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>Foi atingido o número máximo de perfis</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>O ficheiro de perfil %1 está danificado e não foi possível substituí-lo</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>A luz não pode entrar em suspensão depois do teclado</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Repor o perfil atual?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>Não foi possível guardar as definições do teclado no respetivo perfil. Liberte espaço em disco ou torne a pasta de dados gravável.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>O ficheiro de perfil %1 na pasta %2 não pôde ser lido nem posto de parte. Torne a pasta gravável e, depois, volte a ligar o teclado.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>Não foi possível ler o ficheiro de perfil %1. Foi guardado como %2 na pasta %3 e foi criado um novo.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>Não foi possível guardar os perfis deste teclado. Liberte espaço em disco ou torne a pasta de dados gravável e, depois, volte a ligar o teclado.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Sair(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>Não foi possível ler o ficheiro de macros. Foi guardado como %1 e foi criado um novo.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>Não foi possível preparar o ficheiro de macros. As macros não estão disponíveis.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>Não foi possível ler o ficheiro de macros. Foi guardado como %1 na pasta %2 e foi criado um novo.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>Não foi possível preparar o ficheiro de macros, pelo que as macros não estão disponíveis. Liberte espaço em disco ou torne a pasta de dados gravável e, depois, volte a iniciar o programa.</translation>
     </message>
 </context>
 <context>

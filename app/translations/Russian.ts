@@ -243,10 +243,6 @@
         <translation>Время до сна задано на клавиатуре, но не сохранено в профиле</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>Повреждённый файл профиля сохранён как %1, создан новый</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>Файл %1 уже существует. Заменить?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>Достигнуто максимальное число профилей</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>Файл профиля %1 повреждён, заменить его не удалось</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>Подсветка не может засыпать позже клавиатуры</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Сбросить текущий профиль?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>Не удалось сохранить настройки клавиатуры в её профиле. Освободите место на диске или разрешите запись в папку данных.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>Файл профиля %1 в папке %2 не удалось ни прочитать, ни отложить. Разрешите запись в папку, затем снова подключите клавиатуру.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>Не удалось прочитать файл профиля %1. Он сохранён как %2 в папке %3, создан новый файл.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>Не удалось сохранить профили этой клавиатуры. Освободите место на диске или разрешите запись в папку данных, затем снова подключите клавиатуру.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Выход(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>Не удалось прочитать файл макросов. Он сохранён как %1, создан новый.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>Не удалось подготовить файл макросов. Макросы недоступны.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>Не удалось прочитать файл макросов. Он сохранён как %1 в папке %2, создан новый файл.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>Не удалось подготовить файл макросов, поэтому макросы недоступны. Освободите место на диске или разрешите запись в папку данных, затем снова запустите программу.</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>El tiempo de reposo se ajustó en el teclado, pero no se pudo guardar en el perfil</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>El archivo de perfil dañado se guardó como %1 y se creó uno nuevo</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>El archivo %1 ya existe. ¿Reemplazarlo?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>Se ha alcanzado el número máximo de perfiles</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>El archivo de perfil %1 está dañado y no se pudo reemplazar</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>La luz no puede entrar en reposo después que el teclado</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>¿Restablecer el perfil actual?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>No se pudieron guardar los ajustes del teclado en su perfil. Libere espacio en el disco o permita escribir en la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>El archivo de perfil %1 de la carpeta %2 no se pudo leer ni apartar. Permita escribir en la carpeta y, después, vuelva a conectar el teclado.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>No se pudo leer el archivo de perfil %1. Se ha guardado como %2 en la carpeta %3 y se ha creado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>No se pudieron guardar los perfiles de este teclado. Libere espacio en el disco o permita escribir en la carpeta de datos y, después, vuelva a conectar el teclado.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Salir(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>No se pudo leer el archivo de macros. Se guardó como %1 y se creó uno nuevo.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>No se pudo preparar el archivo de macros. Las macros no están disponibles.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>No se pudo leer el archivo de macros. Se ha guardado como %1 en la carpeta %2 y se ha creado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>No se pudo preparar el archivo de macros, por lo que las macros no están disponibles. Libere espacio en el disco o permita escribir en la carpeta de datos y, después, vuelva a iniciar el programa.</translation>
     </message>
 </context>
 <context>

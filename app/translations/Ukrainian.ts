@@ -243,10 +243,6 @@
         <translation>Час до сну встановлено на клавіатурі, але не збережено в профілі</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>Пошкоджений файл профілю збережено як %1, створено новий</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>Файл %1 вже існує. Замінити?</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>Досягнуто найбільшої кількості профілів</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>Файл профілю %1 пошкоджено, замінити його не вдалося</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>Підсвічування не може засинати пізніше за клавіатуру</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>Скинути поточний профіль?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>Не вдалося зберегти налаштування клавіатури в її профілі. Звільніть місце на диску або дозвольте запис до теки даних.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>Файл профілю %1 у теці %2 не вдалося ні прочитати, ні відкласти. Дозвольте запис до теки, потім знову під&apos;єднайте клавіатуру.</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>Не вдалося прочитати файл профілю %1. Його збережено як %2 у теці %3, створено новий файл.</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>Не вдалося зберегти профілі цієї клавіатури. Звільніть місце на диску або дозвольте запис до теки даних, потім знову під&apos;єднайте клавіатуру.</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>Вийти(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>Не вдалося прочитати файл макросів. Його збережено як %1, створено новий.</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>Не вдалося підготувати файл макросів. Макроси недоступні.</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>Не вдалося прочитати файл макросів. Його збережено як %1 у теці %2, створено новий файл.</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>Не вдалося підготувати файл макросів, тому макроси недоступні. Звільніть місце на диску або дозвольте запис до теки даних, потім знову запустіть програму.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1129,7 @@
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;!-- посилання компанії --&gt;</translation>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;!-- посилання компанії --&gt;</translation>
     </message>
     <message>
         <source>DSettingsDia</source>

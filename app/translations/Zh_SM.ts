@@ -243,10 +243,6 @@
         <translation>休眠时间已设置到键盘，但无法保存到配置文件</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>损坏的配置文件已保留为 %1，并已新建配置文件</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>文件 %1 已存在。是否替换？</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>配置文件数量已达上限</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>配置文件 %1 已损坏且无法替换</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>灯光进入休眠的时间不能长于键盘进入休眠的时间</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>是否重置当前配置文件？</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>无法将键盘的设置保存到其配置文件中。请释放一些磁盘空间，或使数据文件夹可写。</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>文件夹 %2 中的配置文件 %1 无法读取，也无法移到一旁。请使该文件夹可写，然后重新插入键盘。</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>无法读取配置文件 %1。它已以 %2 的名称保存在文件夹 %3 中，并已创建新文件。</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>无法保存此键盘的配置文件。请释放一些磁盘空间，或使数据文件夹可写，然后重新插入键盘。</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>退出(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>无法读取宏文件。原文件已保留为 %1，并已新建宏文件。</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>无法准备宏文件，宏功能不可用。</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>无法读取宏文件。它已以 %1 的名称保存在文件夹 %2 中，并已创建新文件。</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>无法准备宏文件，因此宏不可用。请释放一些磁盘空间，或使数据文件夹可写，然后重新启动程序。</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>休眠時間已設定到鍵盤，但無法儲存到設定檔</translation>
     </message>
     <message>
-        <source>The damaged profile file was kept as %1 and a new one was created</source>
-        <translation>損壞的設定檔已保留為 %1，並已建立新的設定檔</translation>
-    </message>
-    <message>
         <source>The file %1 already exists. Replace it?</source>
         <translation>檔案 %1 已存在。是否取代？</translation>
     </message>
@@ -263,10 +259,6 @@
         <translation>設定檔數量已達上限</translation>
     </message>
     <message>
-        <source>The profile file %1 is damaged and could not be replaced</source>
-        <translation>設定檔 %1 已損壞且無法取代</translation>
-    </message>
-    <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
         <translation>燈光進入休眠的時間不能長於鍵盤進入休眠的時間</translation>
     </message>
@@ -277,6 +269,22 @@
     <message>
         <source>Whether to reset the current profile?</source>
         <translation>是否重設目前設定檔？</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
+        <translation>無法將鍵盤的設定儲存到其設定檔中。請釋放一些磁碟空間，或使資料資料夾可寫入。</translation>
+    </message>
+    <message>
+        <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
+        <translation>資料夾 %2 中的設定檔 %1 無法讀取，也無法移到一旁。請使該資料夾可寫入，然後重新插入鍵盤。</translation>
+    </message>
+    <message>
+        <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
+        <translation>無法讀取設定檔 %1。它已以 %2 的名稱保存在資料夾 %3 中，並已建立新檔案。</translation>
+    </message>
+    <message>
+        <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
+        <translation>無法儲存此鍵盤的設定檔。請釋放一些磁碟空間，或使資料資料夾可寫入，然後重新插入鍵盤。</translation>
     </message>
 </context>
 <context>
@@ -843,14 +851,6 @@
         <translation>結束(&amp;Q)</translation>
     </message>
     <message>
-        <source>The macro file could not be read. It was kept as %1 and a new one was created.</source>
-        <translation>無法讀取巨集檔案。原檔案已保留為 %1，並已建立新的巨集檔案。</translation>
-    </message>
-    <message>
-        <source>The macro file could not be prepared. Macros are unavailable.</source>
-        <translation>無法準備巨集檔案，巨集功能無法使用。</translation>
-    </message>
-    <message>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>
     </message>
@@ -869,6 +869,14 @@
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
+        <translation>無法讀取巨集檔案。它已以 %1 的名稱保存在資料夾 %2 中，並已建立新檔案。</translation>
+    </message>
+    <message>
+        <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
+        <translation>無法準備巨集檔案，因此巨集無法使用。請釋放一些磁碟空間，或使資料資料夾可寫入，然後重新啟動程式。</translation>
     </message>
 </context>
 <context>

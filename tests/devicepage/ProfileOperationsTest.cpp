@@ -216,16 +216,18 @@ TEST_F(Profiles, ADamagedLayerFileIsKeptAsideAndReplaced) {
                   (QList<QPair<int, QString>>{{1, "Profile1"}}))
             << what;
         ASSERT_EQ(notice.texts.size(), noticesBefore + 1) << what;
-        // Where the file went, from the user folder on; never the whole path, which would run
-        // past the page's edges.
+        // The file's name, the name it was kept under and the folder it is in, each whole.
         const QString text = notice.last();
-        EXPECT_TRUE(text.contains(" " + folderName + "/" + aside.first() + " ")) << text.toStdString();
-        EXPECT_FALSE(text.contains(userDir.path())) << text.toStdString();
+        EXPECT_TRUE(text.contains(" appProfile_FN.xml ")) << text.toStdString();
+        EXPECT_TRUE(text.contains(" " + aside.first() + " ")) << text.toStdString();
+        EXPECT_TRUE(text.contains(" " + QDir::toNativeSeparators(folder) + ",")) << text.toStdString();
     }
 }
 
 TEST_F(Profiles, AFullDiskWhenAKeyboardIsShownIsToldOnce) {
-    const QString expected = "Create profile failed";
+    const QString expected =
+        "The profiles of this keyboard could not be saved. Free some disk space or make the "
+        "data folder writable, then plug the keyboard in again.";
     {
         FullDisk full;
         EXPECT_FALSE(ops->loadDeviceProfiles(keyboardRecord(), "SN01"));
@@ -241,6 +243,11 @@ TEST_F(Profiles, AFullDiskWhenAKeyboardIsShownIsToldOnce) {
     EXPECT_TRUE(ops->loadDeviceProfiles(keyboardRecord(), "SN01"));
     EXPECT_EQ(notice.texts.size(), 2);
     EXPECT_EQ(indicesOf(path()), QList<int>{1});
+
+    // The user's own create on a full disk answers with that action's failure.
+    FullDisk full;
+    ops->onProfileCreate();
+    EXPECT_EQ(notice.last(), "Create profile failed");
 }
 
 TEST_F(Profiles, CreateTakesTheIndexAfterTheLastAndKeepsTheCurrentProfile) {

@@ -5,7 +5,9 @@
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
+#include <QTextOption>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -165,31 +167,45 @@ TEST(CbNotice, ClickHidesAtOnceAndOnlyPressesPastTheLeftEdgeGoToTheOwner) {
 
 TEST(CbNotice, LongTextWrapsInsideTheOwner) {
     QWidget owner;
-    owner.resize(420, 300);
+    owner.resize(260, 300);
     CbNotice notice(&owner);
     notice.setFontPixelSize(14);
-    const QString text = QStringLiteral("The profile file appProfile_FN.xml was damaged. It was kept as "
-                                        "T41RGB/SN0123456789/appProfile_FN.xml.bad-20261212-161800 and a new "
-                                        "one was created.");
+    // A file name offers no place to break a line: it must break inside itself, or it runs past
+    // the box.
+    const QString kept = QStringLiteral("appProfile_FN.xml.bad-20261212-161800");
+    const QString text =
+        QStringLiteral("The profile file appProfile_FN.xml could not be read. It was kept as %1 "
+                       "in the folder /home/someone/.local/share/corvyn/UserConfig/T41RGB/"
+                       "SN0123456789ABCDEF, and a new one was created.")
+            .arg(kept);
     const QFontMetrics metrics(notice.font());
-    ASSERT_GT(metrics.horizontalAdvance(text), owner.width()) << "the case needs a text wider than the owner";
+    ASSERT_GT(metrics.horizontalAdvance(kept), owner.width()) << "the case needs a word wider than the owner";
 
-    // Centred near an edge, as the device page places its notices.
-    for (const QPoint centre : {QPoint(210, 40), QPoint(10, 10), QPoint(415, 295)}) {
-        notice.showNoticeAt(text, centre);
-        const QRect box = notice.geometry();
-        EXPECT_TRUE(QRect(QPoint(0, 0), owner.size()).contains(box))
-            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
-        EXPECT_GT(box.height(), 40) << "more than one line";
-        // Every line of the text fits the box it is drawn in.
-        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width() - 36, 10000),
-                                                  Qt::AlignCenter | Qt::TextWordWrap, text);
-        EXPECT_LE(needed.width(), box.width() - 36);
-        EXPECT_LE(needed.height(), box.height());
+    QImage canvas(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter measure(&canvas);
+    measure.setFont(notice.font());
+    QTextOption wrapping(Qt::AlignCenter);
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The sentence, and the file name alone; centred near an edge, as the device page places its
+    // notices.
+    for (const QString& shown : {text, kept}) {
+        for (const QPoint centre : {QPoint(130, 40), QPoint(10, 10), QPoint(255, 295)}) {
+            SCOPED_TRACE(shown.toStdString());
+            notice.showNoticeAt(shown, centre);
+            const QRect box = notice.geometry();
+            EXPECT_TRUE(QRect(QPoint(0, 0), owner.size()).contains(box))
+                << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+            EXPECT_GT(box.height(), 40) << "more than one line";
+            // Every line of the text fits the box it is drawn in.
+            const QRectF needed =
+                measure.boundingRect(QRectF(0, 0, box.width() - 36, 10000), shown, wrapping);
+            EXPECT_LE(needed.width(), box.width() - 36);
+            EXPECT_LE(needed.height(), box.height());
+        }
     }
 
     // A short text stays one line at its own width.
-    notice.showNoticeAt(QStringLiteral("Set config success"), QPoint(210, 40));
+    notice.showNoticeAt(QStringLiteral("Set config success"), QPoint(130, 40));
     EXPECT_EQ(notice.height(), 40);
     EXPECT_EQ(notice.width(), metrics.horizontalAdvance(QStringLiteral("Set config success")) + 36);
 }
