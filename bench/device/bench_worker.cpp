@@ -4,7 +4,6 @@
 // the loop that never slept.
 #include "BenchSimKeyboard.h"
 #include "DHidReport.h"
-#include "HighPrecisionPause.h"
 #include "MainHidInterFace.h"
 #include "SdkHidTransport.h"
 
@@ -65,11 +64,17 @@ struct OpenWorker {
     bool opened = false;
 };
 
-// The length of the pause the worker takes after every turn, as the SDK makes it.
+// The length of the pause the worker takes after every turn, measured through the SDK's own call
+// (the mean of a few, so one late wake-up does not make the figure).
 double pauseMicroseconds() {
     highPrecisionTimerStu timer{};
     CDravikHid_highPrecisionTimerInit(&timer);
-    return double(dravik::HighPrecisionPause::lengthMicroseconds(100, timer));
+    constexpr int kPauses = 20;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPauses; ++i)
+        CDravikHid_highPrecisionTimerRuning(100, timer);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+           kPauses;
 }
 
 const unsigned char* raw(const QByteArray& r) {

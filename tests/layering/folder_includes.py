@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Checks every source folder's includes against what its README.md allows.
+
+A source folder is one holding C or C++ sources, headers, forms, Python or a CMakeLists.txt, and has a
+README.md saying what lives there. Where it holds more than a CMakeLists.txt, the README has exactly
+one line
+
+    May include: <item>, <item>, ...
+
+where each item is a folder of this tree, relative to the top ("appdata", "platform/sdk/include"), or a
+library named in LIBRARIES below ("QtWidgets", "pugixml"); a note in parentheses after an item is for
+the reader and ignored. "none" stands alone for an empty list. The folder's own headers, the C and C++
+standard libraries and POSIX are always allowed and never listed.
+
+Every #include "..." and #include <...> is resolved to the folder that owns the header (the folder the
+header file lives in) or to the library that brings it, and must be the folder itself or an item of its
+line. Exit status 0 when everything agrees, 1 with one line per fault otherwise.
+
+Usage: folder_includes.py [--root DIR] [--qt-include DIR...] [--skip DIR]... [--suggest]
+--suggest prints, for each folder, what it includes today (a starting point for a new README line).
+"""
+
+import argparse
+import glob
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = ('.cpp', '.cc', '.c', '.h', '.hpp')
+FOLDER_MARKERS = SOURCE_SUFFIXES + ('.ui', '.py')
+LINE_PREFIX = 'May include:'
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+# Libraries outside this tree, by the include path that brings them: (prefix or exact name, library).
+# The X11 entries are apart so that a folder may type through XTest without being able to record.
+LIBRARY_HEADERS = [
+    ('X11/extensions/record.h', 'XRecord'),
+    ('X11/extensions/XTest.h', 'XTest'),
+    ('X11/', 'Xlib'),
+    ('xcb/', 'xcb'),
+    ('pulse/', 'PulseAudio'),
+    ('pugixml.hpp', 'pugixml'),
+    ('hidapi.h', 'hidapi'),
+    ('hidapi/', 'hidapi'),
+    ('cJSON.h', 'cJSON'),
+    ('cjson/', 'cJSON'),
+    ('fftw3.h', 'FFTW'),
+    ('libudev.h', 'libudev'),
+    ('gtest/', 'GoogleTest'),
+    ('gmock/', 'GoogleTest'),
+    ('benchmark/', 'GoogleBenchmark'),
+]
+QT_MODULES = ['QtCore', 'QtGui', 'QtWidgets', 'QtNetwork', 'QtMultimedia', 'QtTest', 'QtX11Extras', 'QtSvg']
+LIBRARIES = set(lib for _, lib in LIBRARY_HEADERS) | set(QT_MODULES)
+
+CXX_STANDARD = set('''
+algorithm any array atomic bitset cassert cctype cerrno cfenv cfloat charconv chrono cinttypes climits clocale
+cmath codecvt complex condition_variable csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime
+cuchar cwchar cwctype deque exception execution filesystem forward_list fstream functional future
+initializer_list iomanip ios iosfwd iostream istream iterator limits list locale map memory memory_resource
+mutex new numeric optional ostream queue random ratio regex scoped_allocator set shared_mutex sstream stack
+stdexcept streambuf string string_view system_error thread tuple type_traits typeindex typeinfo
+unordered_map unordered_set utility valarray variant vector
+'''.split())
+# The C library and POSIX as glibc and the kernel headers install them.
+C_SYSTEM = set('''
+aio.h alloca.h arpa/inet.h assert.h byteswap.h complex.h cpio.h ctype.h dirent.h dlfcn.h elf.h endian.h err.h
+errno.h execinfo.h fcntl.h features.h fenv.h float.h fnmatch.h ftw.h getopt.h glob.h grp.h iconv.h
+ifaddrs.h inttypes.h langinfo.h libgen.h limits.h link.h locale.h malloc.h math.h mntent.h netdb.h
+net/if.h netinet/in.h netinet/tcp.h nl_types.h paths.h poll.h pthread.h pwd.h regex.h sched.h search.h
+semaphore.h setjmp.h signal.h spawn.h stdarg.h stdbool.h stddef.h stdint.h stdio.h stdlib.h string.h
+strings.h syslog.h termios.h time.h ucontext.h unistd.h utime.h utmp.h wchar.h wctype.h wordexp.h
+'''.split())
+C_SYSTEM_PREFIXES = ('sys/', 'linux/', 'asm/', 'bits/')
+
+
+class Fault(Exception):
+    pass
+
+
+def relative(path, root):
+    rel = os.path.relpath(path, root)
+    return '' if rel == '.' else rel.replace(os.sep, '/')
+
+
+def walk_tree(root, skips):
+    """Yields (folder, file names) for every folder below root, leaving out build trees and hidden ones."""
+    skips = set(os.path.realpath(s) for s in skips)
+    for here, dirs, files in os.walk(root):
+        dirs[:] = sorted(d for d in dirs
+                         if not d.startswith('.')
+                         and os.path.realpath(os.path.join(here, d)) not in skips
+                         and not os.path.exists(os.path.join(here, d, 'CMakeCache.txt')))
+        yield here, files
+
+
+class Tree:
+    def __init__(self, root, skips):
+        self.root = os.path.abspath(root)
+        self.source_folders = {}  # folder (relative) -> sorted source files in it
+        self.code_folders = set()  # source folders holding more than a CMakeLists.txt
+        self.headers = {}  # relative header path -> owning folder
+        self.forms = set()  # relative paths of .ui files, whose ui_*.h the build generates beside them
+        for here, files in walk_tree(self.root, skips):
+            rel = relative(here, self.root)
+            if any(f.endswith(FOLDER_MARKERS) for f in files):
+                self.code_folders.add(rel)
+            if rel in self.code_folders or 'CMakeLists.txt' in files:
+                self.source_folders[rel] = sorted(f for f in files if f.endswith(SOURCE_SUFFIXES))
+            for f in files:
+                path = f if not rel else rel + '/' + f
+                if f.endswith(('.h', '.hpp')):
+                    self.headers[path] = rel
+                elif f.endswith('.ui'):
+                    self.forms.add(path)
+
+    def folder_exists(self, name):
+        return os.path.isdir(os.path.join(self.root, name))
+
+    def project_header(self, name, folder, quoted):
+        """The tree's header an include names, or None when it names none. Raises Fault when two match."""
+        here = name if not folder else folder + '/' + name
+        if quoted and here in self.headers:
+            return here
+        base = os.path.basename(name)
+        if base.startswith('ui_') and base.endswith('.h'):
+            form = (folder + '/' if folder else '') + base[3:-2] + '.ui'
+            if form in self.forms:
+                return form
+        matches = sorted(h for h in self.headers if h == name or h.endswith('/' + name))
+        if len(matches) > 1:
+            raise Fault('matches several headers (%s): which one is found depends on the include order'
+                        % ', '.join(matches))
+        return matches[0] if matches else None
+
+    def owner(self, header):
+        if header in self.headers:
+            return self.headers[header]
+        return os.path.dirname(header)  # a form
+
+
+class QtHeaders:
+    """Finds which Qt module brings a header, from Qt's own include folders."""
+
+    def __init__(self, dirs):
+        self.roots = []
+        for d in dirs:
+            d = d.rstrip('/')
+            if os.path.basename(d).startswith('Qt'):
+                d = os.path.dirname(d)
+            if glob.glob(os.path.join(d, 'QtCore')) and d not in self.roots:
+                self.roots.append(d)
+
+    def module(self, name):
+        first = name.split('/')[0]
+        if '/' in name and first.startswith('Qt'):
+            return first
+        for root in self.roots:
+            for module_dir in sorted(glob.glob(os.path.join(root, 'Qt*'))):
+                if os.path.isfile(os.path.join(module_dir, name)):
+                    return os.path.basename(module_dir)
+        return None
+
+
+def default_qt_dirs():
+    return glob.glob('/usr/include/*/qt5') + glob.glob('/usr/include/qt5')
+
+
+def library_of(name, qt):
+    for prefix, lib in LIBRARY_HEADERS:
+        if name == prefix or (prefix.endswith('/') and name.startswith(prefix)):
+            return lib
+    if name in CXX_STANDARD or name in C_SYSTEM or name.startswith(C_SYSTEM_PREFIXES):
+        return ''
+    if name.startswith('Q'):
+        return qt.module(name)
+    return None
+
+
+def read_allowed(tree, folder):
+    """The folder's README line as (folders, libraries); raises Fault when it is missing or wrong."""
+    readme = os.path.join(tree.root, folder, 'README.md')
+    shown = (folder + '/' if folder else '') + 'README.md'
+    if not os.path.isfile(readme):
+        raise Fault('%s: missing; every source folder says what lives there and what it may include'
+                    % shown)
+    with open(readme, encoding='utf-8') as f:
+        lines = [l.strip() for l in f if l.strip().startswith(LINE_PREFIX)]
+    if not lines and folder not in tree.code_folders:
+        return set(), set()
+    if len(lines) != 1:
+        raise Fault('%s: needs exactly one line "%s <folder or library>, ..." (has %d)'
+                    % (shown, LINE_PREFIX, len(lines)))
+    text = re.sub(r'\([^)]*\)', '', lines[0][len(LINE_PREFIX):])
+    items = [i.strip().rstrip('/.') for i in text.split(',') if i.strip()]
+    folders, libs, faults = set(), set(), []
+    if items == ['none']:
+        return folders, libs
+    for item in items:
+        if item in LIBRARIES:
+            libs.add(item)
+        elif tree.folder_exists(item):
+            folders.add(item)
+        else:
+            faults.append('%s: "%s" is neither a folder of the tree nor a known library (%s)'
+                          % (shown, item, ', '.join(sorted(LIBRARIES))))
+    if faults:
+        raise Fault('\n'.join(faults))
+    return folders, libs
+
+
+def scan(tree, qt):
+    """Yields (folder, file, line number, include text, what it resolves to: ('folder'|'lib', name))."""
+    for folder, files in sorted(tree.source_folders.items()):
+        for name in files:
+            shown = (folder + '/' if folder else '') + name
+            with open(os.path.join(tree.root, folder, name), encoding='utf-8', errors='replace') as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE_RE.match(line)
+                    if not m:
+                        continue
+                    include = m.group(1) + m.group(2) + ('"' if m.group(1) == '"' else '>')
+                    try:
+                        header = tree.project_header(m.group(2), folder, m.group(1) == '"')
+                    except Fault as fault:
+                        yield folder, shown, number, include, ('fault', str(fault))
+                        continue
+                    if header is not None:
+                        yield folder, shown, number, include, ('folder', tree.owner(header))
+                        continue
+                    lib = library_of(m.group(2), qt)
+                    if lib is None:
+                        yield folder, shown, number, include, (
+                            'fault', 'is no header of this tree nor of a known library')
+                    elif lib:
+                        yield folder, shown, number, include, ('lib', lib)
+
+
+def check(tree, qt):
+    faults = []
+    allowed = {}
+    for folder in sorted(tree.source_folders):
+        try:
+            allowed[folder] = read_allowed(tree, folder)
+        except Fault as fault:
+            faults.extend(str(fault).split('\n'))
+    for folder, shown, number, include, (kind, what) in scan(tree, qt):
+        where = '%s:%d: #include %s' % (shown, number, include)
+        if kind == 'fault':
+            faults.append('%s %s' % (where, what))
+            continue
+        if folder not in allowed or (kind == 'folder' and what == folder):
+            continue
+        folders, libs = allowed[folder]
+        if (kind == 'folder' and what not in folders) or (kind == 'lib' and what not in libs):
+            readme = (folder + '/' if folder else '') + 'README.md'
+            owner = what if kind == 'lib' else (what or 'the top folder')
+            faults.append('%s reaches %s, which %s does not allow (%s %s)'
+                          % (where, owner, readme, LINE_PREFIX,
+                             ', '.join(sorted(folders) + sorted(libs)) or 'none'))
+    return faults
+
+
+def suggest(tree, qt):
+    uses = {folder: set() for folder in tree.source_folders}
+    for folder, _, _, _, (kind, what) in scan(tree, qt):
+        if kind in ('folder', 'lib') and what != folder:
+            uses[folder].add((kind, what))
+    for folder in sorted(uses):
+        items = sorted(w for k, w in uses[folder] if k == 'folder') + sorted(
+            w for k, w in uses[folder] if k == 'lib')
+        print('%-32s %s %s' % (folder or '.', LINE_PREFIX, ', '.join(items) or 'none'))
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--root', default=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+    parser.add_argument('--qt-include', action='extend', nargs='+', default=[])
+    parser.add_argument('--skip', action='append', default=[])
+    parser.add_argument('--suggest', action='store_true')
+    args = parser.parse_args(argv)
+    tree = Tree(args.root, args.skip)
+    qt = QtHeaders(args.qt_include or default_qt_dirs())
+    if args.suggest:
+        suggest(tree, qt)
+        return 0
+    faults = check(tree, qt)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print('%d fault(s) in %d source folders: move the include behind an interface the folder may use, '
+              'or, where the dependency is right, name it in the README\'s line' % (len(faults), len(tree.source_folders)))
+        return 1
+    print('%d source folders include only what their README.md allows' % len(tree.source_folders))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
