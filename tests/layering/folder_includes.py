@@ -14,7 +14,14 @@ standard libraries and POSIX are always allowed and never listed.
 
 Every #include "..." and #include <...> is resolved to the folder that owns the header (the folder the
 header file lives in) or to the library that brings it, and must be the folder itself or an item of its
-line. Exit status 0 when everything agrees, 1 with one line per fault otherwise.
+line.
+
+The folder whose headers or library the others must not reach says so itself, so that no other README can
+simply name it: "Seen only by: <folder>, ..." lets only those folders (with their subfolders) include the
+folder's headers; "Keeps to itself: <library>, ..." lets only the folder and those of its "Seen only by"
+include the library. A README naming what another keeps from it is a fault even before any include does.
+
+Exit status 0 when everything agrees, 1 with one line per fault otherwise.
 
 Usage: folder_includes.py [--root DIR] [--qt-include DIR...] [--skip DIR]... [--suggest]
 --suggest prints, for each folder, what it includes today (a starting point for a new README line).
@@ -29,6 +36,8 @@ import sys
 SOURCE_SUFFIXES = ('.cpp', '.cc', '.c', '.h', '.hpp')
 FOLDER_MARKERS = SOURCE_SUFFIXES + ('.ui', '.py')
 LINE_PREFIX = 'May include:'
+SEEN_PREFIX = 'Seen only by:'
+KEEPS_PREFIX = 'Keeps to itself:'
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 # Libraries outside this tree, by the include path that brings them: (prefix or exact name, library).
@@ -177,23 +186,20 @@ def library_of(name, qt):
     return None
 
 
-def read_allowed(tree, folder):
-    """The folder's README line as (folders, libraries); raises Fault when it is missing or wrong."""
-    readme = os.path.join(tree.root, folder, 'README.md')
-    shown = (folder + '/' if folder else '') + 'README.md'
-    if not os.path.isfile(readme):
-        raise Fault('%s: missing; every source folder says what lives there and what it may include'
-                    % shown)
-    with open(readme, encoding='utf-8') as f:
-        lines = [l.strip() for l in f if l.strip().startswith(LINE_PREFIX)]
-    if not lines and folder not in tree.code_folders:
-        return set(), set()
-    if len(lines) != 1:
-        raise Fault('%s: needs exactly one line "%s <folder or library>, ..." (has %d)'
-                    % (shown, LINE_PREFIX, len(lines)))
-    text = re.sub(r'\([^)]*\)', '', lines[0][len(LINE_PREFIX):])
-    items = [i.strip().rstrip('/.') for i in text.split(',') if i.strip()]
-    folders, libs, faults = set(), set(), []
+class Rules:
+    """What a folder's README says: what its code may include, and who else may see it."""
+
+    def __init__(self):
+        self.folders = set()  # May include: folders
+        self.libs = set()  # May include: libraries
+        self.seen_by = None  # Seen only by: folders (each with its subfolders), None when anyone may
+        self.keeps = set()  # Keeps to itself: libraries no folder outside it and its Seen only by may use
+
+
+def parse_items(text, tree, shown, faults):
+    """The items of one README line as (folders, libraries), notes in parentheses left out."""
+    items = [i.strip().rstrip('/.') for i in re.sub(r'\([^)]*\)', '', text).split(',') if i.strip()]
+    folders, libs = set(), set()
     if items == ['none']:
         return folders, libs
     for item in items:
@@ -204,9 +210,76 @@ def read_allowed(tree, folder):
         else:
             faults.append('%s: "%s" is neither a folder of the tree nor a known library (%s)'
                           % (shown, item, ', '.join(sorted(LIBRARIES))))
+    return folders, libs
+
+
+def read_rules(tree, folder):
+    """The folder's README as Rules; raises Fault when it is missing or a line is wrong."""
+    readme = os.path.join(tree.root, folder, 'README.md')
+    shown = readme_name(folder)
+    if not os.path.isfile(readme):
+        raise Fault('%s: missing; every source folder says what lives there and what it may include'
+                    % shown)
+    with open(readme, encoding='utf-8') as f:
+        text = [l.strip() for l in f]
+    found = {prefix: [l[len(prefix):] for l in text if l.startswith(prefix)]
+             for prefix in (LINE_PREFIX, SEEN_PREFIX, KEEPS_PREFIX)}
+    rules, faults = Rules(), []
+    if found[LINE_PREFIX] or folder in tree.code_folders:
+        if len(found[LINE_PREFIX]) != 1:
+            raise Fault('%s: needs exactly one line "%s <folder or library>, ..." (has %d)'
+                        % (shown, LINE_PREFIX, len(found[LINE_PREFIX])))
+        rules.folders, rules.libs = parse_items(found[LINE_PREFIX][0], tree, shown, faults)
+    for prefix in (SEEN_PREFIX, KEEPS_PREFIX):
+        if len(found[prefix]) > 1:
+            faults.append('%s: more than one line "%s"' % (shown, prefix))
+    if found[SEEN_PREFIX]:
+        rules.seen_by, libs = parse_items(found[SEEN_PREFIX][0], tree, shown, faults)
+        if libs:
+            faults.append('%s: "%s" names folders only' % (shown, SEEN_PREFIX))
+    if found[KEEPS_PREFIX]:
+        folders, rules.keeps = parse_items(found[KEEPS_PREFIX][0], tree, shown, faults)
+        if folders:
+            faults.append('%s: "%s" names libraries only' % (shown, KEEPS_PREFIX))
     if faults:
         raise Fault('\n'.join(faults))
-    return folders, libs
+    return rules
+
+
+def readme_name(folder):
+    return (folder + '/' if folder else '') + 'README.md'
+
+
+def within(folder, places):
+    return any(folder == p or folder.startswith(p + '/') for p in places)
+
+
+def owner_faults(rules):
+    """Lines that name a folder or library its owner keeps from them."""
+    faults = []
+    keepers = {}
+    for folder, r in sorted(rules.items()):
+        for lib in sorted(r.keeps):
+            if lib in keepers:
+                faults.append('%s: keeps %s to itself, but %s does already'
+                              % (readme_name(folder), lib, readme_name(keepers[lib])))
+            keepers.setdefault(lib, folder)
+    for folder, r in sorted(rules.items()):
+        for other in sorted(r.folders):
+            seen_by = rules[other].seen_by if other in rules else None
+            if seen_by is not None and not within(folder, seen_by | {other}):
+                faults.append('%s: names %s, which %s shows only to %s (%s %s)'
+                              % (readme_name(folder), other, readme_name(other), ', '.join(sorted(seen_by)),
+                                 SEEN_PREFIX, ', '.join(sorted(seen_by))))
+        for lib in sorted(r.libs):
+            keeper = keepers.get(lib)
+            if keeper is None or keeper == folder:
+                continue
+            seen_by = rules[keeper].seen_by or set()
+            if not within(folder, seen_by):
+                faults.append('%s: names %s, which %s keeps to itself (%s %s)'
+                              % (readme_name(folder), lib, readme_name(keeper), KEEPS_PREFIX, lib))
+    return faults
 
 
 def scan(tree, qt):
@@ -238,26 +311,26 @@ def scan(tree, qt):
 
 def check(tree, qt):
     faults = []
-    allowed = {}
+    rules = {}
     for folder in sorted(tree.source_folders):
         try:
-            allowed[folder] = read_allowed(tree, folder)
+            rules[folder] = read_rules(tree, folder)
         except Fault as fault:
             faults.extend(str(fault).split('\n'))
+    faults.extend(owner_faults(rules))
     for folder, shown, number, include, (kind, what) in scan(tree, qt):
         where = '%s:%d: #include %s' % (shown, number, include)
         if kind == 'fault':
             faults.append('%s %s' % (where, what))
             continue
-        if folder not in allowed or (kind == 'folder' and what == folder):
+        if folder not in rules or (kind == 'folder' and what == folder):
             continue
-        folders, libs = allowed[folder]
-        if (kind == 'folder' and what not in folders) or (kind == 'lib' and what not in libs):
-            readme = (folder + '/' if folder else '') + 'README.md'
+        r = rules[folder]
+        if (kind == 'folder' and what not in r.folders) or (kind == 'lib' and what not in r.libs):
             owner = what if kind == 'lib' else (what or 'the top folder')
             faults.append('%s reaches %s, which %s does not allow (%s %s)'
-                          % (where, owner, readme, LINE_PREFIX,
-                             ', '.join(sorted(folders) + sorted(libs)) or 'none'))
+                          % (where, owner, readme_name(folder), LINE_PREFIX,
+                             ', '.join(sorted(r.folders) + sorted(r.libs)) or 'none'))
     return faults
 
 

@@ -13,19 +13,22 @@ sys.dont_write_bytecode = True  # the source tree stays clean
 sys.path.insert(0, HERE)
 import folder_includes  # noqa: E402
 
-# A tree that keeps every rule: a base below a page, a capture folder that alone records, a form whose
-# generated header is its own, a build folder (skipped) full of includes nobody allows.
+# A tree that keeps every rule: a base below a page with a private part that only it and the checks
+# (with their subfolders) see, a capture folder that alone records, a form whose generated header is
+# its own, a build folder (skipped) full of includes nobody allows.
 CLEAN = {
     'CMakeLists.txt': '',
     'README.md': 'The top: no code of its own.\n',
-    'base/README.md': 'The data below every page.\nMay include: QtCore\n',
-    'base/Base.h': '#pragma once\n#include <QString>\n#include <vector>\n#include <sys/stat.h>\n',
-    'base/inner/README.md': 'Private to the base.\nMay include: none\n',
+    'base/README.md': 'The data below every page.\nMay include: base/inner, QtCore\n',
+    'base/Base.h': '#pragma once\n#include "Inner.h"\n#include <QString>\n#include <vector>\n#include <sys/stat.h>\n',
+    'base/inner/README.md': 'Private to the base.\nMay include: none\nSeen only by: base, checks\n',
     'base/inner/Inner.h': '#pragma once\n',
+    'checks/inner/README.md': 'Tests of the inner part.\nMay include: base/inner, Xlib\n',
+    'checks/inner/InnerTest.cpp': '#include "Inner.h"\n#include <X11/Xlib.h>\n',
     'page/README.md': 'A page.\nMay include: base (the data), QtWidgets\n',
     'page/Page.h': '#pragma once\n#include "Base.h"\n',
     'page/Page.cpp': '#include "Page.h"\n#include <QWidget>\n#include <cstdio>\n',
-    'hooks/README.md': 'The global capture.\nMay include: Xlib, XRecord\n',
+    'hooks/README.md': 'The global capture.\nMay include: Xlib, XRecord\nKeeps to itself: XRecord (here only)\n',
     'hooks/Hook.cpp': '#include <X11/Xlib.h>\n#include <X11/extensions/record.h>\n#include <unistd.h>\n',
     'input/README.md': 'Typing on the desktop.\nMay include: Xlib, XTest\n',
     'input/Typer.cpp': '#include <X11/Xlib.h>\n#include <X11/extensions/XTest.h>\n',
@@ -39,18 +42,28 @@ CLEAN = {
 # (what goes wrong, files changed (None removes one), what the report must say)
 FAULTS = [
     ('a lower folder includes a page', {'base/Up.cpp': '#include "Base.h"\n#include "Page.h"\n'},
-     ['base/Up.cpp:2: #include "Page.h" reaches page, which base/README.md does not allow (May include: QtCore)']),
+     ['base/Up.cpp:2: #include "Page.h" reaches page, which base/README.md does not allow '
+      '(May include: base/inner, QtCore)']),
     ('a page grabs X11 itself', {'page/Grab.cpp': '#include <X11/Xlib.h>\n'},
      ['page/Grab.cpp:1: #include <X11/Xlib.h> reaches Xlib, which page/README.md does not allow']),
     ('a typer records globally', {'input/Spy.cpp': '#include <X11/extensions/record.h>\n'},
      ['input/Spy.cpp:1: #include <X11/extensions/record.h> reaches XRecord, which input/README.md']),
     ('a Qt module not listed', {'base/View.cpp': '#include <QWidget>\n'},
      ['base/View.cpp:1: #include <QWidget> reaches QtWidgets, which base/README.md does not allow']),
-    ('a listed folder does not open its subfolders', {'page/Deep.cpp': '#include "Inner.h"\n'},
-     ['page/Deep.cpp:1: #include "Inner.h" reaches base/inner, which page/README.md does not allow']),
+    ('a listed folder does not open its subfolders', {'page/Deep.cpp': '#include "Base.h"\n#include "Inner.h"\n'},
+     ['page/Deep.cpp:2: #include "Inner.h" reaches base/inner, which page/README.md does not allow']),
+    ('a line naming a folder that shows itself to others only',
+     {'page/README.md': 'May include: base, base/inner, QtWidgets\n'},
+     ['page/README.md: names base/inner, which base/inner/README.md shows only to base, checks']),
+    ('a line naming a library another folder keeps', {'input/README.md': 'May include: Xlib, XTest, XRecord\n'},
+     ['input/README.md: names XRecord, which hooks/README.md keeps to itself']),
+    ('two folders keeping one library', {'input/README.md': 'May include: Xlib, XTest\nKeeps to itself: XRecord\n'},
+     ['input/README.md: keeps XRecord to itself, but hooks/README.md does already']),
+    ('an owner line naming the wrong kind', {'form/README.md': 'May include: QtWidgets\nSeen only by: QtCore\n'},
+     ['form/README.md: "Seen only by:" names folders only']),
     ('a folder without a README', {'extra/Extra.cpp': '#include "Base.h"\n'},
      ['extra/README.md: missing']),
-    ('a README without the line', {'base/README.md': 'The data below every page.\n'},
+    ('a README without the line', {'base/README.md': 'The data below every page.\nSeen only by: page\n'},
      ['base/README.md: needs exactly one line "May include: <folder or library>, ..." (has 0)']),
     ('a README with two lines', {'form/README.md': 'May include: QtWidgets\nMay include: QtCore\n'},
      ['form/README.md: needs exactly one line', '(has 2)']),
