@@ -128,14 +128,23 @@ class Tree:
 
     def project_header(self, name, folder, quoted):
         """The tree's header an include names, or None when it names none. Raises Fault when two match."""
-        here = name if not folder else folder + '/' + name
+        here = os.path.normpath(os.path.join(folder, name)).replace(os.sep, '/')
         if quoted and here in self.headers:
             return here
+        # What the build generates beside the folder's own files: a form's ui_X.h, moc's X.moc for X.cpp
+        # and moc_X.cpp for X.h.
         base = os.path.basename(name)
+        mine = (folder + '/' if folder else '')
+        generated = []
         if base.startswith('ui_') and base.endswith('.h'):
-            form = (folder + '/' if folder else '') + base[3:-2] + '.ui'
-            if form in self.forms:
-                return form
+            generated.append(mine + base[3:-2] + '.ui')
+        elif base.endswith('.moc'):
+            generated.append(mine + base[:-4] + '.cpp')
+        elif base.startswith('moc_') and base.endswith('.cpp'):
+            generated.append(mine + base[4:-4] + '.h')
+        for source in generated:
+            if source in self.forms or source in self.headers or os.path.isfile(os.path.join(self.root, source)):
+                return source
         matches = sorted(h for h in self.headers if h == name or h.endswith('/' + name))
         if len(matches) > 1:
             raise Fault('matches several headers (%s): which one is found depends on the include order'
@@ -145,7 +154,7 @@ class Tree:
     def owner(self, header):
         if header in self.headers:
             return self.headers[header]
-        return os.path.dirname(header)  # a form
+        return os.path.dirname(header)  # the source of a generated file
 
 
 class QtHeaders:

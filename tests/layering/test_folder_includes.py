@@ -27,7 +27,8 @@ CLEAN = {
     'checks/inner/InnerTest.cpp': '#include "Inner.h"\n#include <X11/Xlib.h>\n',
     'page/README.md': 'A page.\nMay include: base (the data), QtWidgets\n',
     'page/Page.h': '#pragma once\n#include "Base.h"\n',
-    'page/Page.cpp': '#include "Page.h"\n#include <QWidget>\n#include <cstdio>\n',
+    'page/Page.cpp': '#include "Page.h"\n#include "../base/Base.h"\n#include <QWidget>\n#include <cstdio>\n'
+                     '#include "moc_Page.cpp"\n#include "Page.moc"\n',
     'hooks/README.md': 'The global capture.\nMay include: Xlib, XRecord\nKeeps to itself: XRecord (here only)\n',
     'hooks/Hook.cpp': '#include <X11/Xlib.h>\n#include <X11/extensions/record.h>\n#include <unistd.h>\n',
     'input/README.md': 'Typing on the desktop.\nMay include: Xlib, XTest\n',
@@ -75,6 +76,8 @@ FAULTS = [
      ['page/Odd.cpp:1: #include <mystery/thing.h> is no header of this tree nor of a known library']),
     ('a generated form header without its form', {'form/Form.ui': None},
      ['form/Form.cpp:1: #include "ui_Form.h" is no header of this tree']),
+    ('a path up and into a folder not listed', {'base/Climb.cpp': '#include "../page/Page.h"\n'},
+     ['base/Climb.cpp:1: #include "../page/Page.h" reaches page, which base/README.md does not allow']),
 ]
 
 
