@@ -24,7 +24,8 @@ include the library. A README naming what another keeps from it is a fault even 
 Exit status 0 when everything agrees, 1 with one line per fault otherwise.
 
 Usage: folder_includes.py [--root DIR] [--qt-include DIR...] [--skip DIR]... [--suggest]
---suggest prints, for each folder, what it includes today (a starting point for a new README line).
+--suggest prints, for each folder, what it includes today (a starting point for a new README line) and
+what its README names that nothing includes.
 """
 
 import argparse
@@ -351,7 +352,15 @@ def suggest(tree, qt):
     for folder in sorted(uses):
         items = sorted(w for k, w in uses[folder] if k == 'folder') + sorted(
             w for k, w in uses[folder] if k == 'lib')
-        print('%-32s %s %s' % (folder or '.', LINE_PREFIX, ', '.join(items) or 'none'))
+        line = '%-32s %s %s' % (folder or '.', LINE_PREFIX, ', '.join(items) or 'none')
+        try:
+            r = read_rules(tree, folder)
+            unused = sorted((r.folders | r.libs) - set(items))
+            if unused:
+                line += '   (the README also names: %s)' % ', '.join(unused)
+        except Fault:
+            line += '   (the README has no valid line yet)'
+        print(line)
 
 
 def main(argv):
