@@ -13,16 +13,12 @@
 #include "DOnboardDownload.h"
 #include "DPagePopup.h"
 #include "DPerformancePage.h"
-#include "DProfileDefaults.h"
 #include "DProfileMenuToolWidget.h"
 #include "DProfileOperations.h"
-#include "DToolTipExplain.h"
 #include "DevicePageImages.h"
 #include "MainHidInterFace.h"
-#include "PumpedWait.h"
 #include "dragShowArea.h"
 #include "hidDeviceJoinFrame.h"
-#include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "lightDealMain.h"
 
@@ -30,28 +26,20 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QEvent>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QSettings>
-#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <cstring>
 
 namespace {
 
-const char* const kDefaultCompanyLink = "https://www.corvyn-keyboards.com";
 QString recordKey(const hidStructInfoAll& record) {
     return DDeviceListTiles::keyOf(record);
 }
@@ -70,11 +58,7 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     ui.label_Multiple->hide();
 
     desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    companyLink = QString::fromLatin1(kDefaultCompanyLink);
-    QSettings defaults(QStringLiteral(":/images/configDir/DravikDefaultConfig.ini"), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
-    if (defaults.contains(QStringLiteral("CompanyLink/ComLink")))
-        companyLink = defaults.value(QStringLiteral("CompanyLink/ComLink")).toString();
+    companyLink = Ui_DDevicePage::defaultCompanyLink();
     retranslateTexts();
     connect(ui.label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 
@@ -195,8 +179,7 @@ void DDevicePage::setDeviceListVisible(bool visible) {
 }
 
 void DDevicePage::stopLightEngineIfRunning() {
-    if (lightEngine->isKbLightThreadRunning() || lightEngine->isSideLightThreadRunning())
-        stopLightEngine();
+    lightRouting->stopEngineIfRunning();
 }
 
 void DDevicePage::updateHidDeviceList(int kind, QString path) {
@@ -305,9 +288,7 @@ void DDevicePage::releaseShownKeyboard(ReleaseCause cause) {
         endDownloadForGoneKeyboard();
     if (hidDeviceJoinFrame* view = viewState.view())
         view->setLightView(false);
-    stopLightEngineIfRunning();
-    if (cause == ReleaseCause::Unplugged)
-        customKeysPage->setInteractLightsHook(false, 3);
+    lightRouting->releaseKeyboard(cause == ReleaseCause::Unplugged);
     if (cause != ReleaseCause::Switch) {
         battery.showKeyboard(QString());
         showBattery();
@@ -329,10 +310,7 @@ void DDevicePage::setKeyboardCommands(DDeviceKeyboardLink* link) {
 
 void DDevicePage::clearKeyboardView() {
     viewState.clear();
-    for (int row = 0; row < lightDealMain::kRows; ++row)
-        for (int column = 0; column < lightDealMain::kColumns; ++column)
-            lightEngine->setKeyButton(row, column, nullptr);
-    lightEngine->setSideLightButtons({});
+    lightRouting->viewCleared();
 }
 
 void DDevicePage::showDevice(const hidStructInfoAll& record) {
@@ -437,17 +415,12 @@ void DDevicePage::showShownKeyboardStatus() {
 }
 
 void DDevicePage::showBattery() {
-    ui.label_ElectricityNum->setVisible(battery.hasStatus());
-    ui.label_Charging->setVisible(battery.chargingIcon());
-    ui.label_ElectricityNum->setShowPercent(battery.showPercent());
-    if (battery.sweeping()) {
-        if (!batteryTimer->isActive())
-            batteryTimer->start();
-    } else {
+    ui.showBattery(battery);
+    // The sweep's clock runs only while the gauge sweeps; a restart would jerk it back.
+    if (!battery.sweeping())
         batteryTimer->stop();
-        ui.label_ElectricityNum->setValue(battery.level());
-    }
-    ui.label_Mode->setText(battery.connection());
+    else if (!batteryTimer->isActive())
+        batteryTimer->start();
 }
 
 void DDevicePage::onTimerChangingBatteryNum() {
@@ -525,12 +498,7 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked() {
     connect(menu, &DProfileMenuToolWidget::sigProfileExport, this, &DDevicePage::onProfileExport);
     connect(menu, &DProfileMenuToolWidget::sigProfileImport, this, &DDevicePage::onProfileImport);
     connect(menu, &DProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
-    ArrowWidget* popup = pagePopup->replace(menu, 160, 180, 120);
-    const QPoint centre = ui.pushButton_ProfileOperate->mapToGlobal(
-        QPoint(ui.pushButton_ProfileOperate->width() / 2, ui.pushButton_ProfileOperate->height()));
-    popup->move(centre.x() - 127, centre.y() - 206);
-    popup->show();
-    popup->activateWindow();
+    pagePopup->showProfileMenu(menu, ui.pushButton_ProfileOperate);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -548,12 +516,9 @@ bool DDevicePage::isRenamePageShown() const {
 
 void DDevicePage::loadDeviceProfiles(const hidStructInfoAll& record) {
     // The serial number names the keyboard's folder: give the link its time to read it.
-    if (currentLink && !currentLink->isReady()) {
-        DDeviceKeyboardLink* link = currentLink;
-        const PumpedWait::Outcome outcome = PumpedWait::until(
-            profileReadyWaitMs, [link] { return link->isReady(); },
-            [this, link] { return currentLink != link; }, link);
-        if (outcome == PumpedWait::Outcome::Gone)
+    if (DDeviceKeyboardLink* link = currentLink) {
+        if (!links.waitUntilReady(recordKey(record), link, profileReadyWaitMs,
+                                  [this, link] { return currentLink != link; }))
             return;
     }
     if (currentLink && currentLink->getSerialNumber() != currentSN) {
@@ -800,20 +765,9 @@ void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey) {
 }
 
 void DDevicePage::startLightEngine() {
-    for (int row = 0; row < lightDealMain::kRows; ++row)
-        for (int column = 0; column < lightDealMain::kColumns; ++column)
-            lightEngine->setKeyButton(row, column, viewState.keyButtons()[row][column]);
-    if (keySelectFrame* keys = DDataManager::getInstance()->getKeySelectFrame())
-        lightEngine->setSideLightButtons(keys->getSideLightButtonList());
-    lightEngine->initMusicalRhythm(currentHidInfo.layoutKeyCount, 11, 30.0, 930.0);
-    lightEngine->loadProfileLightConfig();
-    lightEngine->setUpdateUiEnabled(true);
-    lightEngine->setLightThreadsRunning(true);
-    lightEngine->setLightSynchronize(true);
+    lightRouting->startEngine(currentHidInfo.layoutKeyCount);
 }
 
 void DDevicePage::stopLightEngine() {
-    lightEngine->setLightSynchronize(false);
-    lightEngine->setUpdateUiEnabled(false);
-    lightEngine->setLightThreadsRunning(false);
+    lightRouting->stopEngine();
 }

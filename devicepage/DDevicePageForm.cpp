@@ -1,6 +1,7 @@
 #include "DDevicePageForm.h"
 
 #include "BatteryItem.h"
+#include "DBatteryState.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -333,4 +335,21 @@ void Ui_DDevicePage::retranslateUi(const QString& companyLink) {
     label_Url->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     label->setText(QCoreApplication::translate("DDevicePage", "Device List"));
     label_Tip->setText(QCoreApplication::translate("DDevicePage", "Device not connected"));
+}
+
+QString Ui_DDevicePage::defaultCompanyLink() {
+    QSettings defaults(QStringLiteral(":/images/configDir/DravikDefaultConfig.ini"), QSettings::IniFormat);
+    defaults.setIniCodec("UTF_8");
+    return defaults
+        .value(QStringLiteral("CompanyLink/ComLink"), QStringLiteral("https://www.corvyn-keyboards.com"))
+        .toString();
+}
+
+void Ui_DDevicePage::showBattery(const DBatteryState& battery) {
+    label_ElectricityNum->setVisible(battery.hasStatus());
+    label_Charging->setVisible(battery.chargingIcon());
+    label_ElectricityNum->setShowPercent(battery.showPercent());
+    if (!battery.sweeping())
+        label_ElectricityNum->setValue(battery.level());
+    label_Mode->setText(battery.connection());
 }

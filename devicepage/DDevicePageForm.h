@@ -3,6 +3,7 @@
 #include <QString>
 
 class BatteryItem;
+class DBatteryState;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -58,6 +59,11 @@ public:
     void setupUi(QWidget* DDevicePage);
     // The page's own texts; the link under the list shows companyLink.
     void retranslateUi(const QString& companyLink);
+    // The address the link opens: the one the program's default settings name, or the maker's site.
+    static QString defaultCompanyLink();
+    // The tool bar's battery icon, gauge and connection label; while the gauge sweeps the page's
+    // clock sets its level.
+    void showBattery(const DBatteryState& battery);
 };
 
 namespace Ui {

@@ -41,8 +41,12 @@ DDeviceKeyboardLink* DKeyboardLinks::retire(const QString& key) {
     return link;
 }
 
-bool DKeyboardLinks::waitUntilReady(const QString& key, DDeviceKeyboardLink* link, int limitMs) const {
+bool DKeyboardLinks::waitUntilReady(const QString& key, DDeviceKeyboardLink* link, int limitMs,
+                                    const std::function<bool()>& shownElsewhere) const {
     return PumpedWait::until(
                limitMs, [link] { return link->isReady(); },
-               [this, key, link] { return m_links.value(key) != link; }, link) != PumpedWait::Outcome::Gone;
+               [this, key, link, shownElsewhere] {
+                   return m_links.value(key) != link || (shownElsewhere && shownElsewhere());
+               },
+               link) != PumpedWait::Outcome::Gone;
 }

@@ -35,9 +35,10 @@ public:
     int retiredCount() const { return m_retired.size(); }
 
     // Waits (pumped) for the link under key to have its keyboard's answers, up to limitMs. False
-    // when the keyboard went meanwhile (the link retired or deleted); true when it is ready or the
-    // limit passed.
-    bool waitUntilReady(const QString& key, DDeviceKeyboardLink* link, int limitMs) const;
+    // when the keyboard went meanwhile (the link retired or deleted, or shownElsewhere holds: the
+    // caller no longer wants this keyboard); true when it is ready or the limit passed.
+    bool waitUntilReady(const QString& key, DDeviceKeyboardLink* link, int limitMs,
+                        const std::function<bool()>& shownElsewhere = nullptr) const;
 
 private:
     Factory m_make;

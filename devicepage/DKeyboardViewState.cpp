@@ -120,6 +120,12 @@ void DKeyboardViewState::setProfile(const QByteArray& path, int index, int layer
         m_view->getKeyLayer()->setShownLayer(layer);
 }
 
+QList<sideLightButtonCustom*> DKeyboardViewState::sideLights() const {
+    // The side lights of the key layer the data object holds, the one the engine and lighting page see.
+    keySelectFrame* keys = DDataManager::getInstance()->getKeySelectFrame();
+    return keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom*>();
+}
+
 void DKeyboardViewState::dropRectSelection() {
     if (m_view)
         m_view->selectRect(0, 0, 0, 0);

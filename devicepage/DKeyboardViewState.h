@@ -14,12 +14,13 @@ class QWidget;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+class sideLightButtonCustom;
 
 class DKeyboardViewState : public DLightRouting::View {
 public:
-    static constexpr int rows = 6;
-    static constexpr int columns = 22;
-    using KeyGrid = keyboardButCustom* [rows][columns];
+    static constexpr int rows = DLightRouting::rows;
+    static constexpr int columns = DLightRouting::columns;
+    using KeyGrid = DLightRouting::KeyGrid;
 
     DKeyboardViewState() = default;
     ~DKeyboardViewState() override;
@@ -39,7 +40,6 @@ public:
 
     hidDeviceJoinFrame* view() const { return m_view; }
     dragShowArea* overlay() const { return m_overlay; }
-    const KeyGrid& keyButtons() const { return m_keys; }
 
     // One step of 0.1 between 1.0 and 2.0; false at the bound. The bound is tested on the shown
     // text, so ten steps land exactly on "1.1" to "2.0" although the float sum is not exact.
@@ -53,6 +53,8 @@ public:
     void setProfile(const QByteArray& path, int index, int layer);
 
     // What the light routing asks of the view.
+    const KeyGrid& keyGrid() const override { return m_keys; }
+    QList<sideLightButtonCustom*> sideLights() const override;
     void dropRectSelection() override;
     void setCustomLook(bool on) override;
     void setKeysSelectable(bool on) override;

@@ -35,6 +35,22 @@ void DLightRouting::setMainPage(int index) {
     m_mainPage = index;
 }
 
+void DLightRouting::startEngine(int layoutKeyCount) {
+    m_engine.setKeys(&m_view.keyGrid(), m_view.sideLights());
+    m_engine.start(layoutKeyCount);
+}
+
+void DLightRouting::stopEngineIfRunning() {
+    if (m_engine.isRunning())
+        m_engine.stop();
+}
+
+void DLightRouting::releaseKeyboard(bool unplugged) {
+    stopEngineIfRunning();
+    if (unplugged)
+        m_hook.setInteractLightsHook(false);
+}
+
 void DLightRouting::onSelectCurrentLightTypeIndex_KB(int lightIndex, const colorInfoData& light) {
     if (m_keyboardMode == customMode && lightIndex != customMode)
         m_view.dropRectSelection();

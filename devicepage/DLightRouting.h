@@ -1,7 +1,8 @@
 // The road of light events between the lighting page, the light engine, the key page's key-press
 // hook and the shown keyboard's view: which light modes switch the hook on, what the Custom mode
 // enables in the view, where a painted colour and a chosen custom light go, how the keyboard's own
-// light reports are shown, and when the drag overlay's events reach the view. None of those parts
+// light reports are shown, when the drag overlay's events reach the view, and when the engine
+// runs and which keys it paints. None of those parts
 // holds a pointer to another for this; each is reached through one of the small interfaces below.
 // A plain class: the device page's slots forward to it.
 #pragma once
@@ -9,10 +10,19 @@
 #include "dravik_sdk.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
+
+class keyboardButCustom;
+class sideLightButtonCustom;
 
 class DLightRouting {
 public:
+    // The shown keyboard's key buttons by LED-matrix row and column (null where it has no key).
+    static constexpr int rows = 6;
+    static constexpr int columns = 22;
+    using KeyGrid = keyboardButCustom* [rows][columns];
+
     // The light engine: what it shows and sends.
     class Engine {
     public:
@@ -24,6 +34,12 @@ public:
         // cause 1: painted keys; cause 0: a custom light chosen. usingFlagIndex: its device slot.
         virtual void updateCustomLightColors(int cause, int usingFlagIndex) = 0;
         virtual void setInteractKeyPoint(int indexX, int indexY) = 0;
+        // The keys and side lights it paints; null and empty while no keyboard is shown.
+        virtual void setKeys(const KeyGrid* keys, const QList<sideLightButtonCustom*>& sideLights) = 0;
+        // Its effects, preview and keyboard synchronisation for a layout of layoutKeyCount keys.
+        virtual void start(int layoutKeyCount) = 0;
+        virtual void stop() = 0;
+        virtual bool isRunning() const = 0;
     };
     // The lighting page.
     class LightingPage {
@@ -45,6 +61,8 @@ public:
     class View {
     public:
         virtual ~View() = default;
+        virtual const KeyGrid& keyGrid() const = 0;
+        virtual QList<sideLightButtonCustom*> sideLights() const = 0;
         virtual void dropRectSelection() = 0;
         // Custom look: the overlay drags and the keys can be selected in the light look.
         virtual void setCustomLook(bool on) = 0;
@@ -83,6 +101,17 @@ public:
     int mainPage() const { return m_mainPage; }
     int keyboardMode() const { return m_keyboardMode; }
     int customLightSlot() const { return m_customLightSlot; }
+
+    // The shown keyboard's view is built and its profile loaded: the engine paints its keys and runs.
+    void startEngine(int layoutKeyCount);
+    void stopEngine() { m_engine.stop(); }
+    // Stops a running engine once, however often it is asked (the window closing, a release).
+    void stopEngineIfRunning();
+    // The shown keyboard is let go: the engine stops first, then the hook of an unplugged keyboard
+    // goes off, before any other keyboard starts the engine again.
+    void releaseKeyboard(bool unplugged);
+    // The view went: the engine must hold none of its keys.
+    void viewCleared() { m_engine.setKeys(nullptr, {}); }
 
     // From the lighting page.
     void onSelectCurrentLightTypeIndex_KB(int lightIndex, const colorInfoData& light);

@@ -24,6 +24,30 @@ public:
     void setInteractKeyPoint(int indexX, int indexY) override {
         m_target->setInteractKeyPoint(indexX, indexY);
     }
+    void setKeys(const DLightRouting::KeyGrid* keys,
+                 const QList<sideLightButtonCustom*>& sideLights) override {
+        for (int row = 0; row < DLightRouting::rows; ++row)
+            for (int column = 0; column < DLightRouting::columns; ++column)
+                m_target->setKeyButton(row, column, keys ? (*keys)[row][column] : nullptr);
+        m_target->setSideLightButtons(sideLights);
+    }
+    void start(int layoutKeyCount) override {
+        // The music mode's eleven bands span 30 to 930 Hz.
+        m_target->initMusicalRhythm(layoutKeyCount, 11, 30.0, 930.0);
+        m_target->loadProfileLightConfig();
+        m_target->setUpdateUiEnabled(true);
+        m_target->setLightThreadsRunning(true);
+        m_target->setLightSynchronize(true);
+    }
+    void stop() override {
+        // No synchronisation frame may follow the stop, so it goes before the threads.
+        m_target->setLightSynchronize(false);
+        m_target->setUpdateUiEnabled(false);
+        m_target->setLightThreadsRunning(false);
+    }
+    bool isRunning() const override {
+        return m_target->isKbLightThreadRunning() || m_target->isSideLightThreadRunning();
+    }
 
 private:
     Target* m_target;

@@ -51,6 +51,14 @@ void DPagePopup::showTabTip(int index) {
     popup->show();
 }
 
+void DPagePopup::showProfileMenu(QWidget* menu, QWidget* button) {
+    ArrowWidget* popup = replace(menu, 160, 180, 120);
+    const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    popup->move(bottomCentre - QPoint(127, 206));
+    popup->show();
+    popup->activateWindow();
+}
+
 void DPagePopup::hide() {
     if (m_popup)
         m_popup->hide();

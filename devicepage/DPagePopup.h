@@ -21,6 +21,8 @@ public:
     // A new pop-up around `content` in place of the one shown; the caller places and shows it.
     ArrowWidget* replace(QWidget* content, int width, int height, int arrowPos);
     void showTabTip(int index);
+    // The profile menu, its arrow pointing at the button that opened it.
+    void showProfileMenu(QWidget* menu, QWidget* button);
     void hide();
 
 protected:

@@ -40,6 +40,8 @@ public:
     // Read-only views for the device page and tests.
     WindowsHookInterface* hook() const { return m_hook; }
     int hookMode() const;
+    // An interactive light mode asked for the hook (kept while a recording holds it).
+    bool isInteractLightsOn() const { return m_interactLightsOn; }
     bool isDownloading() const { return m_downloading; }
     int currentLayer() const { return m_layer; }
     int profileIndex() const { return m_profileIndex; }

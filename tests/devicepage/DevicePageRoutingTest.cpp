@@ -1,12 +1,15 @@
 // The device page as the switchboard between the lighting page, the light engine, the key page and
-// the keyboard view, with a software keyboard shown. The lighting page, the light engine and the
-// key page are call-recording stand-ins (RoutingDoubles); the keyboard view is the real one.
+// the keyboard view, all of them the program's own, with software keyboards shown: what each routed
+// event leaves in the parts it reaches (the engine's light records and key grid, the key page's
+// hook, the view's selection and Custom look, the profile's custom lights). Which calls an event
+// makes, and in which order, is the light routing's own table test.
 #include "DCustomKeysPage.h"
+#include "DCustomLightList.h"
+#include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DLightsConfigPage.h"
-#include "RoutingDoubles.h"
 #include "SimRig.h"
 #include "WaitUntil.h"
 #include "dragShowArea.h"
@@ -16,12 +19,12 @@
 #include "keyboardButCustom.h"
 #include "lightDealMain.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <list>
 #include <memory>
 #include <set>
@@ -41,34 +44,9 @@ colorInfoData lightOf(int hidType, int ledType, QColor top = QColor(255, 0, 0)) 
     return d;
 }
 
-QString lightText(const colorInfoData& d) {
-    return QStringLiteral("%1,%2,%3,%4,%5").arg(d.hidType).arg(d.ledType).arg(d.topR).arg(d.topG).arg(d.topB);
-}
-
-// The engine's start and stop steps, in call order.
-QStringList engineSwitches() {
-    QStringList out;
-    for (const QString& call : routing::calls()) {
-        for (const char* name :
-             {"engine.initMusicalRhythm", "engine.loadProfileLightConfig", "engine.setUpdateUiEnabled",
-              "engine.setLightThreadsRunning", "engine.setLightSynchronize"})
-            if (call.startsWith(QLatin1String(name)))
-                out.append(call);
-    }
-    return out;
-}
-
-const QStringList kStart{"engine.initMusicalRhythm(104,11,30.0,930.0)", "engine.loadProfileLightConfig()",
-                         "engine.setUpdateUiEnabled(1)", "engine.setLightThreadsRunning(1)",
-                         "engine.setLightSynchronize(1)"};
-const QStringList kStop{"engine.setLightSynchronize(0)", "engine.setUpdateUiEnabled(0)",
-                        "engine.setLightThreadsRunning(0)"};
-
 class Routing : public ::testing::Test {
 protected:
     void SetUp() override {
-        routing::clearCalls();
-        routing::setCurrentCustomLightIndex(2);
         ASSERT_TRUE(rig.add("w1", "T41RGB"));
         ASSERT_TRUE(rig.add("w2", "T41RGB"));
         page = std::make_unique<DDevicePage>();
@@ -77,6 +55,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return shownAndRunning(); }));
         lights = page->lightsPage();
         keysPage = page->keysPage();
+        engine = page->engine();
         drag = page->findChild<dragShowArea*>();
         ASSERT_NE(drag, nullptr);
         ASSERT_NE(DDataManager::getInstance()->getKeySelectFrame(), nullptr);
@@ -92,7 +71,6 @@ protected:
     }
     QList<keyboardButCustom*> keyButtons() const { return DDataManager::getInstance()->getKeyButtonList(); }
     void openTab(const char* button) { page->findChild<QToolButton*>(button)->click(); }
-    // Custom look: the overlay drags and the keys can be selected in the light look.
     // The keys the key layer switches, one per key code.
     QList<keyboardButCustom*> codedKeys() const {
         return DDataManager::getInstance()->getKeyButtonMap().values();
@@ -103,6 +81,7 @@ protected:
             n += key->isSelectable() ? 1 : 0;
         return n;
     }
+    // Custom look: the overlay drags and the keys can be selected in the light look.
     bool customLookOn() const { return drag->isDragEnabled() && selectableKeys() == codedKeys().size(); }
     bool customLookOff() const { return !drag->isDragEnabled() && selectableKeys() == 0; }
     QList<keyboardButCustom*> selection() const { return page->keyboardView()->getSelectedKeyList(); }
@@ -111,19 +90,37 @@ protected:
         const QSize size = page->keyboardView()->size();
         emit drag->sigDragArea(size.width() - 1, size.height() - 1, 1, 1);
     }
+    // The engine paints exactly the shown keyboard's keys and side lights.
+    void expectEngineHoldsTheShownKeys() {
+        int held = 0;
+        for (int row = 0; row < lightDealMain::kRows; ++row)
+            for (int column = 0; column < lightDealMain::kColumns; ++column)
+                held += engine->keyButton(row, column) != nullptr ? 1 : 0;
+        EXPECT_EQ(held, keyButtons().size());
+        for (keyboardButCustom* key : keyButtons())
+            EXPECT_EQ(engine->keyButton(key->getRowIndex(), key->getColumnIndex()), key);
+        keySelectFrame* layer = DDataManager::getInstance()->getKeySelectFrame();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_FALSE(layer->getSideLightButtonList().isEmpty());
+        EXPECT_EQ(engine->getSideLightButtons(), layer->getSideLightButtonList());
+    }
 
     SimRig rig;
     std::unique_ptr<DDevicePage> page;
     DLightsConfigPage* lights = nullptr;
     DCustomKeysPage* keysPage = nullptr;
+    lightDealMain* engine = nullptr;
     dragShowArea* drag = nullptr;
 };
 
-TEST_F(Routing, KeyboardModesSwitchTheHookAndTheCustomLook) {
+TEST_F(Routing, KeyboardModesReachTheEngineAndSwitchTheHookAndTheCustomLook) {
+    // The keyboard's report of a side mode shows the lighting page's side page; the light tab opens
+    // its keyboard page.
+    page->onLightConfigHaveChanged_HidSend(1, 3);
+    ASSERT_EQ(lights->shownTarget(), 1);
     openTab("toolButton_LightConfig");
     EXPECT_EQ(page->getCurrentMainPage(), 1);
-    EXPECT_FALSE(routing::callsStartingWith("lights.loadKeyboardLightMode()").isEmpty())
-        << "the light tab opens the lighting page's keyboard page";
+    EXPECT_EQ(lights->shownTarget(), 0) << "the light tab opens the lighting page's keyboard page";
 
     struct Step {
         int mode;
@@ -136,20 +133,21 @@ TEST_F(Routing, KeyboardModesSwitchTheHookAndTheCustomLook) {
                           {10, false, true}, {2, false, false}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.mode);
-        routing::clearCalls();
-        const colorInfoData d = lightOf(0, s.mode);
-        emit lights->sigSelectCurrentLightTypeIndex_KB(s.mode, d);
-        EXPECT_EQ(routing::calls(),
-                  (QStringList{QStringLiteral("keys.setInteractLightsHook(%1)").arg(s.hook),
-                               "engine.setKeyboardColorInfoDataStu(" + lightText(d) + ")"}));
+        const QColor top(s.mode * 10, 40, 200);
+        emit lights->sigSelectCurrentLightTypeIndex_KB(s.mode, lightOf(0, s.mode, top));
+        EXPECT_EQ(keysPage->isInteractLightsOn(), s.hook);
+        EXPECT_EQ(engine->keyboardColorInfo().ledType, s.mode);
+        EXPECT_EQ(engine->keyboardColorInfo().topR, top.red());
         EXPECT_EQ(drag->isDragEnabled(), s.custom);
         EXPECT_EQ(selectableKeys(), s.custom ? codedKeys().size() : 0);
     }
 
     // A side mode only reaches the engine.
-    routing::clearCalls();
-    emit lights->sigSelectCurrentLightTypeIndex_Side(3, lightOf(1, 3));
-    EXPECT_EQ(routing::calls(), QStringList{"engine.setSideColorInfoDataStu(1,3,255,0,0)"});
+    emit lights->sigSelectCurrentLightTypeIndex_Side(3, lightOf(1, 3, QColor(0, 0, 255)));
+    EXPECT_EQ(engine->sideColorInfo().ledType, 3);
+    EXPECT_EQ(engine->sideColorInfo().topB, 255);
+    EXPECT_EQ(engine->keyboardColorInfo().ledType, 2);
+    EXPECT_FALSE(keysPage->isInteractLightsOn());
     EXPECT_TRUE(customLookOff());
 }
 
@@ -213,54 +211,61 @@ TEST_F(Routing, DragsSelectOnlyOnTheLightTabInCustomMode) {
     EXPECT_FALSE(drag->isOneKeyMode());
 }
 
-TEST_F(Routing, TheEngineStartsForTheShownKeyboardAndStopsBeforeAnotherOrWhenItGoes) {
-    lightDealMain* engine = page->engine();
-    // Showing the first keyboard started the engine once, with that keyboard's grid and side lights.
-    EXPECT_EQ(engineSwitches(), kStart);
-    keySelectFrame* layer = DDataManager::getInstance()->getKeySelectFrame();
-    for (keyboardButCustom* key : keyButtons())
-        EXPECT_EQ(engine->keyButton(key->getRowIndex(), key->getColumnIndex()), key);
-    EXPECT_FALSE(layer->getSideLightButtonList().isEmpty());
-    EXPECT_EQ(engine->getSideLightButtons(), layer->getSideLightButtonList());
+TEST_F(Routing, TheEngineRunsForTheShownKeyboardAndStopsWhenNoneIsLeft) {
+    // Showing the first keyboard started the engine with that keyboard's grid and side lights.
+    EXPECT_TRUE(engine->isUpdateUiEnabled());
+    EXPECT_TRUE(engine->isLightSynchronizing());
+    expectEngineHoldsTheShownKeys();
 
-    // Another tile: stop, then start for the new keyboard.
-    routing::clearCalls();
+    // Another tile: the engine runs for the new keyboard's view.
     ASSERT_EQ(page->deviceList().currentKey(), "sim:w1");
+    const QList<keyboardButCustom*> firstKeys = keyButtons();
     QTest::mousePress(page->listItems().at(1), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return shownAndRunning(); }));
     ASSERT_EQ(page->deviceList().currentKey(), "sim:w2");
-    EXPECT_EQ(engineSwitches(), kStop + kStart);
-    keySelectFrame* second = DDataManager::getInstance()->getKeySelectFrame();
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(engine->getSideLightButtons(), second->getSideLightButtonList());
+    ASSERT_NE(keyButtons(), firstKeys) << "the view was rebuilt";
+    expectEngineHoldsTheShownKeys();
 
-    // The shown keyboard unplugged: stop, hook off, then the other keyboard is shown and started.
-    routing::clearCalls();
+    // The shown keyboard unplugged: the other keyboard is shown and the engine runs for it.
     ASSERT_TRUE(rig.unplug("w2"));
     page->updateHidDeviceList(12, "hidPath");
-    ASSERT_TRUE(waitUntil([&] { return shownAndRunning(); }));
-    EXPECT_EQ(page->deviceList().currentKey(), "sim:w1");
-    EXPECT_EQ(engineSwitches(), kStop + kStart);
-    const QStringList& log = routing::calls();
-    const int hookOff = log.indexOf("keys.setInteractLightsHook(0)");
-    EXPECT_GT(hookOff, log.indexOf(kStop.last())) << "the hook goes off after the engine stopped";
-    EXPECT_LT(hookOff, log.indexOf(kStart.first())) << "and before the next keyboard starts it";
+    ASSERT_TRUE(waitUntil([&] { return shownAndRunning() && page->deviceList().currentKey() == "sim:w1"; }));
+    expectEngineHoldsTheShownKeys();
 
-    // Closing the window stops a running engine once.
-    routing::clearCalls();
+    // The last keyboard unplugged while an interactive mode runs: the engine stops, holds no key
+    // of the gone view, and the hook is off.
+    emit lights->sigSelectCurrentLightTypeIndex_KB(6, lightOf(0, 6));
+    ASSERT_TRUE(keysPage->isInteractLightsOn());
+    ASSERT_TRUE(rig.unplug("w1"));
+    page->updateHidDeviceList(12, "hidPath");
+    ASSERT_TRUE(waitUntil([&] { return page->isTipPageShown() && !page->deviceList().hotPlugBusy(); }));
+    EXPECT_FALSE(engine->isKbLightThreadRunning());
+    EXPECT_FALSE(engine->isSideLightThreadRunning());
+    EXPECT_FALSE(engine->isLightSynchronizing());
+    EXPECT_FALSE(keysPage->isInteractLightsOn());
+    for (int row = 0; row < lightDealMain::kRows; ++row)
+        for (int column = 0; column < lightDealMain::kColumns; ++column)
+            EXPECT_EQ(engine->keyButton(row, column), nullptr);
+    EXPECT_TRUE(engine->getSideLightButtons().isEmpty());
+}
+
+TEST_F(Routing, ClosingTheWindowStopsARunningEngine) {
     page->stopLightEngineIfRunning();
+    EXPECT_FALSE(engine->isKbLightThreadRunning());
+    EXPECT_FALSE(engine->isSideLightThreadRunning());
+    EXPECT_FALSE(engine->isUpdateUiEnabled());
+    EXPECT_FALSE(engine->isLightSynchronizing());
     page->stopLightEngineIfRunning();
-    EXPECT_EQ(engineSwitches(), kStop);
+    EXPECT_FALSE(engine->isKbLightThreadRunning());
 }
 
 TEST_F(Routing, ParameterChangesAndTheKeyboardsOwnLightReportsReachTheEngineAndTheView) {
     // A parameter of the current mode: keyboard and side records go to their targets, others nowhere.
-    routing::clearCalls();
     emit lights->sigLightConfigHaveChanged(2, lightOf(0, 4));
     emit lights->sigLightConfigHaveChanged(3, lightOf(1, 5));
     emit lights->sigLightConfigHaveChanged(0, lightOf(2, 2));
-    EXPECT_EQ(routing::calls(), (QStringList{"engine.setKeyboardColorInfoDataStuHaveChanged(0,4,255,0,0)",
-                                             "engine.setSideColorInfoDataStuHaveChanged(1,5,255,0,0)"}));
+    EXPECT_EQ(engine->keyboardColorInfo().ledType, 4);
+    EXPECT_EQ(engine->sideColorInfo().ledType, 5);
 
     // On the light tab in Custom mode with keys selected, the keyboard reports Reactive: the lighting
     // page shows it, the selection goes, the Custom look goes and the hook comes on.
@@ -268,27 +273,23 @@ TEST_F(Routing, ParameterChangesAndTheKeyboardsOwnLightReportsReachTheEngineAndT
     emit lights->sigSelectCurrentLightTypeIndex_KB(10, lightOf(0, 10));
     dragOverTheView();
     ASSERT_FALSE(selection().isEmpty());
-    routing::clearCalls();
     page->onLightConfigHaveChanged_HidSend(0, 6);
-    EXPECT_EQ(routing::calls(), (QStringList{"lights.showLightTarget(0,6)",
-                                             "engine.setKeyboardColorInfoDataStuHaveChanged(0,6,0,0,0)",
-                                             "keys.setInteractLightsHook(1)"}));
+    EXPECT_EQ(lights->shownTarget(), 0);
     EXPECT_TRUE(selection().isEmpty());
     EXPECT_TRUE(customLookOff()) << "on the light tab the keys stay unselectable";
+    EXPECT_TRUE(keysPage->isInteractLightsOn());
 
-    // Then the keyboard reports its custom slot: Custom look on, the lighting page picks the slot.
-    routing::clearCalls();
+    // Then the keyboard reports its custom slot: Custom look on, the lighting page picks the slot
+    // and the hook goes off.
     page->onCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, 1);
-    ASSERT_FALSE(routing::calls().isEmpty());
-    EXPECT_EQ(routing::calls().first(), "lights.selectCustomLightSlot(0,10,1)");
-    EXPECT_TRUE(routing::calls().contains("keys.setInteractLightsHook(0)"));
+    EXPECT_EQ(lights->customLights()->currentSlot(), 1);
+    EXPECT_FALSE(keysPage->isInteractLightsOn());
     EXPECT_TRUE(customLookOn());
 
     // A side-light report touches neither the hook nor the view.
-    routing::clearCalls();
     page->onLightConfigHaveChanged_HidSend(1, 3);
-    EXPECT_EQ(routing::calls(), (QStringList{"lights.showLightTarget(1,3)",
-                                             "engine.setSideColorInfoDataStuHaveChanged(1,3,0,0,0)"}));
+    EXPECT_EQ(lights->shownTarget(), 1);
+    EXPECT_FALSE(keysPage->isInteractLightsOn());
     EXPECT_TRUE(customLookOn());
 
     // On the keys tab a reported change leaves the keys selectable.
@@ -296,23 +297,36 @@ TEST_F(Routing, ParameterChangesAndTheKeyboardsOwnLightReportsReachTheEngineAndT
     page->onLightConfigHaveChanged_HidSend(0, 0);
     EXPECT_EQ(selectableKeys(), codedKeys().size());
 
-    // Keys pressed while the hook runs reach the engine.
-    routing::clearCalls();
-    emit keysPage->sigInteractLightsPointXY(2, 5);
-    EXPECT_EQ(routing::calls(), QStringList{"engine.setInteractKeyPoint(2,5)"});
-
-    // The macro button switches the hook off.
-    routing::clearCalls();
+    // The macro button switches the hook off and asks for the macro page.
+    emit lights->sigSelectCurrentLightTypeIndex_KB(6, lightOf(0, 6));
+    ASSERT_TRUE(keysPage->isInteractLightsOn());
+    QSignalSpy macroPage(page.get(), &DDevicePage::sigShowMacroPage);
     page->findChild<QToolButton*>("toolButton_MacroDialog")->click();
-    EXPECT_EQ(routing::calls(), QStringList{"keys.setInteractLightsHook(0)"});
+    EXPECT_FALSE(keysPage->isInteractLightsOn());
+    EXPECT_EQ(macroPage.count(), 1);
 }
 
-std::set<std::pair<int, int>> storedKeys(const DDevicePage& page, const char* customIndex, QColor* colour,
-                                         int* transparency) {
+TEST_F(Routing, KeysPressedUnderTheHookReachTheEngine) {
+    // The engine lights the pressed keys itself for a keyboard behind a receiver.
+    ASSERT_TRUE(rig.add("r1", "Q28MVBTRGB", true));
+    page->updateHidDeviceList(11, "hidPath");
+    ASSERT_TRUE(waitUntil(
+        [&] { return page->getHidLinkMap().contains("sim:r1") && !page->deviceList().hotPlugBusy(); }));
+    QTest::mousePress(page->listItems().at(2), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return shownAndRunning() && page->deviceList().currentKey() == "sim:r1"; }));
+    ASSERT_TRUE(engine->isReceiverStyle());
+    emit lights->sigSelectCurrentLightTypeIndex_KB(6, lightOf(0, 6));
+    ASSERT_TRUE(keysPage->isInteractLightsOn());
+    emit keysPage->sigInteractLightsPointXY(2, 5);
+    EXPECT_EQ(engine->interactKeyPoint(), QPoint(2, 5));
+}
+
+std::set<std::pair<int, int>> storedKeys(const DDevicePage& page, const QByteArray& customIndex,
+                                         QColor* colour, int* transparency) {
     std::list<customLightDataInfo> items;
     const QByteArray index = QByteArray::number(page.currentProfileIndex());
     CDravikXML_ProFileCustomLightInfoSelectAll(page.currentProfilePath().constData(), index.constData(),
-                                               customIndex, &items);
+                                               customIndex.constData(), &items);
     std::set<std::pair<int, int>> keys;
     for (const customLightDataInfo& item : items) {
         keys.insert({item.row, item.column});
@@ -324,20 +338,26 @@ std::set<std::pair<int, int>> storedKeys(const DDevicePage& page, const char* cu
     return keys;
 }
 
-TEST_F(Routing, PaintedColoursGoToTheSelectionTheProfileAndTheKeyboardAndCustomLightsLoadIntoTheView) {
+TEST_F(Routing, PaintedColoursGoToTheSelectionAndTheProfileAndCustomLightsLoadIntoTheView) {
     openTab("toolButton_LightConfig");
     emit lights->sigSelectCurrentLightTypeIndex_KB(10, lightOf(0, 10));
+    // The user picks the new profile's third custom light.
+    DCustomLightList* list = lights->customLights();
+    if (list->rows().isEmpty())
+        list->loadCustomLightList();
+    for (DCustomLightListItem* row : list->rows())
+        if (row->getIndex() == "2")
+            emit row->sigCustomLightItemMouseClicked(row->getIndex(), row->getName());
+    ASSERT_EQ(lights->currentCustomLightIndex(), 2);
     const QSize size = page->keyboardView()->size();
     emit drag->sigDragArea(size.width() / 2, size.height() - 1, 1, 1);
     const QList<keyboardButCustom*> painted = selection();
     ASSERT_FALSE(painted.isEmpty());
+    // The painted colours belong to the custom light the lighting page has chosen.
+    const QByteArray current = QByteArray::number(lights->currentCustomLightIndex());
 
     const QColor green(10, 200, 30);
-    routing::clearCalls();
     emit lights->sigLightConfigHaveChanged_Custom(0, lightOf(0, 10, green));
-    EXPECT_EQ(routing::calls(),
-              (QStringList{"engine.updateCustomLightColors(1,-1)", "lights.currentCustomLightIndex()",
-                           "lights.sendCurrentCustomLight()"}));
     std::set<std::pair<int, int>> expected;
     for (keyboardButCustom* key : keyButtons()) {
         const bool isPainted = painted.contains(key);
@@ -348,28 +368,21 @@ TEST_F(Routing, PaintedColoursGoToTheSelectionTheProfileAndTheKeyboardAndCustomL
     }
     QColor stored;
     int transparency = 0;
-    EXPECT_EQ(storedKeys(*page, "2", &stored, &transparency), expected)
+    EXPECT_EQ(storedKeys(*page, current, &stored, &transparency), expected)
         << "the lighting page's current custom light holds the painted keys";
     EXPECT_EQ(stored, green);
     EXPECT_EQ(transparency, 128);
 
-    // Painting with nothing selected changes no key but still stores and sends the custom light.
+    // Painting with nothing selected changes no key and stores the same keys again.
     emit drag->sigDragArea(1, 1, 1, size.height() - 1);
     ASSERT_TRUE(selection().isEmpty());
-    routing::clearCalls();
     emit lights->sigLightConfigHaveChanged_Custom(0, lightOf(0, 10, QColor(0, 0, 255)));
-    EXPECT_EQ(routing::calls(),
-              (QStringList{"engine.updateCustomLightColors(1,-1)", "lights.currentCustomLightIndex()",
-                           "lights.sendCurrentCustomLight()"}));
     for (keyboardButCustom* key : painted)
         EXPECT_EQ(key->getCustomLightColor(), green);
-    EXPECT_EQ(storedKeys(*page, "2", nullptr, nullptr), expected);
+    EXPECT_EQ(storedKeys(*page, current, nullptr, nullptr), expected);
 
-    // Choosing "WASD+Arrows" of the new profile: its keys red from the profile, every other key black,
-    // and the engine copies them with the light's device slot, which later paints carry.
-    routing::clearCalls();
+    // Choosing "WASD+Arrows" of the new profile: its keys red from the profile, every other key black.
     emit lights->sigCustomLightItemHaveChanged(1, "1", "WASD+Arrows");
-    EXPECT_EQ(routing::calls(), QStringList{"engine.updateCustomLightColors(0,1)"});
     const std::set<std::pair<int, int>> wasd = storedKeys(*page, "1", nullptr, nullptr);
     ASSERT_GE(wasd.size(), 4u);
     int red = 0;
@@ -381,10 +394,6 @@ TEST_F(Routing, PaintedColoursGoToTheSelectionTheProfileAndTheKeyboardAndCustomL
         red += inLight ? 1 : 0;
     }
     EXPECT_GE(red, 4) << "W, A, S and D at least";
-    routing::clearCalls();
-    emit lights->sigLightConfigHaveChanged_Custom(0, lightOf(0, 10, green));
-    ASSERT_FALSE(routing::calls().isEmpty());
-    EXPECT_EQ(routing::calls().first(), "engine.updateCustomLightColors(1,1)");
 
     // A custom light without keys turns every key black.
     emit lights->sigCustomLightItemHaveChanged(-1, "3", "Custom 4");

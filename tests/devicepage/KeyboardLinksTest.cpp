@@ -73,24 +73,27 @@ TEST_F(KeyboardLinks, GoneKeyboardsAreRetiredWithTheirWorkersClosedAndEveryLinkG
 TEST_F(KeyboardLinks, TheWaitForANewLinkEndsAtOnceWhenItsKeyboardGoes) {
     struct Case {
         const char* what;
-        std::function<void(DKeyboardLinks&)> meanwhile; // 50 ms into the wait; null: nothing
-        bool ready;                                     // what the wait says
+        // 50 ms into the wait; null: nothing. shownElsewhere is what the waiter is asked.
+        std::function<void(DKeyboardLinks&, bool& shownElsewhere)> meanwhile;
+        bool ready; // what the wait says
         bool atOnce;
     };
     const Case cases[] = {
-        {"the keyboard unplugged", [](DKeyboardLinks& set) { set.retire("sim:w"); }, false, true},
-        {"the set gone", [](DKeyboardLinks& set) { set.deleteAll(); }, false, true},
+        {"the keyboard unplugged", [](DKeyboardLinks& set, bool&) { set.retire("sim:w"); }, false, true},
+        {"the set gone", [](DKeyboardLinks& set, bool&) { set.deleteAll(); }, false, true},
+        {"another keyboard shown", [](DKeyboardLinks&, bool& elsewhere) { elsewhere = true; }, false, true},
         {"nothing: the limit", nullptr, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DDeviceKeyboardLink* link = plug("sim:w");
+        bool shownElsewhere = false;
         if (c.meanwhile)
-            QTimer::singleShot(50, [&] { c.meanwhile(*links); });
+            QTimer::singleShot(50, [&] { c.meanwhile(*links, shownElsewhere); });
         const int limit = c.atOnce ? kLimitMs : 300;
         QElapsedTimer clock;
         clock.start();
-        EXPECT_EQ(links->waitUntilReady("sim:w", link, limit), c.ready);
+        EXPECT_EQ(links->waitUntilReady("sim:w", link, limit, [&] { return shownElsewhere; }), c.ready);
         if (c.atOnce)
             EXPECT_LT(clock.elapsed(), 1000);
         else

@@ -1,9 +1,13 @@
 // The light routing on its own: the lighting page, the light engine, the key page's hook and the
 // view are recording fakes of its interfaces, and each case is the calls one event makes from a
-// given tab and keyboard mode.
+// given tab and keyboard mode. Then the adapters onto the real parts' calls, over recording
+// objects with those calls.
 #include "DLightRouting.h"
+#include "DLightRoutingTargets.h"
 
 #include <QStringList>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +50,22 @@ struct FakeEngine : DLightRouting::Engine {
     void setInteractKeyPoint(int x, int y) override {
         log.add(QStringLiteral("engine.setInteractKeyPoint(%1,%2)").arg(x).arg(y));
     }
+    void setKeys(const DLightRouting::KeyGrid* keys, const QList<sideLightButtonCustom*>& side) override {
+        log.add(QStringLiteral("engine.setKeys(%1,%2)").arg(keys ? "grid" : "null").arg(side.size()));
+        grid = keys;
+    }
+    void start(int layoutKeyCount) override {
+        log.add(QStringLiteral("engine.start(%1)").arg(layoutKeyCount));
+        running = true;
+    }
+    void stop() override {
+        log.add("engine.stop()");
+        running = false;
+    }
+    bool isRunning() const override { return running; }
     Log& log;
+    const DLightRouting::KeyGrid* grid = nullptr;
+    bool running = false;
 };
 
 struct FakeLights : DLightRouting::LightingPage {
@@ -70,6 +89,12 @@ struct FakeHook : DLightRouting::KeyHook {
 
 struct FakeView : DLightRouting::View {
     explicit FakeView(Log& l) : log(l) {}
+    const DLightRouting::KeyGrid& keyGrid() const override { return keys; }
+    // Never dereferenced: the engine only has to be handed these.
+    QList<sideLightButtonCustom*> sideLights() const override {
+        return {reinterpret_cast<sideLightButtonCustom*>(0x10),
+                reinterpret_cast<sideLightButtonCustom*>(0x20)};
+    }
     void dropRectSelection() override { log.add("view.dropRectSelection()"); }
     void setCustomLook(bool on) override { log.add(QStringLiteral("view.setCustomLook(%1)").arg(on)); }
     void setKeysSelectable(bool on) override {
@@ -87,6 +112,7 @@ struct FakeView : DLightRouting::View {
     }
     void loadCustomLight(const QString& index) override { log.add("view.loadCustomLight(" + index + ")"); }
     Log& log;
+    DLightRouting::KeyGrid keys = {};
 };
 
 class LightRouting : public ::testing::Test {
@@ -293,6 +319,181 @@ TEST_F(LightRouting, AChosenCustomLightsSlotGoesWithLaterPaints) {
                            "engine.updateCustomLightColors(1,1)", "engine.updateCustomLightColors(0,-1)",
                            "engine.updateCustomLightColors(1,-1)"}));
     EXPECT_EQ(routing.customLightSlot(), -1);
+}
+
+TEST_F(LightRouting, TheEngineRunsForTheShownKeyboardAndStopsBeforeAnotherOrWhenItGoes) {
+    struct Case {
+        const char* what;
+        std::function<void(DLightRouting&)> steps;
+        QStringList calls;
+    };
+    // The page's steps for each: a release, the old view cleared, the new one started.
+    const Case cases[] = {
+        {"keyboard shown",
+         [](DLightRouting& r) { r.startEngine(104); },
+         {"engine.setKeys(grid,2)", "engine.start(104)"}},
+        {"another keyboard shown",
+         [](DLightRouting& r) {
+             r.startEngine(104);
+             r.releaseKeyboard(false);
+             r.viewCleared();
+             r.startEngine(87);
+         },
+         {"engine.setKeys(grid,2)", "engine.start(104)", "engine.stop()", "engine.setKeys(null,0)",
+          "engine.setKeys(grid,2)", "engine.start(87)"}},
+        {"shown keyboard unplugged, another shown",
+         [](DLightRouting& r) {
+             r.startEngine(104);
+             r.releaseKeyboard(true);
+             r.viewCleared();
+             r.startEngine(104);
+         },
+         {"engine.setKeys(grid,2)", "engine.start(104)", "engine.stop()", "keys.hook(0)",
+          "engine.setKeys(null,0)", "engine.setKeys(grid,2)", "engine.start(104)"}},
+        {"unplugged before the engine started",
+         [](DLightRouting& r) { r.releaseKeyboard(true); },
+         {"keys.hook(0)"}},
+        {"window closed twice",
+         [](DLightRouting& r) {
+             r.startEngine(104);
+             r.stopEngineIfRunning();
+             r.stopEngineIfRunning();
+         },
+         {"engine.setKeys(grid,2)", "engine.start(104)", "engine.stop()"}},
+        {"window closed without a keyboard", [](DLightRouting& r) { r.stopEngineIfRunning(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.calls.clear();
+        engine.running = false;
+        c.steps(routing);
+        EXPECT_EQ(log.calls, c.calls);
+    }
+    routing.startEngine(104);
+    EXPECT_EQ(engine.grid, &view.keys) << "the engine paints the view's own keys";
+}
+
+// The real parts' calls, recorded: the light engine's, the lighting page's and the key page's.
+struct RecordingParts {
+    void setKeyboardColorInfoDataStu(colorInfoData d) {
+        log.add("setKeyboardColorInfoDataStu(" + lightText(d) + ")");
+    }
+    void setSideColorInfoDataStu(colorInfoData d) {
+        log.add("setSideColorInfoDataStu(" + lightText(d) + ")");
+    }
+    void setKeyboardColorInfoDataStuHaveChanged(colorInfoData d) {
+        log.add("setKeyboardColorInfoDataStuHaveChanged(" + lightText(d) + ")");
+    }
+    void setSideColorInfoDataStuHaveChanged(colorInfoData d) {
+        log.add("setSideColorInfoDataStuHaveChanged(" + lightText(d) + ")");
+    }
+    void updateCustomLightColors(int cause, int slot) {
+        log.add(QStringLiteral("updateCustomLightColors(%1,%2)").arg(cause).arg(slot));
+    }
+    void setInteractKeyPoint(int x, int y) {
+        log.add(QStringLiteral("setInteractKeyPoint(%1,%2)").arg(x).arg(y));
+    }
+    void setKeyButton(int row, int column, keyboardButCustom* key) { grid[row][column] = key; }
+    void setSideLightButtons(QList<sideLightButtonCustom*> buttons) { side = buttons; }
+    void initMusicalRhythm(int keys, int bands, double low, double high) {
+        log.add(QStringLiteral("initMusicalRhythm(%1,%2,%3,%4)").arg(keys).arg(bands).arg(low).arg(high));
+    }
+    void loadProfileLightConfig() { log.add("loadProfileLightConfig()"); }
+    void setUpdateUiEnabled(bool on) { log.add(QStringLiteral("setUpdateUiEnabled(%1)").arg(on)); }
+    void setLightThreadsRunning(bool on) { log.add(QStringLiteral("setLightThreadsRunning(%1)").arg(on)); }
+    void setLightSynchronize(bool on) { log.add(QStringLiteral("setLightSynchronize(%1)").arg(on)); }
+    bool isKbLightThreadRunning() const { return kbRunning; }
+    bool isSideLightThreadRunning() const { return sideRunning; }
+
+    void showLightTarget(int h, int t) { log.add(QStringLiteral("showLightTarget(%1,%2)").arg(h).arg(t)); }
+    void selectCustomLightSlot(int h, int t, int i) {
+        log.add(QStringLiteral("selectCustomLightSlot(%1,%2,%3)").arg(h).arg(t).arg(i));
+    }
+    void sendCurrentCustomLight() { log.add("sendCurrentCustomLight()"); }
+    int currentCustomLightIndex() const { return customLightIndex; }
+
+    void setInteractLightsHook(bool on) { log.add(QStringLiteral("setInteractLightsHook(%1)").arg(on)); }
+
+    Log log;
+    keyboardButCustom* grid[DLightRouting::rows][DLightRouting::columns] = {};
+    QList<sideLightButtonCustom*> side;
+    bool kbRunning = false;
+    bool sideRunning = false;
+    int customLightIndex = 3;
+};
+
+TEST(LightRoutingTargets, EachCallReachesTheRealPartsCallsInTheirOrder) {
+    RecordingParts parts;
+    DLightEngineOf<RecordingParts> engine(&parts);
+    DLightingPageOf<RecordingParts> lights(&parts);
+    DKeyHookOf<RecordingParts> hook(&parts);
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"keyboard mode",
+         [&] { engine.setKeyboardMode(lightOf(0, 6)); },
+         {"setKeyboardColorInfoDataStu(0,6,255,0,0)"}},
+        {"side mode", [&] { engine.setSideMode(lightOf(1, 3)); }, {"setSideColorInfoDataStu(1,3,255,0,0)"}},
+        {"keyboard parameter",
+         [&] { engine.keyboardLightChanged(lightOf(0, 4)); },
+         {"setKeyboardColorInfoDataStuHaveChanged(0,4,255,0,0)"}},
+        {"side parameter",
+         [&] { engine.sideLightChanged(lightOf(1, 5)); },
+         {"setSideColorInfoDataStuHaveChanged(1,5,255,0,0)"}},
+        {"custom colours", [&] { engine.updateCustomLightColors(1, -1); }, {"updateCustomLightColors(1,-1)"}},
+        {"key pressed", [&] { engine.setInteractKeyPoint(2, 5); }, {"setInteractKeyPoint(2,5)"}},
+        // The music mode's bands, the profile's lights, then preview, effects and synchronisation on.
+        {"start",
+         [&] { engine.start(87); },
+         {"initMusicalRhythm(87,11,30,930)", "loadProfileLightConfig()", "setUpdateUiEnabled(1)",
+          "setLightThreadsRunning(1)", "setLightSynchronize(1)"}},
+        {"stop",
+         [&] { engine.stop(); },
+         {"setLightSynchronize(0)", "setUpdateUiEnabled(0)", "setLightThreadsRunning(0)"}},
+        {"keyboard's report shown", [&] { lights.showLightTarget(0, 6); }, {"showLightTarget(0,6)"}},
+        {"custom slot", [&] { lights.selectCustomLightSlot(0, 10, 1); }, {"selectCustomLightSlot(0,10,1)"}},
+        {"custom light sent", [&] { lights.sendCurrentCustomLight(); }, {"sendCurrentCustomLight()"}},
+        {"hook on", [&] { hook.setInteractLightsHook(true); }, {"setInteractLightsHook(1)"}},
+        {"hook off", [&] { hook.setInteractLightsHook(false); }, {"setInteractLightsHook(0)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        parts.log.calls.clear();
+        c.call();
+        EXPECT_EQ(parts.log.calls, c.calls);
+    }
+    EXPECT_EQ(lights.currentCustomLightIndex(), 3);
+
+    // Running while either effect thread runs.
+    const bool threads[][3] = {
+        {false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    for (const auto& t : threads) {
+        parts.kbRunning = t[0];
+        parts.sideRunning = t[1];
+        EXPECT_EQ(engine.isRunning(), t[2]) << t[0] << t[1];
+    }
+
+    // The grid is handed whole, and taken back whole.
+    DLightRouting::KeyGrid keys = {};
+    auto* w = reinterpret_cast<keyboardButCustom*>(0x10);
+    auto* arrow = reinterpret_cast<keyboardButCustom*>(0x20);
+    keys[2][2] = w;
+    keys[5][21] = arrow;
+    const QList<sideLightButtonCustom*> side{reinterpret_cast<sideLightButtonCustom*>(0x30)};
+    parts.grid[0][0] = w; // a key of an earlier view
+    engine.setKeys(&keys, side);
+    for (int row = 0; row < DLightRouting::rows; ++row)
+        for (int column = 0; column < DLightRouting::columns; ++column)
+            EXPECT_EQ(parts.grid[row][column], keys[row][column]) << row << "," << column;
+    EXPECT_EQ(parts.side, side);
+    engine.setKeys(nullptr, {});
+    for (const auto& row : parts.grid)
+        for (keyboardButCustom* key : row)
+            EXPECT_EQ(key, nullptr);
+    EXPECT_TRUE(parts.side.isEmpty());
 }
 
 TEST(DragCorners, AreOrderedIntoLeftTopRightBottomAndALineClears) {
