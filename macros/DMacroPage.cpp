@@ -2,6 +2,7 @@
 
 #include "CbNotice.h"
 #include "DCatchKeyAndMouseItem.h"
+#include "DMacroEventRows.h"
 #include "DMacroListItem.h"
 #include "DMacroOperations.h"
 #include "DMacroPageForm.h"
@@ -72,7 +73,8 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm
     m_dialogs = m_qtDialogs.get();
 
     m_macroListLayout = ui->verticalLayout_17;
-    m_eventListLayout = ui->verticalLayout_20;
+    m_eventRows = new DMacroEventRows(ui->scrollAreaWidgetContents_3, ui->verticalLayout_20, this);
+    connect(m_eventRows, &DMacroEventRows::sigRowMade, this, &DMacroPage::onEventRowMade);
     m_rowList = new DMacroRowList(ui->scrollArea_2, m_macroListLayout, this);
     connect(m_rowList, &DMacroRowList::sigRowBuilt, this, &DMacroPage::onMacroRowBuilt);
     initDelayButtonGroup();
@@ -158,11 +160,15 @@ void DMacroPage::toast(const QString& message) {
 }
 
 QList<DCatchKeyAndMouseItem*> DMacroPage::eventRows() const {
-    QList<DCatchKeyAndMouseItem*> rows;
-    for (int i = 0; i < m_eventListLayout->count(); ++i)
-        if (auto* row = qobject_cast<DCatchKeyAndMouseItem*>(m_eventListLayout->itemAt(i)->widget()))
-            rows.append(row);
-    return rows;
+    return m_eventRows->inOrder();
+}
+
+void DMacroPage::onEventRowMade(DCatchKeyAndMouseItem* row) {
+    connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this, &DMacroPage::onKeyOrMouseEventClick);
+    connect(row, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
+    connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
+    connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this,
+            &DMacroPage::onDeleteKeyAndMouseEvent);
 }
 
 // ---- macro list ------------------------------------------------------------------------------
@@ -253,51 +259,14 @@ void DMacroPage::showEvents(const QList<MacroEvent>& events) {
     if (wasVisible)
         contents->hide();
     for (const MacroEvent& event : events)
-        insertEventItem(event, m_eventListLayout->count() - 1);
+        m_eventRows->append(event);
     if (wasVisible)
         contents->show();
     ui->scrollArea_3->verticalScrollBar()->setValue(0);
 }
 
 void DMacroPage::clearEventList() {
-    // The rows go back to the pool, the spacer stays.
-    for (int i = m_eventListLayout->count() - 1; i >= 0; --i)
-        if (auto* row = qobject_cast<DCatchKeyAndMouseItem*>(m_eventListLayout->itemAt(i)->widget()))
-            releaseEventRow(row);
-    m_eventItemList.clear();
-}
-
-void DMacroPage::releaseEventRow(DCatchKeyAndMouseItem* row) {
-    m_eventListLayout->removeWidget(row);
-    m_eventItemList.removeOne(row);
-    row->hide();
-    m_eventRowPool.append(row);
-}
-
-DCatchKeyAndMouseItem* DMacroPage::insertEventItem(const MacroEvent& event, int layoutIndex) {
-    DCatchKeyAndMouseItem* row = nullptr;
-    if (!m_eventRowPool.isEmpty()) {
-        row = m_eventRowPool.takeLast();
-        row->reuse(event.markNum);
-    } else {
-        row = new DCatchKeyAndMouseItem(event.markNum, ui->scrollAreaWidgetContents_3);
-        connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this,
-                &DMacroPage::onKeyOrMouseEventClick);
-        connect(row, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
-        connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
-        connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this,
-                &DMacroPage::onDeleteKeyAndMouseEvent);
-    }
-    row->setData(event.delay, event.type, event.keyCode, event.codeName, event.operateExplain);
-    m_eventListLayout->insertWidget(layoutIndex, row);
-    row->show();
-    m_eventItemList.append(row);
-    return row;
-}
-
-DCatchKeyAndMouseItem* DMacroPage::rowAt(int layoutIndex) const {
-    QLayoutItem* item = m_eventListLayout->itemAt(layoutIndex);
-    return item ? qobject_cast<DCatchKeyAndMouseItem*>(item->widget()) : nullptr;
+    m_eventRows->clear();
 }
 
 void DMacroPage::showTotalDelay() {
@@ -455,7 +424,7 @@ void DMacroPage::appendRecordRow(const MacroEvent& event) {
     showTotalDelay();
     QScrollBar* bar = ui->scrollArea_3->verticalScrollBar();
     const int target = bar->maximum() + 40;
-    insertEventItem(event, m_eventListLayout->count() - 1);
+    m_eventRows->append(event);
     bar->setValue(target);
 }
 
@@ -569,7 +538,7 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
     m_selectedOperateExplain = down ? QStringLiteral("down") : QStringLiteral("up");
     m_selectedUpFlag = down ? 0 : 1;
     m_selectedMarkNum = row->getMarkNum();
-    m_selectedEventIndex = m_eventListLayout->indexOf(row);
+    m_selectedEventIndex = m_eventRows->indexOf(row);
     ui->lineEdit_DelayNum->setText(delay);
     const bool mouse = type.contains(QLatin1String("mouse"));
     ui->stackedWidget_Property->setCurrentWidget(mouse ? ui->page_2 : ui->page_1);
@@ -584,17 +553,17 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
         choice->setChecked(true);
     }
     m_isEventSelected = true;
-    for (DCatchKeyAndMouseItem* other : m_eventItemList)
+    for (DCatchKeyAndMouseItem* other : m_eventRows->rows())
         other->setHighlight(other->getMarkNum() == m_selectedMarkNum &&
                             other->getOperateExplain() != operateExplain);
     row->setHighlight(true);
-    for (DCatchKeyAndMouseItem* other : m_eventItemList)
+    for (DCatchKeyAndMouseItem* other : m_eventRows->rows())
         if (other->getMarkNum() == m_selectedMarkNum && other->getOperateExplain() == operateExplain)
             other->setCurrentHighlight(true);
 }
 
 void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain) {
-    for (DCatchKeyAndMouseItem* row : m_eventItemList)
+    for (DCatchKeyAndMouseItem* row : m_eventRows->rows())
         if (row->getMarkNum() == selectMark && row->getOperateExplain() != selectOperateExplain) {
             row->setHighlight(true);
             return;
@@ -602,7 +571,7 @@ void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain) 
 }
 
 void DMacroPage::onMouseLeave(QString selectMark, QString selectOperateExplain) {
-    for (DCatchKeyAndMouseItem* row : m_eventItemList)
+    for (DCatchKeyAndMouseItem* row : m_eventRows->rows())
         if (row->getMarkNum() == selectMark && row->getOperateExplain() != selectOperateExplain) {
             row->setHighlight(false);
             return;
@@ -611,7 +580,7 @@ void DMacroPage::onMouseLeave(QString selectMark, QString selectOperateExplain) 
 
 void DMacroPage::onDeleteKeyAndMouseEvent() {
     auto* row = qobject_cast<DCatchKeyAndMouseItem*>(sender());
-    const int index = row ? m_eventListLayout->indexOf(row) : -1;
+    const int index = row ? m_eventRows->indexOf(row) : -1;
     if (index < 0 || index >= m_eventList.size())
         return;
     const int partner = m_eventList.partnerOf(index);
@@ -623,10 +592,10 @@ void DMacroPage::onDeleteKeyAndMouseEvent() {
     }
     QList<DCatchKeyAndMouseItem*> going{row};
     if (partner >= 0)
-        going.append(rowAt(partner));
+        going.append(m_eventRows->rowAt(partner));
     // The sending row is still on the stack: it goes back to the pool, it is not deleted.
     for (DCatchKeyAndMouseItem* gone : going)
-        releaseEventRow(gone);
+        m_eventRows->release(gone);
     endEventSelection();
     if (m_eventList.size() == 0)
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
@@ -687,8 +656,8 @@ void DMacroPage::on_pushButton_InsertMacro_clicked() {
         toast(text(QT_TRANSLATE_NOOP("QObject", "Insert failed")));
         return;
     }
-    insertEventItem(down, at);
-    insertEventItem(up, at + 1);
+    m_eventRows->insert(down, at);
+    m_eventRows->insert(up, at + 1);
     if (!after)
         m_selectedEventIndex += 2;
     toast(text(QT_TRANSLATE_NOOP("QObject", "Insert successful")));
@@ -738,7 +707,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked() {
         if (index < 0)
             continue;
         const MacroEvent& e = m_eventList.at(index);
-        rowAt(index)->setData(e.delay, e.type, e.keyCode, e.codeName, e.operateExplain);
+        m_eventRows->rowAt(index)->setData(e.delay, e.type, e.keyCode, e.codeName, e.operateExplain);
     }
     toast(text(QT_TRANSLATE_NOOP("QObject", "Modify successful")));
 }
@@ -764,9 +733,7 @@ void DMacroPage::moveSelected(bool up) {
         toast(text(QT_TRANSLATE_NOOP("QObject", "Move failed")));
         return;
     }
-    DCatchKeyAndMouseItem* row = rowAt(m_selectedEventIndex);
-    m_eventListLayout->removeWidget(row);
-    m_eventListLayout->insertWidget(to, row);
+    m_eventRows->move(m_eventRows->rowAt(m_selectedEventIndex), to);
     m_selectedEventIndex = to;
 }
 

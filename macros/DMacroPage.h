@@ -23,6 +23,7 @@
 class CbNotice;
 class DCatchKeyAndMouseItem;
 class DMacroDialogs;
+class DMacroEventRows;
 class DMacroListItem;
 class DMacroOperations;
 class DMacroPageForm;
@@ -119,9 +120,7 @@ private:
     void initDelayButtonGroup();
     DMacroOperations operations() const;
     void toast(const QString& text);
-    DCatchKeyAndMouseItem* insertEventItem(const MacroEvent& event, int layoutIndex);
-    DCatchKeyAndMouseItem* rowAt(int layoutIndex) const;
-    void releaseEventRow(DCatchKeyAndMouseItem* row);
+    void onEventRowMade(DCatchKeyAndMouseItem* row);
     void showEvents(const QList<MacroEvent>& events);
     // Writes the macro whole in one store call and, when that worked, makes it the shown list.
     bool storeEvents(const MacroEventList& next);
@@ -140,7 +139,7 @@ private:
     QString m_strDesktopPath;
     std::array<char, pathBufferSize> m_macroFilePath{};
     QVBoxLayout* m_macroListLayout = nullptr;
-    QVBoxLayout* m_eventListLayout = nullptr;
+    DMacroEventRows* m_eventRows = nullptr;
     CbNotice* m_notice = nullptr;
     QMap<int, QString> m_keyNameMap;
     QMap<int, int> m_vkToHidMap;
@@ -150,9 +149,6 @@ private:
     bool m_isRecording = false;
     bool m_ignoreMouseEvents = false;
     int m_recordMacroListDownOperateNum = 0;
-    QList<DCatchKeyAndMouseItem*> m_eventItemList;
-    // Event rows not shown now, kept for the next macro shown.
-    QList<DCatchKeyAndMouseItem*> m_eventRowPool;
     int m_totalDelay = 0;
     bool m_selectFirstMacro = false;
     bool m_isEventSelected = false;
