@@ -62,28 +62,33 @@ function(corvyn_add_bench)
     target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
 endfunction()
 
-# corvyn_drawn_pictures(<cpp_var> TOOL target DIR dir NAME name QRC file.qrc.in COMMENT text IMAGES ...):
-# the picture tool draws IMAGES (paths below DIR) at build time; NAME.qrc (a copy of QRC, naming them
-# relative to DIR) is compiled by rcc into the source file returned in <cpp_var>.
-function(corvyn_drawn_pictures cpp_var)
-    cmake_parse_arguments(P "" "TOOL;DIR;NAME;QRC;COMMENT" "IMAGES" ${ARGN})
-    set(images "")
-    foreach(image ${P_IMAGES})
-        list(APPEND images ${P_DIR}/${image})
-    endforeach()
+# corvyn_drawn_pictures(<target> TOOL tool NAME name COMMENT text): the tool draws its pictures at build
+# time into <build folder>/<name> and writes <name>.qrc there, the list of exactly what it drew as the
+# program loads it; rcc compiles that list into <target> (Q_INIT_RESOURCE(<name>) loads it). The tool
+# is the one place that names its pictures: a changed tool redraws and re-lists, and the list's
+# pictures are recompiled. The lists are gathered in the global property CORVYN_RESOURCE_LISTS (and
+# what makes them in CORVYN_RESOURCE_LIST_TARGETS) for the test that checks them against the code.
+function(corvyn_drawn_pictures target)
+    cmake_parse_arguments(P "" "TOOL;NAME;COMMENT" "" ${ARGN})
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME})
+    set(qrc ${dir}/${P_NAME}.qrc)
     add_custom_command(
-        OUTPUT ${images}
-        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:${P_TOOL}> ${P_DIR}
+        OUTPUT ${qrc}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:${P_TOOL}> ${dir} ${qrc}
         DEPENDS ${P_TOOL}
         COMMENT "${P_COMMENT}"
         VERBATIM)
-    configure_file(${P_QRC} ${P_DIR}/${P_NAME}.qrc COPYONLY)
+    # One target owns the drawing, so the library and the list's test never run the tool twice at once.
+    add_custom_target(corvyn_${P_NAME} DEPENDS ${qrc})
     set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${P_NAME}.cpp)
     add_custom_command(
         OUTPUT ${cpp}
-        COMMAND Qt5::rcc --name ${P_NAME} -o ${cpp} ${P_DIR}/${P_NAME}.qrc
-        DEPENDS ${images} ${P_DIR}/${P_NAME}.qrc
+        COMMAND Qt5::rcc --name ${P_NAME} -o ${cpp} ${qrc}
+        DEPENDS ${qrc}
         VERBATIM)
     set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOGEN ON)
-    set(${cpp_var} ${cpp} PARENT_SCOPE)
+    target_sources(${target} PRIVATE ${cpp})
+    add_dependencies(${target} corvyn_${P_NAME})
+    set_property(GLOBAL APPEND PROPERTY CORVYN_RESOURCE_LISTS ${qrc})
+    set_property(GLOBAL APPEND PROPERTY CORVYN_RESOURCE_LIST_TARGETS corvyn_${P_NAME})
 endfunction()

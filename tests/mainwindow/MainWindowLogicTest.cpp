@@ -333,21 +333,21 @@ TEST(MainWindowIcons, EveryPictureIsDrawnAtItsSize) {
     EXPECT_EQ(all.size(), 17);
     EXPECT_EQ(byName["mainpage/closeWindowDef.png"].size(), QSize(16, 16));
     EXPECT_EQ(byName["mainpage/settingDef.png"].size(), QSize(18, 18));
-    EXPECT_EQ(byName["publicIco/leftTopLogo.png"].size(), QSize(200, 30));
-    EXPECT_EQ(byName["publicIco/listCtrlHideDef.png"].size(), QSize(10, 100));
+    EXPECT_EQ(byName["leftTopLogo.png"].size(), QSize(200, 30));
+    EXPECT_EQ(byName["listCtrlHideDef.png"].size(), QSize(10, 100));
     for (const char* kind : {"setting", "minWindow", "maxWindow", "intoMaxWindow", "closeWindow"}) {
         EXPECT_NE(byName[QString("mainpage/%1Def.png").arg(kind)],
                   byName[QString("mainpage/%1Sel.png").arg(kind)])
             << kind;
     }
-    EXPECT_NE(byName["publicIco/listCtrlHideDef.png"], byName["publicIco/listCtrlShowDef.png"]);
+    EXPECT_NE(byName["listCtrlHideDef.png"], byName["listCtrlShowDef.png"]);
     // The highlighted close button is drawn in the accent colour.
     const QImage sel = byName["mainpage/closeWindowSel.png"];
     const QColor centre = QColor::fromRgba(sel.pixel(8, 8));
     EXPECT_NEAR(centre.red(), 255, 30);
     EXPECT_NEAR(centre.green(), 143, 40);
     // The title logo carries its wordmark: light text pixels right of the mark.
-    const QImage logo = byName["publicIco/leftTopLogo.png"];
+    const QImage logo = byName["leftTopLogo.png"];
     int light = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 40; x < 200; ++x)

@@ -255,6 +255,54 @@ QImage DevicePageIcons::noConnect() {
     return PaintKit::finish(big, px, px);
 }
 
+QImage DevicePageIcons::resetIcon() {
+    const int px = 22;
+    QImage big = PaintKit::canvas(px, px);
+    const qreal s = big.width();
+    const QColor c = PaintKit::restColor();
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Nearly a full turn back to the start, the arrow head where it ends.
+    const QRectF ring(s * 0.18, s * 0.18, s * 0.64, s * 0.64);
+    p.setPen(PaintKit::strokePen(c, s * 0.09));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(ring, 120 * 16, 290 * 16);
+    const qreal a = qDegreesToRadians(120.0);
+    const QPointF end = ring.center() + QPointF(ring.width() / 2 * qCos(a), -ring.height() / 2 * qSin(a));
+    QPainterPath head;
+    head.moveTo(end + QPointF(-s * 0.17, -s * 0.05));
+    head.lineTo(end + QPointF(s * 0.06, -s * 0.14));
+    head.lineTo(end + QPointF(s * 0.04, s * 0.12));
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(head);
+    p.end();
+    return PaintKit::finish(big, px, px);
+}
+
+QImage DevicePageIcons::propertiesIcon() {
+    const int px = 22;
+    QImage big = PaintKit::canvas(px, px);
+    const qreal s = big.width();
+    const QColor c = PaintKit::accentColor();
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A keyboard's outline with two rows of keys and a space bar.
+    p.setPen(PaintKit::strokePen(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s * 0.08, s * 0.24, s * 0.84, s * 0.52), s * 0.08, s * 0.08);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 5; ++column)
+            p.drawRect(QRectF(s * (0.18 + 0.135 * column), s * (0.34 + 0.12 * row), s * 0.09, s * 0.07));
+    }
+    p.drawRect(QRectF(s * 0.30, s * 0.58, s * 0.40, s * 0.07));
+    p.end();
+    return PaintKit::finish(big, px, px);
+}
+
 QList<DevicePageIcons::Picture> DevicePageIcons::all() {
     QList<Picture> pictures;
     for (const char* kind : {"customMade", "led", "performance", "macro"}) {
@@ -277,5 +325,7 @@ QList<DevicePageIcons::Picture> DevicePageIcons::all() {
     pictures.append({QStringLiteral("macro/cancelSel.png"), confirmButton(false, true)});
     pictures.append({QStringLiteral("hidDefaultImage.png"), deviceTile()});
     pictures.append({QStringLiteral("NoConnect.png"), noConnect()});
+    pictures.append({QStringLiteral("Reset.png"), resetIcon()});
+    pictures.append({QStringLiteral("capabilitySel.png"), propertiesIcon()});
     return pictures;
 }

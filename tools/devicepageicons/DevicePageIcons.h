@@ -7,8 +7,9 @@
 #include <QString>
 
 // The device page's pictures: tab buttons, zoom buttons, charging bolt, profile-name buttons, the
-// profile menu button, the check boxes, the device-list tile picture and the no-device picture. Drawn with
-// the main window's paint kit, so both sets match.
+// profile menu button, the check boxes, the device-list tile picture, the no-device picture and the
+// performance page's reset and keyboard-properties icons. Drawn with the main window's paint kit, so
+// both sets match.
 class DevicePageIcons {
 public:
     using Picture = PaintKit::Picture; // file e.g. "customMadeDef.png"
@@ -25,4 +26,6 @@ public:
     static QImage menuDots(bool highlighted);                 // 22 x 20
     static QImage deviceTile();                               // 118 x 64
     static QImage noConnect();                                // 160 x 160
+    static QImage resetIcon();                                // 22 x 22, an arrow going round
+    static QImage propertiesIcon();                           // 22 x 22, a keyboard, highlighted
 };

@@ -1,4 +1,4 @@
-// corvyn-devicepage-icons <outDir>: draws the device page's pictures into <outDir>.
+// corvyn-devicepage-icons <outDir> [<resource list>]: draws the device page's pictures into <outDir>.
 #include "DevicePageIcons.h"
 #include "PictureTool.h"
 

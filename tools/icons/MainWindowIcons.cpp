@@ -104,7 +104,7 @@ QImage MainWindowIcons::titleLogo() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.drawImage(QRectF(0, 0, h * k, h * k), logoMark(h * k));
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QString::fromLatin1(PaintKit::fontFamily));
     font.setBold(true);
     font.setPixelSize(17 * k);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 3 * k);
@@ -160,13 +160,13 @@ QList<MainWindowIcons::Picture> MainWindowIcons::all() {
         pictures.append({QStringLiteral("mainpage/%1Def.png").arg(k), windowButton(k, false)});
         pictures.append({QStringLiteral("mainpage/%1Sel.png").arg(k), windowButton(k, true)});
     }
-    pictures.append({QStringLiteral("publicIco/leftTopLogo.png"), titleLogo()});
-    pictures.append({QStringLiteral("publicIco/dravikLogo.png"), logoMark(64)});
-    pictures.append({QStringLiteral("publicIco/trayLogo.ico"), logoMark(32)});
-    pictures.append({QStringLiteral("publicIco/listCtrlHideDef.png"), listToggle(true, false)});
-    pictures.append({QStringLiteral("publicIco/listCtrlHideSel.png"), listToggle(true, true)});
-    pictures.append({QStringLiteral("publicIco/listCtrlShowDef.png"), listToggle(false, false)});
-    pictures.append({QStringLiteral("publicIco/listCtrlShowSel.png"), listToggle(false, true)});
+    pictures.append({QStringLiteral("leftTopLogo.png"), titleLogo()});
+    pictures.append({QStringLiteral("dravikLogo.png"), logoMark(64)});
+    pictures.append({QStringLiteral("trayLogo.ico"), logoMark(32)});
+    pictures.append({QStringLiteral("listCtrlHideDef.png"), listToggle(true, false)});
+    pictures.append({QStringLiteral("listCtrlHideSel.png"), listToggle(true, true)});
+    pictures.append({QStringLiteral("listCtrlShowDef.png"), listToggle(false, false)});
+    pictures.append({QStringLiteral("listCtrlShowSel.png"), listToggle(false, true)});
     return pictures;
 }
 

@@ -1,5 +1,5 @@
-// corvyn-mainwindow-icons <outDir>: draws the main window's pictures into <outDir>/mainpage and
-// <outDir>/publicIco.
+// corvyn-mainwindow-icons <outDir> [<resource list>]: draws the main window's pictures into <outDir>
+// (window buttons under mainpage/, logo, tray icon and list toggle at its top) and lists them.
 #include "MainWindowIcons.h"
 #include "PictureTool.h"
 

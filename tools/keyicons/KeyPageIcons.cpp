@@ -1,5 +1,7 @@
 #include "KeyPageIcons.h"
 
+#include "LightingIcons.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -139,41 +141,6 @@ QImage KeyPageIcons::functionButton(const QString& kind, bool highlighted) {
     return PaintKit::finish(big, kButton, kButton);
 }
 
-QImage KeyPageIcons::downloadIcon() {
-    const int px = 22;
-    QImage big = PaintKit::canvas(px, px);
-    const qreal s = big.width();
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(PaintKit::strokePen(PaintKit::accentColor(), s * 0.09));
-    // An arrow into the keyboard's memory.
-    p.drawLine(QPointF(s * 0.5, s * 0.10), QPointF(s * 0.5, s * 0.62));
-    arrowHead(p, QPointF(s * 0.5, s * 0.62), M_PI / 2, s * 0.22);
-    QPainterPath tray;
-    tray.moveTo(s * 0.12, s * 0.62);
-    tray.lineTo(s * 0.12, s * 0.88);
-    tray.lineTo(s * 0.88, s * 0.88);
-    tray.lineTo(s * 0.88, s * 0.62);
-    p.drawPath(tray);
-    p.end();
-    return PaintKit::finish(big, px, px);
-}
-
-QImage KeyPageIcons::comboArrow(bool open) {
-    const int px = 14;
-    QImage big = PaintKit::canvas(px, px);
-    const qreal s = big.width();
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(PaintKit::strokePen(PaintKit::iconColor(open), s * 0.12));
-    // A chevron, pointing up while the list is open.
-    const qreal top = open ? 0.62 : 0.38, bottom = open ? 0.38 : 0.62;
-    p.drawLine(QPointF(s * 0.22, s * top), QPointF(s * 0.5, s * bottom));
-    p.drawLine(QPointF(s * 0.5, s * bottom), QPointF(s * 0.78, s * top));
-    p.end();
-    return PaintKit::finish(big, px, px);
-}
-
 QList<QImage> KeyPageIcons::loadingFrames() {
     // Seven dots with a bright one running along, on the page's background (the GIF has no
     // partial transparency). Each dot takes one of a few steps between background and accent.
@@ -209,9 +176,11 @@ QList<KeyPageIcons::Picture> KeyPageIcons::all() {
         pictures.append({QStringLiteral("device/%1Def.png").arg(kind), functionButton(kind, false)});
         pictures.append({QStringLiteral("device/%1Sel.png").arg(kind), functionButton(kind, true)});
     }
-    pictures.append({QStringLiteral("deviceLed/LightDownSel.png"), downloadIcon()});
-    pictures.append({QStringLiteral("publicIco/comboxDef.png"), comboArrow(false)});
-    pictures.append({QStringLiteral("publicIco/comboxSel.png"), comboArrow(true)});
+    // The Download button shows the lighting page's highlighted down arrow: one name, one picture.
+    pictures.append({QStringLiteral("deviceLed/LightDownSel.png"),
+                     LightingIcons::directionButton(QStringLiteral("Down"), true)});
+    pictures.append({QStringLiteral("publicIco/comboxDef.png"), PaintKit::comboArrow(false)});
+    pictures.append({QStringLiteral("publicIco/comboxSel.png"), PaintKit::comboArrow(true)});
     pictures.append({QStringLiteral("Loading.gif"), QImage(), loadingFrames(), 90});
     return pictures;
 }

@@ -7,8 +7,9 @@
 #include <QString>
 
 // The key-assignment page's pictures: the fourteen function buttons (a rest and a highlighted
-// look each, 20 x 20), the Download button's icon, the macro list's arrow and the Loading animation beside
-// it. Drawn with the paint kit of the other pages, so the sets match.
+// look each, 20 x 20), the Download button's icon (the lighting page's down arrow), the macro list's
+// arrow (the paint kit's) and the Loading animation beside it. Drawn with the paint kit of the other
+// pages, so the sets match.
 class KeyPageIcons {
 public:
     using Picture = PaintKit::Picture;
@@ -17,8 +18,6 @@ public:
 
     // kind: the picture's base name, e.g. "default", "macro", "onboardLight/keyConfig".
     static QImage functionButton(const QString& kind, bool highlighted);
-    static QImage downloadIcon();         // 22 x 22
-    static QImage comboArrow(bool open);  // 14 x 14, the macro list's drop-down arrow
     static QList<QImage> loadingFrames(); // 140 x 20 each, on the page's background
     static QStringList functionKinds();
 };

@@ -1,4 +1,4 @@
-// corvyn-keypage-icons <outDir>: draws the key-assignment page's pictures into <outDir>.
+// corvyn-keypage-icons <outDir> [<resource list>]: draws the key-assignment page's pictures into <outDir>.
 #include "KeyPageIcons.h"
 #include "PictureTool.h"
 

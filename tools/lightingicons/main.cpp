@@ -1,4 +1,4 @@
-// corvyn-lighting-icons <outDir>: draws the lighting page's pictures into <outDir>.
+// corvyn-lighting-icons <outDir> [<resource list>]: draws the lighting page's pictures into <outDir>.
 #include "LightingIcons.h"
 #include "PictureTool.h"
 

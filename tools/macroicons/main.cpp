@@ -1,4 +1,4 @@
-// corvyn-macro-icons <outDir>: draws the macro editor's pictures into <outDir>/macro and
+// corvyn-macro-icons <outDir> [<resource list>]: draws the macro editor's pictures into <outDir>/macro and
 // <outDir>/publicIco.
 #include "MacroIcons.h"
 #include "PictureTool.h"

@@ -35,4 +35,16 @@ public:
     static QImage finish(const QImage& big, int w, int h);
     // A pen with round ends and joins.
     static QPen strokePen(const QColor& color, qreal width);
+
+    // The drop-down arrow of every combo box ("publicIco/comboxDef.png", "...Sel.png"), 14 x 14: a
+    // chevron pointing down at rest, up and highlighted while the list is open. Several pages compile
+    // it in under the one name, so they must all draw this one.
+    static QImage comboArrow(bool open);
+
+    // The font of every text a picture carries, installed by the README's commands (fonts-dejavu-core
+    // in scripts/packages.txt): without it Qt falls back to another font and the pictures differ from
+    // machine to machine, so the tools refuse to draw.
+    static const char* const fontFamily;
+    static const char* const fontPackage;
+    static bool fontInstalled();
 };

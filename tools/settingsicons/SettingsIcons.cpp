@@ -5,25 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QImage SettingsIcons::comboArrow(bool open) {
-    const int size = 14;
-    QImage big = PaintKit::canvas(size, size);
-    const qreal s = big.width();
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    // A chevron: pointing down at rest, up and in the accent colour while the list is open.
-    p.setPen(PaintKit::strokePen(open ? PaintKit::accentColor() : QColor(175, 175, 175), s * 0.13));
-    const qreal top = open ? s * 0.64 : s * 0.36;
-    const qreal tip = open ? s * 0.34 : s * 0.66;
-    QPainterPath chevron;
-    chevron.moveTo(s * 0.2, top);
-    chevron.lineTo(s * 0.5, tip);
-    chevron.lineTo(s * 0.8, top);
-    p.drawPath(chevron);
-    p.end();
-    return PaintKit::finish(big, size, size);
-}
-
 QImage SettingsIcons::companyLogo() {
     const int size = 130;
     QImage big = PaintKit::canvas(size, size);
@@ -41,8 +22,8 @@ QImage SettingsIcons::companyLogo() {
 
 QList<SettingsIcons::Picture> SettingsIcons::all() {
     return {
-        {QStringLiteral("publicIco/comboxDef.png"), comboArrow(false)},
-        {QStringLiteral("publicIco/comboxSel.png"), comboArrow(true)},
+        {QStringLiteral("publicIco/comboxDef.png"), PaintKit::comboArrow(false)},
+        {QStringLiteral("publicIco/comboxSel.png"), PaintKit::comboArrow(true)},
         {QStringLiteral("settings/companyLogo.png"), companyLogo()},
     };
 }

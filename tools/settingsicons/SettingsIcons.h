@@ -5,14 +5,14 @@
 #include <QImage>
 #include <QList>
 
-// The settings dialog's pictures: the combo boxes' down arrow at rest and with the list open, and
-// the company logo of the About page, in the colours of the main window's set.
+// The settings dialog's pictures: the combo boxes' down arrow at rest and with the list open (the
+// paint kit's, shared with the key page), and the company logo of the About page, in the colours of
+// the main window's set.
 class SettingsIcons {
 public:
     using Picture = PaintKit::Picture; // file e.g. "publicIco/comboxDef.png"
 
     static QList<Picture> all();
 
-    static QImage comboArrow(bool open); // 14 x 14
-    static QImage companyLogo();         // 130 x 130, shown at 65 x 65
+    static QImage companyLogo(); // 130 x 130, shown at 65 x 65
 };

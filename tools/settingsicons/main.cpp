@@ -1,5 +1,5 @@
-// corvyn-settings-icons <outDir>: draws the settings dialog's pictures into <outDir>/publicIco and
-// <outDir>/settings.
+// corvyn-settings-icons <outDir> [<resource list>]: draws the settings dialog's pictures into
+// <outDir>/publicIco and <outDir>/settings.
 #include "PictureTool.h"
 #include "SettingsIcons.h"
 
