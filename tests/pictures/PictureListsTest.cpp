@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -123,6 +124,55 @@ TEST(PictureToolList, AFailedPictureLeavesNoList) {
     EXPECT_FALSE(PictureTool::write(samplePictures(), dir.path(), list));
     EXPECT_FALSE(QFile::exists(list));
     EXPECT_FALSE(QFile::exists(list + QStringLiteral(".new")));
+}
+
+// Without the font the pictures' texts are drawn in, Qt would quietly draw them in another one and
+// another machine would build different pictures: the tools refuse, say which package brings it, and
+// leave no list for the build to go on with.
+TEST(PictureToolList, WithoutTheirFontTheToolsRefuseAndLeaveNoList) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString noFonts = dir.filePath("fonts.conf");
+    QFile conf(noFonts);
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    conf.close();
+    const QString list = dir.filePath("pictures.qrc");
+    const struct {
+        const char* tool;
+        QStringList arguments;
+    } cases[] = {
+        {MAINWINDOW_ICONS_TOOL, {dir.filePath("icons"), list}},
+        {KEYBOARD_PICTURE_TOOL, {QStringLiteral(CORVYN_LAYOUT_DIR), dir.filePath("keyboards")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        QFile stale(list);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("<RCC/>");
+        stale.close();
+        for (const bool fonts : {false, true}) {
+            QProcess tool;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            if (!fonts)
+                env.insert(QStringLiteral("FONTCONFIG_FILE"), noFonts);
+            tool.setProcessEnvironment(env);
+            tool.start(QString::fromUtf8(c.tool), c.arguments);
+            ASSERT_TRUE(tool.waitForFinished(60000));
+            const QString said = QString::fromLocal8Bit(tool.readAllStandardError());
+            if (fonts) {
+                EXPECT_EQ(tool.exitCode(), 0) << said.toStdString();
+                continue;
+            }
+            EXPECT_EQ(tool.exitCode(), 1);
+            EXPECT_TRUE(said.contains(QLatin1String("fonts-dejavu-core"))) << said.toStdString();
+            if (c.arguments.contains(list)) {
+                EXPECT_FALSE(QFile::exists(list));
+            }
+        }
+    }
+    EXPECT_TRUE(QFile::exists(list)) << "written again once the font is there";
 }
 
 // Every list the build compiles in names files that were made, pictures that decode, and no resource
