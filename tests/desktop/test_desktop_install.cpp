@@ -152,9 +152,16 @@ TEST_F(Installed, CataloguesTranslateAndEveryOtherFileIsInPlace) {
         }
     }
     EXPECT_GT(QFileInfo(path(QStringLiteral("lib/udev/rules.d/70-corvyn.rules"))).size(), 0);
+    // Exactly the keyboard pictures the picture tool drew and listed.
+    QFile list(QStringLiteral(CORVYN_KEYBOARD_PICTURE_LIST));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList drawn = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList pictures = QDir(path(QStringLiteral("share/corvyn/images/hidImages")))
-                                     .entryList({QStringLiteral("Keyboard_*.png")}, QDir::Files);
-    EXPECT_GE(pictures.size(), 1);
+                                     .entryList({QStringLiteral("*")}, QDir::Files, QDir::Name);
+    EXPECT_GE(drawn.size(), 7);
+    QStringList expected = drawn;
+    expected.sort();
+    EXPECT_EQ(pictures, expected);
     for (const QString& picture : pictures) {
         EXPECT_FALSE(QImage(path(QStringLiteral("share/corvyn/images/hidImages/") + picture)).isNull())
             << picture.toStdString();
