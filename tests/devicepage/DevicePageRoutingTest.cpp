@@ -174,9 +174,17 @@ TEST_F(Routing, DragsSelectOnlyOnTheLightTabInCustomMode) {
     const int midX = size.width() / 2;
     const int midY = size.height() / 2;
 
-    // Keys tab: the overlay's drags change nothing.
+    // A key's centre where the overlay reports it.
+    keyboardButCustom* key = codedKeys().first();
+    const QPoint atKey = drag->mapFromGlobal(key->mapToGlobal(key->rect().center()));
+
+    // Keys tab: the overlay's drags, moves and clicks change nothing.
     emit drag->sigDragArea(size.width() - 1, size.height() - 1, 1, 1);
+    emit drag->sigDragShowAreaMouseMovePoint(atKey.x(), atKey.y());
+    emit drag->sigDragAreaMousePressOrRelease(true);
+    emit drag->sigDragAreaMousePressOrRelease(false);
     EXPECT_TRUE(selection().isEmpty());
+    EXPECT_EQ(view->getHoveredKey(), nullptr);
 
     // Light tab, not Custom: nothing either.
     openTab("toolButton_LightConfig");
@@ -202,6 +210,13 @@ TEST_F(Routing, DragsSelectOnlyOnTheLightTabInCustomMode) {
     EXPECT_EQ(selection(), all);
     emit drag->sigDragArea(midX, 1, midX, size.height() - 1);
     EXPECT_TRUE(selection().isEmpty());
+
+    // A click on the hovered key selects it alone.
+    emit drag->sigDragShowAreaMouseMovePoint(atKey.x(), atKey.y());
+    EXPECT_EQ(view->getHoveredKey(), key);
+    emit drag->sigDragAreaMousePressOrRelease(true);
+    emit drag->sigDragAreaMousePressOrRelease(false);
+    EXPECT_EQ(selection(), QList<keyboardButCustom*>{key});
 
     // The view's one-key report reaches the overlay whatever the tab and mode.
     emit view->sigDragAreaMoveOneKey(true);
