@@ -21,6 +21,9 @@ simply name it: "Seen only by: <folder>, ..." lets only those folders (with thei
 folder's headers; "Keeps to itself: <library>, ..." lets only the folder and those of its "Seen only by"
 include the library. A README naming what another keeps from it is a fault even before any include does.
 
+The CMake targets are held to the same lines: a target that links a library of the tree whose public
+include folder its folder may not include links something its code does not use.
+
 Exit status 0 when everything agrees, 1 with one line per fault otherwise.
 
 Usage: folder_includes.py [--root DIR] [--qt-include DIR...] [--skip DIR]... [--suggest]
@@ -319,6 +322,87 @@ def scan(tree, qt):
                         yield folder, shown, number, include, ('lib', lib)
 
 
+CMAKE_CALL_RE = re.compile(r'\b(add_library|add_executable|target_sources|target_include_directories|target_link_libraries)'
+                           r'\(\s*([\w${}.-]+)([^)]*)\)')
+CMAKE_HELPER_RE = re.compile(r'\bcorvyn_add_(?:test|bench)\((.*?)\)\s*$', re.S | re.M)
+CMAKE_KEYWORDS = {'PUBLIC', 'PRIVATE', 'INTERFACE', 'STATIC', 'SHARED', 'MODULE', 'OBJECT', 'SYSTEM', 'BEFORE'}
+
+
+def cmake_links(tree):
+    """From every CMakeLists.txt: (CMakeLists, target, folders of its code, linked target, that target's
+    public include folders) for each link to a target of the tree that shows headers to its users."""
+    defined, seen_at, links = {}, {}, []
+    for folder in sorted(tree.source_folders):
+        path = os.path.join(tree.root, folder, 'CMakeLists.txt')
+        if not os.path.isfile(path):
+            continue
+        with open(path, encoding='utf-8') as f:
+            text = '\n'.join(line.split('#')[0] for line in f)
+        here = os.path.join(tree.root, folder)
+
+        def place(word):
+            for var, value in (('${CMAKE_CURRENT_SOURCE_DIR}', here), ('${PROJECT_SOURCE_DIR}', tree.root),
+                               ('${CMAKE_SOURCE_DIR}', tree.root)):
+                word = word.replace(var, value)
+            return None if '$' in word else relative(os.path.normpath(os.path.join(here, word)), tree.root)
+
+        shown = readme_name(folder).replace('README.md', 'CMakeLists.txt')
+        for call, name, rest in CMAKE_CALL_RE.findall(text):
+            words = rest.split()
+            if call in ('add_library', 'add_executable'):
+                if 'INTERFACE' in words[:1]:
+                    continue  # a bundle of other targets: its users are checked, not it
+                sources = [place(w) for w in words if w.endswith(SOURCE_SUFFIXES)]
+                folders = set(os.path.dirname(w) for w in sources if w is not None)
+                defined.setdefault(name, set()).update(folders or {folder})
+            elif call == 'target_sources':
+                sources = [place(w) for w in words if w.endswith(SOURCE_SUFFIXES)]
+                defined.setdefault(name, set()).update(os.path.dirname(w) for w in sources if w is not None)
+            elif call == 'target_include_directories':
+                mode = None
+                for w in words:
+                    if w in CMAKE_KEYWORDS:
+                        mode = w
+                    elif mode in ('PUBLIC', 'INTERFACE') and place(w) is not None:
+                        seen_at.setdefault(name, []).append(place(w))
+            else:
+                links.append((shown, name, [w for w in words if w not in CMAKE_KEYWORDS]))
+        for body in CMAKE_HELPER_RE.findall(text):
+            words = body.split()
+            if 'NAME' not in words or 'LIBS' not in words:
+                continue
+            name = words[words.index('NAME') + 1]
+            defined.setdefault(name, set()).add(folder)
+            libs = []
+            for w in words[words.index('LIBS') + 1:]:
+                if w in ('NAME', 'SOURCES', 'APP', 'LABELS', 'ENV', 'TIMEOUT'):
+                    break
+                libs.append(w)
+            links.append((shown, name, libs))
+    for shown, name, libs in links:
+        if name not in defined:
+            continue
+        for lib in libs:
+            if lib in seen_at:
+                yield shown, name, defined[name], lib, seen_at[lib]
+
+
+def link_faults(tree, rules):
+    """Links to a library whose headers the linking folder may not include: a link it does not use."""
+    faults = []
+    for shown, target, folders, lib, places in cmake_links(tree):
+        folders = sorted(f for f in folders if f in rules)
+        if not folders:
+            continue
+        reach = set(folders).union(*(rules[f].folders for f in folders))
+        if any(p in reach or any(r.startswith(p + '/') for r in reach) for p in places):
+            continue
+        faults.append('%s: %s links %s, whose headers (%s) %s does not allow: link only what the code '
+                      'includes' % (shown, target, lib, ', '.join(places),
+                                    ' or '.join(readme_name(f) for f in folders)))
+    return faults
+
+
 def check(tree, qt):
     faults = []
     rules = {}
@@ -328,6 +412,7 @@ def check(tree, qt):
         except Fault as fault:
             faults.extend(str(fault).split('\n'))
     faults.extend(owner_faults(rules))
+    faults.extend(link_faults(tree, rules))
     for folder, shown, number, include, (kind, what) in scan(tree, qt):
         where = '%s:%d: #include %s' % (shown, number, include)
         if kind == 'fault':

@@ -36,6 +36,16 @@ CLEAN = {
     'form/README.md': 'A form.\nMay include: QtWidgets\n',
     'form/Form.ui': '<ui/>\n',
     'form/Form.cpp': '#include "ui_Form.h"\n#include <QWidget>\n',
+    'base/CMakeLists.txt': 'add_library(base_data STATIC Base.h)\n'
+                           'target_include_directories(base_data PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n'
+                           'add_library(base_inner STATIC inner/Inner.h)\n'
+                           'target_include_directories(base_inner PUBLIC inner)\n'
+                           'target_link_libraries(base_data PUBLIC base_inner Qt5::Core)\n',
+    'page/CMakeLists.txt': 'add_library(page_view STATIC Page.cpp)\n'
+                           'target_include_directories(page_view PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n'
+                           'target_link_libraries(page_view PUBLIC base_data Qt5::Widgets)\n',
+    'checks/inner/CMakeLists.txt': 'corvyn_add_test(NAME inner_test SOURCES InnerTest.cpp\n'
+                                   '                LIBS base_inner)\n',
     'build/CMakeCache.txt': '',
     'build/gen/Gen.cpp': '#include "Page.h"\n#include <X11/Xlib.h>\n',
 }
@@ -74,6 +84,13 @@ FAULTS = [
      ['page/Page.h:2: #include "Base.h" matches several headers (base/Base.h, other/Base.h)']),
     ('a header of no known library', {'page/Odd.cpp': '#include <mystery/thing.h>\n'},
      ['page/Odd.cpp:1: #include <mystery/thing.h> is no header of this tree nor of a known library']),
+    ('a library linked whose headers the folder may not include',
+     {'base/CMakeLists.txt': 'add_library(base_data STATIC Base.h)\ntarget_link_libraries(base_data PRIVATE page_view)\n'},
+     ['base/CMakeLists.txt: base_data links page_view, whose headers (page) base/README.md does not allow']),
+    ('a test linking more than it includes',
+     {'checks/inner/CMakeLists.txt': 'corvyn_add_test(NAME inner_test SOURCES InnerTest.cpp LIBS base_inner\n'
+                                     '                page_view TIMEOUT 5)\n'},
+     ['checks/inner/CMakeLists.txt: inner_test links page_view, whose headers (page) checks/inner/README.md']),
     ('a generated form header without its form', {'form/Form.ui': None},
      ['form/Form.cpp:1: #include "ui_Form.h" is no header of this tree']),
     ('a path up and into a folder not listed', {'base/Climb.cpp': '#include "../page/Page.h"\n'},
