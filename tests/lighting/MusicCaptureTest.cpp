@@ -4,100 +4,51 @@
 #include "DSoundCardAudioCapture.h"
 #include "MusicRhythm.h"
 #include "PulseDefaultSink.h"
+#include "PulseTestServer.h"
 #include "SpectrumAnalyser.h"
+#include "TonePlayer.h"
 #include "WaitUntil.h"
 #include "lightDealMain.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// One PulseAudio server of the test's own, reached through PULSE_SERVER. It ends by itself ten
-// seconds after its last client, so a test killed midway leaves no server behind for long.
-class PulseServer {
-public:
-    PulseServer() {
-        QDir().mkpath(dir.filePath("rt"));
-        QFile::setPermissions(dir.filePath("rt"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        socket = dir.filePath("rt/native");
-        start();
-    }
-    ~PulseServer() { stop(); }
+constexpr int kBlock = DSoundCardAudioCapture::kBlockBytes;
+constexpr int kAnalysisBytes = 16384;
 
-    bool start() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", dir.filePath("rt"));
-        env.insert("HOME", dir.path());
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setStandardOutputFile(dir.filePath("server.log"));
-        process.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=10", "-n", "--use-pid-file=no",
-                                     "--log-target=stderr",
-                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket,
-                                     "--load=module-null-sink sink_name=corvyn_test",
-                                     "--load=module-null-sink sink_name=corvyn_other"});
-        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
-        return process.waitForStarted(5000) && waitUntil([&] { return QFile::exists(socket); }, 10000);
-    }
-    void stop() {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        process.waitForFinished(2000);
-    }
-    bool running() const { return process.state() == QProcess::Running; }
-    int run(const QString& program, const QStringList& args) {
-        QProcess p;
-        p.start(program, args);
-        p.waitForFinished(10000);
-        return p.exitCode();
-    }
-    // Plays a tone of `hz` at `scale` of full scale into the null output for `seconds`.
-    void playTone(double hz, double scale, int seconds, const QString& device = "corvyn_test") {
-        const int frames = 44100 * seconds;
-        QByteArray pcm(frames * 4, '\0');
-        const double pi = std::acos(-1.0);
-        for (int i = 0; i < frames; ++i) {
-            const qint16 v =
-                static_cast<qint16>(std::lround(scale * 32767 * std::sin(2 * pi * hz * i / 44100)));
-            for (int c = 0; c < 2; ++c) {
-                pcm[4 * i + 2 * c] = static_cast<char>(v & 0xFF);
-                pcm[4 * i + 2 * c + 1] = static_cast<char>((v >> 8) & 0xFF);
-            }
-        }
-        QFile f(dir.filePath("tone.raw"));
-        f.open(QIODevice::WriteOnly);
-        f.write(pcm);
-        f.close();
-        player.start("pacat", {"--playback", "--raw", "--format=s16le", "--rate=44100", "--channels=2",
-                               "--latency-msec=20", "--device=" + device, f.fileName()});
-        player.waitForStarted(5000);
-    }
-    void stopTone() {
-        player.kill();
-        player.waitForFinished(2000);
-    }
+// Where the first sound is in captured audio (the test server plays nothing else), -1 before any.
+int firstSoundAt(const QByteArray& audio) {
+    const auto* samples = reinterpret_cast<const qint16*>(audio.constData());
+    for (int i = 0; i < audio.size() / 2; ++i)
+        if (std::abs(samples[i]) > 1000)
+            return i * 2 / 4 * 4;
+    return -1;
+}
 
-    static bool available() { return !QStandardPaths::findExecutable("pulseaudio").isEmpty(); }
-
-private:
-    QTemporaryDir dir;
-    QString socket;
-    QProcess process;
-    QProcess player;
-};
+// The tone is a 500 Hz sine at half scale: every stretch of one period of it (2 ms, 89 frames)
+// peaks near 16,000. A stretch without that is silence before the tone or a gap where the player
+// was starved on a loaded machine; both splash over every band, so the bands are judged only on
+// audio that holds the tone throughout.
+bool toneThroughout(const QByteArray& audio, int offset, int bytes) {
+    constexpr int kPeriodFrames = 89;
+    const auto* samples = reinterpret_cast<const qint16*>(audio.constData() + offset);
+    const int frames = bytes / 4;
+    for (int start = 0; start < frames; start += kPeriodFrames) {
+        int peak = 0;
+        for (int i = start; i < std::min(frames, start + kPeriodFrames); ++i)
+            peak = std::max(peak, std::abs(int(samples[2 * i])));
+        if (peak < 8000)
+            return false;
+    }
+    return true;
+}
 
 QAudioFormat format() {
     return DSoundCardAudioCapture::audioFormat();
@@ -141,26 +92,37 @@ TEST(MusicCapture, WithoutASoundServerTheStartFailsCleanly) {
 }
 
 TEST(MusicCapture, ATonePlayedOnTheDesktopLightsItsBand) {
-    if (!PulseServer::available())
+    if (!PulseTestServer::available())
         GTEST_SKIP() << "pulseaudio is not installed";
-    PulseServer server;
-    ASSERT_TRUE(server.running());
-    EXPECT_EQ(PulseDefaultSink::name(), "corvyn_test");
+    PulseTestServer server({"corvyn_test"});
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(PulseDefaultSink::name(5000), "corvyn_test");
     DSoundCardAudioCapture capture;
     QByteArray audio;
     int wrongSizes = 0;
     // Received on this thread (the capture's own thread emits): queued through the capture object.
     QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &capture,
                      [&](const QByteArray& block) {
-                         wrongSizes += block.size() != DSoundCardAudioCapture::kBlockBytes;
+                         wrongSizes += block.size() != kBlock;
                          audio.append(block);
                      });
     ASSERT_EQ(capture.startCapture(), 0) << capture.lastError().toStdString();
     EXPECT_TRUE(capture.isCapturing());
-    server.playTone(500.0, 0.5, 4);
-    ASSERT_TRUE(waitUntil([&] { return audio.size() > 3 * 16384; }, 10000));
+    TonePlayer tone;
+    ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
+    // One analysis' worth of the tone itself, block-aligned from the first sound on.
+    int steadyAt = -1;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int first = firstSoundAt(audio);
+            for (int at = first; first >= 0 && at + kAnalysisBytes <= audio.size() && steadyAt < 0;
+                 at += kBlock)
+                if (toneThroughout(audio, at, kAnalysisBytes))
+                    steadyAt = at;
+            return steadyAt >= 0;
+        },
+        20000));
     EXPECT_EQ(wrongSizes, 0);
-    // The last 4,096 frames: the tone is there by now.
     SpectrumAnalyser analyser;
     MusicRhythm bands;
     bands.init(104, 11, 30.0, 930.0);
@@ -168,64 +130,92 @@ TEST(MusicCapture, ATonePlayedOnTheDesktopLightsItsBand) {
         for (const auto& e : s)
             bands.addToBar(e.frequency, e.amplitude, e.clipped);
     });
-    analyser.calculate(audio.right(16384), format());
+    analyser.calculate(audio.mid(steadyAt, kAnalysisBytes), format());
     EXPECT_GE(MusicRhythm::levelOf(bands.barValue(5)), 4) << bands.barValue(5);
     for (int b : {0, 1, 2, 8, 9, 10})
         EXPECT_LT(bands.barValue(b), bands.barValue(5) - 0.2) << "band " << b;
-    server.stopTone();
+    tone.stop();
     capture.stopCapture();
     EXPECT_FALSE(capture.isCapturing());
 }
 
 TEST(MusicCapture, ServerGoneEndsTheCaptureAndItStartsAgainWithTheServer) {
-    if (!PulseServer::available())
+    if (!PulseTestServer::available())
         GTEST_SKIP() << "pulseaudio is not installed";
-    PulseServer server;
+    PulseTestServer server({"corvyn_test", "corvyn_other"});
+    ASSERT_TRUE(server.start());
     DSoundCardAudioCapture capture;
     int ended = 0;
     QObject::connect(&capture, &DSoundCardAudioCapture::sigCaptureEnded, &capture, [&] { ++ended; });
     ASSERT_EQ(capture.startCapture(), 0);
     server.stop();
-    EXPECT_TRUE(waitUntil([&] { return !capture.isCapturing() && ended == 1; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return !capture.isCapturing() && ended == 1; }, 20000));
     ASSERT_TRUE(server.start());
-    EXPECT_EQ(capture.startCapture(), 0);
+    EXPECT_EQ(capture.startCapture(), 0) << capture.lastError().toStdString();
     EXPECT_TRUE(capture.isCapturing());
     // The default output switched: the name follows.
-    EXPECT_EQ(server.run("pactl", {"set-default-sink", "corvyn_other"}), 0);
-    EXPECT_EQ(PulseDefaultSink::name(), "corvyn_other");
+    EXPECT_EQ(server.pactl({"set-default-sink", "corvyn_other"}), 0);
+    EXPECT_EQ(PulseDefaultSink::name(5000), "corvyn_other");
 }
 
 TEST(MusicCapture, TheEngineShowsTheToneAsBarsOfBandFive) {
-    if (!PulseServer::available())
+    if (!PulseTestServer::available())
         GTEST_SKIP() << "pulseaudio is not installed";
-    PulseServer server;
+    PulseTestServer server({"corvyn_test"});
+    ASSERT_TRUE(server.start());
     lightDealMain engine;
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     engine.setKeyboardColorInfoDataStu(music(false));
     ASSERT_TRUE(engine.isMusicRunning());
-    QElapsedTimer clock;
-    clock.start();
-    server.playTone(500.0, 0.5, 5);
-    // Band 5 holds columns 10 and 11; a bar there reaches at least level 4 (five cells).
-    bool lit = false;
-    qint64 firstLit = -1;
+    // Where the time goes between the tone and the bars: the engine's own capture and analyser.
+    auto* capture = engine.findChild<DSoundCardAudioCapture*>();
+    auto* analyser = engine.findChild<SpectrumAnalyser*>();
+    ASSERT_TRUE(capture && analyser);
+    double heardAt = -1, analysedAt = -1;
+    // Blocks in a row holding the tone throughout, and whether the latest analysis saw only such.
+    int steadyBlocks = 0;
+    bool steadyAnalysis = false;
+    QObject::connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &engine,
+                     [&](const QByteArray& block) {
+                         if (heardAt < 0 && firstSoundAt(block) >= 0)
+                             heardAt = TonePlayer::steadyMs();
+                         steadyBlocks = toneThroughout(block, 0, block.size()) ? steadyBlocks + 1 : 0;
+                     });
+    // The analysis runs inside the engine's slot for a block, before this test sees that block; it
+    // reads the oldest 4,096 frames of the (at most 19) blocks since the last one.
+    QObject::connect(analyser, &SpectrumAnalyser::spectrumChanged, &engine, [&] {
+        if (heardAt >= 0 && analysedAt < 0)
+            analysedAt = TonePlayer::steadyMs();
+        steadyAnalysis = steadyBlocks >= 19;
+    });
+    TonePlayer tone;
+    ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
+    double firstLit = -1;
     ASSERT_TRUE(waitUntil(
         [&] {
             engine.stepKeyboard();
             const QVector<int> levels = engine.musicColumnLevels();
-            lit = levels.size() == 22 && levels[10] >= 4 && levels[11] >= 4;
-            if (lit && firstLit < 0)
-                firstLit = clock.elapsed();
-            return lit;
+            if (firstLit < 0 && levels.size() == 22 && levels[10] > 0 && tone.startedAt() >= 0)
+                firstLit = TonePlayer::steadyMs();
+            return steadyAnalysis;
         },
-        10000, 10));
-    std::printf("first lit bar %lld ms after the tone started\n", static_cast<long long>(firstLit));
+        20000, 10));
+    // The bars of an analysis of the steady tone: band 5 (columns 10 and 11) at level 4 or more
+    // (five cells), the far bands low.
+    engine.stepKeyboard();
     const QVector<int> levels = engine.musicColumnLevels();
+    ASSERT_EQ(levels.size(), 22);
+    EXPECT_GE(levels[10], 4);
+    EXPECT_GE(levels[11], 4);
     EXPECT_LE(levels[0], 1);
     EXPECT_LE(levels[21], 1);
     EXPECT_GT(engine.frameColor(2, 10).alpha(), 0);
     EXPECT_EQ(engine.frameColor(2, 0).alpha(), 0) << "quiet bands stay dark";
-    server.stopTone();
+    const double start = tone.startedAt();
+    std::printf("tone played by the server -> captured block %.0f ms -> analysis %.0f ms -> first lit bar "
+                "%.0f ms (ticks every 10 ms; %d underruns of the player)\n",
+                heardAt - start, analysedAt - start, firstLit - start, tone.underruns());
+    tone.stop();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
     EXPECT_FALSE(engine.isMusicRunning());
 }
@@ -242,9 +232,10 @@ int threadCount() {
 } // namespace
 
 TEST(MusicCapture, AnOutputSwitchedEveryTenthOfASecondLeaksNoThread) {
-    if (!PulseServer::available())
+    if (!PulseTestServer::available())
         GTEST_SKIP() << "pulseaudio is not installed";
-    PulseServer server;
+    PulseTestServer server({"corvyn_test", "corvyn_other"});
+    ASSERT_TRUE(server.start());
     lightDealMain engine;
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     const int before = threadCount();
@@ -253,23 +244,25 @@ TEST(MusicCapture, AnOutputSwitchedEveryTenthOfASecondLeaksNoThread) {
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; clock.elapsed() < 3000; ++i) {
-        QProcess::execute("pactl", {"set-default-sink", i % 2 ? "corvyn_test" : "corvyn_other"});
+        server.pactl({"set-default-sink", i % 2 ? "corvyn_test" : "corvyn_other"});
         QTest::qWait(100);
     }
-    // The switching ends on the second output; the poll moves the capture there within a second.
-    QProcess::execute("pactl", {"set-default-sink", "corvyn_other"});
-    QTest::qWait(1500);
-    server.playTone(500.0, 0.5, 4, "corvyn_other");
+    // The switching ends on the second output; the poll moves the capture there.
+    ASSERT_EQ(server.pactl({"set-default-sink", "corvyn_other"}), 0);
+    EXPECT_TRUE(waitUntil([&] { return server.recordedMonitors() == QStringList{"corvyn_other.monitor"}; }))
+        << server.recordedMonitors().join(' ').toStdString();
+    TonePlayer tone;
+    ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_other"));
     EXPECT_TRUE(waitUntil(
         [&] {
             engine.stepKeyboard();
             const QVector<int> levels = engine.musicColumnLevels();
             return levels.size() == 22 && levels[10] >= 3;
         },
-        10000, 10))
+        20000, 10))
         << "the bars follow the sound on whichever output is the default";
-    server.stopTone();
+    tone.stop();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
     EXPECT_FALSE(engine.isMusicRunning());
-    EXPECT_TRUE(waitUntil([&] { return threadCount() <= before; }, 3000)) << threadCount() << " > " << before;
+    EXPECT_TRUE(waitUntil([&] { return threadCount() <= before; }, 5000)) << threadCount() << " > " << before;
 }

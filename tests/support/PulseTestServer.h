@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A PulseAudio server of one test or benchmark: null outputs (the first is the default), in a
+// runtime folder of its own, reached through PULSE_SERVER. start() returns only once the server
+// answers with its outputs in place, so a client never races the server's own start-up (a socket
+// that is there before the outputs, a socket left over from the last run). The server ends by
+// itself ten seconds after its last client, so a killed test leaves no daemon behind for long.
+class PulseTestServer {
+public:
+    explicit PulseTestServer(QStringList sinks = {QStringLiteral("corvyn_test")});
+    ~PulseTestServer();
+    PulseTestServer(const PulseTestServer&) = delete;
+    PulseTestServer& operator=(const PulseTestServer&) = delete;
+
+    static bool available();
+
+    // Starts it and points this process (and the programs it starts) at it; false when it did not
+    // answer within the wait. Says why on stderr.
+    bool start(int waitMs = 20000);
+    void stop();
+    bool running() const { return process.state() == QProcess::Running; }
+
+    // pactl against this server: its exit code, or -1 when it did not end within the wait.
+    int pactl(const QStringList& args, QString* output = nullptr, int waitMs = 10000) const;
+    // The outputs' monitors that record streams are reading from now, one per stream.
+    QStringList recordedMonitors() const;
+    QString folder() const { return dir.path(); }
+
+private:
+    QTemporaryDir dir;
+    QStringList sinks;
+    QString socket;
+    QProcess process;
+};
