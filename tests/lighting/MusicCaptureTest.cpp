@@ -40,7 +40,9 @@ bool toneThroughout(const QByteArray& audio, int offset, int bytes) {
     constexpr int kPeriodFrames = 89;
     const auto* samples = reinterpret_cast<const qint16*>(audio.constData() + offset);
     const int frames = bytes / 4;
-    for (int start = 0; start < frames; start += kPeriodFrames) {
+    for (int next = 0; next < frames; next += kPeriodFrames) {
+        // The last stretch ends with the audio: a shorter one could fall between two peaks.
+        const int start = std::max(0, std::min(next, frames - kPeriodFrames));
         int peak = 0;
         for (int i = start; i < std::min(frames, start + kPeriodFrames); ++i)
             peak = std::max(peak, std::abs(int(samples[2 * i])));
@@ -48,6 +50,15 @@ bool toneThroughout(const QByteArray& audio, int offset, int bytes) {
             return false;
     }
     return true;
+}
+
+// For a failure's message: the stretches of one period without the tone after its first sound.
+int quietStretches(const QByteArray& audio) {
+    const int first = firstSoundAt(audio);
+    int quiet = 0;
+    for (int at = first; first >= 0 && at + 89 * 4 <= audio.size(); at += 89 * 4)
+        quiet += !toneThroughout(audio, at, 89 * 4);
+    return quiet;
 }
 
 QAudioFormat format() {
@@ -121,7 +132,9 @@ TEST(MusicCapture, ATonePlayedOnTheDesktopLightsItsBand) {
                     steadyAt = at;
             return steadyAt >= 0;
         },
-        20000));
+        20000))
+        << "captured " << audio.size() << " bytes, the first sound at " << firstSoundAt(audio) << ", "
+        << tone.underruns() << " underruns of the player, " << quietStretches(audio) << " quiet stretches";
     EXPECT_EQ(wrongSizes, 0);
     SpectrumAnalyser analyser;
     MusicRhythm bands;
