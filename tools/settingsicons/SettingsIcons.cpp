@@ -3,7 +3,6 @@
 #include "MainWindowIcons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 QImage SettingsIcons::companyLogo() {
     const int size = 130;
