@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPainterPath>
 
 const char* const PaintKit::fontFamily = "DejaVu Sans";
 const char* const PaintKit::fontPackage = "fonts-dejavu-core";
@@ -27,10 +28,15 @@ QImage PaintKit::comboArrow(bool open) {
     const qreal s = big.width();
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(strokePen(iconColor(open), s * 0.12));
-    const qreal top = open ? 0.62 : 0.38, bottom = open ? 0.38 : 0.62;
-    p.drawLine(QPointF(s * 0.22, s * top), QPointF(s * 0.5, s * bottom));
-    p.drawLine(QPointF(s * 0.5, s * bottom), QPointF(s * 0.78, s * top));
+    // Grey at rest rather than the rest colour: the program has always shown it so.
+    p.setPen(strokePen(open ? accentColor() : QColor(175, 175, 175), s * 0.13));
+    const qreal top = open ? s * 0.64 : s * 0.36;
+    const qreal tip = open ? s * 0.34 : s * 0.66;
+    QPainterPath chevron;
+    chevron.moveTo(s * 0.2, top);
+    chevron.lineTo(s * 0.5, tip);
+    chevron.lineTo(s * 0.8, top);
+    p.drawPath(chevron);
     p.end();
     return finish(big, px, px);
 }

@@ -37,8 +37,8 @@ public:
     static QPen strokePen(const QColor& color, qreal width);
 
     // The drop-down arrow of every combo box ("publicIco/comboxDef.png", "...Sel.png"), 14 x 14: a
-    // chevron pointing down at rest, up and highlighted while the list is open. Several pages compile
-    // it in under the one name, so they must all draw this one.
+    // grey chevron pointing down at rest, up in the accent colour while the list is open. Several pages
+    // compile it in under the one name, so they must all draw this one.
     static QImage comboArrow(bool open);
 
     // The font of every text a picture carries, installed by the README's commands (fonts-dejavu-core
