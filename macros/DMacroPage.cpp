@@ -113,7 +113,10 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm
 
     connect(ui->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &DMacroPage::onScrollAreaValueChanged);
-    QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
+    m_startupLoad = new QTimer(this);
+    m_startupLoad->setSingleShot(true);
+    connect(m_startupLoad, &QTimer::timeout, this, &DMacroPage::onLoadMacroList);
+    m_startupLoad->start(200);
 }
 
 DMacroPage::~DMacroPage() {
@@ -178,6 +181,9 @@ void DMacroPage::onLoadMacroList() {
 }
 
 void DMacroPage::loadMacroList() {
+    // A list loaded before the start-up load is due makes that load needless; coming later it
+    // would throw away the macro and event the user picked meanwhile.
+    m_startupLoad->stop();
     m_currentMacroItem = nullptr;
     const QList<MacroNode> macros = operations().macros();
     m_rowList->reset(macros);

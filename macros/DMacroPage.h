@@ -31,6 +31,7 @@ class DMacroRowList;
 class MacroRecorder;
 class QButtonGroup;
 class QIntValidator;
+class QTimer;
 class QVBoxLayout;
 
 class DMacroPage : public QDialog {
@@ -146,6 +147,7 @@ private:
     QFont m_recordLabelFont;
     DMacroListItem* m_currentMacroItem = nullptr;
     DMacroRowList* m_rowList = nullptr;
+    QTimer* m_startupLoad = nullptr;
     bool m_isRecording = false;
     bool m_ignoreMouseEvents = false;
     int m_recordMacroListDownOperateNum = 0;

@@ -8,6 +8,7 @@
 #include "DMacroPage.h"
 #include "DMacroPageForm.h"
 #include "MacroTestFiles.h"
+#include "WaitUntil.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -115,9 +116,9 @@ TEST_F(MacroPageTest, ListLoadsSelectsTheFirstAndShowsTheSelectedMacrosEvents) {
               keyPress(1, 4, QStringLiteral("A"), 0, 120) + mousePress(2, 513, 30, 45));
     page = new DMacroPage;
     page->setMacroFilePath(file.constData());
-    // The list comes 200 ms after construction.
+    // The list comes 200 ms after construction, or later on a busy machine.
     EXPECT_TRUE(page->macroItems().isEmpty());
-    QTest::qWait(300);
+    ASSERT_TRUE(waitUntil([&] { return !page->macroItems().isEmpty(); }));
     ASSERT_EQ(rowNames(), (QStringList{"1:Macro1", "3:Macro3", "7:Macro7"}));
     EXPECT_EQ(page->currentMacroItem(), row(0));
     EXPECT_TRUE(row(0)->isSelected());

@@ -7,6 +7,7 @@
 #include "DMacroPageForm.h"
 #include "MacroTestFiles.h"
 #include "ScreenGrab.h"
+#include "WaitUntil.h"
 #include "macroMenuToolWidget.h"
 
 #include <QApplication>
@@ -41,8 +42,8 @@ TEST(MacroPageOnX, GrabOfTheEditorWithAMacroOfKeysAndClicks) {
     page.move(40, 40);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QTest::qWait(300); // the list comes 200 ms after opening
-    ASSERT_EQ(page.eventRows().size(), 8);
+    // The list comes 200 ms after opening, or later on a busy machine.
+    ASSERT_TRUE(waitUntil([&] { return page.eventRows().size() == 8; })) << page.eventRows().size();
     page.eventRows().at(2)->setCurrentHighlight(true);
     page.eventRows().at(3)->setHighlight(true);
     const QImage shot = grabScreen(page, 300);
@@ -77,13 +78,11 @@ TEST(MacroPageOnX, TheRowMenuOpensOverTheMainWindow) {
     page->show();
     page->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
-    QTest::qWait(300); // the list comes 200 ms after opening
-    ASSERT_EQ(page->macroItems().size(), 2);
+    // The list comes 200 ms after opening, or later on a busy machine.
+    ASSERT_TRUE(waitUntil([&] { return page->macroItems().size() == 2; })) << page->macroItems().size();
     DMacroListItem* row = page->macroItems().at(1);
     QTest::mouseClick(row->pushButton_MacroOperate, Qt::LeftButton);
-    QTest::qWait(300);
-    ASSERT_NE(row->popup(), nullptr);
-    ASSERT_TRUE(row->popup()->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return row->popup() != nullptr && row->popup()->isVisible(); }));
     // The menu is on the screen: its Delete entry in the menu's own colours, over the editor.
     const QImage shot = grabScreen(*page, 100);
     shot.save(QStringLiteral(CORVYN_GRAB_DIR "/macro_row_menu.png"));
