@@ -94,8 +94,13 @@ protected:
         ArrowWidget* popup = nullptr;
         for (ArrowWidget* a : page->functionPage(id)->findChildren<ArrowWidget*>())
             popup = a;
-        EXPECT_TRUE(waitUntil(
-            [&] { return popup && popup->isVisible() && WindowsHookInterface::isKeyboardGrabbed(); }));
+        // Visible is only Qt's word: the pop-up is mapped and takes the focus some time later, and
+        // a click elsewhere before that would land first and leave the pop-up open for good. The
+        // pop-up is open once it is the active window.
+        EXPECT_TRUE(waitUntil([&] {
+            return popup && popup->isVisible() && QApplication::activeWindow() == popup &&
+                   WindowsHookInterface::isKeyboardGrabbed();
+        }));
         return popup;
     }
     // A click on the main window outside the pop-up closes it; then the keyboard is free, which
