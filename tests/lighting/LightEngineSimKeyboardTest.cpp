@@ -97,9 +97,9 @@ TEST(LightEngineSimKeyboard, ReceiverKeyboardGetsSynchronisationFrames) {
         return r["sync"].toBool() && frame.size() == 64 && frame[1] == 0x28 && frame[4] == 0 &&
                static_cast<uint8_t>(frame[7]) > 0;
     }));
+    // The frames keep coming: counted, not timed, as a busy machine may run the engine's ticks late.
     const int frames = runtime(rig, "r1")["syncFrames"].toInt();
-    QTest::qWait(600);
-    EXPECT_GT(runtime(rig, "r1")["syncFrames"].toInt(), frames + 5);
+    EXPECT_TRUE(waitUntil([&] { return runtime(rig, "r1")["syncFrames"].toInt() > frames + 5; }));
     EXPECT_EQ(runtime(rig, "r1")["streamPackets"].toInt(), 0) << "no colour stream behind a receiver";
 }
 
