@@ -10,18 +10,12 @@
 #include <QLineEdit>
 
 DChangeKeyPage::DChangeKeyPage(QWidget* parent)
-    : DKeyPickPage(0, "label_4", "frame_6", "lineEdit_changForKey", parent) {
-    setObjectName(QStringLiteral("DChangeKeyPage"));
-    resize(463, 177);
+    : DKeyPickPage({0, "DChangeKeyPage", {463, 177}, "label_4", "frame_6", "lineEdit_changForKey"}, parent) {
     updateLanguage();
 }
 
-DChangeKeyPage::~DChangeKeyPage() = default;
-
 void DChangeKeyPage::updateLanguage() {
-    ui.retranslateUi(this, tr("Form"), tr("Remap Key"), tr("Remap with key?"));
-    if (m_picker)
-        m_picker->keyboard()->updateLanguage();
+    retranslate(tr("Form"), tr("Remap Key"), tr("Remap with key?"));
 }
 
 void DChangeKeyPage::loadKeyOperateInfo() {

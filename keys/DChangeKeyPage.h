@@ -10,7 +10,6 @@ class DChangeKeyPage : public DKeyPickPage {
     Q_OBJECT
 public:
     explicit DChangeKeyPage(QWidget* parent = nullptr);
-    ~DChangeKeyPage() override;
 
     void updateLanguage() override;
     void loadKeyOperateInfo() override;

@@ -9,18 +9,13 @@
 #include <QLineEdit>
 
 DKeyCombinationPage::DKeyCombinationPage(QWidget* parent)
-    : DKeyPickPage(1, "label_5", "frame_7", "lineEdit_keyCombination", parent) {
-    setObjectName(QStringLiteral("DKeyCombinationPage"));
-    resize(458, 179);
+    : DKeyPickPage({1, "DKeyCombinationPage", {458, 179}, "label_5", "frame_7", "lineEdit_keyCombination"},
+                   parent) {
     updateLanguage();
 }
 
-DKeyCombinationPage::~DKeyCombinationPage() = default;
-
 void DKeyCombinationPage::updateLanguage() {
-    ui.retranslateUi(this, tr("Form"), tr("Key Combination"), tr("Enter key?"));
-    if (m_picker)
-        m_picker->keyboard()->updateLanguage();
+    retranslate(tr("Form"), tr("Key Combination"), tr("Enter key?"));
 }
 
 void DKeyCombinationPage::loadKeyOperateInfo() {

@@ -12,7 +12,6 @@ class DKeyCombinationPage : public DKeyPickPage {
     Q_OBJECT
 public:
     explicit DKeyCombinationPage(QWidget* parent = nullptr);
-    ~DKeyCombinationPage() override;
 
     void updateLanguage() override;
     void loadKeyOperateInfo() override;

@@ -6,6 +6,7 @@
 #include "KeyPickForm.h"
 
 #include <QMap>
+#include <QSize>
 #include <QString>
 
 class KeyPickPopup;
@@ -21,10 +22,20 @@ public slots:
     virtual void onSoftKeyboardClicked_VirtualKB(int keyDec) = 0;
 
 protected:
-    // keyboardMode: the virtual keyboard's (0 one key, 1 a combination); the names are the
-    // object names of the form's heading, the frame around the field and the field.
-    DKeyPickPage(int keyboardMode, const char* headingName, const char* editFrameName, const char* editName,
-                 QWidget* parent);
+    // What sets the two pages apart: the virtual keyboard's mode (0 one key, 1 a combination), the
+    // page's object name and first size, and the object names of the form's heading, the frame
+    // around the field and the field.
+    struct Look {
+        int keyboardMode;
+        const char* pageName;
+        QSize size;
+        const char* headingName;
+        const char* editFrameName;
+        const char* editName;
+    };
+    DKeyPickPage(const Look& look, QWidget* parent);
+    // The form's texts, translated by the page in its own context, and the virtual keyboard's.
+    void retranslate(const QString& title, const QString& heading, const QString& placeholder);
     // The snapshot every later store works on, with the key names of that moment; the field empty.
     void takeSnapshotAndNames();
 
