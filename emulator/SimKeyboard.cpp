@@ -36,6 +36,7 @@ enum : uint8_t {
 
 constexpr uint8_t kMarker = 0xA5;
 constexpr int kKeysPerStreamPacket = 18;
+constexpr int kStreamKeyPackets = 8;
 
 bool fileExists(const std::string& path) {
     struct stat st;
@@ -247,7 +248,7 @@ void SimKeyboard::receive(const Report& in, double nowMs) {
         break;
     }
     case kColourStream:
-        colourStream(in);
+        colourStream(in, nowMs);
         break;
     case kSettings:
         if (sel == 0) {
@@ -321,9 +322,35 @@ void SimKeyboard::receive(const Report& in, double nowMs) {
     }
 }
 
-void SimKeyboard::colourStream(const Report& in) {
+void SimKeyboard::endStreamBatch() {
+    const int sidePackets = (model_->sideLeds + kKeysPerStreamPacket - 1) / kKeysPerStreamPacket;
+    if (batchPackets_ < 0)
+        return;
+    if (!batchBroken_ && batchPackets_ == kStreamKeyPackets + sidePackets)
+        ++streamBatches_;
+    else
+        ++streamPartialBatches_;
+}
+
+void SimKeyboard::colourStream(const Report& in, double nowMs) {
     ++streamPackets_;
     const int packet = in[4];
+    // Key packet 0 opens a batch; every other packet must be the one that follows.
+    if (in[2] == 0 && packet == 0) {
+        endStreamBatch();
+        if (batchPackets_ >= 0)
+            streamLongestGapMs_ = std::max(streamLongestGapMs_, nowMs - batchStartMs_);
+        batchPackets_ = 1;
+        batchBroken_ = false;
+        batchStartMs_ = nowMs;
+    } else if (batchPackets_ >= 0) {
+        const int expected =
+            batchPackets_ < kStreamKeyPackets ? batchPackets_ : batchPackets_ - kStreamKeyPackets;
+        const int kind = batchPackets_ < kStreamKeyPackets ? 0 : 1;
+        if (in[2] != kind || packet != expected)
+            batchBroken_ = true;
+        ++batchPackets_;
+    }
     if (in[2] == 0) {
         const int first = packet * kKeysPerStreamPacket;
         const int keys = std::min(kKeysPerStreamPacket, kMatrixKeys - first);
@@ -522,6 +549,9 @@ std::string SimKeyboard::dumpJson() const {
     cJSON_AddBoolToObject(run, "keyboardPresent", keyboardPresent_);
     cJSON_AddBoolToObject(run, "sync", syncOn_);
     cJSON_AddNumberToObject(run, "streamPackets", streamPackets_);
+    cJSON_AddNumberToObject(run, "streamBatches", streamBatches_);
+    cJSON_AddNumberToObject(run, "streamPartialBatches", streamPartialBatches_);
+    cJSON_AddNumberToObject(run, "streamLongestGapMs", streamLongestGapMs_);
     cJSON_AddNumberToObject(run, "syncFrames", syncFrames_);
     cJSON_AddStringToObject(run, "streamKeys", toHex(streamKeys_.data(), streamKeys_.size()).c_str());
     cJSON_AddStringToObject(run, "streamSide", toHex(streamSide_.data(), streamSide_.size()).c_str());

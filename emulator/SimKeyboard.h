@@ -87,6 +87,12 @@ public:
     // What the host streamed and wrote, for tests and the dump.
     bool syncOn() const { return syncOn_; }
     int streamPackets() const { return streamPackets_; }
+    // Colour-stream batches (key packets 0-7 then the side packets, each once and in order) that
+    // arrived whole, and those another batch cut short; a batch counts when the next one begins.
+    int streamBatches() const { return streamBatches_; }
+    int streamPartialBatches() const { return streamPartialBatches_; }
+    // The longest time between the starts of two batches, in milliseconds.
+    double streamLongestGapMs() const { return streamLongestGapMs_; }
     int syncFrames() const { return syncFrames_; }
     const std::array<uint8_t, kMatrixKeys * 3>& streamKeyColours() const { return streamKeys_; }
     const std::vector<uint8_t>& streamSideColours() const { return streamSide_; }
@@ -113,7 +119,8 @@ private:
     void changed();
     void onboardMacro(const Report& in);
     void onboardKeys(const Report& in);
-    void colourStream(const Report& in);
+    void colourStream(const Report& in, double nowMs);
+    void endStreamBatch();
     void resetOnboard();
 
     SimConfig config_;
@@ -137,6 +144,13 @@ private:
 
     bool syncOn_ = false;
     int streamPackets_ = 0;
+    int streamBatches_ = 0;
+    int streamPartialBatches_ = 0;
+    double streamLongestGapMs_ = 0;
+    // The batch under way: packets taken in order so far, -1 before the first.
+    int batchPackets_ = -1;
+    bool batchBroken_ = false;
+    double batchStartMs_ = 0;
     int syncFrames_ = 0;
     std::array<uint8_t, kMatrixKeys * 3> streamKeys_{};
     std::vector<uint8_t> streamSide_;

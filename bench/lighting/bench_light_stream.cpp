@@ -1,93 +1,254 @@
-// The whole program streaming its light to a wired software keyboard, its window shown (offscreen
-// platform): the program's CPU over 30 s read from /proc, and the colour-stream batches the keyboard
-// received against the send ticks of that time. Not a Google Benchmark: one long measurement.
+// The whole program streaming its light to a wired software keyboard, its window shown on a private
+// X server: the program's CPU over a window of time read from /proc (in all and per thread), and the
+// colour-stream batches the keyboard received whole, cut short, and missing against the send ticks
+// of that time. The light tab is shown (a click through XTest), so the keyboard view previews the
+// effect; "keys" leaves the keys tab in front. Not a Google Benchmark: a few long measurements and
+// their medians.
+//
+//   bench_light_stream [seconds per run, 30] [runs, 3] [light|keys, light] [program, the one built here]
+//
+// The program argument lets an older build be measured by the same harness in the same minute.
 #include "SimKeyboardRig.h"
+#include "X11WindowProbe.h"
+#include "XInjector.h"
+#include "XvfbServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
 #include <QThread>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 const char* kModel = "T41RGB"; // 8 key packets and 2 side packets a batch
-constexpr int kPacketsPerBatch = 10;
 constexpr int kSendTickMs = 30;
+// The light tab's button and a strip across the key rows, on the window the program opens at the
+// top left of a screen without a window manager.
+const QPoint kLightTabButton(208, 434);
+const QRect kKeyRows(420, 190, 600, 130);
 
-// utime + stime of a process, in clock ticks.
-long long cpuTicks(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+// Whether the key area shows colour (the light tab's preview) rather than the grey key caps.
+bool keysShowColour(const QString& display) {
+    Display* x = XOpenDisplay(display.toLatin1().constData());
+    if (!x)
+        return false;
+    XImage* image = XGetImage(x, DefaultRootWindow(x), kKeyRows.x(), kKeyRows.y(), unsigned(kKeyRows.width()),
+                              unsigned(kKeyRows.height()), AllPlanes, ZPixmap);
+    int coloured = 0;
+    if (image) {
+        for (int y = 0; y < kKeyRows.height(); y += 4)
+            for (int xx = 0; xx < kKeyRows.width(); xx += 4) {
+                const unsigned long p = XGetPixel(image, xx, y);
+                const int r = int((p >> 16) & 0xFF), g = int((p >> 8) & 0xFF), b = int(p & 0xFF);
+                if (std::max({r, g, b}) - std::min({r, g, b}) > 120)
+                    ++coloured;
+            }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(x);
+    return coloured > 50;
+}
+
+// utime + stime from a stat line, in clock ticks; the name between the parentheses in *name.
+long long statTicks(const QString& path, QString* name = nullptr) {
+    QFile stat(path);
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const int open = line.indexOf('(');
+    const int close = line.lastIndexOf(')');
+    if (name && open >= 0 && close > open)
+        *name = QString::fromLatin1(line.mid(open + 1, close - open - 1));
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
     if (fields.size() < 13)
         return -1;
     return fields[11].toLongLong() + fields[12].toLongLong();
 }
 
-int streamPackets(SimKeyboardRig& rig) {
+// Clock ticks per thread name (threads of one name added up).
+QMap<QString, long long> threadTicks(qint64 pid) {
+    QMap<QString, long long> ticks;
+    const QString task = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QString name;
+        const long long t = statTicks(task + '/' + tid + "/stat", &name);
+        if (t >= 0)
+            ticks[name] += t;
+    }
+    return ticks;
+}
+
+struct StreamCounts {
+    int packets = 0;
+    int batches = 0;
+    int partial = 0;
+    double longestGapMs = 0;
+};
+
+StreamCounts streamCounts(SimKeyboardRig& rig) {
     const QString reply = QString::fromStdString(rig.control("bench", "dump"));
-    return QJsonDocument::fromJson(reply.mid(3).toUtf8())
-        .object()["runtime"]
-        .toObject()["streamPackets"]
-        .toInt();
+    const QJsonObject run = QJsonDocument::fromJson(reply.mid(3).toUtf8()).object()["runtime"].toObject();
+    return {run["streamPackets"].toInt(), run["streamBatches"].toInt(), run["streamPartialBatches"].toInt(),
+            run["streamLongestGapMs"].toDouble()};
+}
+
+struct RunResult {
+    double cpuPercent = 0;
+    QMap<QString, double> threadPercent;
+    int batches = 0;
+    int partial = 0;
+    double missing = 0;
+    double longestGapMs = 0;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+// One run: the program in a session of its own on the private X server, its window shown, the
+// keyboard plugged, measured once its stream flows.
+bool measure(const QString& program, const QString& display, int seconds, bool lightTab, RunResult* result) {
+    SimKeyboardRig rig;
+    if (!rig.add("bench", kModel)) {
+        std::fprintf(stderr, "software keyboard not available\n");
+        return false;
+    }
+    QTemporaryDir session;
+    for (const char* sub : {"home", "data", "config", "runtime"})
+        QDir().mkpath(session.filePath(sub));
+    QFile::setPermissions(session.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env;
+    env.insert("HOME", session.filePath("home"));
+    env.insert("XDG_DATA_HOME", session.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", session.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", session.filePath("runtime"));
+    env.insert("PATH", "/usr/bin:/bin");
+    env.insert("LC_ALL", "en_US.UTF-8");
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("CORVYN_SIM_DIR", QString::fromStdString(rig.folder()));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, QStringList());
+    if (!process.waitForStarted(10000)) {
+        std::fprintf(stderr, "%s did not start\n", qPrintable(program));
+        return false;
+    }
+    const qint64 pid = process.processId();
+    // Warm up: the window is viewable, the keyboard is found and shown, and its stream runs.
+    X11WindowProbe probe(display);
+    QElapsedTimer warm;
+    warm.start();
+    while (warm.elapsed() < 30000 &&
+           !(probe.hasViewableWindow(pid_t(pid)) && streamCounts(rig).packets >= 100))
+        QThread::msleep(100);
+    bool ok = probe.hasViewableWindow(pid_t(pid)) && streamCounts(rig).packets >= 100;
+    if (!ok)
+        std::fprintf(stderr, "no window or no stream within 30 s\n");
+    if (ok && lightTab) {
+        XInjector mouse;
+        ok = mouse.open(display.toLatin1().constData());
+        if (ok) {
+            mouse.moveTo(kLightTabButton.x(), kLightTabButton.y());
+            mouse.button(1, true);
+            mouse.button(1, false);
+            mouse.moveTo(1800, 1000); // off the window: no hover
+        }
+        QThread::sleep(1);
+        ok = ok && keysShowColour(display);
+        if (!ok)
+            std::fprintf(stderr, "the light tab did not come to the front\n");
+    }
+    if (ok) {
+        QThread::sleep(2); // the first painting and the profile's loading settle
+        const long hz = sysconf(_SC_CLK_TCK);
+        const long long cpu0 = statTicks(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QMap<QString, long long> threads0 = threadTicks(pid);
+        const StreamCounts stream0 = streamCounts(rig);
+        QElapsedTimer clock;
+        clock.start();
+        QThread::sleep(static_cast<unsigned long>(seconds));
+        const long long cpu1 = statTicks(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QMap<QString, long long> threads1 = threadTicks(pid);
+        const StreamCounts stream1 = streamCounts(rig);
+        const double elapsed = clock.elapsed() / 1000.0;
+        result->cpuPercent = 100.0 * double(cpu1 - cpu0) / double(hz) / elapsed;
+        for (auto it = threads1.cbegin(); it != threads1.cend(); ++it)
+            result->threadPercent[it.key()] =
+                100.0 * double(it.value() - threads0.value(it.key(), 0)) / double(hz) / elapsed;
+        result->batches = stream1.batches - stream0.batches;
+        result->partial = stream1.partial - stream0.partial;
+        result->missing = elapsed * 1000.0 / kSendTickMs - result->batches - result->partial;
+        result->longestGapMs = stream1.longestGapMs;
+        std::printf(
+            "  run: CPU %.2f %% of one core over %.1f s; batches whole %d, cut short %d, missing against "
+            "%.0f send ticks %.0f; longest gap %.0f ms\n",
+            result->cpuPercent, elapsed, result->batches, result->partial, elapsed * 1000.0 / kSendTickMs,
+            result->missing, result->longestGapMs);
+        std::printf("       threads:");
+        for (auto it = result->threadPercent.cbegin(); it != result->threadPercent.cend(); ++it)
+            if (it.value() >= 0.05)
+                std::printf(" %s %.2f %%", qPrintable(it.key()), it.value());
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(10000);
+    return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int seconds = argc > 1 ? QByteArray(argv[1]).toInt() : 30;
-    SimKeyboardRig rig;
-    qputenv("CORVYN_SIM_DIR", QByteArray::fromStdString(rig.folder()));
-    if (!rig.add("bench", kModel)) {
-        std::fprintf(stderr, "software keyboard not available\n");
-        return 1;
+    const int seconds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 30;
+    const int runs = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 3;
+    const bool lightTab = argc > 3 ? QByteArray(argv[3]) != "keys" : true;
+    const QString program = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral(CORVYN_PROGRAM_PATH);
+    XvfbServer server;
+    if (!server.start("1920x1080x24")) {
+        std::printf("no private X server (Xvfb): nothing measured\n");
+        return 0;
     }
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.start(QStringLiteral(CORVYN_PROGRAM_PATH), QStringList());
-    if (!program.waitForStarted(10000)) {
-        std::fprintf(stderr, "corvyn did not start\n");
-        return 1;
+    std::printf(
+        "%s streaming to a wired %s, window shown on a private X server with the %s tab in front, %d s "
+        "a run\n",
+        qPrintable(program), kModel, lightTab ? "light" : "keys", seconds);
+    std::vector<double> cpu, batches, partial, missing;
+    for (int i = 0; i < runs; ++i) {
+        RunResult r;
+        if (!measure(program, server.displayName(), seconds, lightTab, &r))
+            return 1;
+        cpu.push_back(r.cpuPercent);
+        batches.push_back(r.batches);
+        partial.push_back(r.partial);
+        missing.push_back(r.missing);
     }
-    // Warm up: the keyboard is found, shown and its stream runs.
-    QElapsedTimer warm;
-    warm.start();
-    while (streamPackets(rig) < 100 && warm.elapsed() < 20000)
-        QThread::msleep(100);
-    const long hz = sysconf(_SC_CLK_TCK);
-    const long long cpu0 = cpuTicks(program.processId());
-    const int packets0 = streamPackets(rig);
-    QElapsedTimer clock;
-    clock.start();
-    QThread::sleep(static_cast<unsigned long>(seconds));
-    const long long cpu1 = cpuTicks(program.processId());
-    const int packets1 = streamPackets(rig);
-    const double elapsed = clock.elapsed() / 1000.0;
-    const double cpuPercent = 100.0 * double(cpu1 - cpu0) / double(hz) / elapsed;
-    const int packets = packets1 - packets0;
-    const double ticks = elapsed * 1000.0 / kSendTickMs;
-    std::printf("corvyn streaming to a wired %s for %.1f s: CPU %.2f %% of one core\n", kModel, elapsed,
-                cpuPercent);
-    std::printf("colour-stream packets received: %d (%.1f batches of %d; %.0f send ticks of %d ms)\n",
-                packets, double(packets) / kPacketsPerBatch, kPacketsPerBatch, ticks, kSendTickMs);
-    std::printf("batches missing against the send ticks: %.0f; packets not making a whole batch: %d\n",
-                ticks - double(packets) / kPacketsPerBatch, packets % kPacketsPerBatch);
-    program.terminate();
-    if (!program.waitForFinished(5000))
-        program.kill();
+    std::printf(
+        "median of %d runs: CPU %.2f %% of one core; batches whole %.0f, cut short %.0f, missing %.0f\n",
+        runs, median(cpu), median(batches), median(partial), median(missing));
     return 0;
 }

@@ -173,6 +173,55 @@ TEST(SimKeyboardWrites, LocksTurnTheKeyFilterOnAndResetLeavesThem) {
     EXPECT_EQ(talk(kb, R("000000000001"))[0][6], 0);
 }
 
+// The stream's batch count is what the streaming benchmark reports as received or dropped, so a
+// batch missing a packet, repeating one or taking them out of order must not count as whole.
+TEST(SimKeyboardWrites, ColourStreamBatchesCountWholeOnlyInOrder) {
+    // T41RGB: key packets 0-7, then side packets 0-1 (33 LEDs). Each case is one batch followed by
+    // the start of the next, which is what closes it.
+    const std::vector<std::pair<int, int>> whole = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4},
+                                                    {0, 5}, {0, 6}, {0, 7}, {1, 0}, {1, 1}};
+    auto without = [&](size_t at) {
+        auto packets = whole;
+        packets.erase(packets.begin() + static_cast<long>(at));
+        return packets;
+    };
+    auto swapped = whole;
+    std::swap(swapped[3], swapped[4]);
+    auto repeated = whole;
+    repeated.insert(repeated.begin() + 5, {0, 4});
+    auto longer = whole;
+    longer.push_back({1, 2});
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> packets;
+        int batches;
+        int partial;
+    } cases[] = {
+        {"whole", whole, 1, 0},
+        {"a key packet lost", without(6), 0, 1},
+        {"last side packet lost", without(9), 0, 1},
+        {"out of order", swapped, 0, 1},
+        {"a packet twice", repeated, 0, 1},
+        {"a side packet too many", longer, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SimKeyboard kb;
+        makeKeyboard(kb);
+        double now = 0;
+        for (int batch = 0; batch < 2; ++batch, now += 40)
+            for (const auto& [kind, packet] : c.packets) {
+                simkbd::Report r = R("010e");
+                r[2] = static_cast<uint8_t>(kind);
+                r[4] = static_cast<uint8_t>(packet);
+                talk(kb, r, now);
+            }
+        talk(kb, R("010e00000036"), now); // opens a third batch, closing the second
+        EXPECT_EQ(kb.streamBatches(), 2 * c.batches) << c.name;
+        EXPECT_EQ(kb.streamPartialBatches(), 2 * c.partial) << c.name;
+        EXPECT_DOUBLE_EQ(kb.streamLongestGapMs(), 40.0) << c.name;
+    }
+}
+
 TEST(SimKeyboardWrites, CustomColoursAndColourStreamLandByPacket) {
     SimKeyboard kb;
     makeKeyboard(kb); // T41RGB: 33 side LEDs
