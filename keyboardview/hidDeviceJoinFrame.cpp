@@ -16,6 +16,9 @@
 #include <QStackedLayout>
 
 namespace {
+// The view's own background, also under the picture's transparent parts.
+const QColor kViewBackground(26, 27, 49);
+
 void copyText(char* field, size_t fieldSize, const char* text, size_t textSize) {
     std::memset(field, 0, fieldSize);
     const size_t length = text ? strnlen(text, textSize) : 0;
@@ -32,7 +35,8 @@ void hidDeviceJoinFrame::setupForm() {
     resize(1104, 477);
     setWindowTitle(tr("Form"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#hidDeviceJoinFrame{background-color: rgb(26, 27, 49);}"));
+    setStyleSheet(
+        QStringLiteral("QWidget#hidDeviceJoinFrame{background-color: %1;}").arg(kViewBackground.name()));
 
     auto* outer = new QHBoxLayout(this);
     outer->setSpacing(0);
@@ -141,16 +145,19 @@ void hidDeviceJoinFrame::setLayerRecord(const hidStu& record) {
     stack->addWidget(imageLayer);
     layerContainer->setLayout(stack);
     frame_hidSpace->layout()->addWidget(layerContainer);
+    // Bottom up: picture, keys, and over them the light layer while the keys wear their light look.
     imageLayer->lower();
-    keyColorLayer->lower();
-    keyLayer->raise();
+    keyColorLayer->raise();
+    keyColorLayer->hide();
 
+    imageLayer->setBackgroundColor(kViewBackground);
     imageLayer->setImage(record);
     keyLayer->setHidInfo(record);
     keyLayer->setKeysViewState(false, true);
 }
 
 void hidDeviceJoinFrame::onKeyboardAlreadyLoad() {
+    keyColorLayer->setLayers(keyLayer, imageLayer);
     rowHeads.clear();
     for (auto& row : positionGrid)
         for (auto& cell : row)
@@ -223,11 +230,15 @@ void hidDeviceJoinFrame::setLightView(bool on) {
     }
     if (keyLayer)
         keyLayer->setLightView(on);
+    if (keyColorLayer)
+        keyColorLayer->setVisible(on);
 }
 
 void hidDeviceJoinFrame::clearLightView() {
     if (keyLayer)
         keyLayer->setLightView(false);
+    if (keyColorLayer)
+        keyColorLayer->hide();
 }
 
 QPoint hidDeviceJoinFrame::keyAreaOrigin() const {

@@ -1,5 +1,7 @@
 #include "keyboardButCustom.h"
 
+#include "keyColorRgbFrameItem.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -39,23 +41,23 @@ void keyboardButCustom::setMatrixPosition(int row, int column) {
 
 void keyboardButCustom::setCustomized(bool on) {
     assigned = on;
-    update();
+    repaintLook();
 }
 
 void keyboardButCustom::setSelected(bool on, bool repaint) {
     selected = on;
     if (repaint)
-        update();
+        repaintLook();
 }
 
 void keyboardButCustom::setHover(bool on) {
     hovered = on;
-    update();
+    repaintLook();
 }
 
 void keyboardButCustom::setRectSelected(bool on) {
     rectSelected = on;
-    update();
+    repaintLook();
 }
 
 void keyboardButCustom::setRemappable(bool on) {
@@ -67,18 +69,44 @@ void keyboardButCustom::setSelectable(bool on) {
 }
 
 void keyboardButCustom::setLightView(bool on) {
+    if (on == lightView)
+        return;
     lightView = on;
+    // One look goes, the other comes: the key's own painting and the layer's.
+    update();
+    if (lightLayer)
+        lightLayer->buttonChanged(this);
 }
 
 void keyboardButCustom::setRepaintOnColorChange(bool on) {
+    if (on == repaintOnColorChange)
+        return;
     repaintOnColorChange = on;
+    // Colours handed over while painting was off show now.
+    if (on && lightView)
+        repaintLook();
 }
 
 void keyboardButCustom::setLightColor(QColor color) {
-    // The light engine sets every key on each preview tick; painting follows only while the light
-    // look is on screen.
+    // The light engine hands colours on each preview tick; painting follows only a colour that
+    // changed while the light look is on screen (the assignment look does not show it).
+    if (color == lightColor)
+        return;
     lightColor = color;
-    if (repaintOnColorChange)
+    if (repaintOnColorChange && lightView)
+        repaintLook();
+}
+
+void keyboardButCustom::setLightLayer(keyColorRgbFrameItem* layer) {
+    lightLayer = layer;
+    update();
+}
+
+void keyboardButCustom::repaintLook() {
+    // In the light look under a layer the key paints nothing itself: the layer over it does.
+    if (lightView && lightLayer)
+        lightLayer->buttonChanged(this);
+    else
         update();
 }
 
@@ -94,7 +122,7 @@ void keyboardButCustom::setThemeColors(QColor selectedColor, QColor accentColor)
     assignedFillColor = withMarkAlpha(accentColor);
     assignedBorderColor = accentColor;
     lightHighlightColor = accentColor;
-    update();
+    repaintLook();
 }
 
 void keyboardButCustom::setHoverFillColor(QColor color) {
@@ -129,7 +157,7 @@ void keyboardButCustom::setEnterNotch(int width, int height) {
 }
 
 void keyboardButCustom::repaintKey() {
-    update();
+    repaintLook();
 }
 
 void keyboardButCustom::enterEvent(QEvent* event) {
@@ -144,14 +172,16 @@ void keyboardButCustom::leaveEvent(QEvent* event) {
     QToolButton::leaveEvent(event);
 }
 
-void keyboardButCustom::paintKeyShape(QPainter& painter, const QColor& fill, const QColor& border) {
+void keyboardButCustom::paintKeyShape(QPainter& painter, const QColor& fill, const QColor& border) const {
     painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
     QPen pen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(pen);
     painter.drawRoundedRect(QRect(0, 0, keyWidth, keyHeight), 6, 6);
 }
 
-void keyboardButCustom::paintLightLook(QPainter& painter) {
+void keyboardButCustom::paintLightLook(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
     if (!selectable) {
         paintKeyShape(painter, lightColor, lightColor);
         return;
@@ -189,11 +219,14 @@ void keyboardButCustom::paintAssignmentLook(QPainter& painter) {
 void keyboardButCustom::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
     // The base button's own painting (frame, text) never shows: the picture carries the legend.
+    if (lightView && lightLayer)
+        return;
     QPainter painter(this);
+    if (lightView) {
+        paintLightLook(painter);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    if (lightView)
-        paintLightLook(painter);
-    else
-        paintAssignmentLook(painter);
+    paintAssignmentLook(painter);
 }

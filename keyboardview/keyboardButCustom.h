@@ -2,15 +2,19 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QToolButton>
 
 class QPainter;
+class keyColorRgbFrameItem;
 
-// One key cell of the keyboard view. It paints itself entirely and is transparent except for its
-// marks, so the keyboard picture under it supplies the legend. Two looks: the assignment look (keys
-// tab: assigned, clicked, hovered, not-remappable marks) and the light look (light tab: the key's
-// light colour, and in Custom mode the hover and rectangle-selection outline).
+// One key cell of the keyboard view. It is transparent except for its marks, so the keyboard
+// picture under it supplies the legend. Two looks: the assignment look (keys tab: assigned, clicked,
+// hovered, not-remappable marks) and the light look (light tab: the key's light colour, and in
+// Custom mode the hover and rectangle-selection outline). A key alone paints both itself; in the
+// view the light layer over the keys paints the light look of every key in one pass, so a preview
+// frame costs one paint instead of one per key.
 class keyboardButCustom : public QToolButton {
     Q_OBJECT
 
@@ -68,6 +72,11 @@ public:
 
     void repaintKey();
 
+    // The layer that paints this key's light look; null: the key paints it itself.
+    void setLightLayer(keyColorRgbFrameItem* layer);
+    // The light look in the key's own coordinates (the painter's origin at the key's corner).
+    void paintLightLook(QPainter& painter) const;
+
     static constexpr int kMarkAlpha = 50;
 
 signals:
@@ -80,9 +89,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintKeyShape(QPainter& painter, const QColor& fill, const QColor& border);
-    void paintLightLook(QPainter& painter);
+    void paintKeyShape(QPainter& painter, const QColor& fill, const QColor& border) const;
     void paintAssignmentLook(QPainter& painter);
+    // The look shown changed: the light look under a layer is repainted by the layer.
+    void repaintLook();
 
     bool hovered = false;
     bool rectSelected = false;
@@ -116,4 +126,5 @@ private:
     QColor lightColor = QColor(0, 0, 0, 0);
     QColor lightHighlightColor = QColor(255, 49, 53);
     QColor customLightColor;
+    QPointer<keyColorRgbFrameItem> lightLayer;
 };

@@ -7,18 +7,22 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
 
-keyboardImageFrameItem::keyboardImageFrameItem(QWidget* parent) : QWidget(parent) {
+keyboardImageFrameItem::keyboardImageFrameItem(QWidget* parent)
+    : QWidget(parent), background(palette().color(QPalette::Window)) {
     setObjectName(QStringLiteral("keyboardImageFrameItem"));
     resize(661, 301);
     setWindowTitle(QStringLiteral("keyboardImageFrameItem"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(10, 10, 10, 10);
+    // Only the picture's place: the layer paints the picture into it.
     frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
+    frame->setFrameShape(QFrame::NoFrame);
     auto* inner = new QHBoxLayout(frame);
     inner->setSpacing(0);
     inner->setContentsMargins(0, 0, 0, 0);
@@ -40,5 +44,35 @@ void keyboardImageFrameItem::setImage(hidStu info) {
 void keyboardImageFrameItem::setImageModel(const QString& model) {
     imageModel = model;
     imagePath = picturePath(DDataManager::getInstance()->getAppDirPath(), model);
-    frame->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(imagePath));
+    picture = QPixmap(imagePath);
+    scaled = QPixmap();
+    update();
+}
+
+void keyboardImageFrameItem::setBackgroundColor(const QColor& color) {
+    background = color;
+    scaled = QPixmap();
+    update();
+}
+
+void keyboardImageFrameItem::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    paintPicture(painter, event->rect());
+}
+
+void keyboardImageFrameItem::paintPicture(QPainter& painter, const QRect& area) {
+    const qreal ratio = devicePixelRatioF();
+    if (scaled.isNull() || scaled.size() != size() * ratio || scaledFrame != frame->geometry()) {
+        scaled = QPixmap(size() * ratio);
+        scaled.setDevicePixelRatio(ratio);
+        scaled.fill(background);
+        scaledFrame = frame->geometry();
+        if (!picture.isNull()) {
+            // Stretched and filtered as a style sheet's border image draws it.
+            QPainter scaling(&scaled);
+            scaling.setRenderHint(QPainter::SmoothPixmapTransform);
+            scaling.drawPixmap(scaledFrame, picture);
+        }
+    }
+    painter.drawPixmap(area, scaled, QRectF(QRectF(area).topLeft() * ratio, QSizeF(area.size()) * ratio));
 }

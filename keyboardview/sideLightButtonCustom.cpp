@@ -1,5 +1,7 @@
 #include "sideLightButtonCustom.h"
 
+#include "keyColorRgbFrameItem.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -26,12 +28,30 @@ void sideLightButtonCustom::setSegmentInfo(int index, int validStatus) {
 }
 
 void sideLightButtonCustom::setLightColor(QColor color) {
+    // Handed on every preview tick: an unchanged colour costs no painting.
+    if (color == lightColor)
+        return;
     lightColor = color;
+    if (lightLayer)
+        lightLayer->buttonChanged(this);
+    else
+        update();
+}
+
+void sideLightButtonCustom::setLightLayer(keyColorRgbFrameItem* layer) {
+    lightLayer = layer;
     update();
 }
 
 void sideLightButtonCustom::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
+    if (lightLayer)
+        return;
+    QPainter painter(this);
+    paintGlow(painter);
+}
+
+void sideLightButtonCustom::paintGlow(QPainter& painter) const {
     // The bar runs along its longer side; a square segment has no direction and stays dark.
     QLinearGradient gradient;
     if (segHeight < segWidth)
@@ -44,7 +64,6 @@ void sideLightButtonCustom::paintEvent(QPaintEvent* event) {
     gradient.setColorAt(0.5, lightColor);
     gradient.setColorAt(1, Qt::transparent);
     gradient.setSpread(QGradient::RepeatSpread);
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.fillRect(QRect(0, 0, segWidth, segHeight), gradient);

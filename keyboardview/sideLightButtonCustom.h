@@ -2,10 +2,15 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QToolButton>
 
+class QPainter;
+class keyColorRgbFrameItem;
+
 // One side-light segment of the keyboard view: a bar along an edge of the keyboard that glows in
-// its light colour at the middle and fades out towards both ends.
+// its light colour at the middle and fades out towards both ends. Alone it paints itself; in the
+// view the colour layer paints it with the keys.
 class sideLightButtonCustom : public QToolButton {
     Q_OBJECT
 
@@ -21,6 +26,11 @@ public:
     void setLightColor(QColor color);
     QColor getLightColor() const { return lightColor; }
 
+    // The layer that paints this segment; null: the segment paints itself.
+    void setLightLayer(keyColorRgbFrameItem* layer);
+    // The glow in the segment's own coordinates.
+    void paintGlow(QPainter& painter) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -33,4 +43,5 @@ private:
     int segValid = 0;
     QPoint segPoint;
     QColor lightColor = QColor(0, 0, 0, 128);
+    QPointer<keyColorRgbFrameItem> lightLayer;
 };

@@ -383,12 +383,11 @@ void lightDealMain::onDviceUpdateAllKeyColorUI() {
     uiThread->tickTaken();
     if (!kbThreadRunning || !updateUiEnabled)
         return;
-    // A key whose colour stays is not handed it again, as each hand-over repaints the key; once a
-    // second every key is, so a key whose look was switched without a repaint catches up.
-    const bool everyKey = ++previewTicks % kFullPreviewEvery == 0;
+    // A key repaints only when its colour changed, and a key whose look was switched shows the last
+    // colour handed to it: every key simply gets its colour.
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)
-            if (grid[row][column] && (everyKey || grid[row][column]->getLightColor() != frame[row][column]))
+            if (grid[row][column])
                 grid[row][column]->setLightColor(frame[row][column]);
 }
 

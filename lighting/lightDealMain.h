@@ -46,7 +46,6 @@ public:
     static constexpr int kSideLeds = 60;
     static constexpr int kCustomMode = 10;
     static constexpr int kMusicMode = 100;
-    static constexpr int kFullPreviewEvery = 33; // preview ticks, about a second
 
     explicit lightDealMain(QObject* parent = nullptr);
     ~lightDealMain() override;
@@ -175,7 +174,6 @@ private:
     bool kbThreadRunning = false;
     bool sideThreadRunning = false;
     bool lightSynchronize = false;
-    int previewTicks = 0;
     bool streamBusy = false;
     bool packetBusy = false;
     QTimer* syncTimer = nullptr;

@@ -1,0 +1,208 @@
+// The light look of the keyboard view as one layer paints it: a preview frame shows every key's
+// colour on the picture, marked keys outlined, black keys showing the picture, nothing spilling out
+// of a key; and a frame costs one paint of that layer, none of the keys or the picture, and an
+// unchanged frame costs nothing.
+#include "hidDeviceJoinFrame.h"
+#include "keyColorRgbFrameItem.h"
+#include "keySelectFrame.h"
+#include "keyboardButCustom.h"
+#include "keyboardImageFrameItem.h"
+#include "sideLightButtonCustom.h"
+#include "view_TestHelpers.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QMap>
+#include <QPaintEvent>
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QColor kAccent(255, 143, 31);
+
+std::unique_ptr<hidDeviceJoinFrame> showView(const char* model) {
+    hidStu record{};
+    std::strncpy(record.hidPath, "/dev/hidraw-test", sizeof(record.hidPath) - 1);
+    std::strncpy(record.hidName, model, sizeof(record.hidName) - 1);
+    auto view = std::make_unique<hidDeviceJoinFrame>();
+    view->setHidInfo(record);
+    view->resize(1600, 700);
+    view->show();
+    return view;
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A colour of its own for every key, never black.
+QColor frameColour(int index) {
+    return QColor::fromHsv((index * 47) % 360, 255, 255 - (index % 4) * 40);
+}
+
+QRect placeIn(const QWidget* widget, const QWidget* area) {
+    return QRect(widget->mapTo(area, QPoint(0, 0)), widget->size());
+}
+
+// Paint events per widget, and the rectangles the watched layer was asked to paint.
+struct PaintWatch : QObject {
+    QMap<QObject*, int> paints;
+    QList<QRect> rects;
+    QObject* layer = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints[watched];
+            if (watched == layer)
+                rects.append(static_cast<QPaintEvent*>(event)->rect());
+        }
+        return false;
+    }
+    int of(QObject* watched) const { return paints.value(watched); }
+    int ofAll(const QList<keyboardButCustom*>& keys) const {
+        int n = 0;
+        for (keyboardButCustom* key : keys)
+            n += of(key);
+        return n;
+    }
+    void reset() {
+        paints.clear();
+        rects.clear();
+    }
+};
+
+} // namespace
+
+TEST(ViewLightLayer, AFrameShowsEveryKeyColourOnThePicture) {
+    linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+    for (const char* model : {"T41RGB", "PL215BTRGB"}) {
+        for (float zoom : {1.0f, 2.0f}) {
+            const std::string what = std::string(model) + (zoom == 1.0f ? " zoom 1.0" : " zoom 2.0");
+            auto view = showView(model);
+            view->setScale(zoom);
+            settle();
+            QWidget* area = view->getKeyArea();
+            const QImage picture = area->grab().toImage();
+
+            view->setLightView(true);
+            view->getKeyLayer()->setSideLightsVisible(true);
+            // The blank cells of the layout keep a button of no size: nothing to see there.
+            QList<keyboardButCustom*> keys;
+            for (keyboardButCustom* key : view->getKeyLayer()->getKeyButtonList())
+                if (key->getKeyCode() != 0 && !key->size().isEmpty())
+                    keys.append(key);
+            ASSERT_GT(keys.size(), 80) << what;
+            for (int i = 0; i < keys.size(); ++i)
+                keys[i]->setLightColor(frameColour(i));
+            keyboardButCustom* dark = keys[10];
+            dark->setLightColor(QColor(0, 0, 0));
+            keyboardButCustom* marked = keys[20];
+            marked->setRectSelected(true);
+            for (sideLightButtonCustom* segment : view->getKeyLayer()->getSideLightButtonList())
+                segment->setLightColor(QColor(0, 0, 255));
+            settle();
+            const QImage shot = area->grab().toImage();
+
+            for (int i = 0; i < keys.size(); ++i) {
+                const QRect key = placeIn(keys[i], area);
+                const QColor expected = keys[i] == dark ? picture.pixelColor(key.center()) : frameColour(i);
+                EXPECT_TRUE(nearColor(shot.pixelColor(key.center()), expected))
+                    << what << " key " << i << " shows " << shot.pixelColor(key.center()).name().toStdString()
+                    << " for " << expected.name().toStdString();
+                // Just above a key the picture shows unless another key lies there: a key's outline
+                // stays inside the key, as a key painting itself is clipped to itself.
+                const QPoint above(key.center().x(), key.top() - 1);
+                bool covered = false;
+                for (keyboardButCustom* other : keys)
+                    covered = covered || placeIn(other, area).contains(above);
+                if (!covered && shot.rect().contains(above)) {
+                    EXPECT_TRUE(nearColor(shot.pixelColor(above), picture.pixelColor(above)))
+                        << what << " key " << i << ": its light spills over its top edge";
+                }
+            }
+            const QRect markedPlace = placeIn(marked, area);
+            EXPECT_TRUE(nearColor(shot.pixelColor(markedPlace.left(), markedPlace.center().y()), kAccent))
+                << what << ": the selected key's outline";
+            int segments = 0;
+            for (sideLightButtonCustom* segment : view->getKeyLayer()->getSideLightButtonList()) {
+                if (segment->isHidden())
+                    continue;
+                const QColor middle = shot.pixelColor(placeIn(segment, area).center());
+                EXPECT_GT(middle.blue(), 200) << what << " segment " << segment->getIndex();
+                EXPECT_LT(middle.red(), 60) << what << " segment " << segment->getIndex();
+                ++segments;
+            }
+            EXPECT_GT(segments, 10) << what;
+
+            // Back to the keys tab: the light is gone and the picture shows again.
+            view->setLightView(false);
+            view->getKeyLayer()->setSideLightsVisible(false);
+            settle();
+            const QImage keysTab = area->grab().toImage();
+            const QPoint centre = placeIn(keys[5], area).center();
+            EXPECT_TRUE(nearColor(keysTab.pixelColor(centre), picture.pixelColor(centre))) << what;
+        }
+    }
+}
+
+TEST(ViewLightLayer, AFrameIsOnePaintOfTheLayerAndAnUnchangedFrameNone) {
+    linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+    auto view = showView("T41RGB");
+    view->setLightView(true);
+    view->getKeyLayer()->setSideLightsVisible(true);
+    settle();
+    auto* layer = view->findChild<keyColorRgbFrameItem*>();
+    ASSERT_TRUE(layer);
+    const QList<keyboardButCustom*> keys = view->getKeyLayer()->getKeyButtonList();
+    const QList<sideLightButtonCustom*> segments = view->getKeyLayer()->getSideLightButtonList();
+    PaintWatch watch;
+    watch.layer = layer;
+    layer->installEventFilter(&watch);
+    view->getImageLayer()->installEventFilter(&watch);
+    for (keyboardButCustom* key : keys)
+        key->installEventFilter(&watch);
+    for (int i = 0; i < keys.size(); ++i)
+        keys[i]->setLightColor(frameColour(i));
+    settle();
+    EXPECT_GE(watch.of(layer), 1);
+
+    watch.reset();
+    for (int i = 0; i < keys.size(); ++i)
+        keys[i]->setLightColor(frameColour(i));
+    for (sideLightButtonCustom* segment : segments)
+        segment->setLightColor(segment->getLightColor());
+    settle();
+    EXPECT_EQ(watch.of(layer), 0) << "an unchanged frame repaints nothing";
+
+    // One key changes: the layer repaints that key's place and nothing else is painted.
+    watch.reset();
+    keys[30]->setLightColor(QColor(1, 2, 3));
+    settle();
+    EXPECT_EQ(watch.of(layer), 1);
+    const QRect place = placeIn(keys[30], view.get()).translated(-layer->mapTo(view.get(), QPoint(0, 0)));
+    for (const QRect& r : watch.rects)
+        EXPECT_TRUE(place.contains(r))
+            << "painted " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_EQ(watch.ofAll(keys), 0);
+    EXPECT_EQ(watch.of(view->getImageLayer()), 0);
+
+    // A whole new frame is still one paint of the layer alone.
+    watch.reset();
+    for (int i = 0; i < keys.size(); ++i)
+        keys[i]->setLightColor(frameColour(i + 1));
+    settle();
+    EXPECT_EQ(watch.of(layer), 1);
+    EXPECT_EQ(watch.ofAll(keys), 0);
+    EXPECT_EQ(watch.of(view->getImageLayer()), 0);
+
+    // Hover and selection marks reach the layer too.
+    watch.reset();
+    keys[40]->setHover(true);
+    settle();
+    EXPECT_EQ(watch.of(layer), 1);
+    for (keyboardButCustom* key : keys)
+        key->removeEventFilter(&watch);
+}
