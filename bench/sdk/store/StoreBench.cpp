@@ -21,6 +21,8 @@ namespace {
 
 struct Fixture {
     std::string dir, profiles, macros;
+    // Layer files of 1 and 100 profiles beside the usual 10, for the write against a bare write.
+    std::string oneProfile, hundredProfiles;
 
     Fixture() {
         const char* base = std::getenv("TMPDIR");
@@ -32,24 +34,32 @@ struct Fixture {
         dir = buf.data();
         profiles = dir + "/appProfile_Default.xml";
         macros = dir + "/appMacro.xml";
-        write(profiles, profileFile());
+        oneProfile = dir + "/appProfile_One.xml";
+        hundredProfiles = dir + "/appProfile_Hundred.xml";
+        write(profiles, profileFile(10));
+        write(oneProfile, profileFile(1));
+        write(hundredProfiles, profileFile(100));
         write(macros, macroFile());
     }
     ~Fixture() {
-        ::unlink(profiles.c_str());
-        ::unlink(macros.c_str());
+        for (const std::string* f : {&profiles, &oneProfile, &hundredProfiles, &macros})
+            ::unlink(f->c_str());
         ::rmdir(dir.c_str());
+    }
+
+    const std::string& profilesOf(int count) const {
+        return count == 1 ? oneProfile : count == 100 ? hundredProfiles : profiles;
     }
 
     static void write(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    // 10 profiles, each with 132 key items, 24 light items and 5 custom lights of 132 key colours.
-    static std::string profileFile() {
+    // count profiles, each with 132 key items, 24 light items and 5 custom lights of 132 key colours.
+    static std::string profileFile(int count) {
         std::string s =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dravikStore version=\"1\" currentProfile=\"1\">\n";
-        for (int p = 1; p <= 10; ++p) {
+        for (int p = 1; p <= count; ++p) {
             s += "  <profile index=\"" + std::to_string(p) + "\" name=\"Profile" + std::to_string(p) +
                  "\" flag=\"0\">\n";
             for (int k = 0; k < 132; ++k)
@@ -225,30 +235,25 @@ void BM_BareAtomicWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_BareAtomicWrite)->Unit(benchmark::kMillisecond);
 
-// The two above taken in turns, so that both meet the same disk and the same load: the time is the
-// store write's, "ratio" its total over the bare writes' total (held to 1.2 at most).
-void BM_StoreWriteVersusBare(benchmark::State& state) {
-    const char* p = fixture().profiles.c_str();
+// A store write and a bare write of the bytes it left, taken in turns so that both meet the same
+// disk and the same load: the time is the store write's, "ratio" its total over the bare writes'
+// total (held to 1.2 at most).
+template <typename StoreWrite>
+void storeVersusBare(benchmark::State& state, const std::string& file, StoreWrite write) {
     const std::string target = fixture().dir + "/bare.xml";
-    colorInfoData d;
-    if (!CDravikXML_SelectProfileColorDataInfo(p, "5", 1, 3, &d)) {
-        state.SkipWithError("light item not found");
-        return;
-    }
     using Clock = std::chrono::steady_clock;
     double storeSeconds = 0, bareSeconds = 0;
     int n = 0;
     for (auto _ : state) {
-        d.brightness = 1 + (++n % 4);
         const auto start = Clock::now();
-        if (CDravikXML_ModifyProFileLightInfoItem(p, "5", 1, 3, d) != 0) {
-            state.SkipWithError("light item not written");
+        if (!write(++n)) {
+            state.SkipWithError("store write failed");
             break;
         }
         const auto stored = Clock::now();
         std::string bytes;
         {
-            std::ifstream in(fixture().profiles, std::ios::binary);
+            std::ifstream in(file, std::ios::binary);
             std::ostringstream ss;
             ss << in.rdbuf();
             bytes = ss.str();
@@ -264,10 +269,52 @@ void BM_StoreWriteVersusBare(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(stored - start).count());
     }
     ::unlink(target.c_str());
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    state.counters["file_kB"] = double(in.tellg()) / 1024.0;
     state.counters["bare_ms"] = bareSeconds * 1000.0 / double(state.iterations());
     state.counters["ratio"] = bareSeconds > 0 ? storeSeconds / bareSeconds : 0;
 }
-BENCHMARK(BM_StoreWriteVersusBare)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+
+// A light item's brightness in a layer file of state.range(0) profiles (1, 10 or 100).
+void BM_StoreWriteVersusBare(benchmark::State& state) {
+    const int profiles = int(state.range(0));
+    const std::string& file = fixture().profilesOf(profiles);
+    const std::string index = std::to_string(profiles < 5 ? profiles : 5);
+    colorInfoData d;
+    if (!CDravikXML_SelectProfileColorDataInfo(file.c_str(), index.c_str(), 1, 3, &d)) {
+        state.SkipWithError("light item not found");
+        return;
+    }
+    storeVersusBare(state, file, [&](int n) {
+        d.brightness = 1 + (n % 4);
+        return CDravikXML_ModifyProFileLightInfoItem(file.c_str(), index.c_str(), 1, 3, d) == 0;
+    });
+}
+BENCHMARK(BM_StoreWriteVersusBare)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(3.0);
+
+// The page's profile switch: only the file's current profile changes.
+void BM_CurrentProfileVersusBare(benchmark::State& state) {
+    const std::string& file = fixture().profiles;
+    storeVersusBare(state, file, [&](int n) {
+        return CDravikXML_ModifyXMLFileProfileIndex(file.c_str(), 1 + n % 10) == 0;
+    });
+}
+BENCHMARK(BM_CurrentProfileVersusBare)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+
+// A macro renamed in the file of 100 macros.
+void BM_MacroWriteVersusBare(benchmark::State& state) {
+    const std::string& file = fixture().macros;
+    storeVersusBare(state, file, [&](int n) {
+        return CDravikXML_ModifyMacroNodeName(file.c_str(), "40", n % 2 ? "Odd" : "Even");
+    });
+}
+BENCHMARK(BM_MacroWriteVersusBare)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 // A painted custom light of 104 lit keys stored into custom light 2 of profile 6 of the 10-profile
 // file: as the device page stored it before, one store call per key after clearing the light, and

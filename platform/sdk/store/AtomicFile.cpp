@@ -32,18 +32,20 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool writeAll(int fd, const std::string& data) {
+bool writeAll(int fd, const std::vector<std::string_view>& pieces) {
     AtomicFile::WriteFn step = writeStep.load();
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = step(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= static_cast<size_t>(n);
+    for (std::string_view piece : pieces) {
+        const char* p = piece.data();
+        size_t left = piece.size();
+        while (left > 0) {
+            ssize_t n = step(fd, p, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
     }
     return true;
 }
@@ -118,6 +120,10 @@ void AtomicFile::setWriteHook(WriteFn fn) {
 }
 
 bool AtomicFile::write(const std::string& path, const std::string& data) {
+    return write(path, std::vector<std::string_view>{data});
+}
+
+bool AtomicFile::write(const std::string& path, const std::vector<std::string_view>& pieces) {
     std::string folder = folderOf(path);
     const char suffix[] = ".tmp-XXXXXX"; // kTempSuffix and kTempRandomLength
     // The temporary name must itself be a valid file name: beside a target whose name is near the
@@ -161,7 +167,7 @@ bool AtomicFile::write(const std::string& path, const std::string& data) {
 
     bool ok = false;
     try {
-        ok = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+        ok = ::fchmod(fd, mode) == 0 && writeAll(fd, pieces) && ::fsync(fd) == 0;
     } catch (...) {
         // Whoever catches this above gets a failed write; the half-written file must not stay.
         ::unlink(tmpPath.c_str());

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace dravik {
 
@@ -14,6 +16,8 @@ public:
     // Writes data to a temporary file in the target's folder, flushes it to disk, renames it over
     // the target and flushes the folder. On any failure the target is left as it was.
     static bool write(const std::string& path, const std::string& data);
+    // The same with the content given as pieces written one after another.
+    static bool write(const std::string& path, const std::vector<std::string_view>& pieces);
 
     // Removes the temporary files a killed write left beside path (its own "<name>.tmp-XXXXXX",
     // and the short ".store.tmp-XXXXXX" of long names). A file that a write of this or another

@@ -30,17 +30,20 @@ int MacroStore::commit() {
     return doc_ && doc_->save() ? 0 : -1;
 }
 
-pugi::xml_node MacroStore::macro(const char* macroIndex) {
+pugi::xml_node MacroStore::macro(const char* macroIndex, Access access) {
     int mi;
     if (!parseStrictInt(macroIndex, mi) || mi <= 0)
         return pugi::xml_node();
     if (!doc_)
         doc_ = StoreDocument::open(path_);
-    return doc_ ? findIndexed(doc_->root(), kMacro, "index", mi) : pugi::xml_node();
+    if (!doc_)
+        return pugi::xml_node();
+    pugi::xml_node m = findIndexed(doc_->readRoot(), kMacro, "index", mi);
+    return access == Access::Change ? doc_->part(m) : m;
 }
 
-pugi::xml_node MacroStore::event(const char* macroIndex, const char* mark, int flag) {
-    pugi::xml_node m = macro(macroIndex);
+pugi::xml_node MacroStore::event(const char* macroIndex, const char* mark, int flag, Access access) {
+    pugi::xml_node m = macro(macroIndex, access);
     if (!m || !mark)
         return pugi::xml_node();
     for (pugi::xml_node e = m.child("event"); e; e = e.next_sibling("event"))
@@ -55,7 +58,7 @@ int MacroStore::list(std::vector<macroNodeInfo>* nodes) {
     if (!doc_ || !nodes)
         return -1;
     std::vector<std::pair<int, std::string>> found;
-    for (pugi::xml_node m = doc_->root().child(kMacro); m; m = m.next_sibling(kMacro)) {
+    for (pugi::xml_node m = doc_->readRoot().child(kMacro); m; m = m.next_sibling(kMacro)) {
         int v;
         if (attributeInt(m, "index", v) && v > 0)
             found.emplace_back(v, m.attribute("name").value());
@@ -73,7 +76,7 @@ int MacroStore::create(const char* macroIndex, const char* name) {
     if (!parseStrictInt(macroIndex, mi) || mi <= 0)
         return -1;
     doc_ = StoreDocument::open(path_);
-    if (!doc_ || findIndexed(doc_->root(), kMacro, "index", mi))
+    if (!doc_ || findIndexed(doc_->readRoot(), kMacro, "index", mi))
         return -1;
     pugi::xml_node m = insertSorted(doc_->root(), kMacro, "index", mi);
     m.append_attribute("index") = mi;
@@ -82,7 +85,7 @@ int MacroStore::create(const char* macroIndex, const char* name) {
 }
 
 int MacroStore::remove(const char* macroIndex) {
-    pugi::xml_node m = macro(macroIndex);
+    pugi::xml_node m = macro(macroIndex, Access::Read);
     if (!m)
         return -1;
     int mi = m.attribute("index").as_int();
@@ -94,7 +97,7 @@ int MacroStore::remove(const char* macroIndex) {
 }
 
 bool MacroStore::rename(const char* macroIndex, const char* name) {
-    pugi::xml_node m = macro(macroIndex);
+    pugi::xml_node m = macro(macroIndex, Access::Change);
     if (!m)
         return false;
     std::string n = attributeText(name);
@@ -109,7 +112,7 @@ bool MacroStore::rename(const char* macroIndex, const char* name) {
 }
 
 bool MacroStore::events(const char* macroIndex, std::list<keyOrMouseEventInfo>* events) {
-    pugi::xml_node m = macro(macroIndex);
+    pugi::xml_node m = macro(macroIndex, Access::Read);
     if (!m || !events)
         return false;
     for (pugi::xml_node e = m.child("event"); e; e = e.next_sibling("event"))
@@ -118,7 +121,7 @@ bool MacroStore::events(const char* macroIndex, std::list<keyOrMouseEventInfo>* 
 }
 
 int MacroStore::appendEvents(const std::list<keyOrMouseEventInfo>& events, const char* macroIndex) {
-    pugi::xml_node m = macro(macroIndex);
+    pugi::xml_node m = macro(macroIndex, Access::Change);
     if (!m)
         return -1;
     if (events.empty())
@@ -129,7 +132,7 @@ int MacroStore::appendEvents(const std::list<keyOrMouseEventInfo>& events, const
 }
 
 int MacroStore::deleteEvents(const char* macroIndex, const char* mark) {
-    pugi::xml_node m = macro(macroIndex);
+    pugi::xml_node m = macro(macroIndex, Access::Change);
     if (!m || !mark)
         return -1;
     bool removed = false;
@@ -146,7 +149,7 @@ int MacroStore::deleteEvents(const char* macroIndex, const char* mark) {
 
 int MacroStore::updateEvent(const char* macroIndex, const char* mark, int flag,
                             const keyOrMouseEventInfo& ev) {
-    pugi::xml_node e = event(macroIndex, mark, flag);
+    pugi::xml_node e = event(macroIndex, mark, flag, Access::Change);
     if (!e)
         return -1;
     writeEvent(e, ev);
@@ -154,7 +157,7 @@ int MacroStore::updateEvent(const char* macroIndex, const char* mark, int flag,
 }
 
 int MacroStore::moveEvent(const char* macroIndex, const char* mark, int up, int flag) {
-    pugi::xml_node e = event(macroIndex, mark, flag);
+    pugi::xml_node e = event(macroIndex, mark, flag, Access::Change);
     if (!e)
         return -1;
     pugi::xml_node m = e.parent();
@@ -177,7 +180,7 @@ int MacroStore::replace(const char* macroIndex, const char* name,
     doc_ = StoreDocument::open(path_);
     if (!doc_)
         return -1;
-    pugi::xml_node m = findIndexed(doc_->root(), kMacro, "index", mi);
+    pugi::xml_node m = doc_->part(findIndexed(doc_->readRoot(), kMacro, "index", mi));
     std::string keptName = name ? attributeText(name) : "Macro" + std::to_string(mi);
     if (m) {
         if (!name && m.attribute("name"))

@@ -29,8 +29,11 @@ public:
     int replace(const char* macroIndex, const char* name, const std::list<keyOrMouseEventInfo>& events);
 
 private:
-    pugi::xml_node macro(const char* macroIndex);
-    pugi::xml_node event(const char* macroIndex, const char* mark, int flag);
+    using Access = StoreDocument::Access;
+
+    // A node looked up for Read must not be changed: the next save would write its old text.
+    pugi::xml_node macro(const char* macroIndex, Access access);
+    pugi::xml_node event(const char* macroIndex, const char* mark, int flag, Access access);
     int commit();
 
     std::string path_;

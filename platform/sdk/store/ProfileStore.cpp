@@ -183,7 +183,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 ProfileStore::ProfileStore(std::string path) : path_(std::move(path)) {}
 
-pugi::xml_node ProfileStore::profile(const char* index) {
+pugi::xml_node ProfileStore::profile(const char* index, Access access) {
     int i;
     if (!parseStrictInt(index, i) || i <= 0)
         return pugi::xml_node();
@@ -191,14 +191,15 @@ pugi::xml_node ProfileStore::profile(const char* index) {
         doc_ = StoreDocument::open(path_);
     if (!doc_)
         return pugi::xml_node();
-    return findIndexed(doc_->root(), kProfile, "index", i);
+    pugi::xml_node p = findIndexed(doc_->readRoot(), kProfile, "index", i);
+    return access == Access::Change ? doc_->part(p) : p;
 }
 
-pugi::xml_node ProfileStore::customLight(const char* index, const char* customIndex) {
+pugi::xml_node ProfileStore::customLight(const char* index, const char* customIndex, Access access) {
     int ci;
     if (!parseStrictInt(customIndex, ci))
         return pugi::xml_node();
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, access);
     return p ? findIndexed(p, "customLed", "index", ci) : pugi::xml_node();
 }
 
@@ -226,9 +227,9 @@ int ProfileStore::createNode(const char* index, const char* name, int flag) {
 }
 
 int ProfileStore::setCurrentIndex(int index) {
-    if (!profile(std::to_string(index).c_str()))
+    if (!profile(std::to_string(index).c_str(), Access::Read))
         return -1;
-    setAttribute(doc_->root(), "currentProfile", index);
+    setAttribute(doc_->readRoot(), "currentProfile", index);
     return commit();
 }
 
@@ -236,7 +237,7 @@ int ProfileStore::currentIndex() {
     doc_ = StoreDocument::open(path_);
     if (!doc_)
         return -1;
-    pugi::xml_node root = doc_->root();
+    pugi::xml_node root = doc_->readRoot();
     int stored;
     if (attributeInt(root, "currentProfile", stored) && stored > 0 &&
         findIndexed(root, kProfile, "index", stored))
@@ -253,7 +254,7 @@ int ProfileStore::listNodes(std::list<std::pair<std::string, std::string>>* node
     doc_ = StoreDocument::open(path_);
     if (!doc_ || !nodes)
         return -1;
-    for (pugi::xml_node n = doc_->root().child(kProfile); n; n = n.next_sibling(kProfile)) {
+    for (pugi::xml_node n = doc_->readRoot().child(kProfile); n; n = n.next_sibling(kProfile)) {
         int v;
         if (attributeInt(n, "index", v) && v > 0)
             nodes->emplace_back(std::to_string(v), n.attribute("name").value());
@@ -262,11 +263,11 @@ int ProfileStore::listNodes(std::list<std::pair<std::string, std::string>>* node
 }
 
 bool ProfileStore::hasNode(const char* index) {
-    return bool(profile(index));
+    return bool(profile(index, Access::Read));
 }
 
 int ProfileStore::deleteNode(const char* index) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return -1;
     int i = p.attribute("index").as_int();
@@ -282,7 +283,7 @@ bool ProfileStore::nodeInfo(const char* index, profileNodeInfo* info) {
     if (!info)
         return false;
     std::memset(info, 0, sizeof *info);
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return false;
     copyField(info->index, std::to_string(p.attribute("index").as_int()));
@@ -291,7 +292,7 @@ bool ProfileStore::nodeInfo(const char* index, profileNodeInfo* info) {
 }
 
 int ProfileStore::renameNode(const char* index, const char* name) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     setAttribute(p, "name", attributeText(name));
@@ -299,7 +300,7 @@ int ProfileStore::renameNode(const char* index, const char* name) {
 }
 
 bool ProfileStore::exportTo(const std::string& target, const char* index) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return false;
     // Never replace the store we read from with a one-profile file.
@@ -324,7 +325,7 @@ bool ProfileStore::importFrom(const std::string& source, const char* sourceIndex
         return false;
     // The last node of that index, as the caller picks the file's last node.
     pugi::xml_node found;
-    for (pugi::xml_node n = src->root().child(kProfile); n; n = n.next_sibling(kProfile)) {
+    for (pugi::xml_node n = src->readRoot().child(kProfile); n; n = n.next_sibling(kProfile)) {
         int v;
         if (attributeInt(n, "index", v) && v == srcIndex)
             found = n;
@@ -361,7 +362,7 @@ bool ProfileStore::importFrom(const std::string& source, const char* sourceIndex
 // ---- key items ------------------------------------------------------------------------------
 
 int ProfileStore::selectKey(const char* index, const char* keyCode, keyOperateInfo* info) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p || !keyCode || !info)
         return -1;
     for (pugi::xml_node k = p.child("key"); k; k = k.next_sibling("key")) {
@@ -379,7 +380,7 @@ int ProfileStore::selectKey(const char* index, const char* keyCode, keyOperateIn
 }
 
 int ProfileStore::deleteKey(const char* index, const char* keyCode) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p || !keyCode)
         return -1;
     bool removed = false;
@@ -400,7 +401,7 @@ int ProfileStore::addKey(const char* index, const char* keyCode, const char* key
     // A value the record cannot carry back whole would come back changed: refuse it.
     if (!keyCode || !*keyCode || raw.size() > kMaxValueBytes)
         return -1;
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     pugi::xml_node k;
@@ -427,7 +428,7 @@ int ProfileStore::addKey(const char* index, const char* keyCode, const char* key
 }
 
 int ProfileStore::countItems(const char* index, const char* type, const char* value) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return 0;
     std::string t = text(type), v = text(value);
@@ -439,7 +440,7 @@ int ProfileStore::countItems(const char* index, const char* type, const char* va
 }
 
 int ProfileStore::listKeys(const char* index, std::list<std::string>* keyCodes) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p || !keyCodes)
         return -1;
     for (pugi::xml_node k = p.child("key"); k; k = k.next_sibling("key"))
@@ -454,7 +455,7 @@ int ProfileStore::addMacroCopy(const char* index, const std::list<keyOrMouseEven
     int mi;
     if (!parseStrictInt(macroIndex, mi))
         return -1;
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     pugi::xml_node m = findIndexed(p, "macro", "index", mi);
@@ -474,7 +475,7 @@ int ProfileStore::deleteMacroCopy(const char* index, const char* macroIndex, con
     int mi;
     if (!parseStrictInt(macroIndex, mi))
         return -1;
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     bool removed = false;
@@ -487,7 +488,7 @@ int ProfileStore::deleteMacroCopy(const char* index, const char* macroIndex, con
 
 int ProfileStore::macroCopyEvents(const char* index, const char* macroIndex, const char* name,
                                   std::list<keyOrMouseEventInfo>* events) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p || !events)
         return -1;
     pugi::xml_node m;
@@ -507,7 +508,7 @@ int ProfileStore::macroCopyEvents(const char* index, const char* macroIndex, con
 // ---- light items ----------------------------------------------------------------------------
 
 int ProfileStore::lightInUse(const char* index, int hidType) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return -1;
     // Without a stored mode in use, the first light item of that part stands for it.
@@ -521,7 +522,7 @@ int ProfileStore::setLightInUse(const char* index, int hidType, int ledType) {
     // -1 is the answer for "no mode in use"; storing it would only hide the first item's mode.
     if (ledType < 0)
         return -1;
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     pugi::xml_node u = p.find_child_by_attribute("lightUsing", "hidType", std::to_string(hidType).c_str());
@@ -534,7 +535,7 @@ int ProfileStore::setLightInUse(const char* index, int hidType, int ledType) {
 }
 
 bool ProfileStore::selectLight(const char* index, int hidType, int ledType, colorInfoData* data) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p || !data)
         return false;
     pugi::xml_node n = findLight(p, hidType, ledType);
@@ -545,7 +546,7 @@ bool ProfileStore::selectLight(const char* index, int hidType, int ledType, colo
 }
 
 bool ProfileStore::hasLight(const char* index, int hidType, int ledType) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     return p && findLight(p, hidType, ledType);
 }
 
@@ -553,7 +554,7 @@ int ProfileStore::putLight(const char* index, int hidType, int ledType, const co
     // A page that found no mode in use (-1) must never leave an item for that non-mode behind.
     if (ledType < 0)
         return -1;
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     pugi::xml_node n = findLight(p, hidType, ledType);
@@ -564,7 +565,7 @@ int ProfileStore::putLight(const char* index, int hidType, int ledType, const co
 }
 
 int ProfileStore::setLightSync(const char* index, int status) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     setAttribute(singleChild(p, "lightSync"), "status", status);
@@ -578,7 +579,7 @@ int ProfileStore::putCustomLight(const char* index, const char* customIndex, con
     int ci;
     if (!parseStrictInt(customIndex, ci))
         return -1;
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     pugi::xml_node c = findIndexed(p, "customLed", "index", ci);
@@ -596,7 +597,7 @@ int ProfileStore::putCustomLight(const char* index, const char* customIndex, con
 
 int ProfileStore::addCustomLightKey(const char* index, const char* customIndex,
                                     const customLightDataInfo& data) {
-    pugi::xml_node c = customLight(index, customIndex);
+    pugi::xml_node c = customLight(index, customIndex, Access::Change);
     if (!c)
         return -1;
     writeCustomItem(c.append_child("item"), data);
@@ -604,7 +605,7 @@ int ProfileStore::addCustomLightKey(const char* index, const char* customIndex,
 }
 
 bool ProfileStore::clearCustomLight(const char* index, const char* customIndex) {
-    pugi::xml_node c = customLight(index, customIndex);
+    pugi::xml_node c = customLight(index, customIndex, Access::Change);
     if (!c)
         return false;
     if (!c.child("item"))
@@ -616,7 +617,7 @@ bool ProfileStore::clearCustomLight(const char* index, const char* customIndex) 
 
 int ProfileStore::replaceCustomLightKeys(const char* index, const char* customIndex,
                                          const std::list<customLightDataInfo>& items) {
-    pugi::xml_node c = customLight(index, customIndex);
+    pugi::xml_node c = customLight(index, customIndex, Access::Change);
     if (!c)
         return -1;
     while (pugi::xml_node k = c.child("item"))
@@ -627,7 +628,7 @@ int ProfileStore::replaceCustomLightKeys(const char* index, const char* customIn
 }
 
 int ProfileStore::listCustomLights(const char* index, std::list<customLightNode>* nodes) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p || !nodes)
         return -1;
     for (pugi::xml_node c = p.child("customLed"); c; c = c.next_sibling("customLed")) {
@@ -643,7 +644,7 @@ int ProfileStore::listCustomLights(const char* index, std::list<customLightNode>
 
 int ProfileStore::setCustomLightUsing(const char* index, const char* customIndex, const char* isUsing,
                                       int usingFlagIndex) {
-    pugi::xml_node c = customLight(index, customIndex);
+    pugi::xml_node c = customLight(index, customIndex, Access::Change);
     if (!c)
         return -1;
     setAttribute(c, "isUsing", attributeText(isUsing));
@@ -652,7 +653,7 @@ int ProfileStore::setCustomLightUsing(const char* index, const char* customIndex
 }
 
 int ProfileStore::renameCustomLight(const char* index, const char* customIndex, const char* name) {
-    pugi::xml_node c = customLight(index, customIndex);
+    pugi::xml_node c = customLight(index, customIndex, Access::Change);
     if (!c)
         return -1;
     setAttribute(c, "name", attributeText(name));
@@ -661,7 +662,7 @@ int ProfileStore::renameCustomLight(const char* index, const char* customIndex, 
 
 int ProfileStore::customLightKeys(const char* index, const char* customIndex,
                                   std::list<customLightDataInfo>* items) {
-    pugi::xml_node c = customLight(index, customIndex);
+    pugi::xml_node c = customLight(index, customIndex, Access::Read);
     if (!c || !items)
         return -1;
     readCustomItems(c, items);
@@ -676,7 +677,7 @@ int ProfileStore::resourceCustomLightKeys(const std::string& file, const char* c
     auto doc = StoreDocument::openForeign(file, "customLight");
     if (!doc)
         return -1;
-    pugi::xml_node c = findIndexed(doc->root(), "customLed", "index", ci);
+    pugi::xml_node c = findIndexed(doc->readRoot(), "customLed", "index", ci);
     if (!c)
         return -1;
     readCustomItems(c, items);
@@ -686,7 +687,7 @@ int ProfileStore::resourceCustomLightKeys(const std::string& file, const char* c
 // ---- lock switches and sleep times ----------------------------------------------------------
 
 int ProfileStore::functions(const char* index, profileFunctionInfo* info) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     pugi::xml_node f = p ? p.child("functions") : pugi::xml_node();
     if (!f || !info)
         return -1;
@@ -704,7 +705,7 @@ int ProfileStore::functions(const char* index, profileFunctionInfo* info) {
 
 int ProfileStore::setFunctions(const char* index, const char* altTab, const char* altF4, const char* shiftTab,
                                const char* winKey) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     pugi::xml_node f = singleChild(p, "functions");
@@ -716,7 +717,7 @@ int ProfileStore::setFunctions(const char* index, const char* altTab, const char
 }
 
 int ProfileStore::sleepTimes(const char* index, intoSleepTimeInfo* info) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Read);
     pugi::xml_node s = p ? p.child("sleep") : pugi::xml_node();
     if (!s || !info)
         return -1;
@@ -729,7 +730,7 @@ int ProfileStore::sleepTimes(const char* index, intoSleepTimeInfo* info) {
 }
 
 int ProfileStore::setSleepTimes(const char* index, int lightSeconds, int keyboardMinutes) {
-    pugi::xml_node p = profile(index);
+    pugi::xml_node p = profile(index, Access::Change);
     if (!p)
         return -1;
     pugi::xml_node s = singleChild(p, "sleep");

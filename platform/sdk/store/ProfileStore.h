@@ -79,10 +79,13 @@ public:
     int setSleepTimes(const char* index, int lightSeconds, int keyboardMinutes);
 
 private:
+    using Access = StoreDocument::Access;
+
     // The profile node named by index text in the current file, null when the file, the node or
-    // the index is not usable. Keeps the document alive in doc_.
-    pugi::xml_node profile(const char* index);
-    pugi::xml_node customLight(const char* index, const char* customIndex);
+    // the index is not usable. Keeps the document alive in doc_. A node looked up for Read must
+    // not be changed: the next save would write its old text.
+    pugi::xml_node profile(const char* index, Access access);
+    pugi::xml_node customLight(const char* index, const char* customIndex, Access access);
     int commit();
 
     std::string path_;

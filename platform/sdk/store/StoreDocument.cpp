@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 namespace dravik {
 
@@ -58,25 +60,29 @@ void remember(const std::string& path, CacheEntry entry) {
     c[path] = std::move(entry);
 }
 
-// The text of a saved document is built in one buffer per thread that keeps its size from save to
-// save: a fresh string grew by copying itself over and over and touched new pages each time, which
-// cost more than writing the file.
-class StringWriter : public pugi::xml_writer {
+// How every store file is laid out: two spaces per level, one element per line.
+constexpr const char* kIndent = "  ";
+constexpr unsigned kFormat = pugi::format_default;
+
+class AppendWriter : public pugi::xml_writer {
 public:
-    explicit StringWriter(std::size_t expected) : out(buffer()) {
-        out.clear();
-        if (out.capacity() < expected)
-            out.reserve(expected);
-    }
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-    std::string& out;
+    explicit AppendWriter(std::string& out) : out_(out) {}
+    void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
 
 private:
-    static std::string& buffer() {
-        thread_local std::string text;
-        return text;
-    }
+    std::string& out_;
 };
+
+// A document that cannot be saved in parts is saved whole into one buffer per thread that keeps its
+// size from save to save: a fresh string grew by copying itself over and over and touched new
+// pages each time, which cost more than writing the file.
+std::string& wholeTextBuffer(std::size_t expected) {
+    thread_local std::string text;
+    text.clear();
+    if (text.capacity() < expected)
+        text.reserve(expected);
+    return text;
+}
 
 bool withinDepth(const pugi::xml_node& top, int maxDepth) {
     pugi::xml_node n = top;
@@ -229,11 +235,106 @@ void StoreDocument::clearCache() {
     cache().clear();
 }
 
+pugi::xml_node StoreDocument::root() {
+    markAllStale();
+    return doc_.document_element();
+}
+
+void StoreDocument::markAllStale() {
+    for (auto& entry : partText_)
+        entry.second.current = false;
+}
+
+pugi::xml_node StoreDocument::part(pugi::xml_node node) {
+    const pugi::xml_node root = doc_.document_element();
+    pugi::xml_node top = node;
+    while (top && top.parent() != root)
+        top = top.parent();
+    if (top) {
+        auto it = partText_.find(top.internal_object());
+        if (it != partText_.end())
+            it->second.current = false;
+    } else if (node) {
+        markAllStale(); // the root or the document itself: anything may change
+    }
+    return node;
+}
+
+bool StoreDocument::frame(std::string& head, std::string& tail) const {
+    // Only a root whose children are all elements, with nothing after it, prints as its start
+    // tag, its children one per line and its end tag; text or comments beside the children change
+    // how their neighbours are laid out.
+    const pugi::xml_node root = doc_.document_element();
+    if (!root || !root.first_child() || root.next_sibling())
+        return false;
+    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
+        if (c.type() != pugi::node_element)
+            return false;
+    // The frame is printed by pugixml itself, around one stand-in child, so that it matches the
+    // whole document's text to the byte whatever the declaration and root attributes hold.
+    pugi::xml_document shell;
+    for (pugi::xml_node n = doc_.first_child(); n != root; n = n.next_sibling())
+        shell.append_copy(n);
+    pugi::xml_node shellRoot = shell.append_child(root.name());
+    for (pugi::xml_attribute a = root.first_attribute(); a; a = a.next_attribute())
+        shellRoot.append_copy(a);
+    pugi::xml_node standIn = shellRoot.append_child(root.first_child().name());
+    std::string text, standInText;
+    AppendWriter textWriter(text), standInWriter(standInText);
+    shell.save(textWriter, kIndent, kFormat, pugi::encoding_utf8);
+    standIn.print(standInWriter, kIndent, kFormat, pugi::encoding_utf8, 1);
+    const std::string end = standInText + "</" + root.name() + ">\n";
+    if (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0)
+        return false;
+    head = text.substr(0, text.size() - end.size());
+    tail = end.substr(standInText.size());
+    return true;
+}
+
+std::string StoreDocument::fullText() const {
+    std::string text;
+    AppendWriter w(text);
+    doc_.save(w, kIndent, kFormat, pugi::encoding_utf8);
+    return text;
+}
+
 bool StoreDocument::save() {
-    // The file seldom changes much from one write to the next: room for what it held and some.
-    StringWriter w(std::size_t(signature_.size + signature_.size / 4 + 4096));
-    doc_.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
-    bool ok = AtomicFile::write(path_, w.out);
+    bool ok;
+    std::string head, tail;
+    if (frame(head, tail)) {
+        // Texts of parts still under the root move to the new table; those of removed parts go.
+        std::unordered_map<const void*, PartText> kept;
+        kept.reserve(partText_.size() + 1);
+        std::vector<std::string_view> pieces{head};
+        try {
+            for (pugi::xml_node c = readRoot().first_child(); c; c = c.next_sibling()) {
+                PartText& slot = kept[c.internal_object()];
+                auto old = partText_.find(c.internal_object());
+                if (old != partText_.end())
+                    slot = std::move(old->second);
+                if (!slot.current) {
+                    slot.text.clear();
+                    AppendWriter w(slot.text);
+                    c.print(w, kIndent, kFormat, pugi::encoding_utf8, 1);
+                    slot.current = true;
+                }
+                pieces.emplace_back(slot.text);
+            }
+        } catch (...) {
+            partText_.clear();
+            throw;
+        }
+        pieces.emplace_back(tail);
+        partText_ = std::move(kept);
+        ok = AtomicFile::write(path_, pieces);
+    } else {
+        partText_.clear();
+        // The file seldom changes much from one write to the next: room for what it held and some.
+        std::string& text = wholeTextBuffer(std::size_t(signature_.size + signature_.size / 4 + 4096));
+        AppendWriter w(text);
+        doc_.save(w, kIndent, kFormat, pugi::encoding_utf8);
+        ok = AtomicFile::write(path_, std::vector<std::string_view>{text});
+    }
     Signature sig;
     bool missing = false;
     std::lock_guard<std::mutex> lock(cacheMutex());

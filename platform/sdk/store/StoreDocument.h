@@ -1,5 +1,10 @@
 // One parsed store file, shared through a per-path cache that is checked against the file on
 // every open, so reads parse a file once and reuse it while it stays unchanged.
+//
+// A save keeps the text of each element under the root (a profile, a macro) and builds anew only
+// the text of elements that may have changed since, so a write that touches one profile of ten
+// costs little more than writing the file. Callers say what they change: root() for anything,
+// part() for one element under the root, readRoot() for reading.
 #pragma once
 
 #include "core/RegularFile.h"
@@ -8,12 +13,16 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <unordered_map>
 
 namespace dravik {
 
 class StoreDocument : public std::enable_shared_from_this<StoreDocument> {
 public:
     enum class State { Valid, Missing, Invalid };
+    // What a store means to do with a node it looks up: only a change makes a save build its
+    // text anew.
+    enum class Access { Read, Change };
 
     // Root element and version of our profile, macro and export files.
     static constexpr const char* kStoreRoot = "dravikStore";
@@ -36,12 +45,23 @@ public:
     // Drops every cached document (tests that rewrite files behind the store's back).
     static void clearCache();
 
-    pugi::xml_node root() const { return doc_.document_element(); }
-    pugi::xml_document& document() { return doc_; }
+    // The root element, for changes anywhere below it: the next save builds all of its text anew.
+    pugi::xml_node root();
+
+    // The root element for reading. The root's own attributes may be changed through it (a save
+    // always writes them anew), but no element below it: their saved text would be written again.
+    pugi::xml_node readRoot() const { return doc_.document_element(); }
+
+    // Declares that the caller may change part, an element directly under the root, and returns
+    // it: the next save builds its text anew. Anything else is not a part and changes nothing.
+    pugi::xml_node part(pugi::xml_node part);
 
     // Writes the document atomically. On failure the cached copy is dropped, so the change made
     // in memory is forgotten and the next open reads the untouched file again.
     bool save();
+
+    // The whole text a save writes, built without the kept texts (tests compare the two).
+    std::string fullText() const;
 
     // Forgets in-memory changes that will not be saved.
     void discard();
@@ -50,9 +70,22 @@ private:
     using Signature = RegularFile::Identity;
     static bool readSignature(const std::string& path, Signature& sig, bool& missing);
 
+    // The text of the document: the part of it before the root's first child and after its last,
+    // false when the document has a shape whose text cannot be joined from its parts.
+    bool frame(std::string& head, std::string& tail) const;
+
     std::string path_;
     pugi::xml_document doc_;
     Signature signature_;
+    // Saved text of the root's child elements, each as it stands in the file (indented, with its
+    // line end), by node. A current text is what the node would print now; a stale one only lends
+    // its buffer, so that building a part anew does not grow a string from nothing.
+    struct PartText {
+        std::string text;
+        bool current = false;
+    };
+    void markAllStale();
+    std::unordered_map<const void*, PartText> partText_;
 };
 
 } // namespace dravik

@@ -145,4 +145,75 @@ std::vector<std::string> eventSummary(const std::list<keyOrMouseEventInfo>& even
     return out;
 }
 
+std::vector<Write> everyWrite() {
+    colorInfoData light{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+    customLightDataInfo key{};
+    dravik::copyField(key.keyCode, "20");
+    keyOrMouseEventInfo ev = makeEvent("1", "0", "key", "4", "A", "down");
+    return {
+        {"create profile",
+         [](const char* p) { return CDravikXML_CreateProFileXmlParentNode(p, "2", "P2", 0) == 0; }},
+        {"set current", [](const char* p) { return CDravikXML_ModifyXMLFileProfileIndex(p, 1) == 0; }},
+        {"delete profile", [](const char* p) { return CDravikXML_DeleteProFileSelectedNode(p, "1") == 0; }},
+        {"rename profile", [](const char* p) { return CDravikXML_ModifyProfileNodeInfo(p, "1", "N") == 0; }},
+        {"add key",
+         [](const char* p) {
+             return CDravikXML_AddProFileMacroWithKeyInfoItem(p, "1", "5", "B", "1", "1", "1", "2") == 0;
+         }},
+        {"delete key",
+         [](const char* p) { return CDravikXML_DeleteProFileMacroWithKeyInfoItem(p, "1", "4", "A") == 0; }},
+        {"add macro copy",
+         [ev](const char* p) { return CDravikXML_AddProFileBindMacroItem(p, "1", {ev}, "1", "M") == 0; }},
+        {"delete macro copy",
+         [](const char* p) { return CDravikXML_DeleteProFileBindMacroNode(p, "1", "3", "Macro3") == 0; }},
+        {"set light in use",
+         [](const char* p) { return CDravikXML_ModifyProFileMouseLightUsingIndex(p, "1", 0, 2) == 0; }},
+        {"add light",
+         [light](const char* p) { return CDravikXML_AddProFileLightInfoItem(p, "1", light) == 0; }},
+        {"modify light",
+         [light](const char* p) { return CDravikXML_ModifyProFileLightInfoItem(p, "1", 0, 2, light) == 0; }},
+        {"light sync",
+         [](const char* p) { return CDravikXML_ModifyProFileLightSynchronizeStatus(p, "1", 1) == 0; }},
+        {"add custom light",
+         [](const char* p) {
+             return CDravikXML_AddProFileCustomLightNode(p, "1", "0", "A", "Using", 0) == 0;
+         }},
+        {"add custom light key",
+         [key](const char* p) { return CDravikXML_AddProFileCustomLightDataInfo(p, "1", "0", key) == 0; }},
+        {"clear custom light",
+         [](const char* p) { return CDravikXML_ClearProFileCustomLightNode(p, "1", "0"); }},
+        {"replace custom light keys",
+         [key](const char* p) {
+             const std::list<customLightDataInfo> keys{key, key};
+             return CDravikXML_ReplaceProFileCustomLightDataInfo(p, "1", "0", &keys) == 0;
+         }},
+        {"custom light state",
+         [](const char* p) {
+             return CDravikXML_ModifyProFileCustomLightNodeUsingStatus(p, "1", "0", "UnUsing", -1) == 0;
+         }},
+        {"rename custom light",
+         [](const char* p) { return CDravikXML_ModifyProFileCustomLightNodeName(p, "1", "0", "D") == 0; }},
+        {"functions",
+         [](const char* p) { return CDravikXML_AddProFileFunctionInfo(p, "1", "1", "1", "1", "1") == 0; }},
+        {"sleep", [](const char* p) { return CDravikXML_SetProFileIntoSleepTimeInfo(p, "1", 5, 5) == 0; }},
+        {"create macro",
+         [](const char* p) { return CDravikXML_CreateMacroXmlParentNode(p, "2", "M2") == 0; }},
+        {"delete macro", [](const char* p) { return CDravikXML_DeleteMacroNode(p, "1") == 0; }},
+        {"rename macro", [](const char* p) { return CDravikXML_ModifyMacroNodeName(p, "1", "Other"); }},
+        {"append events",
+         [ev](const char* p) { return CDravikXML_AddKeyOrMouseEventItem(p, {ev}, "1") == 0; }},
+        {"delete events", [](const char* p) { return CDravikXML_DeleteEventItem(p, "1", "1") == 0; }},
+        {"update event", [ev](const char* p) { return CDravikXML_UpdateEventItem(p, "1", "1", 0, ev) == 0; }},
+        {"move event",
+         [](const char* p) { return CDravikXML_MacroEventItemUpOrDownOperate(p, "1", "2", 1, 0) == 0; }},
+        {"replace macro",
+         [ev](const char* p) { return CDravikXML_ReplaceMacro(p, "1", nullptr, {ev}) == 0; }},
+        {"import",
+         [](const char* p) {
+             std::string self(p);
+             return CDravikXML_ProFileImport(p, self.c_str(), "1");
+         }},
+    };
+}
+
 } // namespace storetest

@@ -3,6 +3,7 @@
 
 #include "dravik_sdk.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <list>
 #include <string>
@@ -40,5 +41,12 @@ keyOrMouseEventInfo makeEvent(const std::string& mark, const std::string& delay,
                               const std::string& keyCode, const std::string& name,
                               const std::string& explain);
 std::vector<std::string> eventSummary(const std::list<keyOrMouseEventInfo>& events); // "mark:explain"
+
+// Every kind of write, each against profile 1 / macro 1 of a populated store.
+struct Write {
+    const char* name;
+    std::function<bool(const char*)> run; // true when the call reported success
+};
+std::vector<Write> everyWrite();
 
 } // namespace storetest
