@@ -10,10 +10,12 @@
 #include "XvfbServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -37,6 +39,23 @@ long long cpuTicks(qint64 pid) {
     const QByteArray line = stat.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
     return fields.size() < 13 ? -1 : fields[11].toLongLong() + fields[12].toLongLong();
+}
+
+// Each thread's utime + stime by its name (threads of one name summed): where the CPU goes.
+QMap<QString, long long> threadTicks(qint64 pid) {
+    QMap<QString, long long> ticks;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + "/" + tid + "/comm");
+        QFile stat(tasks + "/" + tid + "/stat");
+        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (f.size() >= 13)
+            ticks[QString::fromUtf8(comm.readAll().trimmed())] += f[11].toLongLong() + f[12].toLongLong();
+    }
+    return ticks;
 }
 
 int streamPackets(SimKeyboardRig& rig) {
@@ -66,6 +85,7 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
 void measure(const char* what, qint64 pid, SimKeyboardRig& rig, const QString& log, int seconds) {
     const long hz = sysconf(_SC_CLK_TCK);
     const long long cpu0 = cpuTicks(pid);
+    const QMap<QString, long long> threads0 = threadTicks(pid);
     const int packets0 = streamPackets(rig);
     const int analyses0 = analyses(log);
     QElapsedTimer clock;
@@ -73,10 +93,16 @@ void measure(const char* what, qint64 pid, SimKeyboardRig& rig, const QString& l
     QThread::sleep(static_cast<unsigned long>(seconds));
     const double elapsed = clock.elapsed() / 1000.0;
     const long long cpu1 = cpuTicks(pid);
+    const QMap<QString, long long> threads1 = threadTicks(pid);
     std::printf("%s for %.1f s: CPU %.2f %% of one core; %d analyses (%.1f/s); %d stream packets to the "
                 "keyboard\n",
                 what, elapsed, 100.0 * double(cpu1 - cpu0) / double(hz) / elapsed, analyses(log) - analyses0,
                 (analyses(log) - analyses0) / elapsed, streamPackets(rig) - packets0);
+    for (auto t = threads1.begin(); t != threads1.end(); ++t) {
+        const double percent = 100.0 * double(t.value() - threads0.value(t.key())) / double(hz) / elapsed;
+        if (percent >= 0.05)
+            std::printf("    thread %-16s %.2f %%\n", qPrintable(t.key()), percent);
+    }
 }
 
 } // namespace

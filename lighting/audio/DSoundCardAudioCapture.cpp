@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <pthread.h>
+
 #include <chrono>
 #include <condition_variable>
 
@@ -118,6 +120,8 @@ int DSoundCardAudioCapture::stopCapture() {
 }
 
 void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source) {
+    // Named so that a look at the program's threads (top -H, /proc) tells the capture apart.
+    pthread_setname_np(pthread_self(), "music capture");
     Session session;
     session.mainloop = shared->mainloop;
     session.owner = this;
