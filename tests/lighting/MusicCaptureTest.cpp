@@ -233,6 +233,40 @@ TEST(MusicCapture, TheEngineShowsTheToneAsBarsOfBandFive) {
     EXPECT_FALSE(engine.isMusicRunning());
 }
 
+TEST(MusicCapture, TheBarsComeBackWhenTheSoundServerReturns) {
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "pulseaudio is not installed";
+    PulseTestServer server({"corvyn_test"});
+    ASSERT_TRUE(server.start());
+    lightDealMain engine;
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    engine.setKeyboardColorInfoDataStu(music(true));
+    auto* capture = engine.findChild<DSoundCardAudioCapture*>();
+    ASSERT_TRUE(capture && capture->isCapturing());
+    const QStringList recording{"corvyn_test.monitor"};
+    ASSERT_TRUE(waitUntil([&] { return server.recordedMonitors() == recording; }));
+    // The server goes (a restart of the user's sound system) and comes back: the 1 s poll finds the
+    // capture ended and starts it again, once.
+    server.stop();
+    EXPECT_TRUE(waitUntil([&] { return !capture->isCapturing(); }));
+    ASSERT_TRUE(server.start());
+    EXPECT_TRUE(waitUntil([&] { return capture->isCapturing() && server.recordedMonitors() == recording; }))
+        << server.recordedMonitors().join(' ').toStdString();
+    TonePlayer tone;
+    ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            engine.stepKeyboard();
+            const QVector<int> levels = engine.musicColumnLevels();
+            return levels.size() == 22 && levels[10] >= 3;
+        },
+        20000, 10));
+    EXPECT_EQ(server.recordedMonitors(), recording) << "one capture stream, none left behind";
+    tone.stop();
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+    EXPECT_FALSE(capture->isCapturing());
+}
+
 namespace {
 int threadCount() {
     QFile status("/proc/self/status");
