@@ -8,6 +8,26 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+
+// x * a / 255 for each of the four bytes of x, rounded as the raster engine rounds it.
+inline quint32 byteMul(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Source over for a premultiplied colour.
+inline void blendOver(quint32& pixel, quint32 colour) {
+    pixel = colour + byteMul(pixel, 255 - (colour >> 24));
+}
+
+} // namespace
+
 keyColorRgbFrameItem::keyColorRgbFrameItem(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("keyColorRgbFrameItem"));
     resize(400, 300);
@@ -52,7 +72,15 @@ void keyColorRgbFrameItem::buttonChanged(const QWidget* button) {
 void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
     pending = QRect();
     const QRect dirty = event->rect();
-    QPainter painter(this);
+    // The canvas holds device pixels; on a scaled screen the painter draws the keys instead.
+    const bool direct = devicePixelRatioF() == 1.0;
+    if (direct && canvas.size() != size())
+        canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter;
+    if (direct)
+        painter.begin(&canvas);
+    else
+        painter.begin(this);
     // Opaque: the picture first, as the picture layer under the keys shows it.
     if (picture) {
         const QPoint shift = picture->pos() - pos();
@@ -62,17 +90,29 @@ void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
     } else {
         painter.fillRect(dirty, palette().window());
     }
-    if (!keys)
-        return;
-    // Stacked as the buttons were: segments first, then the keys in the order they were made.
-    for (sideLightButtonCustom* segment : keys->getSideLightButtonList()) {
-        const QRect place = placeOf(segment);
-        if (segment->isHidden() || !place.intersects(dirty))
-            continue;
-        painter.translate(place.topLeft());
-        segment->paintGlow(painter);
-        painter.translate(-place.topLeft());
+    if (keys) {
+        // Stacked as the buttons were: segments first, then the keys in the order they were made.
+        for (sideLightButtonCustom* segment : keys->getSideLightButtonList()) {
+            const QRect place = placeOf(segment);
+            if (segment->isHidden() || !place.intersects(dirty))
+                continue;
+            painter.translate(place.topLeft());
+            segment->paintGlow(painter);
+            painter.translate(-place.topLeft());
+        }
+        if (!direct)
+            paintKeyLooks(painter, dirty);
     }
+    painter.end();
+    if (!direct)
+        return;
+    if (keys)
+        blendKeyLooks(dirty);
+    QPainter screen(this);
+    screen.drawImage(dirty, canvas, dirty);
+}
+
+void keyColorRgbFrameItem::paintKeyLooks(QPainter& painter, const QRect& dirty) {
     for (keyboardButCustom* key : keys->getKeyButtonList()) {
         const QRect place = placeOf(key);
         if (!key->isLightView() || key->isHidden() || !place.intersects(dirty))
@@ -82,5 +122,54 @@ void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
         painter.translate(place.topLeft());
         key->paintLightLook(painter);
         painter.translate(-place.topLeft());
+    }
+    painter.setClipping(false);
+}
+
+const QVector<quint32>& keyColorRgbFrameItem::outlineOf(const keyboardButCustom* key) {
+    const quint64 id = (quint64(quint32(key->width())) << 32) | quint32(key->height());
+    auto found = outlines.find(id);
+    if (found != outlines.end())
+        return *found;
+    QVector<quint32> pixels;
+    const QImage coverage = key->outlineCoverage();
+    for (int y = 0; y < coverage.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(coverage.constScanLine(y));
+        for (int x = 0; x < coverage.width(); ++x)
+            if (const quint32 alpha = line[x] >> 24)
+                pixels.append(quint32(y * coverage.width() + x) << 8 | alpha);
+    }
+    return *outlines.insert(id, pixels);
+}
+
+void keyColorRgbFrameItem::blendKeyLooks(const QRect& dirty) {
+    const QRect area = dirty & canvas.rect();
+    auto* bits = reinterpret_cast<quint32*>(canvas.bits());
+    const int stride = canvas.bytesPerLine() / 4;
+    for (keyboardButCustom* key : keys->getKeyButtonList()) {
+        const QRect place = placeOf(key);
+        const QRect visible = place & area;
+        if (!key->isLightView() || key->isHidden() || visible.isEmpty())
+            continue;
+        QColor fillColour;
+        QColor borderColour;
+        key->lightLookColours(&fillColour, &borderColour);
+        const quint32 fill = qPremultiply(fillColour.rgba());
+        const quint32 border = qPremultiply(borderColour.rgba());
+        // The fill from one pixel in, then the outline over it.
+        const QRect inner = place.adjusted(1, 1, -1, -1) & visible;
+        if (fill >> 24)
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                for (quint32 *p = bits + y * stride + inner.left(), *end = p + inner.width(); p != end; ++p)
+                    blendOver(*p, fill);
+        if (!(border >> 24))
+            continue;
+        const int width = place.width();
+        for (const quint32 pixel : outlineOf(key)) {
+            const int offset = int(pixel >> 8);
+            const QPoint at(place.left() + offset % width, place.top() + offset / width);
+            if (visible.contains(at))
+                blendOver(bits[at.y() * stride + at.x()], byteMul(border, pixel & 0xff));
+        }
     }
 }

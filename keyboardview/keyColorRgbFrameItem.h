@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
+#include <QVector>
 #include <QWidget>
 
+class QPainter;
 class keySelectFrame;
+class keyboardButCustom;
 class keyboardImageFrameItem;
 
 // The light layer of the keyboard view, shown over the keys while they wear their light look: it
@@ -31,8 +36,18 @@ protected:
 
 private:
     QRect placeOf(const QWidget* button) const;
+    // The keys' light looks straight into the canvas: the fill as a rectangle, the outline from its
+    // coverage rasterised once per key size. Painting a hundred anti-aliased outlines through a
+    // painter every frame cost more than all the rest of the frame.
+    void blendKeyLooks(const QRect& dirty);
+    void paintKeyLooks(QPainter& painter, const QRect& dirty);
+    const QVector<quint32>& outlineOf(const keyboardButCustom* key);
 
     QPointer<keySelectFrame> keys;
     QPointer<keyboardImageFrameItem> picture;
     QRect pending;
+    // The layer as last painted, where the frame is composed before it goes to the screen.
+    QImage canvas;
+    // Per key size: the outline's pixels, each its offset in the key (from bit 8 up) and coverage.
+    QHash<quint64, QVector<quint32>> outlines;
 };

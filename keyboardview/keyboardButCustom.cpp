@@ -179,21 +179,37 @@ void keyboardButCustom::paintKeyShape(QPainter& painter, const QColor& fill, con
     painter.drawRoundedRect(QRect(0, 0, keyWidth, keyHeight), 6, 6);
 }
 
-void keyboardButCustom::paintLightLook(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
+void keyboardButCustom::lightLookColours(QColor* fill, QColor* border) const {
     if (!selectable) {
-        paintKeyShape(painter, lightColor, lightColor);
+        *fill = lightColor;
+        *border = lightColor;
         return;
     }
     const bool marked = hovered || rectSelected;
     const QColor none(0, 0, 0, 0);
     // A black light is no light: the picture shows through, outlined only while marked.
-    if (lightColor.red() == 0 && lightColor.green() == 0 && lightColor.blue() == 0) {
-        paintKeyShape(painter, none, marked ? lightHighlightColor : none);
-        return;
-    }
-    paintKeyShape(painter, lightColor, marked ? lightHighlightColor : lightColor);
+    const bool black = lightColor.red() == 0 && lightColor.green() == 0 && lightColor.blue() == 0;
+    *fill = black ? none : lightColor;
+    *border = marked ? lightHighlightColor : *fill;
+}
+
+void keyboardButCustom::paintLightLook(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    QColor fill;
+    QColor border;
+    lightLookColours(&fill, &border);
+    paintKeyShape(painter, fill, border);
+}
+
+QImage keyboardButCustom::outlineCoverage() const {
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    paintKeyShape(painter, Qt::transparent, Qt::white);
+    return image;
 }
 
 void keyboardButCustom::paintAssignmentLook(QPainter& painter) {

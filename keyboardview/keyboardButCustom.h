@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -76,6 +77,10 @@ public:
     void setLightLayer(keyColorRgbFrameItem* layer);
     // The light look in the key's own coordinates (the painter's origin at the key's corner).
     void paintLightLook(QPainter& painter) const;
+    // The light look's two colours: inside the outline (from one pixel in), and the outline's.
+    void lightLookColours(QColor* fill, QColor* border) const;
+    // The outline as the key paints it, opaque white on transparent: its alpha is the coverage.
+    QImage outlineCoverage() const;
 
     static constexpr int kMarkAlpha = 50;
 
