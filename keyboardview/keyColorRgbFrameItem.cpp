@@ -144,32 +144,43 @@ const QVector<quint32>& keyColorRgbFrameItem::outlineOf(const keyboardButCustom*
 
 void keyColorRgbFrameItem::blendKeyLooks(const QRect& dirty) {
     const QRect area = dirty & canvas.rect();
+    // Keys never overlap and each stays inside its place, so all fills can go first (a painter's
+    // rectangle fill is the fastest there is), then all outlines.
+    struct Outline {
+        QRect place;
+        quint32 colour;
+        const keyboardButCustom* key;
+    };
+    QVector<Outline> outlinesToBlend;
+    {
+        QPainter painter(&canvas);
+        for (keyboardButCustom* key : keys->getKeyButtonList()) {
+            const QRect place = placeOf(key);
+            if (!key->isLightView() || key->isHidden() || !place.intersects(area))
+                continue;
+            QColor fill;
+            QColor border;
+            key->lightLookColours(&fill, &border);
+            // The fill from one pixel in, then the outline over it.
+            if (fill.alpha() != 0)
+                painter.fillRect(place.adjusted(1, 1, -1, -1) & area, fill);
+            if (border.alpha() != 0)
+                outlinesToBlend.append({place, qPremultiply(border.rgba()), key});
+        }
+    }
     auto* bits = reinterpret_cast<quint32*>(canvas.bits());
     const int stride = canvas.bytesPerLine() / 4;
-    for (keyboardButCustom* key : keys->getKeyButtonList()) {
-        const QRect place = placeOf(key);
-        const QRect visible = place & area;
-        if (!key->isLightView() || key->isHidden() || visible.isEmpty())
-            continue;
-        QColor fillColour;
-        QColor borderColour;
-        key->lightLookColours(&fillColour, &borderColour);
-        const quint32 fill = qPremultiply(fillColour.rgba());
-        const quint32 border = qPremultiply(borderColour.rgba());
-        // The fill from one pixel in, then the outline over it.
-        const QRect inner = place.adjusted(1, 1, -1, -1) & visible;
-        if (fill >> 24)
-            for (int y = inner.top(); y <= inner.bottom(); ++y)
-                for (quint32 *p = bits + y * stride + inner.left(), *end = p + inner.width(); p != end; ++p)
-                    blendOver(*p, fill);
-        if (!(border >> 24))
-            continue;
-        const int width = place.width();
-        for (const quint32 pixel : outlineOf(key)) {
+    for (const Outline& o : outlinesToBlend) {
+        const int width = o.place.width();
+        quint32* origin = bits + o.place.top() * stride + o.place.left();
+        const bool whole = area.contains(o.place);
+        for (const quint32 pixel : outlineOf(o.key)) {
             const int offset = int(pixel >> 8);
-            const QPoint at(place.left() + offset % width, place.top() + offset / width);
-            if (visible.contains(at))
-                blendOver(bits[at.y() * stride + at.x()], byteMul(border, pixel & 0xff));
+            const int x = offset % width;
+            const int y = offset / width;
+            if (!whole && !area.contains(o.place.left() + x, o.place.top() + y))
+                continue;
+            blendOver(origin[y * stride + x], byteMul(o.colour, pixel & 0xff));
         }
     }
 }
