@@ -58,11 +58,16 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
     outputDevicePoll = new QTimer(this);
     outputDevicePoll->setInterval(1000);
     connect(outputDevicePoll, SIGNAL(timeout()), this, SLOT(onAudioOutputDevListChanging()));
+    defaultOutput = new PulseDefaultSink(this);
+    connect(defaultOutput, &PulseDefaultSink::answered, this, &lightDealMain::onDefaultOutputAnswered,
+            Qt::QueuedConnection);
 }
 
 lightDealMain::~lightDealMain() {
     if (g_engine == this)
         g_engine = nullptr;
+    // Joined while the engine is whole: an answer still out is posted to a live object.
+    delete defaultOutput;
     // The tick threads are children: their destructors end and join them.
 }
 
@@ -577,12 +582,20 @@ void lightDealMain::onAudioOutputDevListChanging() {
         outputDevicePoll->stop();
         return;
     }
-    const QString name = PulseDefaultSink::name();
+    // The server answers on the asker's thread: one that hangs must not hold up the window.
+    defaultOutput->ask();
+}
+
+void lightDealMain::onDefaultOutputAnswered(const QString& name) {
+    if (!musicRunning)
+        return;
     // The capture records the named output's monitor, so it stays on the output the poll saw even
     // when the default changes again in between.
     if (!capture->isCapturing()) {
-        // The capture never started or its loop ended (server gone): try again.
-        startMusicCapture(name);
+        // The capture never started or its loop ended (server gone): try again once a server
+        // answers, so a server that hangs does not hold up the window in the start either.
+        if (!name.isEmpty())
+            startMusicCapture(name);
     } else if (!name.isEmpty() && !outputDeviceName.isEmpty() && name != outputDeviceName) {
         capture->stopCapture();
         analyser->cancelPending();

@@ -37,6 +37,7 @@ class sendLightUpdataThread;
 class QTimer;
 class DSoundCardAudioCapture;
 class SpectrumAnalyser;
+class PulseDefaultSink;
 
 class lightDealMain : public QObject {
     Q_OBJECT
@@ -113,6 +114,7 @@ public slots:
     void onSendCaptureAudioData(QByteArray data);
     void onSpectrumChanged(FrequencySpectrum spectrum);
     void onAudioOutputDevListChanging();
+    void onDefaultOutputAnswered(const QString& name);
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
     void onDviceUpdateAllKeyColorUI();
@@ -187,6 +189,7 @@ private:
     DSoundCardAudioCapture* capture = nullptr;
     SpectrumAnalyser* analyser = nullptr;
     QTimer* outputDevicePoll = nullptr;
+    PulseDefaultSink* defaultOutput = nullptr;
     updateLightMainThread* keyThread = nullptr;
     updateLightMainThreadSide* sideThread = nullptr;
     updateLightMainThreadUI* uiThread = nullptr;

@@ -48,3 +48,23 @@ QString PulseDefaultSink::name(int waitMs) {
     pa_mainloop_free(mainloop);
     return answer.name;
 }
+
+PulseDefaultSink::PulseDefaultSink(QObject* parent) : QObject(parent) {}
+
+PulseDefaultSink::~PulseDefaultSink() {
+    if (asking.joinable())
+        asking.join();
+}
+
+void PulseDefaultSink::ask(int waitMs) {
+    if (out.load())
+        return;
+    if (asking.joinable())
+        asking.join();
+    out.store(true);
+    asking = std::thread([this, waitMs] {
+        const QString answer = name(waitMs);
+        out.store(false);
+        emit answered(answer);
+    });
+}

@@ -267,6 +267,39 @@ TEST(MusicCapture, TheBarsComeBackWhenTheSoundServerReturns) {
     EXPECT_FALSE(capture->isCapturing());
 }
 
+TEST(MusicCapture, ASoundServerThatHangsDoesNotHoldUpTheEngine) {
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "pulseaudio is not installed";
+    PulseTestServer server({"corvyn_test"});
+    ASSERT_TRUE(server.start());
+    lightDealMain engine;
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    engine.setKeyboardColorInfoDataStu(music(true));
+    ASSERT_TRUE(waitUntil([&] { return server.recordedMonitors().size() == 1; }));
+    server.pause(true);
+    // The poll's question waits for a server that never answers; the engine's thread does not.
+    for (int poll = 0; poll < 3; ++poll) {
+        QElapsedTimer clock;
+        clock.start();
+        engine.onAudioOutputDevListChanging();
+        EXPECT_LT(clock.elapsed(), 250) << "poll " << poll;
+        QTest::qWait(700);
+    }
+    server.pause(false);
+    // The server goes on where it stopped, and so do the bars.
+    TonePlayer tone;
+    ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            engine.stepKeyboard();
+            const QVector<int> levels = engine.musicColumnLevels();
+            return levels.size() == 22 && levels[10] >= 3;
+        },
+        20000, 10));
+    tone.stop();
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+}
+
 namespace {
 int threadCount() {
     QFile status("/proc/self/status");

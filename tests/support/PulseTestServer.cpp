@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
 
 PulseTestServer::PulseTestServer(QStringList sinkNames) : sinks(std::move(sinkNames)) {
@@ -63,10 +64,16 @@ bool PulseTestServer::start(int waitMs) {
 void PulseTestServer::stop() {
     if (process.state() == QProcess::NotRunning)
         return;
+    pause(false);
     process.terminate();
     if (!process.waitForFinished(5000))
         process.kill();
     process.waitForFinished(2000);
+}
+
+void PulseTestServer::pause(bool paused) {
+    if (running())
+        ::kill(pid_t(process.processId()), paused ? SIGSTOP : SIGCONT);
 }
 
 int PulseTestServer::pactl(const QStringList& args, QString* output, int waitMs) const {

@@ -23,6 +23,8 @@ public:
     // answer within the wait. Says why on stderr.
     bool start(int waitMs = 20000);
     void stop();
+    // Stops the server's process in its tracks (a server that hangs) or lets it go on.
+    void pause(bool paused);
     bool running() const { return process.state() == QProcess::Running; }
 
     // pactl against this server: its exit code, or -1 when it did not end within the wait.
