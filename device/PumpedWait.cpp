@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+int PumpedWait::s_running = 0;
+
 PumpedWait::PumpedWait(QObject* parent) : QObject(parent) {}
 
 PumpedWait::~PumpedWait() {
@@ -61,7 +63,9 @@ PumpedWait::Outcome PumpedWait::run(int limitMs, const std::function<bool()>& do
     const QPointer<PumpedWait> self(this);
     limit.start(limitMs);
     poll.start(m_pollMs);
+    ++s_running;
     loop.exec();
+    --s_running;
     if (!self)
         return Outcome::Gone;
     m_loop = nullptr;

@@ -41,6 +41,9 @@ public:
     // asked for while this one runs (from an event handled inside it) is refused as timed out.
     Outcome run(int limitMs, const std::function<bool()>& done);
     bool isRunning() const { return m_loop != nullptr; }
+    // Waits running now, nested ones included: while any runs, a caller further up the stack may
+    // hold a keyboard's objects.
+    static int runningCount() { return s_running; }
 
     // The common case in one call: waits for done, the keyboard being gone when gone holds or when
     // watched (if given) is destroyed.
@@ -60,4 +63,5 @@ private:
     int m_pollMs = defaultPollMs;
     QEventLoop* m_loop = nullptr;
     Outcome* m_outcome = nullptr;
+    static int s_running;
 };

@@ -1,11 +1,13 @@
 // The links of the plugged keyboards, by HID path (or, for a record without one, its model code).
 // A link whose keyboard went away is retired: its worker is closed at once, but the link itself
-// stays until the set goes, because a signal it queued or a wait on it may still be under way.
-// Every link, listed or retired, closes its worker when the set goes.
+// stays while a wait on it may still be under way further up the stack. Retired links are deleted
+// from the program's own event loop (no wait, no dialog running), so a keyboard plugged in and out
+// all day does not pile them up. Every link, listed or retired, closes its worker when the set goes.
 #pragma once
 
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -40,8 +42,17 @@ public:
     bool waitUntilReady(const QString& key, DDeviceKeyboardLink* link, int limitMs,
                         const std::function<bool()>& shownElsewhere = nullptr) const;
 
+    // How long after a retirement the retired links are deleted, at the earliest.
+    static constexpr int kReapDelayMs = 500;
+
 private:
+    void scheduleReap();
+    void reapRetired();
+
     Factory m_make;
     QMap<QString, DDeviceKeyboardLink*> m_links;
     QList<DDeviceKeyboardLink*> m_retired;
+    // Context of the pending deletion: it goes with the set.
+    QObject m_reapContext;
+    bool m_reapScheduled = false;
 };

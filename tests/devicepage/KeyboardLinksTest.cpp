@@ -1,12 +1,14 @@
 // The set of keyboard links on recording transports: a path plugged again, a keyboard gone (its
-// worker closed, its link kept until the set goes), the set going, and the wait for a new link's
-// answers, which the keyboard going away ends at once.
+// worker closed, its link kept while a wait or dialog runs, then deleted), the set going, and the
+// wait for a new link's answers, which the keyboard going away ends at once.
 #include "DDeviceKeyboardLink.h"
 #include "DKeyboardLinks.h"
 #include "FakeHidTransport.h"
 #include "MainHidInterFace.h"
+#include "PumpedWait.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -99,6 +101,46 @@ TEST_F(KeyboardLinks, TheWaitForANewLinkEndsAtOnceWhenItsKeyboardGoes) {
         else
             EXPECT_GE(clock.elapsed(), limit);
     }
+}
+
+TEST_F(KeyboardLinks, RetiredLinksAreDeletedInTheProgramsOwnLoopButNeverWhileAWaitRuns) {
+    QPointer<DDeviceKeyboardLink> unplugged = plug("sim:a");
+    QPointer<DDeviceKeyboardLink> replaced = plug("sim:b");
+    QPointer<DDeviceKeyboardLink> again = plug("sim:b");
+    QPointer<DDeviceKeyboardLink> stays = plug("sim:c");
+
+    QEventLoop program; // stands for the program's own loop
+    bool keptDuringWait = false;
+    bool keptDuringDialog = false;
+    QTimer::singleShot(0, [&] {
+        links->retire("sim:a");
+        // A wait on another keyboard, and a dialog, each longer than the deletion's delay.
+        PumpedWait::until(
+            DKeyboardLinks::kReapDelayMs * 3, [] { return false; }, [] { return false; });
+        keptDuringWait = !unplugged.isNull() && !replaced.isNull();
+        QEventLoop dialog;
+        QTimer::singleShot(DKeyboardLinks::kReapDelayMs * 3, &dialog, &QEventLoop::quit);
+        dialog.exec();
+        keptDuringDialog = !unplugged.isNull() && !replaced.isNull();
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (unplugged.isNull() && replaced.isNull())
+            program.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(kLimitMs * 2, &program, &QEventLoop::quit);
+    program.exec();
+
+    EXPECT_TRUE(keptDuringWait);
+    EXPECT_TRUE(keptDuringDialog);
+    EXPECT_TRUE(unplugged.isNull()) << "a retired link piles up";
+    EXPECT_TRUE(replaced.isNull()) << "a replaced link piles up";
+    EXPECT_EQ(links->retiredCount(), 0);
+    ASSERT_FALSE(again.isNull());
+    ASSERT_FALSE(stays.isNull());
+    EXPECT_EQ(links->link("sim:b"), again);
+    EXPECT_TRUE(stays->getHidInterface()->isOpen());
 }
 
 } // namespace
