@@ -19,4 +19,12 @@ template <typename Result, typename Fn> Result noThrow(const char* call, Result 
     return failure;
 }
 
+// For a call that returns nothing: a failure is only logged.
+template <typename Fn> void noThrow(const char* call, Fn&& fn) noexcept {
+    noThrow(call, 0, [&] {
+        fn();
+        return 0;
+    });
+}
+
 } // namespace dravik

@@ -3,12 +3,14 @@
 // a transfer that breaks off leaves the old firmware running (see README.md for the reports).
 #include "FirmwareFormat.h"
 #include "TransportHub.h"
+#include "core/NoThrow.h"
+#include "core/RegularFile.h"
 #include "dravik_sdk.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,17 +21,16 @@ using dravik::TransportHub;
 // A bootloader answers within a few milliseconds; a silent one is given up on after this.
 constexpr int kAnswerTimeoutMs = 2000;
 
+// Only a regular file, read without blocking and never more than the bootloader takes: a FIFO or
+// a device named as the image must not hold the upgrade, nor a huge file fill the memory.
 bool readImage(const char* path, int maxSize, std::vector<uint8_t>* image) {
-    FILE* f = path ? std::fopen(path, "rb") : nullptr;
-    if (!f)
+    if (!path)
         return false;
     const size_t limit = maxSize > 0 ? static_cast<size_t>(maxSize) : fw::kMaxBinImage;
-    image->resize(limit + 1);
-    const size_t n = std::fread(image->data(), 1, image->size(), f);
-    std::fclose(f);
-    if (n == 0 || n > limit) // empty, or bigger than the bootloader takes: refused whole
+    std::string bytes;
+    if (dravik::RegularFile::read(path, limit, bytes) != dravik::RegularFile::Status::Ok || bytes.empty())
         return false;
-    image->resize(n);
+    image->assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -106,9 +107,6 @@ int upgrade(int handle, const char* imagePath, int maxSize, int isDongle,
 
 int CDravikHid_FirmwareUpgrade(int handle, const char* imagePath, int maxSize, int /*unknown*/, int isDongle,
                                dravikFirmwareProgressCallback progress) {
-    try {
-        return upgrade(handle, imagePath, maxSize, isDongle, progress);
-    } catch (...) {
-        return -1;
-    }
+    return dravik::noThrow("FirmwareUpgrade", -1,
+                           [&] { return upgrade(handle, imagePath, maxSize, isDongle, progress); });
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
+#include <new>
+
 namespace {
 int g_calls = 0;
 ledRuningInfoStu g_first{};
@@ -63,4 +66,31 @@ TEST(LightEngineApi, PressesStartReactionsAndReportTheirColour) {
     CDravikLight_Init();
     CDravikHid_keyboardLightColorRuning(keep);
     EXPECT_EQ(CDravikHid_lightColorMix(1, 1).r, 0);
+}
+
+namespace {
+int g_throws = 0;
+void throwing(ledRuningInfoStu*) {
+    ++g_throws;
+    throw std::bad_alloc();
+}
+} // namespace
+
+TEST(LightEngineApi, ACallbackThatThrowsEndsOnlyItsOwnStep) {
+    ASSERT_EQ(CDravikLight_Init(), 0);
+    ASSERT_EQ(CDravikHid_SetKeyboardColorInfoDataStu(config(0, 0), 104, "T41RGB", 1), 0);
+    ASSERT_EQ(CDravikHid_SetSideColorInfoDataStu(config(1, 0), 60, std::list<int>(60, 1)), 0);
+    g_throws = 0;
+    // The exception must not reach the caller: it would cross a C call and end the program.
+    EXPECT_NO_THROW(CDravikHid_keyboardLightColorRuning(throwing));
+    EXPECT_NO_THROW(CDravikHid_sideLightColorRuning(throwing));
+    EXPECT_EQ(g_throws, 2);
+
+    // Both effects go on stepping and calling back.
+    g_calls = 0;
+    CDravikHid_keyboardLightColorRuning(keep);
+    EXPECT_EQ(g_last.b, 50);
+    CDravikHid_sideLightColorRuning(keepSide);
+    EXPECT_EQ(g_calls, 2);
+    EXPECT_EQ(g_last.r, 200);
 }

@@ -1,5 +1,6 @@
 // What others can put into the software-keyboard folder must never hold the caller: descriptors
-// that are FIFOs, devices, folders or huge files, and keyboards that never take a connection.
+// that are FIFOs, devices, folders or huge files, and keyboards that never take a connection; and
+// the firmware transfer handed such a file as its image, or a progress callback that throws.
 #include "FakeSimDevice.h"
 #include "ScopedSimDir.h"
 #include "dravik_sdk.h"
@@ -7,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <future>
 #include <list>
+#include <new>
+#include <optional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -143,4 +147,76 @@ TEST(HostileSimFolder, KeyboardThatNeverAcceptsIsGivenUpQuickly) {
     EXPECT_EQ(CDravikHid_HidReadBuff(other, answer), 64);
     EXPECT_EQ(answer[0], 0x05);
     CDravikHid_Close(other);
+}
+
+namespace {
+
+// A bootloader that takes every report: answers command + 1 with status ok.
+FakeSimDevice::Responder acceptingBootloader() {
+    return [](const Report& request) {
+        Report answer{};
+        answer[0] = 1;
+        answer[1] = static_cast<unsigned char>(request[1] + 1);
+        return std::optional<Report>(answer);
+    };
+}
+
+std::string writeImage(const std::string& path, std::size_t size) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(f, nullptr);
+    const std::string bytes(size, '\x5a');
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+} // namespace
+
+TEST(HostileFirmwareImage, ImagesThatAreNotSmallRegularFilesAreRefusedBeforeAnythingIsSent) {
+    ScopedSimDir dir;
+    FakeSimDevice bootloader(dir.path(), "boot", FakeIds{}, acceptingBootloader());
+    ASSERT_TRUE(bootloader.plug());
+    const int handle = CDravikHid_OpenPath(bootloader.path().c_str());
+    ASSERT_GT(handle, 0);
+    const std::string fifo = dir.path() + "/image.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = dir.path() + "/image.folder";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string big = writeImage(dir.path() + "/big.bin", 4097);
+    const std::string empty = writeImage(dir.path() + "/empty.bin", 0);
+
+    for (const std::string& image : {fifo, folder, big, empty, dir.path() + "/missing.bin"}) {
+        double seconds = 0;
+        const int result = boundedCall(
+            [&] { return CDravikHid_FirmwareUpgrade(handle, image.c_str(), 4096, 0, 0, nullptr); },
+            [&] { releaseFifo(fifo); }, seconds);
+        EXPECT_EQ(result, -1) << image;
+        EXPECT_LT(seconds, 2.0) << image << ": waited on the file";
+    }
+    EXPECT_EQ(bootloader.received(), 0);
+    CDravikHid_Close(handle);
+}
+
+TEST(HostileFirmwareImage, AProgressCallbackThatThrowsFailsTheTransferInsteadOfEscaping) {
+    ScopedSimDir dir;
+    FakeSimDevice bootloader(dir.path(), "boot", FakeIds{}, acceptingBootloader());
+    ASSERT_TRUE(bootloader.plug());
+    const int handle = CDravikHid_OpenPath(bootloader.path().c_str());
+    ASSERT_GT(handle, 0);
+    const std::string image = writeImage(dir.path() + "/fw.bin", 200);
+
+    static int calls = 0;
+    calls = 0;
+    int result = 0;
+    // The exception must not reach the caller: it would cross a C call and end the program.
+    EXPECT_NO_THROW(result = CDravikHid_FirmwareUpgrade(handle, image.c_str(), 4096, 0, 0, [](int, int) {
+                        ++calls;
+                        throw std::bad_alloc();
+                    }));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(calls, 1) << "the transfer stops at the first failure";
+
+    // The same image with a callback that behaves goes through.
+    EXPECT_EQ(CDravikHid_FirmwareUpgrade(handle, image.c_str(), 4096, 0, 0, [](int, int) { ++calls; }), 0);
+    CDravikHid_Close(handle);
 }

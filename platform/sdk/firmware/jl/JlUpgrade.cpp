@@ -175,24 +175,32 @@ __attribute__((visibility("default"))) int JL_loadUfwData(const unsigned char* d
 }
 
 __attribute__((visibility("default"))) int JL_getUfwCrc(uint16_t* crc16, uint32_t* crc32) {
-    std::lock_guard<std::mutex> lock(g_lock);
-    if (!g_loaded)
+    try {
+        std::lock_guard<std::mutex> lock(g_lock);
+        if (!g_loaded)
+            return kNoImage;
+        if (crc16)
+            *crc16 = g_image.crc16;
+        if (crc32)
+            *crc32 = g_image.crc32;
+        return kOk;
+    } catch (...) {
         return kNoImage;
-    if (crc16)
-        *crc16 = g_image.crc16;
-    if (crc32)
-        *crc32 = g_image.crc32;
-    return kOk;
+    }
 }
 
 __attribute__((visibility("default"))) int JL_getUfwPidVid(char* name, int nameSize, char* version,
                                                            int versionSize) {
-    std::lock_guard<std::mutex> lock(g_lock);
-    if (!g_loaded)
+    try {
+        std::lock_guard<std::mutex> lock(g_lock);
+        if (!g_loaded)
+            return kNoImage;
+        copyText(g_image.model, name, nameSize, true);
+        copyText(g_image.version, version, versionSize, false);
+        return kOk;
+    } catch (...) {
         return kNoImage;
-    copyText(g_image.model, name, nameSize, true);
-    copyText(g_image.version, version, versionSize, false);
-    return kOk;
+    }
 }
 
 __attribute__((visibility("default"))) int JL_queryDevicePidVid(char drive, char* pidVid, int pidVidSize,
