@@ -30,8 +30,6 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 60000;
-// What a stuck GUI thread would exceed; a working one answers in well under a second.
-constexpr int kHostileWaitMs = 15000;
 
 // One user session: home, XDG folders, runtime folder (0700) and temporary folder.
 class Session {
@@ -366,15 +364,17 @@ TEST(ProgramRun, TheShownWindowLoadsNoOpenGlDriverUnlessTheUserAskedForOne) {
     }
 }
 
-// A later start is answered by the first copy's GUI thread: proof that it is not stuck.
+// A later start is answered by the first copy's GUI thread: proof that it is not stuck. A stuck
+// thread never answers; a working one does within a second, given a generous deadline for a
+// loaded machine.
 void expectAnswering(Session& session, ChildProcess& first, int raisesBefore) {
     auto later = session.start();
-    const std::optional<int> status = later->waitForExit(kHostileWaitMs);
+    const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
     ASSERT_TRUE(status.has_value()) << "the later start was not answered";
     ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 1);
     EXPECT_TRUE(waitUntil([&] { return countOf(session.log(&first), "[Another start]") > raisesBefore; },
-                          kHostileWaitMs))
+                          kStartTimeoutMs))
         << session.log(&first);
 }
 
@@ -419,12 +419,18 @@ TEST(ProgramRun, HostileSoftwareKeyboardFolderDoesNotHoldTheWindow) {
               "{\"vendor_id\": 14940, \"product_id\": 260, \"interface_number\": 1, \"usage_page\": 65280, "
               "\"usage\": 1, \"release_number\": 258, \"serial_number\": \"SN1\", \"manufacturer\": "
               "\"Corvyn\", \"product\": \"Corvyn T41\", \"identity\": \"CHIPX,N01,KB,C7,T41RGB,V1.02\"}");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the device-change pause
+    // Both are met (and logged) once the device change is handled.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::string log = session.log(first.get());
+            return log.find("descriptor of late skipped") != std::string::npos &&
+                   log.find("stuck.sock does not accept connections, skipped") != std::string::npos;
+        },
+        kStartTimeoutMs))
+        << session.log(first.get());
     expectAnswering(session, *first, 1);
     stopCleanly(session, *first);
     ::close(stuck);
-    EXPECT_NE(session.log(first.get()).find("skipped"), std::string::npos)
-        << "the hostile entries are logged";
 }
 
 } // namespace
