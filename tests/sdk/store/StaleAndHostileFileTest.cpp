@@ -2,6 +2,8 @@
 // FIFOs and devices under a store's name, and damaged files asked for again and again.
 #include "StoreTestFiles.h"
 
+#include "ForkedCheck.h"
+
 #include "store/AtomicFile.h"
 #include "store/StoreDocument.h"
 
@@ -39,21 +41,13 @@ ssize_t hangAfterSignal(int, const void*, size_t) {
 // The check runs in a child process with little memory and a few seconds: a reader that hangs
 // or reads without end fails the test instead of holding or starving the machine.
 void inBoundedChild(const std::function<void()>& check) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    const int status = forked::run([&] {
         rlimit memory{512u << 20, 512u << 20};
         ::setrlimit(RLIMIT_AS, &memory);
         ::alarm(5);
         check();
-        std::fflush(stdout);
-        std::fflush(stderr);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    });
+    ASSERT_NE(status, -1);
     EXPECT_TRUE(WIFEXITED(status)) << "the reader hung or ran out of memory (signal "
                                    << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ")";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check failed (see above)";
@@ -73,18 +67,11 @@ class StaleFileTest : public StoreTest {
 protected:
     // A write to p killed between creating its temporary file and the rename, in a child process.
     void killedWrite(const std::string& p) {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
+        const int status = forked::run([&] {
             dravik::AtomicFile::setWriteHook(&dieHalfWay);
             CDravikXML_CreateProFileXmlParentNode(p.c_str(), "2", "Profile2", 0);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        });
+        ASSERT_TRUE(status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
 };
 
@@ -124,16 +111,12 @@ TEST_F(StaleFileTest, TemporaryFileOfARunningWriteIsKept) {
     const std::string before = readFile(p);
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
+    const pid_t writer = forked::start([&] {
         g_signalFd = ready[1];
         dravik::AtomicFile::setWriteHook(&hangAfterSignal);
         CDravikXML_CreateProFileXmlParentNode(p.c_str(), "2", "Profile2", 0);
-        ::_exit(0);
-    }
+    });
+    ASSERT_GE(writer, 0);
     char byte = 0;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
     ::close(ready[0]);

@@ -1,6 +1,8 @@
 // Files and paths the stores must survive: damaged or foreign files, odd paths, failing writes.
 #include "StoreTestFiles.h"
 
+#include "ForkedCheck.h"
+
 #include "core/TextCopy.h"
 #include "store/AtomicFile.h"
 #include "store/StoreDocument.h"
@@ -76,21 +78,13 @@ void asUserBoundByFolderModes(const std::function<void()>& check) {
         check();
         return;
     }
-    std::fflush(stdout);
-    std::fflush(stderr);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    const int status = forked::run([&] {
         dravik::StoreDocument::clearCache();
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(77);
         check();
-        std::fflush(stdout);
-        std::fflush(stderr);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    });
+    ASSERT_NE(status, -1);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "cannot drop root privileges here";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check as nobody failed (see above)";
