@@ -1,5 +1,6 @@
 #include "CbNotice.h"
 
+#include <QDebug>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -73,6 +74,8 @@ void CbNotice::showNotice(QString text) {
 }
 
 void CbNotice::showNoticeAt(QString text, QPoint centre) {
+    // In the log too: what the user was told is the first thing a report of a failure needs.
+    qInfo().noquote() << "---------- *** [Notice]" << text << "*** ----------";
     hide();
     m_text = text;
     placeAndStart(centre.isNull() ? m_defaultCentre : centre, true);

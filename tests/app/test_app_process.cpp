@@ -3,8 +3,11 @@
 #include "ChildProcess.h"
 #include "DAppllication.h"
 #include "DInstanceLock.h"
+#include "FullDisk.h"
+#include "SimKeyboardRig.h"
 #include "X11WindowProbe.h"
 #include "XvfbServer.h"
+#include "dravik_sdk.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <sys/socket.h>
@@ -431,6 +435,118 @@ TEST(ProgramRun, HostileSoftwareKeyboardFolderDoesNotHoldTheWindow) {
     expectAnswering(session, *first, 1);
     stopCleanly(session, *first);
     ::close(stuck);
+}
+
+// A keyboard whose serial number the program keeps, so its profile folder is known beforehand.
+constexpr char kSerial[] = "0123456789abcdef0123456789abcdef";
+
+std::string profileFolder(const Session& session) {
+    return session.path("data") + "/corvyn/UserConfig/T41RGB/" + kSerial;
+}
+
+TEST(ProgramRun, DeeplyNestedLayerFileAtStartIsKeptAsideAndTheKeyboardRunsOnAFreshOne) {
+    Session session;
+    SimKeyboardRig rig(session.path("runtime") + "/corvyn-sim");
+    const std::string folder = profileFolder(session);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    // Parses, but writing it back (the keyboard's light setting is stored at start-up) once took
+    // memory without bound and ended the program at every start.
+    std::string nested = "<dravikStore version=\"1\" currentProfile=\"1\"><profile index=\"1\" name=\"P\" "
+                         "flag=\"0\"><key keyCode=\"4\" keyName=\"A\" type=\"2\" p1=\"1\" p2=\"1\">";
+    for (int i = 0; i < 100000; ++i)
+        nested += "<n>";
+    for (int i = 0; i < 100000; ++i)
+        nested += "</n>";
+    nested += "</key></profile></dravikStore>";
+    const std::string layer = folder + "/appProfile_Default.xml";
+    std::ofstream(layer) << nested;
+    ASSERT_TRUE(rig.add("kb", "T41RGB", {"--serial", kSerial}));
+
+    auto program = session.start();
+    ASSERT_TRUE(session.waitServing(program.get())) << session.log(program.get());
+    const std::string told = "[Notice] The profile file appProfile_Default.xml could not be read.";
+    ASSERT_TRUE(waitUntil([&] { return countOf(session.log(program.get()), told) == 1; }, kStartTimeoutMs))
+        << session.log(program.get());
+
+    const QStringList aside =
+        QDir(QString::fromStdString(folder)).entryList({QStringLiteral("appProfile_Default.xml.bad-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readWholeFile(folder + "/" + aside.first().toStdString()), nested) << "kept as it was";
+    EXPECT_NE(session.log(program.get()).find(aside.first().toStdString()), std::string::npos)
+        << "the notice names the kept file";
+    EXPECT_TRUE(waitUntil([&] { return readWholeFile(layer).find("name=\"Profile1\"") != std::string::npos; },
+                          kStartTimeoutMs))
+        << "a fresh layer file";
+
+    // The keyboard works on the fresh file: switching it to a custom light is stored there.
+    const int customMode = 10;
+    ASSERT_NE(CDravikXML_SelectProFileMouseLightTypeUsingIndex(layer.c_str(), "1", 0), customMode);
+    EXPECT_EQ(rig.control("kb", "custom-slot 1").rfind("ok", 0), 0u);
+    EXPECT_TRUE(waitUntil(
+        [&] { return CDravikXML_SelectProFileMouseLightTypeUsingIndex(layer.c_str(), "1", 0) == customMode; },
+        kStartTimeoutMs))
+        << "the keyboard's change was not stored";
+    expectAnswering(session, *program, 0);
+    stopCleanly(session, *program);
+    EXPECT_EQ(countOf(session.log(program.get()), told), 1);
+}
+
+TEST(ProgramRun, FullDataFolderAtStartIsToldOnceAndTheProgramRunsOn) {
+    Session session;
+    SimKeyboardRig rig(session.path("runtime") + "/corvyn-sim");
+    ASSERT_TRUE(rig.add("kb", "T41RGB", {"--serial", kSerial}));
+    // The program's output goes through a FIFO: a file of its own would be full too.
+    const std::string output = session.path("tmp") + "/output.fifo";
+    ASSERT_EQ(::mkfifo(output.c_str(), 0600), 0);
+    const int reader = ::open(output.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string log;
+    auto readLog = [&] {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(reader, buffer, sizeof buffer)) > 0)
+            log.append(buffer, std::size_t(n));
+        return log;
+    };
+
+    // Every file the program writes is refused, as on a full disk: the limit goes with the
+    // program, not with this test.
+    auto program = std::make_unique<ChildProcess>();
+    {
+        FullDisk full;
+        ASSERT_TRUE(program->start(CORVYN_EXE, {}, session.env(), output));
+    }
+    const std::string told =
+        "[Notice] The profiles of this keyboard could not be saved. Free some disk space "
+        "or make the data folder writable, then plug the keyboard in again.";
+    // The macro file cannot be made either: told on its own, at start-up.
+    const std::string macrosTold =
+        "[Notice] The macro file could not be prepared, so macros are unavailable.";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            readLog();
+            return countOf(log, told) == 1 && countOf(log, macrosTold) == 1;
+        },
+        kStartTimeoutMs))
+        << log;
+
+    // The keyboard goes on sending its settings; none of that is told again, nothing ends the
+    // program, and it still answers.
+    for (const char* change : {"light kb", "light side", "custom-slot 1"})
+        EXPECT_EQ(rig.control("kb", change).rfind("ok", 0), 0u) << change;
+    // Read on meanwhile: a full pipe would hold the program.
+    waitUntil([&] { return readLog().empty(); }, 2000);
+    EXPECT_FALSE(program->waitForExit(0).has_value()) << log;
+    program->signal(SIGTERM);
+    const std::optional<int> status = program->waitForExit(kStartTimeoutMs);
+    readLog();
+    ::close(reader);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << log;
+    EXPECT_EQ(countOf(log, told), 1) << log;
+    EXPECT_EQ(countOf(log, macrosTold), 1) << log;
+    EXPECT_EQ(countOf(log, "[Notice] The keyboard's settings could not be saved"), 0) << log;
+    EXPECT_FALSE(fileExists(profileFolder(session) + "/appProfile_Default.xml"));
 }
 
 } // namespace
