@@ -90,8 +90,8 @@ void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
     } else {
         painter.fillRect(dirty, palette().window());
     }
-    if (keys) {
-        // Stacked as the buttons were: segments first, then the keys in the order they were made.
+    // Stacked as the buttons were: segments first, then the keys in the order they were made.
+    if (keys && !direct) {
         for (sideLightButtonCustom* segment : keys->getSideLightButtonList()) {
             const QRect place = placeOf(segment);
             if (segment->isHidden() || !place.intersects(dirty))
@@ -100,14 +100,15 @@ void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
             segment->paintGlow(painter);
             painter.translate(-place.topLeft());
         }
-        if (!direct)
-            paintKeyLooks(painter, dirty);
+        paintKeyLooks(painter, dirty);
     }
     painter.end();
     if (!direct)
         return;
-    if (keys)
+    if (keys) {
+        blendGlows(dirty);
         blendKeyLooks(dirty);
+    }
     QPainter screen(this);
     screen.drawImage(dirty, canvas, dirty);
 }
@@ -126,20 +127,62 @@ void keyColorRgbFrameItem::paintKeyLooks(QPainter& painter, const QRect& dirty) 
     painter.setClipping(false);
 }
 
-const QVector<quint32>& keyColorRgbFrameItem::outlineOf(const keyboardButCustom* key) {
-    const quint64 id = (quint64(quint32(key->width())) << 32) | quint32(key->height());
-    auto found = outlines.find(id);
-    if (found != outlines.end())
-        return *found;
+namespace {
+
+quint64 sizeKey(const QWidget* button) {
+    return (quint64(quint32(button->width())) << 32) | quint32(button->height());
+}
+
+// The pixels an image covers, each its offset (from bit 8 up) and its alpha.
+QVector<quint32> coveredPixels(const QImage& coverage) {
     QVector<quint32> pixels;
-    const QImage coverage = key->outlineCoverage();
     for (int y = 0; y < coverage.height(); ++y) {
         const auto* line = reinterpret_cast<const quint32*>(coverage.constScanLine(y));
         for (int x = 0; x < coverage.width(); ++x)
             if (const quint32 alpha = line[x] >> 24)
                 pixels.append(quint32(y * coverage.width() + x) << 8 | alpha);
     }
-    return *outlines.insert(id, pixels);
+    return pixels;
+}
+
+} // namespace
+
+const QVector<quint32>& keyColorRgbFrameItem::outlineOf(const keyboardButCustom* key) {
+    const quint64 id = sizeKey(key);
+    auto found = outlines.find(id);
+    return found != outlines.end() ? *found : *outlines.insert(id, coveredPixels(key->outlineCoverage()));
+}
+
+void keyColorRgbFrameItem::blendThrough(const QVector<quint32>& coverage, const QRect& place, quint32 colour,
+                                        const QRect& area) {
+    auto* bits = reinterpret_cast<quint32*>(canvas.bits());
+    const int stride = canvas.bytesPerLine() / 4;
+    const int width = place.width();
+    quint32* origin = bits + place.top() * stride + place.left();
+    const bool whole = area.contains(place);
+    for (const quint32 pixel : coverage) {
+        const int offset = int(pixel >> 8);
+        const int x = offset % width;
+        const int y = offset / width;
+        if (!whole && !area.contains(place.left() + x, place.top() + y))
+            continue;
+        blendOver(origin[y * stride + x], byteMul(colour, pixel & 0xff));
+    }
+}
+
+void keyColorRgbFrameItem::blendGlows(const QRect& dirty) {
+    const QRect area = dirty & canvas.rect();
+    for (sideLightButtonCustom* segment : keys->getSideLightButtonList()) {
+        const QRect place = placeOf(segment);
+        const quint32 colour = qPremultiply(segment->getLightColor().rgba());
+        if (segment->isHidden() || !place.intersects(area) || !(colour >> 24))
+            continue;
+        const quint64 id = sizeKey(segment);
+        auto found = glows.find(id);
+        if (found == glows.end())
+            found = glows.insert(id, coveredPixels(segment->glowCoverage()));
+        blendThrough(*found, place, colour, area);
+    }
 }
 
 void keyColorRgbFrameItem::blendKeyLooks(const QRect& dirty) {
@@ -168,19 +211,6 @@ void keyColorRgbFrameItem::blendKeyLooks(const QRect& dirty) {
                 outlinesToBlend.append({place, qPremultiply(border.rgba()), key});
         }
     }
-    auto* bits = reinterpret_cast<quint32*>(canvas.bits());
-    const int stride = canvas.bytesPerLine() / 4;
-    for (const Outline& o : outlinesToBlend) {
-        const int width = o.place.width();
-        quint32* origin = bits + o.place.top() * stride + o.place.left();
-        const bool whole = area.contains(o.place);
-        for (const quint32 pixel : outlineOf(o.key)) {
-            const int offset = int(pixel >> 8);
-            const int x = offset % width;
-            const int y = offset / width;
-            if (!whole && !area.contains(o.place.left() + x, o.place.top() + y))
-                continue;
-            blendOver(origin[y * stride + x], byteMul(o.colour, pixel & 0xff));
-        }
-    }
+    for (const Outline& o : outlinesToBlend)
+        blendThrough(outlineOf(o.key), o.place, o.colour, area);
 }

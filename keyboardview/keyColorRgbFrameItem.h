@@ -40,8 +40,13 @@ private:
     // coverage rasterised once per key size. Painting a hundred anti-aliased outlines through a
     // painter every frame cost more than all the rest of the frame.
     void blendKeyLooks(const QRect& dirty);
+    // The side lights likewise, from each segment size's glow shape.
+    void blendGlows(const QRect& dirty);
     void paintKeyLooks(QPainter& painter, const QRect& dirty);
     const QVector<quint32>& outlineOf(const keyboardButCustom* key);
+    // Blends colour (premultiplied) through the coverage pixels onto the canvas at place, within area.
+    void blendThrough(const QVector<quint32>& coverage, const QRect& place, quint32 colour,
+                      const QRect& area);
 
     QPointer<keySelectFrame> keys;
     QPointer<keyboardImageFrameItem> picture;
@@ -50,4 +55,6 @@ private:
     QImage canvas;
     // Per key size: the outline's pixels, each its offset in the key (from bit 8 up) and coverage.
     QHash<quint64, QVector<quint32>> outlines;
+    // Per segment size: the glow's pixels, packed the same way.
+    QHash<quint64, QVector<quint32>> glows;
 };

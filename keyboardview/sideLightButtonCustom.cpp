@@ -51,7 +51,19 @@ void sideLightButtonCustom::paintEvent(QPaintEvent* event) {
     paintGlow(painter);
 }
 
+QImage sideLightButtonCustom::glowCoverage() const {
+    QImage image(segWidth, segHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintGlowIn(painter, Qt::white);
+    return image;
+}
+
 void sideLightButtonCustom::paintGlow(QPainter& painter) const {
+    paintGlowIn(painter, lightColor);
+}
+
+void sideLightButtonCustom::paintGlowIn(QPainter& painter, const QColor& color) const {
     // The bar runs along its longer side; a square segment has no direction and stays dark.
     QLinearGradient gradient;
     if (segHeight < segWidth)
@@ -61,7 +73,7 @@ void sideLightButtonCustom::paintGlow(QPainter& painter) const {
     else
         return;
     gradient.setColorAt(0, Qt::transparent);
-    gradient.setColorAt(0.5, lightColor);
+    gradient.setColorAt(0.5, color);
     gradient.setColorAt(1, Qt::transparent);
     gradient.setSpread(QGradient::RepeatSpread);
     painter.setRenderHint(QPainter::Antialiasing);

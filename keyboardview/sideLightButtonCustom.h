@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QToolButton>
@@ -30,11 +31,16 @@ public:
     void setLightLayer(keyColorRgbFrameItem* layer);
     // The glow in the segment's own coordinates.
     void paintGlow(QPainter& painter) const;
+    // The glow's shape, opaque white at its middle: its alpha is how much of the light colour
+    // shows (the glow blends in premultiplied colour, so any colour is that colour times this).
+    QImage glowCoverage() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintGlowIn(QPainter& painter, const QColor& color) const;
+
     int segWidth = 10;
     int segHeight = 10;
     int segX = 0;
