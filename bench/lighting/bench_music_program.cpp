@@ -2,7 +2,8 @@
 // keyboard receiving the colour stream, a private PulseAudio server playing something like music.
 // The program's CPU over 30 s from /proc, with the analyses it ran and the stream packets the
 // keyboard received in that time; then the same with the keyboard on a moving effect (Wave) for
-// comparison. Not a Google Benchmark: one long measurement.
+// comparison. Arguments: seconds (30), the program to run (this build's). Not a Google Benchmark: one
+// long measurement.
 #include "PulseTestServer.h"
 #include "SimKeyboardRig.h"
 #include "TonePlayer.h"
@@ -140,7 +141,9 @@ int main(int argc, char** argv) {
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setStandardOutputFile(log);
-    program.start(QStringLiteral(CORVYN_PROGRAM_PATH), QStringList());
+    // Another build of the program may be named, to measure old and new side by side.
+    program.start(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(CORVYN_PROGRAM_PATH),
+                  QStringList());
     if (!program.waitForStarted(10000)) {
         std::fprintf(stderr, "corvyn did not start\n");
         return 1;

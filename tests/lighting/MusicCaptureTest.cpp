@@ -102,11 +102,34 @@ TEST(MusicCapture, WithoutASoundServerTheStartFailsCleanly) {
     EXPECT_FALSE(engine.isMusicRunning());
 }
 
-TEST(MusicCapture, ATonePlayedOnTheDesktopLightsItsBand) {
-    if (!PulseTestServer::available())
-        GTEST_SKIP() << "pulseaudio is not installed";
-    PulseTestServer server({"corvyn_test"});
-    ASSERT_TRUE(server.start());
+// Each test with a sound server of its own: two null outputs, the first the default.
+class MusicWithSound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!PulseTestServer::available())
+            GTEST_SKIP() << "pulseaudio is not installed";
+        ASSERT_TRUE(server.start());
+    }
+    PulseTestServer server{{"corvyn_test", "corvyn_other"}};
+};
+
+void enterMusicMode(lightDealMain& engine, bool fullColour) {
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    engine.setKeyboardColorInfoDataStu(music(fullColour));
+}
+
+// Steps the keyboard tick until band 5 (columns 10 and 11) stands at `level` or more.
+bool bandFiveReaches(lightDealMain& engine, int level) {
+    return waitUntil(
+        [&] {
+            engine.stepKeyboard();
+            const QVector<int> levels = engine.musicColumnLevels();
+            return levels.size() == 22 && levels[10] >= level;
+        },
+        20000, 10);
+}
+
+TEST_F(MusicWithSound, ATonePlayedOnTheDesktopLightsItsBand) {
     EXPECT_EQ(PulseDefaultSink::name(5000), "corvyn_test");
     DSoundCardAudioCapture capture;
     QByteArray audio;
@@ -152,11 +175,7 @@ TEST(MusicCapture, ATonePlayedOnTheDesktopLightsItsBand) {
     EXPECT_FALSE(capture.isCapturing());
 }
 
-TEST(MusicCapture, ServerGoneEndsTheCaptureAndItStartsAgainWithTheServer) {
-    if (!PulseTestServer::available())
-        GTEST_SKIP() << "pulseaudio is not installed";
-    PulseTestServer server({"corvyn_test", "corvyn_other"});
-    ASSERT_TRUE(server.start());
+TEST_F(MusicWithSound, ServerGoneEndsTheCaptureAndItStartsAgainWithTheServer) {
     DSoundCardAudioCapture capture;
     int ended = 0;
     QObject::connect(&capture, &DSoundCardAudioCapture::sigCaptureEnded, &capture, [&] { ++ended; });
@@ -171,14 +190,9 @@ TEST(MusicCapture, ServerGoneEndsTheCaptureAndItStartsAgainWithTheServer) {
     EXPECT_EQ(PulseDefaultSink::name(5000), "corvyn_other");
 }
 
-TEST(MusicCapture, TheEngineShowsTheToneAsBarsOfBandFive) {
-    if (!PulseTestServer::available())
-        GTEST_SKIP() << "pulseaudio is not installed";
-    PulseTestServer server({"corvyn_test"});
-    ASSERT_TRUE(server.start());
+TEST_F(MusicWithSound, TheEngineShowsTheToneAsBarsOfBandFive) {
     lightDealMain engine;
-    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
-    engine.setKeyboardColorInfoDataStu(music(false));
+    enterMusicMode(engine, false);
     ASSERT_TRUE(engine.isMusicRunning());
     // Where the time goes between the tone and the bars: the engine's own capture and analyser.
     auto* capture = engine.findChild<DSoundCardAudioCapture*>();
@@ -233,14 +247,9 @@ TEST(MusicCapture, TheEngineShowsTheToneAsBarsOfBandFive) {
     EXPECT_FALSE(engine.isMusicRunning());
 }
 
-TEST(MusicCapture, TheBarsComeBackWhenTheSoundServerReturns) {
-    if (!PulseTestServer::available())
-        GTEST_SKIP() << "pulseaudio is not installed";
-    PulseTestServer server({"corvyn_test"});
-    ASSERT_TRUE(server.start());
+TEST_F(MusicWithSound, TheBarsComeBackWhenTheSoundServerReturns) {
     lightDealMain engine;
-    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
-    engine.setKeyboardColorInfoDataStu(music(true));
+    enterMusicMode(engine, true);
     auto* capture = engine.findChild<DSoundCardAudioCapture*>();
     ASSERT_TRUE(capture && capture->isCapturing());
     const QStringList recording{"corvyn_test.monitor"};
@@ -254,27 +263,16 @@ TEST(MusicCapture, TheBarsComeBackWhenTheSoundServerReturns) {
         << server.recordedMonitors().join(' ').toStdString();
     TonePlayer tone;
     ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            engine.stepKeyboard();
-            const QVector<int> levels = engine.musicColumnLevels();
-            return levels.size() == 22 && levels[10] >= 3;
-        },
-        20000, 10));
+    EXPECT_TRUE(bandFiveReaches(engine, 3));
     EXPECT_EQ(server.recordedMonitors(), recording) << "one capture stream, none left behind";
     tone.stop();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
     EXPECT_FALSE(capture->isCapturing());
 }
 
-TEST(MusicCapture, ASoundServerThatHangsDoesNotHoldUpTheEngine) {
-    if (!PulseTestServer::available())
-        GTEST_SKIP() << "pulseaudio is not installed";
-    PulseTestServer server({"corvyn_test"});
-    ASSERT_TRUE(server.start());
+TEST_F(MusicWithSound, ASoundServerThatHangsDoesNotHoldUpTheEngine) {
     lightDealMain engine;
-    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
-    engine.setKeyboardColorInfoDataStu(music(true));
+    enterMusicMode(engine, true);
     ASSERT_TRUE(waitUntil([&] { return server.recordedMonitors().size() == 1; }));
     server.pause(true);
     // The poll's question waits for a server that never answers; the engine's thread does not.
@@ -289,13 +287,7 @@ TEST(MusicCapture, ASoundServerThatHangsDoesNotHoldUpTheEngine) {
     // The server goes on where it stopped, and so do the bars.
     TonePlayer tone;
     ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            engine.stepKeyboard();
-            const QVector<int> levels = engine.musicColumnLevels();
-            return levels.size() == 22 && levels[10] >= 3;
-        },
-        20000, 10));
+    EXPECT_TRUE(bandFiveReaches(engine, 3));
     tone.stop();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
 }
@@ -311,11 +303,7 @@ int threadCount() {
 }
 } // namespace
 
-TEST(MusicCapture, AnOutputSwitchedEveryTenthOfASecondLeaksNoThread) {
-    if (!PulseTestServer::available())
-        GTEST_SKIP() << "pulseaudio is not installed";
-    PulseTestServer server({"corvyn_test", "corvyn_other"});
-    ASSERT_TRUE(server.start());
+TEST_F(MusicWithSound, AnOutputSwitchedEveryTenthOfASecondLeaksNoThread) {
     lightDealMain engine;
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     const int before = threadCount();
@@ -333,14 +321,7 @@ TEST(MusicCapture, AnOutputSwitchedEveryTenthOfASecondLeaksNoThread) {
         << server.recordedMonitors().join(' ').toStdString();
     TonePlayer tone;
     ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_other"));
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            engine.stepKeyboard();
-            const QVector<int> levels = engine.musicColumnLevels();
-            return levels.size() == 22 && levels[10] >= 3;
-        },
-        20000, 10))
-        << "the bars follow the sound on whichever output is the default";
+    EXPECT_TRUE(bandFiveReaches(engine, 3)) << "the bars follow the sound on whichever output is the default";
     tone.stop();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
     EXPECT_FALSE(engine.isMusicRunning());
