@@ -1,4 +1,5 @@
 #pragma once
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -6,10 +7,17 @@
 #include <QTest>
 #include <QWidget>
 
-// What the X server really shows where the widget lies, after letting it paint for settleMs.
+// What the X server really shows where the widget lies. After settleMs of the event loop, every
+// shown window of the program is painted once more and sent to the server before the grab, so a
+// machine too busy to have painted in time still gives the picture of the widgets' present state.
 inline QImage grabScreen(const QWidget& widget, int settleMs = 200) {
     QCoreApplication::processEvents();
+    if (!QTest::qWaitForWindowExposed(widget.window(), 20000))
+        qWarning("grabScreen: the window never came on the screen");
     QTest::qWait(settleMs);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->repaint();
     const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
