@@ -21,6 +21,10 @@
 
 namespace {
 
+QString geometryText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // The colour must hold on a small patch, not a lone pixel.
 void expectPatch(const QImage& image, const QPoint& at, const QColor& colour, const char* what) {
     for (int dy = -2; dy <= 2; ++dy) {
@@ -140,7 +144,6 @@ TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
         pointer.moveTo(end.x(), end.y());
         QTest::qWait(60);
         pointer.button(1, false);
-        QTest::qWait(100);
 
         // Top and left edges move to the cursor; bottom and right make the size reach it.
         QRect expected = before;
@@ -157,7 +160,10 @@ TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
         if (sides.contains('r')) {
             expected.setWidth(end.x() - before.x());
         }
-        EXPECT_EQ(window.geometry(), expected) << c.what;
+        // The window follows once it has read the pointer's last move, which a busy machine delays.
+        EXPECT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.geometry() == expected; }))
+            << c.what << ": " << qPrintable(geometryText(window.geometry())) << " instead of "
+            << qPrintable(geometryText(expected));
     }
 
     window.setGeometry(200, 150, 1280, 715);
@@ -170,8 +176,8 @@ TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
     pointer.moveTo(grip.x() + 40, grip.y() + 30);
     QTest::qWait(60);
     pointer.button(1, false);
-    QTest::qWait(100);
-    EXPECT_EQ(window.geometry(), QRect(240, 180, 1280, 715)) << "drag by the title";
+    EXPECT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.geometry() == QRect(240, 180, 1280, 715); }))
+        << "drag by the title: " << qPrintable(geometryText(window.geometry()));
 }
 
 // The settings dialog has the keyboard as soon as it opens: Escape typed on the real keyboard
@@ -190,21 +196,20 @@ TEST(MainWidgetOnX11, EscapeClosesTheSettingsDialogStraightAway) {
     QTest::qWait(60);
     keyboard.button(1, true);
     keyboard.button(1, false);
-    for (int i = 0; i < 40 && window.findChild<DSettingsDia*>() == nullptr; ++i)
-        QTest::qWait(25);
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.findChild<DSettingsDia*>() != nullptr; }));
     QPointer<DSettingsDia> dialog = window.findChild<DSettingsDia*>();
-    ASSERT_TRUE(dialog);
     QPointer<QWidget> overlay = window.overlay();
     ASSERT_TRUE(overlay);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 20000));
+    // The dialog takes the keyboard by itself; the X server hands it over a moment after it shows.
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return QApplication::activeWindow() == dialog; }))
+        << "the dialog never got the keyboard";
     const unsigned escape = 9; // the X server's keycode of Escape
     keyboard.tap(escape);
-    for (int i = 0; i < 40 && dialog; ++i) {
-        QTest::qWait(25);
+    EXPECT_TRUE(MainWindowTestEnv::waitUntil([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    EXPECT_TRUE(dialog.isNull()) << "Escape did not reach the dialog";
+        return dialog.isNull();
+    })) << "Escape did not reach the dialog";
     EXPECT_TRUE(overlay.isNull() || !overlay->isVisible());
 }
 } // namespace
