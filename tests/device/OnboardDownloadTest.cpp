@@ -331,6 +331,9 @@ TEST_F(OnboardDownloadTest, TheAnswerToTheLastMacroReportIsAwaitedToo) {
     writeGoldenProfile();
     // Two macros and eight cleared slots: the 50th macro report is the attempt's last.
     ASSERT_TRUE(keyboard->control("kb", "fault drop 0x18 50").startsWith("ok"));
+    // Only the dropped answer may count: on a busy machine an answer can take longer than the
+    // ordinary 100 ms, and its report would be sent again too.
+    download.setAckTimeout(2000);
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
               DOnboardDownload::Result::Successful);
     EXPECT_EQ(download.attemptCount(), 1);
