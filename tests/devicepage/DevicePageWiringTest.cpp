@@ -366,6 +366,9 @@ TEST_F(PageWiring, PerformancePageSendsSleepTimesAndLocksToTheShownKeyboard) {
     QSignalSpy acks(page->getCurrentLink(), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
     perf->findChild<QPushButton*>("pushButton_SubmitSleepTime")->click();
     EXPECT_EQ(page->pageNotice()->currentText(), "Sleep time has been set");
+    // The answer comes when the keyboard gets to it; a second report would bring a second answer
+    // soon after the first.
+    EXPECT_TRUE(waitUntil([&] { return acks.count() >= 1; }));
     QTest::qWait(500);
     EXPECT_EQ(acks.count(), 1) << "one submit, one report to the keyboard";
     const QJsonObject sleep = dump("w1")["sleep"].toObject();
