@@ -5,47 +5,28 @@
 #include "store/AtomicFile.h"
 #include "store/StoreDocument.h"
 
-#include <cerrno>
-
 using namespace storetest;
 
 namespace {
 
-// Profiles 1, 3 and 4 and macros 1 and 3 (the writes under test create profile 2 and macro 2), each with
-// content, so that a change kept in the wrong part's text shows in the file.
-const char kStore[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<dravikStore version="1" currentProfile="1">
-  <profile index="1" name="Profile1" flag="0">
-    <key keyCode="4" keyName="A" type="2" p1="1" p2="1">x</key>
-    <macro index="3" name="Macro3">
-      <event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/>
-    </macro>
-    <customLed index="0" name="C" isUsing="Using" usingFlagIndex="0">
-      <item keyCode="20" codeName="Q" indexX="2" indexY="1" colorR="0" colorG="0" colorB="255" transparentNum="128"/>
-    </customLed>
-  </profile>
-  <profile index="3" name="Profile3" flag="0">
+// The populated store with profiles 3 and 4 and macro 3 added, each with content, so that a change
+// kept in the wrong part's text shows in the file (the writes under test create profile 2 and
+// macro 2).
+std::string mixedStore() {
+    std::string s = kGoodStore;
+    s.insert(s.find("  <macro index=\"1\""), R"(  <profile index="3" name="Profile3" flag="0">
     <key keyCode="55" keyName="OldThree" type="2" p1="1" p2="1">y</key>
     <light hidType="0" ledType="2" brightness="3" speed="3" topR="255" topG="0" topB="0" bottomR="0" bottomG="0" bottomB="0" direction="0" fullColor="1" extra="0" reserved="0"/>
   </profile>
   <profile index="4" name="Profile4" flag="0">
     <sleep lightSeconds="60" keyboardMinutes="5"/>
   </profile>
-  <macro index="1" name="Macro1">
-    <event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/>
-    <event markNum="1" delay="9" type="key" keyCode="4" codeName="A" operateExplain="up"/>
-    <event markNum="2" delay="0" type="key" keyCode="5" codeName="B" operateExplain="down"/>
-    <event markNum="2" delay="9" type="key" keyCode="5" codeName="B" operateExplain="up"/>
-  </macro>
-  <macro index="3" name="Macro3">
+)");
+    s.insert(s.find("</dravikStore>"), R"(  <macro index="3" name="Macro3">
     <event markNum="1" delay="0" type="key" keyCode="6" codeName="OldMacro" operateExplain="down"/>
   </macro>
-</dravikStore>
-)";
-
-ssize_t diskFull(int, const void*, size_t) {
-    errno = ENOSPC;
-    return -1;
+)");
+    return s;
 }
 
 } // namespace
@@ -62,7 +43,7 @@ protected:
     // A store file parsed afresh, with the text of every part kept by a first write.
     std::string warmStore() {
         std::string p = path("store.xml");
-        writeFile(p, kStore);
+        writeFile(p, mixedStore());
         dravik::StoreDocument::clearCache();
         EXPECT_EQ(CDravikXML_ModifyProfileNodeInfo(p.c_str(), "4", "Warm"), 0);
         return p;

@@ -22,26 +22,6 @@ using namespace storetest;
 
 namespace {
 
-const char kGoodStore[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<dravikStore version="1" currentProfile="1">
-  <profile index="1" name="Profile1" flag="0">
-    <key keyCode="4" keyName="A" type="2" p1="1" p2="1">x</key>
-    <macro index="3" name="Macro3">
-      <event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/>
-    </macro>
-    <customLed index="0" name="C" isUsing="Using" usingFlagIndex="0">
-      <item keyCode="20" codeName="Q" indexX="2" indexY="1" colorR="0" colorG="0" colorB="255" transparentNum="128"/>
-    </customLed>
-  </profile>
-  <macro index="1" name="Macro1">
-    <event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/>
-    <event markNum="1" delay="9" type="key" keyCode="4" codeName="A" operateExplain="up"/>
-    <event markNum="2" delay="0" type="key" keyCode="5" codeName="B" operateExplain="down"/>
-    <event markNum="2" delay="9" type="key" keyCode="5" codeName="B" operateExplain="up"/>
-  </macro>
-</dravikStore>
-)";
-
 // A valid store whose key item holds elements nested depth levels deep.
 std::string nestedInKeyItem(int depth) {
     std::string open, close;
@@ -52,11 +32,6 @@ std::string nestedInKeyItem(int depth) {
     return "<dravikStore version=\"1\" currentProfile=\"1\"><profile index=\"1\" name=\"P\" flag=\"0\">"
            "<key keyCode=\"4\" keyName=\"A\" type=\"2\" p1=\"1\" p2=\"1\">" +
            open + close + "</key></profile></dravikStore>";
-}
-
-ssize_t diskFull(int, const void*, size_t) {
-    errno = ENOSPC;
-    return -1;
 }
 
 // Half of the data goes out, then the disk is full.

@@ -4,6 +4,7 @@
 #include "store/AtomicFile.h"
 #include "store/StoreDocument.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -143,6 +144,11 @@ std::vector<std::string> eventSummary(const std::list<keyOrMouseEventInfo>& even
     for (const auto& e : events)
         out.push_back(dravik::fieldText(e.markNum) + ":" + dravik::fieldText(e.operateExplain));
     return out;
+}
+
+ssize_t diskFull(int, const void*, size_t) {
+    errno = ENOSPC;
+    return -1;
 }
 
 std::vector<Write> everyWrite() {

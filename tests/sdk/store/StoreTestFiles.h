@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <list>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace storetest {
@@ -41,6 +42,30 @@ keyOrMouseEventInfo makeEvent(const std::string& mark, const std::string& delay,
                               const std::string& keyCode, const std::string& name,
                               const std::string& explain);
 std::vector<std::string> eventSummary(const std::list<keyOrMouseEventInfo>& events); // "mark:explain"
+
+// A populated store: profile 1 with a key, a macro copy and a custom light, and macro 1.
+inline constexpr char kGoodStore[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dravikStore version="1" currentProfile="1">
+  <profile index="1" name="Profile1" flag="0">
+    <key keyCode="4" keyName="A" type="2" p1="1" p2="1">x</key>
+    <macro index="3" name="Macro3">
+      <event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/>
+    </macro>
+    <customLed index="0" name="C" isUsing="Using" usingFlagIndex="0">
+      <item keyCode="20" codeName="Q" indexX="2" indexY="1" colorR="0" colorG="0" colorB="255" transparentNum="128"/>
+    </customLed>
+  </profile>
+  <macro index="1" name="Macro1">
+    <event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/>
+    <event markNum="1" delay="9" type="key" keyCode="4" codeName="A" operateExplain="up"/>
+    <event markNum="2" delay="0" type="key" keyCode="5" codeName="B" operateExplain="down"/>
+    <event markNum="2" delay="9" type="key" keyCode="5" codeName="B" operateExplain="up"/>
+  </macro>
+</dravikStore>
+)";
+
+// The write step of a disk that is full.
+ssize_t diskFull(int fd, const void* data, size_t size);
 
 // Every kind of write, each against profile 1 / macro 1 of a populated store.
 struct Write {
