@@ -32,22 +32,46 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool writeAll(int fd, const std::vector<std::string_view>& pieces) {
+bool writeSpan(int fd, std::string_view span) {
     AtomicFile::WriteFn step = writeStep.load();
-    for (std::string_view piece : pieces) {
-        const char* p = piece.data();
-        size_t left = piece.size();
-        while (left > 0) {
-            ssize_t n = step(fd, p, left);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
+    const char* p = span.data();
+    size_t left = span.size();
+    while (left > 0) {
+        ssize_t n = step(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// Short pieces are gathered before they go out: a file of a hundred short macros would otherwise
+// take a hundred system calls, which costs more than copying them once.
+constexpr std::size_t kGatherBytes = 64 * 1024;
+
+bool writeAll(int fd, const std::vector<std::string_view>& pieces) {
+    std::string gathered;
+    for (std::string_view piece : pieces) {
+        if (gathered.size() + piece.size() <= kGatherBytes) {
+            if (gathered.empty())
+                gathered.reserve(kGatherBytes);
+            gathered.append(piece);
+            continue;
+        }
+        if (!writeSpan(fd, gathered))
+            return false;
+        gathered.clear();
+        if (piece.size() >= kGatherBytes) {
+            if (!writeSpan(fd, piece))
+                return false;
+        } else {
+            gathered.append(piece);
+        }
+    }
+    return writeSpan(fd, gathered);
 }
 
 constexpr char kTempSuffix[] = ".tmp-";
