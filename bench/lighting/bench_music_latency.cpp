@@ -1,8 +1,9 @@
 // How long a tone takes to light its bar in Musical Rhythm, stage by stage, against a private
 // PulseAudio server: the tone starts when the server begins to play it; then the first captured
-// block holding it reaches the light engine, the first analysis that sees it, and the first keyboard
-// tick that shows band 5 lit. Many tones at random moments, so the figures cover every phase of the
-// analysis cadence. Not a Google Benchmark: one long measurement.
+// block holding it reaches the light engine, the first analysis that sees it, the first keyboard
+// tick that shows band 5 lit, and the first send tick whose colour stream carries it. Many tones at
+// random moments, so the figures cover every phase of the analysis cadence. Not a Google Benchmark:
+// one long measurement.
 #include "DSoundCardAudioCapture.h"
 #include "PulseTestServer.h"
 #include "SpectrumAnalyser.h"
@@ -40,12 +41,12 @@ bool hasSound(const QByteArray& block) {
 
 void report(const char* stage, std::vector<double> v) {
     if (v.empty()) {
-        std::printf("  %-34s no samples\n", stage);
+        std::printf("  %-38s no samples\n", stage);
         return;
     }
     std::sort(v.begin(), v.end());
     auto at = [&](double q) { return v[std::min(v.size() - 1, size_t(q * double(v.size())))]; };
-    std::printf("  %-34s min %4.0f  median %4.0f  90%% %4.0f  max %4.0f ms\n", stage, v.front(), at(0.5),
+    std::printf("  %-38s min %4.0f  median %4.0f  90%% %4.0f  max %4.0f ms\n", stage, v.front(), at(0.5),
                 at(0.9), v.back());
 }
 
@@ -80,12 +81,17 @@ int main(int argc, char** argv) {
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, &engine, &lightDealMain::stepKeyboard);
     tick.start(tickMs);
+    // The send tick: the colour stream is built from the preview frame as it stands then.
+    constexpr int kSendTickMs = 30;
+    QTimer send;
+    send.setTimerType(Qt::PreciseTimer);
+    send.start(kSendTickMs);
     // A guard so the waits below look again even when nothing else happens.
     QTimer guard;
     guard.start(20);
 
     bool toneOn = false;
-    double heard = -1, analysed = -1, lit = -1;
+    double heard = -1, analysed = -1, lit = -1, streamed = -1;
     std::vector<double> analyses;
     QObject::connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &engine,
                      [&](const QByteArray& block) {
@@ -103,20 +109,28 @@ int main(int argc, char** argv) {
             lit = TonePlayer::steadyMs();
     });
 
+    QObject::connect(&send, &QTimer::timeout, &engine, [&] {
+        // Band 5's bottom key: dark (level 0 over a black bottom colour) until the bar is lit.
+        const QColor key = engine.frameColor(5, 10);
+        if (toneOn && lit >= 0 && streamed < 0 && key.alpha() > 0 && (key.red() | key.green() | key.blue()))
+            streamed = TonePlayer::steadyMs();
+        engine.sendAllColorStream();
+    });
+
     // Sound flows once the server's null output has woken up for the capture.
     TonePlayer tone;
     runUntil([&] { return analyses.size() >= 3; }, 10000);
-    std::vector<double> toHeard, toAnalysed, toLit;
+    std::vector<double> toHeard, toAnalysed, toLit, toStreamed;
     int underruns = 0, missed = 0;
     for (int i = 0; i < tones; ++i) {
         // Silence long enough for the bars to go out, ending at a random moment of the cadence.
         const double quietUntil = TonePlayer::steadyMs() + 500 + QRandomGenerator::global()->bounded(400);
         runUntil([&] { return TonePlayer::steadyMs() >= quietUntil; }, 2000);
-        heard = analysed = lit = -1;
+        heard = analysed = lit = streamed = -1;
         toneOn = true;
         if (!tone.play(TonePlayer::sine(500.0, 0.5), "bench", 50))
             return 1;
-        if (!runUntil([&] { return lit >= 0; }, 3000))
+        if (!runUntil([&] { return streamed >= 0; }, 3000))
             ++missed;
         const double start = tone.startedAt();
         if (start >= 0 && lit >= 0) {
@@ -124,6 +138,8 @@ int main(int argc, char** argv) {
             toAnalysed.push_back(analysed - start);
             toLit.push_back(lit - start);
         }
+        if (start >= 0 && streamed >= 0)
+            toStreamed.push_back(streamed - start);
         underruns += tone.underruns();
         toneOn = false;
         tone.stop();
@@ -133,12 +149,15 @@ int main(int argc, char** argv) {
         cadence.push_back(analyses[i] - analyses[i - 1]);
     std::sort(cadence.begin(), cadence.end());
     const double typical = cadence.empty() ? 0 : cadence[cadence.size() / 2];
-    std::printf("music mode latency over %d tones (keyboard tick %d ms, analysis every %.0f ms by median; "
-                "%d tones never lit, %d player underruns):\n",
-                tones, tickMs, typical, missed, underruns);
+    std::printf(
+        "music mode latency over %d tones (keyboard tick %d ms, send tick 30 ms, analysis every %.0f ms by "
+        "median; "
+        "%d tones never lit, %d player underruns):\n",
+        tones, tickMs, typical, missed, underruns);
     report("tone played -> block at the engine", toHeard);
     report("tone played -> analysis seeing it", toAnalysed);
     report("tone played -> first lit bar", toLit);
+    report("tone played -> colour stream shows it", toStreamed);
     const auto within =
         std::count_if(toLit.begin(), toLit.end(), [&](double v) { return v <= typical + tickMs; });
     std::printf("  first lit bar within one cadence and one tick (%.0f ms): %ld of %zu tones\n",
