@@ -5,17 +5,15 @@
 // - BM_IdleProgram: the CPU the program uses over the window (CORVYN_BENCH_IDLE_SECONDS, 30 s by
 //   default) from /proc/<pid>/stat, with 1, 2 and 8 keyboards and nothing but the heartbeat to send.
 //   Without a tray on the private X server the window stays shown.
+#include "ProgramSession.h"
 #include "SimKeyboardRig.h"
 #include "X11WindowProbe.h"
 #include "XvfbServer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -75,20 +73,8 @@ long long cpuTicks(qint64 pid) {
 class ProgramRun {
 public:
     ProgramRun(SimKeyboardRig& rig, bool glxAskedFor) {
-        for (const char* sub : {"home", "data", "config", "runtime"})
-            QDir().mkpath(m_session.filePath(sub));
-        QFile::setPermissions(m_session.filePath("runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env;
-        env.insert("HOME", m_session.filePath("home"));
-        env.insert("XDG_DATA_HOME", m_session.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", m_session.filePath("config"));
-        env.insert("XDG_RUNTIME_DIR", m_session.filePath("runtime"));
-        env.insert("PATH", "/usr/bin:/bin");
-        env.insert("LC_ALL", "en_US.UTF-8");
-        env.insert("DISPLAY", server().displayName());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("CORVYN_SIM_DIR", QString::fromStdString(rig.folder()));
+        QProcessEnvironment env =
+            m_session.environment(server().displayName(), QString::fromStdString(rig.folder()));
         if (glxAskedFor)
             env.insert("QT_XCB_GL_INTEGRATION", "xcb_glx");
         m_process.setProcessEnvironment(env);
@@ -118,7 +104,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_session;
+    ProgramSession m_session;
     QProcess m_process;
     QElapsedTimer m_clock;
 };

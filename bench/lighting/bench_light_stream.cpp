@@ -8,6 +8,7 @@
 //   bench_light_stream [seconds per run, 30] [runs, 3] [light|keys, light] [program, the one built here]
 //
 // The program argument lets an older build be measured by the same harness in the same minute.
+#include "ProgramSession.h"
 #include "SimKeyboardRig.h"
 #include "X11WindowProbe.h"
 #include "XInjector.h"
@@ -23,7 +24,6 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <X11/Xlib.h>
@@ -131,23 +131,9 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
         std::fprintf(stderr, "software keyboard not available\n");
         return false;
     }
-    QTemporaryDir session;
-    for (const char* sub : {"home", "data", "config", "runtime"})
-        QDir().mkpath(session.filePath(sub));
-    QFile::setPermissions(session.filePath("runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env;
-    env.insert("HOME", session.filePath("home"));
-    env.insert("XDG_DATA_HOME", session.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", session.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", session.filePath("runtime"));
-    env.insert("PATH", "/usr/bin:/bin");
-    env.insert("LC_ALL", "en_US.UTF-8");
-    env.insert("DISPLAY", display);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("CORVYN_SIM_DIR", QString::fromStdString(rig.folder()));
+    ProgramSession session;
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(session.environment(display, QString::fromStdString(rig.folder())));
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(program, QStringList());
