@@ -199,8 +199,12 @@ pugi::xml_node ProfileStore::customLight(const char* index, const char* customIn
     int ci;
     if (!parseStrictInt(customIndex, ci))
         return pugi::xml_node();
-    pugi::xml_node p = profile(index, access);
-    return p ? findIndexed(p, "customLed", "index", ci) : pugi::xml_node();
+    // A change of one custom light leaves the rest of its profile as it was.
+    pugi::xml_node p = profile(index, Access::Read);
+    if (!p)
+        return pugi::xml_node();
+    pugi::xml_node c = findIndexed(p, "customLed", "index", ci);
+    return access == Access::Change ? doc_->part(c) : c;
 }
 
 int ProfileStore::commit() {
@@ -522,7 +526,7 @@ int ProfileStore::setLightInUse(const char* index, int hidType, int ledType) {
     // -1 is the answer for "no mode in use"; storing it would only hide the first item's mode.
     if (ledType < 0)
         return -1;
-    pugi::xml_node p = profile(index, Access::Change);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return -1;
     pugi::xml_node u = p.find_child_by_attribute("lightUsing", "hidType", std::to_string(hidType).c_str());
@@ -530,7 +534,7 @@ int ProfileStore::setLightInUse(const char* index, int hidType, int ledType) {
         u = appendGrouped(p, "lightUsing");
         u.append_attribute("hidType") = hidType;
     }
-    setAttribute(u, "ledType", ledType);
+    setAttribute(doc_->part(u), "ledType", ledType);
     return commit();
 }
 
@@ -554,21 +558,21 @@ int ProfileStore::putLight(const char* index, int hidType, int ledType, const co
     // A page that found no mode in use (-1) must never leave an item for that non-mode behind.
     if (ledType < 0)
         return -1;
-    pugi::xml_node p = profile(index, Access::Change);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return -1;
     pugi::xml_node n = findLight(p, hidType, ledType);
     if (!n)
         n = appendGrouped(p, "light");
-    writeLight(n, hidType, ledType, data);
+    writeLight(doc_->part(n), hidType, ledType, data);
     return commit();
 }
 
 int ProfileStore::setLightSync(const char* index, int status) {
-    pugi::xml_node p = profile(index, Access::Change);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return -1;
-    setAttribute(singleChild(p, "lightSync"), "status", status);
+    setAttribute(doc_->part(singleChild(p, "lightSync")), "status", status);
     return commit();
 }
 
@@ -705,10 +709,10 @@ int ProfileStore::functions(const char* index, profileFunctionInfo* info) {
 
 int ProfileStore::setFunctions(const char* index, const char* altTab, const char* altF4, const char* shiftTab,
                                const char* winKey) {
-    pugi::xml_node p = profile(index, Access::Change);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return -1;
-    pugi::xml_node f = singleChild(p, "functions");
+    pugi::xml_node f = doc_->part(singleChild(p, "functions"));
     setAttribute(f, "altTab", attributeText(altTab));
     setAttribute(f, "altF4", attributeText(altF4));
     setAttribute(f, "shiftTab", attributeText(shiftTab));
@@ -730,10 +734,10 @@ int ProfileStore::sleepTimes(const char* index, intoSleepTimeInfo* info) {
 }
 
 int ProfileStore::setSleepTimes(const char* index, int lightSeconds, int keyboardMinutes) {
-    pugi::xml_node p = profile(index, Access::Change);
+    pugi::xml_node p = profile(index, Access::Read);
     if (!p)
         return -1;
-    pugi::xml_node s = singleChild(p, "sleep");
+    pugi::xml_node s = doc_->part(singleChild(p, "sleep"));
     setAttribute(s, "lightSeconds", lightSeconds);
     setAttribute(s, "keyboardMinutes", keyboardMinutes);
     return commit();

@@ -241,54 +241,105 @@ pugi::xml_node StoreDocument::root() {
 }
 
 void StoreDocument::markAllStale() {
-    for (auto& entry : partText_)
-        entry.second.current = false;
+    for (auto& part : partText_) {
+        part.second.current = false;
+        for (auto& item : part.second.items)
+            item.second.current = false;
+    }
 }
 
 pugi::xml_node StoreDocument::part(pugi::xml_node node) {
     const pugi::xml_node root = doc_.document_element();
-    pugi::xml_node top = node;
-    while (top && top.parent() != root)
+    pugi::xml_node top = node, item;
+    while (top && top.parent() != root) {
+        item = top;
         top = top.parent();
-    if (top) {
-        auto it = partText_.find(top.internal_object());
-        if (it != partText_.end())
-            it->second.current = false;
-    } else if (node) {
-        markAllStale(); // the root or the document itself: anything may change
+    }
+    if (!top) {
+        if (node)
+            markAllStale(); // the root or the document itself: anything may change
+        return node;
+    }
+    auto it = partText_.find(top.internal_object());
+    if (it == partText_.end())
+        return node;
+    PartText& part = it->second;
+    part.current = false;
+    if (!item) {
+        for (auto& i : part.items)
+            i.second.current = false;
+    } else if (auto i = part.items.find(item.internal_object()); i != part.items.end()) {
+        i->second.current = false;
     }
     return node;
 }
 
-bool StoreDocument::frame(std::string& head, std::string& tail) const {
-    // Only a root whose children are all elements, with nothing after it, prints as its start
-    // tag, its children one per line and its end tag; text or comments beside the children change
-    // how their neighbours are laid out.
-    const pugi::xml_node root = doc_.document_element();
-    if (!root || !root.first_child() || root.next_sibling())
+bool StoreDocument::frame(pugi::xml_node element, unsigned depth, std::string& head,
+                          std::string& tail) const {
+    // Only an element whose children are all elements prints as its start tag, its children one
+    // per line and its end tag; text or comments beside the children change how their neighbours
+    // are laid out. After the root, the document must hold nothing.
+    if (!element.first_child() || (depth == 0 && element.next_sibling()))
         return false;
-    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
         if (c.type() != pugi::node_element)
             return false;
     // The frame is printed by pugixml itself, around one stand-in child, so that it matches the
-    // whole document's text to the byte whatever the declaration and root attributes hold.
+    // whole document's text to the byte whatever the declaration and attributes hold.
     pugi::xml_document shell;
-    for (pugi::xml_node n = doc_.first_child(); n != root; n = n.next_sibling())
-        shell.append_copy(n);
-    pugi::xml_node shellRoot = shell.append_child(root.name());
-    for (pugi::xml_attribute a = root.first_attribute(); a; a = a.next_attribute())
-        shellRoot.append_copy(a);
-    pugi::xml_node standIn = shellRoot.append_child(root.first_child().name());
-    std::string text, standInText;
-    AppendWriter textWriter(text), standInWriter(standInText);
-    shell.save(textWriter, kIndent, kFormat, pugi::encoding_utf8);
-    standIn.print(standInWriter, kIndent, kFormat, pugi::encoding_utf8, 1);
-    const std::string end = standInText + "</" + root.name() + ">\n";
+    if (depth == 0)
+        for (pugi::xml_node n = doc_.first_child(); n != element; n = n.next_sibling())
+            shell.append_copy(n);
+    pugi::xml_node copy = shell.append_child(element.name());
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        copy.append_copy(a);
+    pugi::xml_node standIn = copy.append_child(element.first_child().name());
+    std::string text, end;
+    AppendWriter textWriter(text), endWriter(end);
+    if (depth == 0)
+        shell.save(textWriter, kIndent, kFormat, pugi::encoding_utf8);
+    else
+        copy.print(textWriter, kIndent, kFormat, pugi::encoding_utf8, depth);
+    standIn.print(endWriter, kIndent, kFormat, pugi::encoding_utf8, depth + 1);
+    const std::size_t standInLength = end.size();
+    for (unsigned i = 0; i < depth; ++i)
+        end += kIndent;
+    end += std::string("</") + element.name() + ">\n";
     if (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0)
         return false;
     head = text.substr(0, text.size() - end.size());
-    tail = end.substr(standInText.size());
+    tail = end.substr(standInLength);
     return true;
+}
+
+void StoreDocument::build(pugi::xml_node part, PartText& slot) const {
+    slot.text.clear();
+    std::string head, tail;
+    if (!frame(part, 1, head, tail)) {
+        slot.items.clear();
+        AppendWriter w(slot.text);
+        part.print(w, kIndent, kFormat, pugi::encoding_utf8, 1);
+        return;
+    }
+    // Texts of items still in the part move to the new table; those of removed items go.
+    std::unordered_map<const void*, ItemText> kept;
+    kept.reserve(slot.items.size() + 1);
+    slot.text += head;
+    for (pugi::xml_node c = part.first_child(); c; c = c.next_sibling()) {
+        ItemText& item = kept[c.internal_object()];
+        auto old = slot.items.find(c.internal_object());
+        if (old != slot.items.end())
+            item = std::move(old->second);
+        if (!item.current) {
+            item.text.clear();
+            AppendWriter w(item.text);
+            c.print(w, kIndent, kFormat, pugi::encoding_utf8, 2);
+            item.current = true;
+        }
+        slot.text += item.text;
+    }
+    slot.text += tail;
+    slot.items = std::move(kept);
 }
 
 std::string StoreDocument::fullText() const {
@@ -301,7 +352,7 @@ std::string StoreDocument::fullText() const {
 bool StoreDocument::save() {
     bool ok;
     std::string head, tail;
-    if (frame(head, tail)) {
+    if (frame(readRoot(), 0, head, tail)) {
         // Texts of parts still under the root move to the new table; those of removed parts go.
         std::unordered_map<const void*, PartText> kept;
         kept.reserve(partText_.size() + 1);
@@ -313,9 +364,7 @@ bool StoreDocument::save() {
                 if (old != partText_.end())
                     slot = std::move(old->second);
                 if (!slot.current) {
-                    slot.text.clear();
-                    AppendWriter w(slot.text);
-                    c.print(w, kIndent, kFormat, pugi::encoding_utf8, 1);
+                    build(c, slot);
                     slot.current = true;
                 }
                 pieces.emplace_back(slot.text);

@@ -52,9 +52,11 @@ public:
     // always writes them anew), but no element below it: their saved text would be written again.
     pugi::xml_node readRoot() const { return doc_.document_element(); }
 
-    // Declares that the caller may change part, an element directly under the root, and returns
-    // it: the next save builds its text anew. Anything else is not a part and changes nothing.
-    pugi::xml_node part(pugi::xml_node part);
+    // Declares that the caller may change node and everything below it, or add children to it,
+    // and returns node: the next save builds the text of what holds it anew. A node created under
+    // an existing one is declared itself (or through its parent); removing a node is a change of
+    // its parent. The root or the document itself declares everything.
+    pugi::xml_node part(pugi::xml_node node);
 
     // Writes the document atomically. On failure the cached copy is dropped, so the change made
     // in memory is forgotten and the next open reads the untouched file again.
@@ -70,21 +72,29 @@ private:
     using Signature = RegularFile::Identity;
     static bool readSignature(const std::string& path, Signature& sig, bool& missing);
 
-    // The text of the document: the part of it before the root's first child and after its last,
-    // false when the document has a shape whose text cannot be joined from its parts.
-    bool frame(std::string& head, std::string& tail) const;
+    // The text of element printed at depth before its first child and after its last (for the
+    // root, with what the document holds before it), false when element has a shape whose text
+    // cannot be joined from its children's.
+    bool frame(pugi::xml_node element, unsigned depth, std::string& head, std::string& tail) const;
 
     std::string path_;
     pugi::xml_document doc_;
     Signature signature_;
-    // Saved text of the root's child elements, each as it stands in the file (indented, with its
-    // line end), by node. A current text is what the node would print now; a stale one only lends
-    // its buffer, so that building a part anew does not grow a string from nothing.
-    struct PartText {
+    // Saved text of the root's child elements (parts) and of their own children (items), each as
+    // it stands in the file (indented, with its line end), by node. A current text is what the
+    // node would print now; a stale one only lends its buffer, so that building it anew does not
+    // grow a string from nothing. A part's text is joined from its items' where its shape allows.
+    struct ItemText {
         std::string text;
         bool current = false;
     };
+    struct PartText {
+        std::string text;
+        bool current = false;
+        std::unordered_map<const void*, ItemText> items;
+    };
     void markAllStale();
+    void build(pugi::xml_node part, PartText& slot) const;
     std::unordered_map<const void*, PartText> partText_;
 };
 

@@ -14,6 +14,15 @@ namespace {
 // macro 2).
 std::string mixedStore() {
     std::string s = kGoodStore;
+    // Profile 1 also gets an item of every kind the writes change in place.
+    s.insert(
+        s.find("    <customLed"),
+        R"(    <light hidType="0" ledType="2" brightness="1" speed="1" topR="1" topG="1" topB="1" bottomR="1" bottomG="1" bottomB="1" direction="0" fullColor="0" extra="0" reserved="0"/>
+    <lightUsing hidType="0" ledType="1"/>
+    <lightSync status="0"/>
+    <functions altTab="0" altF4="0" shiftTab="0" winKey="0"/>
+    <sleep lightSeconds="1" keyboardMinutes="1"/>
+)");
     s.insert(s.find("  <macro index=\"1\""), R"(  <profile index="3" name="Profile3" flag="0">
     <key keyCode="55" keyName="OldThree" type="2" p1="1" p2="1">y</key>
     <light hidType="0" ledType="2" brightness="3" speed="3" topR="255" topG="0" topB="0" bottomR="0" bottomG="0" bottomB="0" direction="0" fullColor="1" extra="0" reserved="0"/>
