@@ -85,6 +85,8 @@ void lightDealMain::setLightTypeInfo(lightTypeInfo keyboard, lightTypeInfo side)
     hasSideLight = !side.lightTypeList.isEmpty();
     keyBrightness.setBrightnessMax(keyboard.BrightnessMax);
     sideBrightness.setBrightnessMax(side.BrightnessMax);
+    if (sideThreadRunning)
+        sideThread->setRunning(hasSideLight);
 }
 
 void lightDealMain::setHidInterface(MainHidInterFace* worker) {
@@ -127,6 +129,10 @@ int lightDealMain::keyboardTickPeriod() const {
 
 int lightDealMain::sideTickPeriod() const {
     return sideThread->period();
+}
+
+bool lightDealMain::isSideClockTicking() const {
+    return sideThread->isTicking();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,7 +262,8 @@ void lightDealMain::startLightThreads() {
     kbThreadRunning = true;
     keyThread->setRunning(true);
     sideThreadRunning = true;
-    sideThread->setRunning(true);
+    // A keyboard without side light has no side effect to step: its clock stays asleep.
+    sideThread->setRunning(hasSideLight);
     uiThread->setRunning(true);
 }
 

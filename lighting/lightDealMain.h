@@ -93,6 +93,8 @@ public:
     int rhythmBandCount() const { return rhythmBands; }
     int keyboardTickPeriod() const;
     int sideTickPeriod() const;
+    // Whether the side effect's clock is ticking (not for a keyboard without side light).
+    bool isSideClockTicking() const;
     QMap<int, int> speedRespondLevelMap() const { return speedRespondLevels; }
     bool isMusicRunning() const { return musicRunning; }
     const MusicRhythm& musicRhythm() const { return music; }

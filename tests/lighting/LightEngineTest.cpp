@@ -357,6 +357,21 @@ TEST(LightEngine, AKeyboardWithoutSideLightGetsNoSideColoursOfTheLastOne) {
         EXPECT_EQ(stream[p].mid(6, byte(stream[p], 5)), QByteArray(byte(stream[p], 5), '\0')) << p;
 }
 
+TEST(LightEngine, TheSideClockSleepsForAKeyboardWithoutSideLight) {
+    Rig rig("Q28MVBTRGB", 0, false);
+    rig.engine.setLightThreadsRunning(true);
+    EXPECT_TRUE(rig.engine.isSideLightThreadRunning());
+    EXPECT_FALSE(rig.engine.isSideClockTicking()) << "no side effect to step, no wake-ups for it";
+    // Side-light modes arrive while the engine runs: the clock starts.
+    rig.engine.setLightTypeInfo(types({0, 2}), types({0, 1}));
+    EXPECT_TRUE(rig.engine.isSideClockTicking());
+    rig.engine.setLightTypeInfo(types({0, 2}), types({}));
+    EXPECT_FALSE(rig.engine.isSideClockTicking());
+    rig.engine.setLightTypeInfo(types({0, 2}), types({0, 1}));
+    rig.engine.setLightThreadsRunning(false);
+    EXPECT_FALSE(rig.engine.isSideClockTicking());
+}
+
 TEST(LightEngine, SpeedPicksTheTickPeriodWithinTheTable) {
     Rig rig("T41RGB", 0);
     struct Case {
