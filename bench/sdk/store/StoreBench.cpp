@@ -365,6 +365,35 @@ void BM_CustomLightSaveAtOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomLightSaveAtOnce)->Unit(benchmark::kMillisecond);
 
+// A keyboard's new profile as its first showing writes it, in the 10-profile file: the profile made
+// anew, three light items, the sync switch, five custom lights and the keys of two of them.
+void BM_NewProfileWrites(benchmark::State& state) {
+    const char* p = fixture().profiles.c_str();
+    const std::list<customLightDataInfo> keys = paintedKeys();
+    int writes = 0;
+    for (auto _ : state) {
+        writes = 0;
+        auto step = [&](bool ok) {
+            ++writes;
+            if (!ok)
+                state.SkipWithError("new profile not written");
+        };
+        step(CDravikXML_DeleteProFileSelectedNode(p, "10") == 0);
+        step(CDravikXML_CreateProFileXmlParentNode(p, "10", "Profile10", 0) == 0);
+        for (int h = 0; h < 3; ++h)
+            step(CDravikXML_AddProFileLightInfoItem(
+                     p, "10", colorInfoData{h, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}) == 0);
+        step(CDravikXML_ModifyProFileLightSynchronizeStatus(p, "10", 1) == 0);
+        for (int c = 0; c < 5; ++c)
+            step(CDravikXML_AddProFileCustomLightNode(p, "10", std::to_string(c).c_str(), "Custom", "UnUsing",
+                                                      -1) == 0);
+        for (const char* c : {"0", "1"})
+            step(CDravikXML_ReplaceProFileCustomLightDataInfo(p, "10", c, &keys) == 0);
+    }
+    state.counters["writes"] = writes;
+}
+BENCHMARK(BM_NewProfileWrites)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
