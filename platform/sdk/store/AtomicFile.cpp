@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -17,11 +19,8 @@ namespace dravik {
 
 namespace {
 
-ssize_t realWrite(int fd, const void* data, size_t size) {
-    return ::write(fd, data, size);
-}
-
-std::atomic<AtomicFile::WriteFn> writeStep{&realWrite};
+// A test's step in place of the real write, or null.
+std::atomic<AtomicFile::WriteFn> writeHook{nullptr};
 
 std::string folderOf(const std::string& path) {
     auto slash = path.rfind('/');
@@ -32,46 +31,39 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool writeSpan(int fd, std::string_view span) {
-    AtomicFile::WriteFn step = writeStep.load();
-    const char* p = span.data();
-    size_t left = span.size();
-    while (left > 0) {
-        ssize_t n = step(fd, p, left);
+ssize_t writeStep(int fd, const iovec* vec, int count) {
+    AtomicFile::WriteFn hook = writeHook.load();
+    if (!hook)
+        return ::writev(fd, vec, count);
+    // A test's step sees one piece at a time: to the loop below, a short write like any other.
+    return hook(fd, vec[0].iov_base, vec[0].iov_len);
+}
+
+// The pieces in as few system calls as the kernel takes them (a file of a hundred macros is a
+// hundred pieces), resuming after a short write.
+bool writeAll(int fd, const std::vector<std::string_view>& pieces) {
+    std::vector<iovec> vec;
+    vec.reserve(pieces.size());
+    for (std::string_view piece : pieces)
+        if (!piece.empty())
+            vec.push_back(iovec{const_cast<char*>(piece.data()), piece.size()});
+    std::size_t first = 0;
+    while (first < vec.size()) {
+        const int count = int(std::min<std::size_t>(vec.size() - first, IOV_MAX));
+        ssize_t n = writeStep(fd, vec.data() + first, count);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        p += n;
-        left -= static_cast<size_t>(n);
+        auto done = static_cast<std::size_t>(n);
+        while (first < vec.size() && done >= vec[first].iov_len)
+            done -= vec[first++].iov_len;
+        if (done > 0) {
+            vec[first].iov_base = static_cast<char*>(vec[first].iov_base) + done;
+            vec[first].iov_len -= done;
+        }
     }
     return true;
-}
-
-// Short pieces are gathered before they go out: a file of a hundred short macros would otherwise
-// take a hundred system calls, which costs more than copying them once.
-constexpr std::size_t kGatherBytes = 64 * 1024;
-
-bool writeAll(int fd, const std::vector<std::string_view>& pieces) {
-    std::string gathered;
-    for (std::string_view piece : pieces) {
-        if (gathered.size() + piece.size() <= kGatherBytes) {
-            if (gathered.empty())
-                gathered.reserve(kGatherBytes);
-            gathered.append(piece);
-            continue;
-        }
-        if (!writeSpan(fd, gathered))
-            return false;
-        gathered.clear();
-        if (piece.size() >= kGatherBytes) {
-            if (!writeSpan(fd, piece))
-                return false;
-        } else {
-            gathered.append(piece);
-        }
-    }
-    return writeSpan(fd, gathered);
 }
 
 constexpr char kTempSuffix[] = ".tmp-";
@@ -140,7 +132,7 @@ int AtomicFile::removeStale(const std::string& path) {
 }
 
 void AtomicFile::setWriteHook(WriteFn fn) {
-    writeStep.store(fn ? fn : &realWrite);
+    writeHook.store(fn);
 }
 
 bool AtomicFile::write(const std::string& path, const std::string& data) {

@@ -11,6 +11,7 @@ namespace dravik {
 class AtomicFile {
 public:
     // The step that writes bytes to the temporary file; tests swap it to simulate a full disk.
+    // It is handed one piece (or what is left of one) at a time.
     using WriteFn = ssize_t (*)(int fd, const void* data, size_t size);
 
     // Writes data to a temporary file in the target's folder, flushes it to disk, renames it over

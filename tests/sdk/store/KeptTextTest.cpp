@@ -5,6 +5,9 @@
 #include "store/AtomicFile.h"
 #include "store/StoreDocument.h"
 
+#include <algorithm>
+#include <unistd.h>
+
 using namespace storetest;
 
 namespace {
@@ -107,6 +110,24 @@ TEST_F(KeptTextTest, RemovedAndRecreatedPartsAndAFailedWriteLeaveNoStaleText) {
     ASSERT_EQ(CDravikXML_ModifyProfileNodeInfo(p.c_str(), "4", "Kept"), 0);
     expectWholeText(p, "after a failed write");
     EXPECT_EQ(readFile(p).find("Lost"), std::string::npos);
+}
+
+namespace {
+
+// A disk that takes a few hundred bytes per call, as a write may: the rest must follow.
+ssize_t shortWrites(int fd, const void* data, size_t size) {
+    return ::write(fd, data, std::min<size_t>(size, 333));
+}
+
+} // namespace
+
+TEST_F(KeptTextTest, ShortWritesStillLeaveTheWholeText) {
+    std::string p = warmStore();
+    dravik::AtomicFile::setWriteHook(&shortWrites);
+    ASSERT_EQ(CDravikXML_ModifyProfileNodeInfo(p.c_str(), "3", "Short"), 0);
+    dravik::AtomicFile::setWriteHook(nullptr);
+    expectWholeText(p, "short writes");
+    EXPECT_NE(readFile(p).find("name=\"Short\""), std::string::npos);
 }
 
 TEST_F(KeptTextTest, FileChangedByAnotherProgramIsNotOverwrittenWithKeptText) {
