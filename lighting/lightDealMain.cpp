@@ -50,6 +50,7 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
     capture = new DSoundCardAudioCapture(this);
     connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
             &lightDealMain::onSendCaptureAudioData, Qt::QueuedConnection);
+    connect(capture, &DSoundCardAudioCapture::sigCaptureStarted, this, &lightDealMain::onMusicCaptureStarted);
     analyser = new SpectrumAnalyser(this);
     const bool connected = connect(analyser, SIGNAL(spectrumChanged(FrequencySpectrum)), this,
                                    SLOT(onSpectrumChanged(FrequencySpectrum)));
@@ -520,7 +521,14 @@ void lightDealMain::fillMusicalRhythmBase() {
 
 void lightDealMain::startMusicCapture(const QString& sinkName) {
     analyser->cancelPending();
-    if (capture->startCapture(sinkName) == 0) {
+    // The server answers on the capture's thread: one that hangs must not hold up the window.
+    capture->beginCapture(sinkName);
+}
+
+void lightDealMain::onMusicCaptureStarted(bool ok) {
+    if (!musicRunning)
+        return;
+    if (ok) {
         musicFailureTold = false;
         return;
     }
@@ -534,7 +542,7 @@ void lightDealMain::startMusicCapture(const QString& sinkName) {
 void lightDealMain::setMusicCaptureRunning(bool on) {
     musicRunning = on;
     if (on) {
-        if (capture->isCapturing())
+        if (capture->isCapturing() || capture->isStarting())
             return;
         outputDeviceName.clear();
         outputDevicePoll->start();
@@ -544,6 +552,11 @@ void lightDealMain::setMusicCaptureRunning(bool on) {
     }
     // The poll goes with the mode, also when the capture never started.
     outputDevicePoll->stop();
+    if (capture->isStarting()) {
+        // Cut short: no stream is left behind and no late start follows.
+        capture->stopCapture();
+        return;
+    }
     if (!capture->isCapturing())
         return;
     capture->stopCapture();
@@ -596,11 +609,14 @@ void lightDealMain::onAudioOutputDevListChanging() {
 void lightDealMain::onDefaultOutputAnswered(const QString& name) {
     if (!musicRunning)
         return;
+    // A start still out answers first; the poll after it compares with the output it records.
+    if (capture->isStarting())
+        return;
     // The capture records the named output's monitor, so it stays on the output the poll saw even
     // when the default changes again in between.
     if (!capture->isCapturing()) {
         // The capture never started or its loop ended (server gone): try again once a server
-        // answers, so a server that hangs does not hold up the window in the start either.
+        // answers.
         if (!name.isEmpty())
             startMusicCapture(name);
     } else if (!name.isEmpty() && !outputDeviceName.isEmpty() && name != outputDeviceName) {

@@ -117,6 +117,7 @@ public slots:
     void onSpectrumChanged(FrequencySpectrum spectrum);
     void onAudioOutputDevListChanging();
     void onDefaultOutputAnswered(const QString& name);
+    void onMusicCaptureStarted(bool ok);
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
     void onDviceUpdateAllKeyColorUI();

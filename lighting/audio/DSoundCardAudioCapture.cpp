@@ -17,6 +17,7 @@ struct DSoundCardAudioCapture::Loop {
     std::condition_variable started;
     int result = 1; // 1 still starting, 0 recording, -1 failed
     QString error;
+    bool announce = false; // the answer goes to sigCaptureStarted
 };
 
 namespace {
@@ -72,48 +73,92 @@ QString DSoundCardAudioCapture::lastError() const {
     return error;
 }
 
-int DSoundCardAudioCapture::startCapture(const QString& sinkName) {
-    if (capturing.load())
-        return 0;
+void DSoundCardAudioCapture::launch(const QString& sinkName, bool announce) {
     if (thread.joinable())
         stopCapture(); // a loop that ended by itself: collect it first
     loop = std::make_shared<Loop>();
+    loop->announce = announce;
     loop->mainloop = pa_mainloop_new();
     if (!loop->mainloop) {
-        loop.reset();
-        return -1;
+        loop->result = -1;
+        loop->error = QStringLiteral("no sound server loop");
+        return;
     }
     const QByteArray source =
         sinkName.isEmpty() ? QByteArray("@DEFAULT_MONITOR@") : (sinkName + ".monitor").toUtf8();
     thread = std::thread(&DSoundCardAudioCapture::run, this, loop, source);
+}
+
+int DSoundCardAudioCapture::startCapture(const QString& sinkName) {
+    if (capturing.load())
+        return 0;
+    launch(sinkName, false);
     std::unique_lock<std::mutex> lock(loop->mutex);
-    loop->started.wait_for(lock, std::chrono::seconds(5), [this] { return loop->result != 1; });
+    // The thread gives up by itself after kAnswerWaitMs; the margin only guards against a loop that
+    // never reports at all.
+    loop->started.wait_for(lock, std::chrono::milliseconds(kAnswerWaitMs + 1000),
+                           [this] { return loop->result != 1; });
     const int result = loop->result;
     const QString why = loop->error;
     lock.unlock();
-    if (result != 0) {
+    if (result == 0)
+        return 0;
+    {
+        std::lock_guard<std::mutex> errorLock(errorMutex);
+        error = result == 1 ? QStringLiteral("the sound server did not answer") : why;
+    }
+    stopCapture();
+    qDebug().noquote() << "---------- *** [Audio capture] start Failed *** ----------" << lastError();
+    return -1;
+}
+
+void DSoundCardAudioCapture::beginCapture(const QString& sinkName) {
+    if (capturing.load() || isStarting())
+        return;
+    launch(sinkName, true);
+    if (!thread.joinable()) {
+        // Not even a loop to connect with: told the same way, after the caller's own work.
+        QMetaObject::invokeMethod(
+            this, [this, from = loop] { answered(from, false); }, Qt::QueuedConnection);
+    }
+}
+
+bool DSoundCardAudioCapture::isStarting() const {
+    if (!loop)
+        return false;
+    std::lock_guard<std::mutex> lock(loop->mutex);
+    return loop->result == 1;
+}
+
+void DSoundCardAudioCapture::answered(const std::shared_ptr<Loop>& from, bool ok) {
+    // A start cut short or replaced while its answer was on the way is nobody's business now.
+    if (from != loop)
+        return;
+    if (!ok) {
         {
             std::lock_guard<std::mutex> errorLock(errorMutex);
-            error = result == 1 ? QStringLiteral("the sound server did not answer") : why;
+            std::lock_guard<std::mutex> lock(from->mutex);
+            error = from->error;
         }
         stopCapture();
         qDebug().noquote() << "---------- *** [Audio capture] start Failed *** ----------" << lastError();
-        return -1;
     }
-    capturing.store(true);
-    return 0;
+    emit sigCaptureStarted(ok);
 }
 
 int DSoundCardAudioCapture::stopCapture() {
-    capturing.store(false);
     if (loop) {
         loop->stop.store(true);
-        pa_mainloop_wakeup(loop->mainloop);
+        if (loop->mainloop)
+            pa_mainloop_wakeup(loop->mainloop);
     }
     if (thread.joinable())
         thread.join();
+    // Cleared after the join: the thread sets it when its stream starts recording.
+    capturing.store(false);
     if (loop) {
-        pa_mainloop_free(loop->mainloop);
+        if (loop->mainloop)
+            pa_mainloop_free(loop->mainloop);
         loop.reset();
     }
     return 0;
@@ -127,11 +172,16 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
     session.owner = this;
     auto report = [&](int result, const QString& why) {
         std::lock_guard<std::mutex> lock(shared->mutex);
-        if (shared->result == 1) {
-            shared->result = result;
-            shared->error = why;
-        }
+        if (shared->result != 1)
+            return;
+        shared->result = result;
+        shared->error = why;
+        if (result == 0 && !shared->stop.load())
+            capturing.store(true);
         shared->started.notify_all();
+        if (shared->announce)
+            QMetaObject::invokeMethod(
+                this, [this, shared, ok = result == 0] { answered(shared, ok); }, Qt::QueuedConnection);
     };
     pa_mainloop_api* api = pa_mainloop_get_api(session.mainloop);
     session.context = pa_context_new(api, "corvyn");
@@ -145,8 +195,21 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
     }
     bool recording = false;
     bool failed = false;
+    // A server that takes the connection but never answers (stopped, hung) is given up on.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
     while (!shared->stop.load() && !failed) {
-        if (pa_mainloop_iterate(session.mainloop, 1, nullptr) < 0)
+        int timeoutUs = -1;
+        if (!recording) {
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                report(-1, QStringLiteral("the sound server did not answer"));
+                break;
+            }
+            timeoutUs = int(left.count());
+        }
+        if (pa_mainloop_prepare(session.mainloop, timeoutUs) < 0 || pa_mainloop_poll(session.mainloop) < 0 ||
+            pa_mainloop_dispatch(session.mainloop) < 0)
             break;
         const pa_context_state_t cs = pa_context_get_state(session.context);
         if (!PA_CONTEXT_IS_GOOD(cs)) {
@@ -192,6 +255,8 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
     }
     pa_context_disconnect(session.context);
     pa_context_unref(session.context);
+    // A loop that broke off before the stream recorded has failed its start.
+    report(-1, QStringLiteral("the sound server did not answer"));
     if (!shared->stop.load()) {
         // Ended by itself: the owner may start again.
         capturing.store(false);

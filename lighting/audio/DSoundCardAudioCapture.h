@@ -1,8 +1,9 @@
 // Records what the desktop plays: the default output's monitor on the sound server (PulseAudio, or
 // PipeWire through pipewire-pulse), asked for exactly s16le, 44,100 Hz, stereo, so the server
 // resamples and the analyser's fixed format is true. A thread of its own runs the server's loop and
-// hands each ~10 ms block over as a QByteArray copy. A loop that ends by itself (server gone, stream
-// error) clears the capturing flag and says so, so the owner can start it again.
+// hands each ~10 ms block over as a QByteArray copy. It also connects there, so a window need not
+// wait for a server that is slow to answer (or never does). A loop that ends by itself (server gone,
+// stream error) clears the capturing flag and says so, so the owner can start it again.
 #pragma once
 
 #include <QAudioFormat>
@@ -21,6 +22,8 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
     static constexpr int kBlockBytes = kSampleRate / 100 * kChannels * 2; // 10 ms
+    // How long a start waits for a server that accepts the connection but does not answer.
+    static constexpr int kAnswerWaitMs = 5000;
 
     // What every block holds: 16-bit signed little-endian PCM, 44,100 Hz, stereo.
     static QAudioFormat audioFormat();
@@ -28,23 +31,33 @@ public:
     explicit DSoundCardAudioCapture(QObject* parent = nullptr);
     ~DSoundCardAudioCapture() override;
 
-    // 0 when the stream records, -1 when there is no server or no monitor to record from (waits at
-    // most a few seconds for the server's answer). Starting while capturing does nothing. With a
-    // sink name the capture records that output's monitor, else the default output's.
+    // Waits for the server's answer, at most kAnswerWaitMs: 0 when the stream records, -1 when
+    // there is no server or no monitor to record from. Starting while capturing does nothing. With
+    // a sink name the capture records that output's monitor, else the default output's.
     int startCapture(const QString& sinkName = QString());
-    // Always 0; joins the capture thread.
+    // Returns at once; sigCaptureStarted tells how it went. Nothing while capturing or starting.
+    void beginCapture(const QString& sinkName = QString());
+    // Always 0; joins the capture thread, also one still waiting for the server, whose start then
+    // is never reported.
     int stopCapture();
     bool isCapturing() const { return capturing.load(); }
+    // A start is out and the server has not answered yet.
+    bool isStarting() const;
     QString lastError() const;
 
 signals:
     void sigSendCaptureAudioData(QByteArray data);
     // The capture ended without stopCapture (server gone, stream failed).
     void sigCaptureEnded();
+    // How a beginCapture went, on the thread that owns this object; true when the stream records.
+    // Not for a start that stopCapture cut short or a later start replaced.
+    void sigCaptureStarted(bool ok);
 
 private:
     struct Loop;
+    void launch(const QString& sinkName, bool announce);
     void run(std::shared_ptr<Loop> loop, QByteArray source);
+    void answered(const std::shared_ptr<Loop>& from, bool ok);
 
     std::thread thread;
     std::shared_ptr<Loop> loop;

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -251,7 +253,7 @@ TEST_F(MusicWithSound, TheBarsComeBackWhenTheSoundServerReturns) {
     lightDealMain engine;
     enterMusicMode(engine, true);
     auto* capture = engine.findChild<DSoundCardAudioCapture*>();
-    ASSERT_TRUE(capture && capture->isCapturing());
+    ASSERT_TRUE(capture && waitUntil([&] { return capture->isCapturing(); }));
     const QStringList recording{"corvyn_test.monitor"};
     ASSERT_TRUE(waitUntil([&] { return server.recordedMonitors() == recording; }));
     // The server goes (a restart of the user's sound system) and comes back: the 1 s poll finds the
@@ -269,6 +271,29 @@ TEST_F(MusicWithSound, TheBarsComeBackWhenTheSoundServerReturns) {
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
     EXPECT_FALSE(capture->isCapturing());
 }
+
+namespace {
+int threadCount() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    return -1;
+}
+
+// The capture names its thread; one still there is a start that was not cut short.
+int captureThreads() {
+    int found = 0;
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "music capture")
+            ++found;
+    }
+    return found;
+}
+} // namespace
 
 TEST_F(MusicWithSound, ASoundServerThatHangsDoesNotHoldUpTheEngine) {
     lightDealMain engine;
@@ -292,16 +317,56 @@ TEST_F(MusicWithSound, ASoundServerThatHangsDoesNotHoldUpTheEngine) {
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
 }
 
-namespace {
-int threadCount() {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("Threads:"))
-            return line.mid(8).trimmed().toInt();
-    return -1;
+TEST_F(MusicWithSound, EnteringTheModeWithAHungServerKeepsTheWindowGoing) {
+    lightDealMain engine;
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    auto* capture = engine.findChild<DSoundCardAudioCapture*>();
+    ASSERT_TRUE(capture);
+    int told = 0;
+    QObject::connect(&engine, &lightDealMain::sigMusicCaptureFailed, [&] { ++told; });
+    // The window's own clock: it stands still for as long as anything holds up the event loop.
+    int ticks = 0;
+    QTimer window;
+    QObject::connect(&window, &QTimer::timeout, [&] { ++ticks; });
+    window.start(50);
+
+    server.pause(true);
+    QElapsedTimer clock;
+    clock.start();
+    engine.setKeyboardColorInfoDataStu(music(true));
+    EXPECT_LT(clock.elapsed(), 250);
+    EXPECT_TRUE(engine.isMusicRunning());
+    QTest::qWait(1000);
+    EXPECT_GE(ticks, 10) << "the event loop stood still while the server did not answer";
+    EXPECT_FALSE(capture->isCapturing());
+    server.pause(false);
+    // The server goes on where it stopped and answers the start still out; the bars come.
+    EXPECT_TRUE(waitUntil([&] { return capture->isCapturing(); }));
+    TonePlayer tone;
+    ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
+    EXPECT_TRUE(bandFiveReaches(engine, 3));
+    tone.stop();
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(server.recordedMonitors().size(), 1) << "one capture stream";
+
+    // Left while the start is still out: nothing of it is left, and no stream comes later.
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+    ASSERT_TRUE(waitUntil([&] { return server.recordedMonitors().isEmpty(); }));
+    server.pause(true);
+    engine.setKeyboardColorInfoDataStu(music(true));
+    QTest::qWait(300);
+    clock.restart();
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+    EXPECT_LT(clock.elapsed(), 250);
+    EXPECT_FALSE(engine.isMusicRunning());
+    EXPECT_FALSE(capture->isStarting());
+    EXPECT_EQ(captureThreads(), 0);
+    server.pause(false);
+    QTest::qWait(1500);
+    EXPECT_TRUE(server.recordedMonitors().isEmpty()) << server.recordedMonitors().join(' ').toStdString();
+    EXPECT_FALSE(capture->isCapturing());
+    EXPECT_EQ(told, 0);
 }
-} // namespace
 
 TEST_F(MusicWithSound, AnOutputSwitchedEveryTenthOfASecondLeaksNoThread) {
     lightDealMain engine;
