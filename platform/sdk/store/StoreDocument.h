@@ -1,10 +1,11 @@
 // One parsed store file, shared through a per-path cache that is checked against the file on
 // every open, so reads parse a file once and reuse it while it stays unchanged.
 //
-// A save keeps the text of each element under the root (a profile, a macro) and builds anew only
-// the text of elements that may have changed since, so a write that touches one profile of ten
-// costs little more than writing the file. Callers say what they change: root() for anything,
-// part() for one element under the root, readRoot() for reading.
+// A save keeps the text of each element under the root (a profile, a macro) and of each of their
+// children (a light item, a custom light), and builds anew only the text of what may have changed
+// since, so a write that touches one item costs little more than writing the file. Callers say
+// what they change: root() for anything, part() for a node and what lies below it, readRoot() for
+// reading.
 #pragma once
 
 #include "core/RegularFile.h"
