@@ -19,11 +19,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -491,30 +493,65 @@ TEST(ProgramRun, DeeplyNestedLayerFileAtStartIsKeptAsideAndTheKeyboardRunsOnAFre
     EXPECT_EQ(countOf(session.log(program.get()), told), 1);
 }
 
+// The program's output through a FIFO: a log file of its own would be refused on a full disk too.
+// Read often, or the full pipe holds the program.
+class PipedOutput {
+public:
+    explicit PipedOutput(const Session& session) : m_path(session.path("tmp") + "/output.fifo") {
+        if (::mkfifo(m_path.c_str(), 0600) == 0)
+            m_reader = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK);
+    }
+    ~PipedOutput() {
+        if (m_reader >= 0)
+            ::close(m_reader);
+    }
+    PipedOutput(const PipedOutput&) = delete;
+    PipedOutput& operator=(const PipedOutput&) = delete;
+
+    bool ok() const { return m_reader >= 0; }
+    const std::string& path() const { return m_path; }
+    // All the program wrote so far.
+    const std::string& text() {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(m_reader, buffer, sizeof buffer)) > 0)
+            m_text.append(buffer, std::size_t(n));
+        return m_text;
+    }
+    int count(const std::string& what) { return countOf(text(), what); }
+
+private:
+    std::string m_path;
+    int m_reader = -1;
+    std::string m_text;
+};
+
+void expectEndsCleanly(ChildProcess& program, PipedOutput& output) {
+    program.signal(SIGTERM);
+    std::optional<int> status;
+    waitUntil(
+        [&] {
+            output.text();
+            return (status = program.waitForExit(0)).has_value();
+        },
+        kStartTimeoutMs);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << output.text();
+}
+
 TEST(ProgramRun, FullDataFolderAtStartIsToldOnceAndTheProgramRunsOn) {
     Session session;
     SimKeyboardRig rig(session.path("runtime") + "/corvyn-sim");
     ASSERT_TRUE(rig.add("kb", "T41RGB", {"--serial", kSerial}));
-    // The program's output goes through a FIFO: a file of its own would be full too.
-    const std::string output = session.path("tmp") + "/output.fifo";
-    ASSERT_EQ(::mkfifo(output.c_str(), 0600), 0);
-    const int reader = ::open(output.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    std::string log;
-    auto readLog = [&] {
-        char buffer[4096];
-        ssize_t n;
-        while ((n = ::read(reader, buffer, sizeof buffer)) > 0)
-            log.append(buffer, std::size_t(n));
-        return log;
-    };
+    PipedOutput output(session);
+    ASSERT_TRUE(output.ok());
 
     // Every file the program writes is refused, as on a full disk: the limit goes with the
     // program, not with this test.
     auto program = std::make_unique<ChildProcess>();
     {
         FullDisk full;
-        ASSERT_TRUE(program->start(CORVYN_EXE, {}, session.env(), output));
+        ASSERT_TRUE(program->start(CORVYN_EXE, {}, session.env(), output.path()));
     }
     const std::string told =
         "[Notice] The profiles of this keyboard could not be saved. Free some disk space "
@@ -522,31 +559,81 @@ TEST(ProgramRun, FullDataFolderAtStartIsToldOnceAndTheProgramRunsOn) {
     // The macro file cannot be made either: told on its own, at start-up.
     const std::string macrosTold =
         "[Notice] The macro file could not be prepared, so macros are unavailable.";
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            readLog();
-            return countOf(log, told) == 1 && countOf(log, macrosTold) == 1;
-        },
-        kStartTimeoutMs))
-        << log;
+    ASSERT_TRUE(
+        waitUntil([&] { return output.count(told) == 1 && output.count(macrosTold) == 1; }, kStartTimeoutMs))
+        << output.text();
 
     // The keyboard goes on sending its settings; none of that is told again, nothing ends the
     // program, and it still answers.
     for (const char* change : {"light kb", "light side", "custom-slot 1"})
         EXPECT_EQ(rig.control("kb", change).rfind("ok", 0), 0u) << change;
-    // Read on meanwhile: a full pipe would hold the program.
-    waitUntil([&] { return readLog().empty(); }, 2000);
-    EXPECT_FALSE(program->waitForExit(0).has_value()) << log;
-    program->signal(SIGTERM);
-    const std::optional<int> status = program->waitForExit(kStartTimeoutMs);
-    readLog();
-    ::close(reader);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << log;
-    EXPECT_EQ(countOf(log, told), 1) << log;
-    EXPECT_EQ(countOf(log, macrosTold), 1) << log;
-    EXPECT_EQ(countOf(log, "[Notice] The keyboard's settings could not be saved"), 0) << log;
+    waitUntil([&] { return output.text().empty(); }, 2000);
+    EXPECT_FALSE(program->waitForExit(0).has_value()) << output.text();
+    expectEndsCleanly(*program, output);
+    EXPECT_EQ(output.count(told), 1) << output.text();
+    EXPECT_EQ(output.count(macrosTold), 1) << output.text();
+    EXPECT_EQ(output.count("[Notice] The keyboard's settings could not be saved"), 0) << output.text();
     EXPECT_FALSE(fileExists(profileFolder(session) + "/appProfile_Default.xml"));
+}
+
+// The file-size limit of the running program: 0 refuses every write as a full disk does.
+void setFileLimit(const ChildProcess& program, rlim_t limit) {
+    const rlimit value{limit, RLIM_INFINITY};
+    ASSERT_EQ(::prlimit(program.pid(), RLIMIT_FSIZE, &value, nullptr), 0);
+}
+
+TEST(ProgramRun, SettingsTheKeyboardSendsOnAFullDiskAreToldOncePerRunOfFailures) {
+    Session session;
+    SimKeyboardRig rig(session.path("runtime") + "/corvyn-sim");
+    ASSERT_TRUE(rig.add("kb", "T41RGB", {"--serial", kSerial}));
+    PipedOutput output(session);
+    ASSERT_TRUE(output.ok());
+    // A full disk answers a write with an error, not with the signal a file-size limit sends.
+    auto program = std::make_unique<ChildProcess>();
+    {
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_TRUE(program->start(CORVYN_EXE, {}, session.env(), output.path()));
+        std::signal(SIGXFSZ, previous);
+    }
+    const std::string layer = profileFolder(session) + "/appProfile_Default.xml";
+    ASSERT_TRUE(waitUntil([&] { return output.count("Init [Musical Rhythm] Over") == 1; }, kStartTimeoutMs))
+        << output.text();
+
+    // The keyboard reports a light setting of its own (mode 2, a grey of level n).
+    auto changeOnKeyboard = [&](int n) {
+        char grey[8];
+        std::snprintf(grey, sizeof grey, "%02x%02x%02x", n, n, n);
+        const std::string reply = rig.control("kb", std::string("light kb 020303") + grey + "000000000000");
+        EXPECT_EQ(reply.rfind("ok", 0), 0u) << reply;
+    };
+    const std::string told = "[Notice] The keyboard's settings could not be saved in its profile. Free some "
+                             "disk space or make the data folder writable.";
+    const std::string failedStore = "the reported light setting could not be stored";
+    auto storedGrey = [&] {
+        colorInfoData light{};
+        return CDravikXML_SelectProfileColorDataInfo(layer.c_str(), "1", 0, 2, &light) ? light.topR : -1;
+    };
+
+    // Shown, its profiles made: what the keyboard reports is stored.
+    changeOnKeyboard(50);
+    ASSERT_TRUE(waitUntil([&] { return storedGrey() == 50; }, kStartTimeoutMs)) << output.text();
+
+    setFileLimit(*program, 0);
+    for (int n = 1; n <= 4; ++n)
+        changeOnKeyboard(n);
+    ASSERT_TRUE(waitUntil([&] { return output.count(failedStore) >= 4; }, kStartTimeoutMs)) << output.text();
+    EXPECT_EQ(output.count(told), 1) << "a run of failures is one notice";
+
+    // With room again the next setting is stored, which ends the run; the next failure is told.
+    setFileLimit(*program, RLIM_INFINITY);
+    changeOnKeyboard(77);
+    EXPECT_TRUE(waitUntil([&] { return storedGrey() == 77; }, kStartTimeoutMs)) << output.text();
+    setFileLimit(*program, 0);
+    changeOnKeyboard(5);
+    EXPECT_TRUE(waitUntil([&] { return output.count(told) == 2; }, kStartTimeoutMs)) << output.text();
+    setFileLimit(*program, RLIM_INFINITY);
+    EXPECT_EQ(storedGrey(), 77) << "the failed write left the stored setting whole";
+    expectEndsCleanly(*program, output);
 }
 
 } // namespace
