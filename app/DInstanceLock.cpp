@@ -16,12 +16,20 @@ QString DInstanceLock::userKey(const QString& baseKey) {
 DInstanceLock::DInstanceLock(const QString& key) : m_memory(key) {}
 
 bool DInstanceLock::acquire() {
-    // Attaching and detaching destroys a segment that no process is attached to any more.
-    if (m_memory.attach()) {
-        m_memory.detach();
-    }
-    if (m_memory.create(1, QSharedMemory::ReadWrite)) {
-        return true;
+    // Attaching and detaching destroys a segment that no process is attached to any more. The
+    // segment's id comes from the key file's inode: a fresh key file can land on the inode of a
+    // killed program's file whose segment was never destroyed, so that step is taken once more
+    // once create has made the key file, before the segment is taken for a running copy.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (m_memory.attach()) {
+            m_memory.detach();
+        }
+        if (m_memory.create(1, QSharedMemory::ReadWrite)) {
+            return true;
+        }
+        if (m_memory.error() != QSharedMemory::AlreadyExists) {
+            break;
+        }
     }
     if (m_memory.error() == QSharedMemory::AlreadyExists) {
         qDebug() << "--------------- EXE already runing -----------------";
