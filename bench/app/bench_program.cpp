@@ -5,6 +5,7 @@
 // - BM_IdleProgram: the CPU the program uses over the window (CORVYN_BENCH_IDLE_SECONDS, 30 s by
 //   default) from /proc/<pid>/stat, with 1, 2 and 8 keyboards and nothing but the heartbeat to send.
 //   Without a tray on the private X server the window stays shown.
+#include "ProcessCpu.h"
 #include "ProgramSession.h"
 #include "SimKeyboardRig.h"
 #include "X11WindowProbe.h"
@@ -55,18 +56,6 @@ double rssMegabytes(qint64 pid) {
             return std::stod(line.substr(6)) / 1024.0;
     }
     return 0;
-}
-
-long long cpuTicks(qint64 pid) {
-    const std::string text = readFile("/proc/" + std::to_string(pid) + "/stat");
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long long total = 0;
-    for (int i = 3; fields >> field && i <= 15; ++i) {
-        if (i == 14 || i == 15)
-            total += std::stoll(field);
-    }
-    return total;
 }
 
 // One run of the program in a session of its own, keyboards plugged in the rig's folder.
@@ -154,14 +143,14 @@ void BM_IdleProgram(benchmark::State& state) {
             return;
         }
         QThread::msleep(kSettleMs);
-        const long long ticks = cpuTicks(run.pid());
+        const long long ticks = processcpu::processTicks(run.pid());
         QElapsedTimer clock;
         clock.start();
         QThread::sleep(unsigned(windowSeconds()));
         const double wall = double(clock.nsecsElapsed()) / 1e9;
         state.SetIterationTime(wall);
         state.counters["cpu_percent_of_one_core"] =
-            100.0 * double(cpuTicks(run.pid()) - ticks) / double(ticksPerSecond) / wall;
+            100.0 * double(processcpu::processTicks(run.pid()) - ticks) / double(ticksPerSecond) / wall;
         state.counters["rss_MB"] = rssMegabytes(run.pid());
     }
 }

@@ -8,6 +8,7 @@
 //   bench_light_stream [seconds per run, 30] [runs, 3] [light|keys, light] [program, the one built here]
 //
 // The program argument lets an older build be measured by the same harness in the same minute.
+#include "ProcessCpu.h"
 #include "ProgramSession.h"
 #include "SimKeyboardRig.h"
 #include "X11WindowProbe.h"
@@ -63,35 +64,6 @@ bool keysShowColour(const QString& display) {
     }
     XCloseDisplay(x);
     return coloured > 50;
-}
-
-// utime + stime from a stat line, in clock ticks; the name between the parentheses in *name.
-long long statTicks(const QString& path, QString* name = nullptr) {
-    QFile stat(path);
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const int open = line.indexOf('(');
-    const int close = line.lastIndexOf(')');
-    if (name && open >= 0 && close > open)
-        *name = QString::fromLatin1(line.mid(open + 1, close - open - 1));
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return fields[11].toLongLong() + fields[12].toLongLong();
-}
-
-// Clock ticks per thread name (threads of one name added up).
-QMap<QString, long long> threadTicks(qint64 pid) {
-    QMap<QString, long long> ticks;
-    const QString task = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& tid : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QString name;
-        const long long t = statTicks(task + '/' + tid + "/stat", &name);
-        if (t >= 0)
-            ticks[name] += t;
-    }
-    return ticks;
 }
 
 struct StreamCounts {
@@ -169,14 +141,14 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
     if (ok) {
         QThread::sleep(2); // the first painting and the profile's loading settle
         const long hz = sysconf(_SC_CLK_TCK);
-        const long long cpu0 = statTicks(QStringLiteral("/proc/%1/stat").arg(pid));
-        const QMap<QString, long long> threads0 = threadTicks(pid);
+        const long long cpu0 = processcpu::processTicks(pid);
+        const QMap<QString, long long> threads0 = processcpu::threadTicks(pid);
         const StreamCounts stream0 = streamCounts(rig);
         QElapsedTimer clock;
         clock.start();
         QThread::sleep(static_cast<unsigned long>(seconds));
-        const long long cpu1 = statTicks(QStringLiteral("/proc/%1/stat").arg(pid));
-        const QMap<QString, long long> threads1 = threadTicks(pid);
+        const long long cpu1 = processcpu::processTicks(pid);
+        const QMap<QString, long long> threads1 = processcpu::threadTicks(pid);
         const StreamCounts stream1 = streamCounts(rig);
         const double elapsed = clock.elapsed() / 1000.0;
         result->cpuPercent = 100.0 * double(cpu1 - cpu0) / double(hz) / elapsed;

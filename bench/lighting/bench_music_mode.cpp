@@ -1,6 +1,7 @@
 // The light engine in Musical Rhythm for 30 s against a private PulseAudio server playing a chord:
 // capture thread, analyses, falling bars and the tick clocks, without the window. Prints the
 // process's CPU from /proc. Not a Google Benchmark: one long measurement.
+#include "ProcessCpu.h"
 #include "PulseTestServer.h"
 #include "TonePlayer.h"
 #include "lightDealMain.h"
@@ -14,18 +15,7 @@
 
 #include <cstdio>
 
-namespace {
-
-long long ownCpuTicks() {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() < 13 ? -1 : fields[11].toLongLong() + fields[12].toLongLong();
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -53,7 +43,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(3000, &app, &QCoreApplication::quit);
     app.exec();
     const long hz = sysconf(_SC_CLK_TCK);
-    const long long cpu0 = ownCpuTicks();
+    const long long cpu0 = processcpu::ownTicks();
     QElapsedTimer clock;
     clock.start();
     int litTicks = 0, ticks = 0;
@@ -69,7 +59,7 @@ int main(int argc, char** argv) {
     sample.start(100);
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
-    const long long cpu1 = ownCpuTicks();
+    const long long cpu1 = processcpu::ownTicks();
     const double elapsed = clock.elapsed() / 1000.0;
     std::printf(
         "light engine in Musical Rhythm for %.1f s (capture, analysis, bars, clocks; no window): CPU %.2f %% "

@@ -4,6 +4,7 @@
 // keyboard received in that time; then the same with the keyboard on a moving effect (Wave) for
 // comparison. Arguments: seconds (30), the program to run (this build's). Not a Google Benchmark: one
 // long measurement.
+#include "ProcessCpu.h"
 #include "PulseTestServer.h"
 #include "SimKeyboardRig.h"
 #include "TonePlayer.h"
@@ -33,32 +34,6 @@ const char* kModel = "T41RGB";
 const char* kMusicLight = "light kb 640403ff0000000000000100";
 const char* kWaveLight = "light kb 020403ff0000000000000100";
 
-long long cpuTicks(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() < 13 ? -1 : fields[11].toLongLong() + fields[12].toLongLong();
-}
-
-// Each thread's utime + stime by its name (threads of one name summed): where the CPU goes.
-QMap<QString, long long> threadTicks(qint64 pid) {
-    QMap<QString, long long> ticks;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks + "/" + tid + "/comm");
-        QFile stat(tasks + "/" + tid + "/stat");
-        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (f.size() >= 13)
-            ticks[QString::fromUtf8(comm.readAll().trimmed())] += f[11].toLongLong() + f[12].toLongLong();
-    }
-    return ticks;
-}
-
 int streamPackets(SimKeyboardRig& rig) {
     const QString reply = QString::fromStdString(rig.control("bench", "dump"));
     return QJsonDocument::fromJson(reply.mid(3).toUtf8())
@@ -85,16 +60,16 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
 
 void measure(const char* what, qint64 pid, SimKeyboardRig& rig, const QString& log, int seconds) {
     const long hz = sysconf(_SC_CLK_TCK);
-    const long long cpu0 = cpuTicks(pid);
-    const QMap<QString, long long> threads0 = threadTicks(pid);
+    const long long cpu0 = processcpu::processTicks(pid);
+    const QMap<QString, long long> threads0 = processcpu::threadTicks(pid);
     const int packets0 = streamPackets(rig);
     const int analyses0 = analyses(log);
     QElapsedTimer clock;
     clock.start();
     QThread::sleep(static_cast<unsigned long>(seconds));
     const double elapsed = clock.elapsed() / 1000.0;
-    const long long cpu1 = cpuTicks(pid);
-    const QMap<QString, long long> threads1 = threadTicks(pid);
+    const long long cpu1 = processcpu::processTicks(pid);
+    const QMap<QString, long long> threads1 = processcpu::threadTicks(pid);
     std::printf("%s for %.1f s: CPU %.2f %% of one core; %d analyses (%.1f/s); %d stream packets to the "
                 "keyboard\n",
                 what, elapsed, 100.0 * double(cpu1 - cpu0) / double(hz) / elapsed, analyses(log) - analyses0,

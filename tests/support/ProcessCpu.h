@@ -1,0 +1,47 @@
+#pragma once
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QString>
+
+// CPU time from /proc, in clock ticks (utime + stime), for the benchmarks that measure a whole
+// process or its threads over a stretch of wall time.
+namespace processcpu {
+
+// Ticks of one stat file; the name between its parentheses (the thread's or program's) in *name.
+// -1 when the file is gone, as it is for a thread that ended.
+inline long long statTicks(const QString& path, QString* name = nullptr) {
+    QFile stat(path);
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const int open = line.indexOf('(');
+    const int close = line.lastIndexOf(')');
+    if (name && open >= 0 && close > open)
+        *name = QString::fromLatin1(line.mid(open + 1, close - open - 1));
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    return fields.size() < 13 ? -1 : fields[11].toLongLong() + fields[12].toLongLong();
+}
+
+inline long long processTicks(qint64 pid) {
+    return statTicks(QStringLiteral("/proc/%1/stat").arg(pid));
+}
+
+inline long long ownTicks() {
+    return statTicks(QStringLiteral("/proc/self/stat"));
+}
+
+// Ticks per thread name, threads of one name added up: where the process's time goes.
+inline QMap<QString, long long> threadTicks(qint64 pid) {
+    QMap<QString, long long> ticks;
+    const QString task = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QString name;
+        const long long t = statTicks(task + '/' + tid + "/stat", &name);
+        if (t >= 0)
+            ticks[name] += t;
+    }
+    return ticks;
+}
+
+} // namespace processcpu
