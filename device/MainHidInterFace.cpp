@@ -184,16 +184,27 @@ void MainHidInterFace::onShakeHandsRuning() {
 void MainHidInterFace::run() {
     // A fault on this thread must leave a dump like one on the GUI thread, stack overflow included.
     CrashHandler::prepareThread();
+    // A pause follows every turn. The pause after a write turn and the one after the read turn
+    // that comes next are made as one wait on the keyboard, two pauses long: the read turn runs as
+    // soon as a report arrives (or when the wait is over) and whatever is left of the wait follows
+    // it. Reports still leave at most one per two pauses and are read at most one per two, but a
+    // stream of reports the keyboard does not answer wakes this thread once per report, not twice.
+    int pauseLeft = 0;
     while (m_isOpen.load()) {
         bool idle = false;
         if (!m_readTurn) {
             writeTurn();
             m_readTurn = true;
+            pauseLeft = 0;
+            if (m_transport->timerRunUntilReport(m_handle.load(), 2 * kPauseUnits, m_timerStu, &pauseLeft) !=
+                1)
+                pauseLeft = 0;
         } else {
             idle = !readTurn();
             m_readTurn = false;
+            if (pauseLeft > 0)
+                m_transport->timerRun(pauseLeft, m_timerStu);
         }
-        m_transport->timerRun(kPauseUnits, m_timerStu);
         // Checked after the queues were looked at: a report queued from here on wakes the wait.
         if (idle && m_isOpen.load() && !hasWork())
             m_transport->waitForReport(m_handle.load(), kIdleWaitMs);

@@ -45,6 +45,10 @@ int SdkHidTransport::timerRun(int units, highPrecisionTimerStu timer) {
     return CDravikHid_highPrecisionTimerRuning(units, timer);
 }
 
+int SdkHidTransport::timerRunUntilReport(int handle, int units, highPrecisionTimerStu timer, int* unitsLeft) {
+    return CDravikHid_highPrecisionTimerRuningUntilReport(handle, units, timer, unitsLeft);
+}
+
 int SdkHidTransport::timerStop(highPrecisionTimerStu timer) {
     return CDravikHid_highPrecisionTimerStop(timer);
 }

@@ -19,5 +19,6 @@ public:
     int timerInit(highPrecisionTimerStu* timer) override;
     int timerStart(highPrecisionTimerStu timer) override;
     int timerRun(int units, highPrecisionTimerStu timer) override;
+    int timerRunUntilReport(int handle, int units, highPrecisionTimerStu timer, int* unitsLeft) override;
     int timerStop(highPrecisionTimerStu timer) override;
 };

@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // x * a / 255 for each of the four bytes of x, rounded as the raster engine rounds it.
@@ -63,14 +65,22 @@ QRect keyColorRgbFrameItem::placeOf(const QWidget* button) const {
 void keyColorRgbFrameItem::buttonChanged(const QWidget* button) {
     if (!keys || isHidden())
         return;
-    // Each update() joins the dirty region; a growing rectangle keeps that region one rectangle
-    // instead of a hundred, which every widget painted under it would have to clip to.
+    // A frame changes a hundred keys at once. Their places join one growing rectangle (one
+    // rectangle, not a hundred that everything painted under it would clip to), handed to update()
+    // once when the frame's changes are done: update() per key cost as much as blending the key.
+    const bool first = pending.isEmpty();
     pending |= placeOf(button);
-    update(pending);
+    if (first)
+        QMetaObject::invokeMethod(this, &keyColorRgbFrameItem::updatePending, Qt::QueuedConnection);
+}
+
+void keyColorRgbFrameItem::updatePending() {
+    if (!pending.isEmpty())
+        update(pending);
+    pending = QRect();
 }
 
 void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
-    pending = QRect();
     const QRect dirty = event->rect();
     // The canvas holds device pixels; on a scaled screen the painter draws the keys instead.
     const bool direct = devicePixelRatioF() == 1.0;
@@ -133,14 +143,21 @@ quint64 sizeKey(const QWidget* button) {
     return (quint64(quint32(button->width())) << 32) | quint32(button->height());
 }
 
-// The pixels an image covers, each its offset (from bit 8 up) and its alpha.
+constexpr int kCoordinateBits = 12;
+constexpr quint32 kCoordinateMask = (1u << kCoordinateBits) - 1;
+
+// The pixels an image covers, each its row (from bit 20 up), its column (from bit 8) and its alpha:
+// the blend then needs no division per pixel. Button shapes are far smaller than 4,096 pixels; a
+// larger one keeps only what fits.
 QVector<quint32> coveredPixels(const QImage& coverage) {
     QVector<quint32> pixels;
-    for (int y = 0; y < coverage.height(); ++y) {
+    const int height = std::min<int>(coverage.height(), kCoordinateMask + 1);
+    const int width = std::min<int>(coverage.width(), kCoordinateMask + 1);
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const quint32*>(coverage.constScanLine(y));
-        for (int x = 0; x < coverage.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (const quint32 alpha = line[x] >> 24)
-                pixels.append(quint32(y * coverage.width() + x) << 8 | alpha);
+                pixels.append(quint32(y) << (8 + kCoordinateBits) | quint32(x) << 8 | alpha);
     }
     return pixels;
 }
@@ -157,16 +174,24 @@ void keyColorRgbFrameItem::blendThrough(const QVector<quint32>& coverage, const 
                                         const QRect& area) {
     auto* bits = reinterpret_cast<quint32*>(canvas.bits());
     const int stride = canvas.bytesPerLine() / 4;
-    const int width = place.width();
     quint32* origin = bits + place.top() * stride + place.left();
     const bool whole = area.contains(place);
+    const bool opaque = (colour >> 24) == 0xff;
     for (const quint32 pixel : coverage) {
-        const int offset = int(pixel >> 8);
-        const int x = offset % width;
-        const int y = offset / width;
+        const int x = int((pixel >> 8) & kCoordinateMask);
+        const int y = int(pixel >> (8 + kCoordinateBits));
         if (!whole && !area.contains(place.left() + x, place.top() + y))
             continue;
-        blendOver(origin[y * stride + x], byteMul(colour, pixel & 0xff));
+        const quint32 alpha = pixel & 0xff;
+        quint32& target = origin[y * stride + x];
+        // Much of an outline covers its pixels whole: the colour then goes over them as it is, and
+        // an opaque one simply replaces them.
+        if (alpha != 0xff)
+            blendOver(target, byteMul(colour, alpha));
+        else if (opaque)
+            target = colour;
+        else
+            blendOver(target, colour);
     }
 }
 

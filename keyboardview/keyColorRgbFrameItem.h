@@ -36,6 +36,7 @@ protected:
 
 private:
     QRect placeOf(const QWidget* button) const;
+    void updatePending();
     // The keys' light looks straight into the canvas: the fill as a rectangle, the outline from its
     // coverage rasterised once per key size. Painting a hundred anti-aliased outlines through a
     // painter every frame cost more than all the rest of the frame.

@@ -52,7 +52,9 @@ void BM_PreviewFrame(benchmark::State& state) {
         }
         for (int i = 0; i < segments.size(); ++i)
             segments[i]->setLightColor(QColor::fromHsv((i * 20 + frame * 5) % 360, 255, 255));
-        // The update the colours asked for, as the event loop delivers it.
+        // The update the colours asked for, as the event loop delivers it: the layer asks for its
+        // repaint once all colours of the frame are in, so the paint comes with the next pass.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
 }

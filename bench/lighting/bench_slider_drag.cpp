@@ -74,6 +74,9 @@ public:
         std::this_thread::sleep_for(std::chrono::microseconds(units));
         return 0;
     }
+    int timerRunUntilReport(int, int units, highPrecisionTimerStu timer, int*) override {
+        return timerRun(units, timer);
+    }
     int timerStop(highPrecisionTimerStu) override { return 0; }
 
     std::atomic<int> written{0};

@@ -49,7 +49,8 @@ int FakeHidTransport::transfersAfterClose() const {
         if (e.kind == TransportEvent::Close)
             closed = true;
         else if (closed && (e.kind == TransportEvent::Read || e.kind == TransportEvent::Write ||
-                            e.kind == TransportEvent::Pause || e.kind == TransportEvent::Wait))
+                            e.kind == TransportEvent::Pause || e.kind == TransportEvent::PauseUntilReport ||
+                            e.kind == TransportEvent::Wait))
             ++n;
     }
     return n;
@@ -144,6 +145,15 @@ int FakeHidTransport::timerRun(int units, highPrecisionTimerStu) {
     record(TransportEvent::Pause, 0, units);
     std::this_thread::sleep_for(pause);
     return 0;
+}
+
+int FakeHidTransport::timerRunUntilReport(int handle, int units, highPrecisionTimerStu, int* unitsLeft) {
+    record(TransportEvent::PauseUntilReport, handle, units);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const bool early = m_waiter.wait_for(lock, pause * units / 100, [this] { return !m_inbound.empty(); });
+    if (unitsLeft)
+        *unitsLeft = early ? units / 2 : 0;
+    return early ? 1 : 0;
 }
 
 int FakeHidTransport::timerStop(highPrecisionTimerStu) {

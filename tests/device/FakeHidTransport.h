@@ -27,6 +27,8 @@ struct TransportEvent {
         TimerInit,
         TimerStart,
         Pause,
+        // A pause that a report ends early; result: the units asked for.
+        PauseUntilReport,
         TimerStop,
         Wait,
         Wake
@@ -71,6 +73,8 @@ public:
     int timerInit(highPrecisionTimerStu* timer) override;
     int timerStart(highPrecisionTimerStu timer) override;
     int timerRun(int units, highPrecisionTimerStu timer) override;
+    // Sleeps units/100 pauses, or until a report is pushed; ended early, half the units are left.
+    int timerRunUntilReport(int handle, int units, highPrecisionTimerStu timer, int* unitsLeft) override;
     int timerStop(highPrecisionTimerStu timer) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "ReportLog.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,33 +127,40 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
     ASSERT_TRUE(waitForSleep());
     worker->hidApi_Close(0);
 
-    // Between two pauses the loop does one turn: a write turn (at most one write, no read) and a
-    // read turn (exactly one read, no write) take turns, starting with a write turn.
-    bool writeTurn = true;
-    int writes = 0;
-    int reads = 0;
-    int turns = 0;
+    // A write turn (at most one write, no read), then a wait of two pauses that a report may end
+    // early, then a read turn (exactly one read, no write) and, when the wait ended early, what was
+    // left of it; an idle worker sleeps only after a read turn. So a report leaves at most once per
+    // two pauses and one arrives at most once per two.
+    QString turns;
+    int earlyEnds = 0;
     for (const TransportEvent& e : transport.events()) {
-        if (e.kind == TransportEvent::Write)
-            ++writes;
-        else if (e.kind == TransportEvent::Read)
-            ++reads;
-        else if (e.kind == TransportEvent::Pause) {
-            SCOPED_TRACE(turns);
-            if (writeTurn) {
-                ASSERT_LE(writes, 1);
-                ASSERT_EQ(reads, 0);
-            } else {
-                ASSERT_EQ(writes, 0);
-                ASSERT_EQ(reads, 1);
-            }
-            EXPECT_EQ(e.result, 100) << "the pause after every turn";
-            writes = reads = 0;
-            writeTurn = !writeTurn;
-            ++turns;
+        switch (e.kind) {
+        case TransportEvent::Write:
+            turns += 'W';
+            break;
+        case TransportEvent::Read:
+            turns += 'R';
+            break;
+        case TransportEvent::PauseUntilReport:
+            turns += 'U';
+            EXPECT_EQ(e.result, 200) << "two pauses after each write turn";
+            break;
+        case TransportEvent::Pause:
+            turns += 'P';
+            EXPECT_EQ(e.result, 100) << "what the fake leaves of a wait a report ended";
+            ++earlyEnds;
+            break;
+        case TransportEvent::Wait:
+            turns += 'S';
+            break;
+        default:
+            break;
         }
     }
-    EXPECT_GT(turns, 2 * kReports);
+    static const QRegularExpression rhythm(QStringLiteral("^(W?URP?S?)+$"));
+    EXPECT_TRUE(rhythm.match(turns).hasMatch()) << turns.toStdString();
+    EXPECT_GE(turns.count('R'), kReports + 1);
+    EXPECT_GE(earlyEnds, kReports) << "each waiting report ends the wait before it early";
 
     // Written first in, first out, after the serial inquiry; read in order with their length.
     const QList<QByteArray> out = transport.writes();
@@ -423,10 +431,13 @@ TEST_F(WorkerTest, AnIdleWorkerSleepsUntilWorkArrives) {
     auto promptly = [&](const std::function<bool()>& done) { return until(done, limit / 2); };
 
     const int reads = transport.count(TransportEvent::Read);
-    const int pauses = transport.count(TransportEvent::Pause);
+    auto pauseCount = [&] {
+        return transport.count(TransportEvent::Pause) + transport.count(TransportEvent::PauseUntilReport);
+    };
+    const int pauses = pauseCount();
     std::this_thread::sleep_for(milliseconds(100));
     EXPECT_EQ(transport.count(TransportEvent::Read), reads) << "no reads while nothing happens";
-    EXPECT_EQ(transport.count(TransportEvent::Pause), pauses);
+    EXPECT_EQ(pauseCount(), pauses);
 
     worker->sendHidBuff(raw(ordinary(1)));
     EXPECT_TRUE(promptly([&] { return transport.writes().contains(ordinary(1)); })) << "a queued report";

@@ -48,6 +48,9 @@ public:
         QThread::usleep(200);
         return 0;
     }
+    int timerRunUntilReport(int, int units, highPrecisionTimerStu timer, int*) override {
+        return timerRun(units, timer);
+    }
     int timerStop(highPrecisionTimerStu) override { return 0; }
 };
 

@@ -293,6 +293,12 @@ int CDravikHid_highPrecisionTimerInit(highPrecisionTimerStu* timer);
 int CDravikHid_highPrecisionTimerStart(highPrecisionTimerStu timer);
 int CDravikHid_highPrecisionTimerRuning(int units, highPrecisionTimerStu timer);
 int CDravikHid_highPrecisionTimerStop(highPrecisionTimerStu timer);
+// Ours: the pause of CDravikHid_highPrecisionTimerRuning(units, timer), ended early when the
+// keyboard behind handle may have a report: 1 then, with *unitsLeft (when not null) set to what is
+// left of the pause; 0 after the whole pause. A handle that is not open gets a plain pause and -1.
+// A wake-up given with CDravikHid_HidWakeWaiter does not end it and stays for the next wait.
+int CDravikHid_highPrecisionTimerRuningUntilReport(int handle, int units, highPrecisionTimerStu timer,
+                                                   int* unitsLeft);
 
 int CDravikHid_FirmwareUpgrade(int handle, const char* imagePath, int maxSize, int unknown, int isDongle,
                                dravikFirmwareProgressCallback progress);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -58,6 +59,54 @@ int HidConnection::waitReadable(int timeoutMs) {
     if (fds[0].revents & POLLIN)
         return 0;
     return blind ? 1 : 0;
+}
+
+namespace {
+
+int64_t nowMicroseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+timespec spanOf(int64_t microseconds) {
+    return {time_t(microseconds / 1000000), long(microseconds % 1000000) * 1000};
+}
+
+} // namespace
+
+bool HidConnection::pauseUntilReadable(int64_t microseconds, int64_t* leftMicroseconds) {
+    if (leftMicroseconds)
+        *leftMicroseconds = 0;
+    if (microseconds <= 0)
+        return false;
+    const int64_t deadline = nowMicroseconds() + microseconds;
+    const int device = failed() ? -1 : readinessFd();
+    pollfd fd = {device, POLLIN, 0};
+    for (;;) {
+        const int64_t left = deadline - nowMicroseconds();
+        if (left <= 0)
+            return false;
+        const timespec span = spanOf(left);
+        if (device < 0) {
+            // Relative sleeps resumed on what is left: a signal does not stretch the pause.
+            nanosleep(&span, nullptr);
+            continue;
+        }
+        const int rc = ::ppoll(&fd, 1, &span, nullptr);
+        if (rc < 0 && errno == EINTR)
+            continue;
+        if (rc == 0)
+            return false;
+        // Readable, or poll failed: the caller's read tells which.
+        if (rc > 0)
+            readinessSeen();
+        if (leftMicroseconds) {
+            const int64_t rest = deadline - nowMicroseconds();
+            *leftMicroseconds = rest > 0 ? rest : 0;
+        }
+        return true;
+    }
 }
 
 } // namespace dravik

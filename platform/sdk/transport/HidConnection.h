@@ -7,6 +7,8 @@
 // before the worker sleeps is never lost: the next wait returns at once.
 #pragma once
 
+#include <cstdint>
+
 namespace dravik {
 
 constexpr int kReportSize = 64;
@@ -32,6 +34,12 @@ public:
     // only the wake-up and the time end the wait then.
     int waitReadable(int timeoutMs);
     void wake();
+    // A pause of the given length that ends early when a report may be waiting: true then, with
+    // what is left of the pause in *leftMicroseconds; false after the whole pause. Unlike
+    // waitReadable it does not watch the wake-up: a report queued meanwhile does not cut the
+    // pause short, and its wake-up stays for the next wait. A failed device or a backend without
+    // a descriptor gets a plain pause.
+    bool pauseUntilReadable(int64_t microseconds, int64_t* leftMicroseconds);
 
 protected:
     // The descriptor that becomes readable when a report arrives, -1 when the backend has none.

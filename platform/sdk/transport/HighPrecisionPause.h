@@ -20,6 +20,11 @@ public:
     // Pauses the calling thread for units x the state's unit; nothing for units <= 0.
     static void run(int units, const highPrecisionTimerStu& state);
     static int64_t lengthMicroseconds(int units, const highPrecisionTimerStu& state);
+    // The state's unit in microseconds (1 for a state that was never initialised).
+    static int64_t unitMicroseconds(const highPrecisionTimerStu& state);
+    // Narrows the calling thread's timer slack, once per thread: the kernel may stretch any sleep
+    // by it (50 µs by default, half a pause), and the worker's turns add up over a light batch.
+    static void narrowTimerSlack();
 };
 
 } // namespace dravik

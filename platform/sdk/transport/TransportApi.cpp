@@ -117,6 +117,27 @@ int CDravikHid_highPrecisionTimerRuning(int units, highPrecisionTimerStu timer) 
     });
 }
 
+int CDravikHid_highPrecisionTimerRuningUntilReport(int handle, int units, highPrecisionTimerStu timer,
+                                                   int* unitsLeft) {
+    return dravik::noThrow("highPrecisionTimerRuningUntilReport", -1, [&]() -> int {
+        if (unitsLeft)
+            *unitsLeft = 0;
+        const int64_t length = dravik::HighPrecisionPause::lengthMicroseconds(units, timer);
+        dravik::HighPrecisionPause::narrowTimerSlack();
+        int64_t left = 0;
+        const int result = TransportHub::instance().pauseUntilReadable(handle, length, &left);
+        if (result < 0) {
+            dravik::HighPrecisionPause::run(units, timer);
+            return -1;
+        }
+        if (result == 1 && unitsLeft) {
+            const int64_t unit = dravik::HighPrecisionPause::unitMicroseconds(timer);
+            *unitsLeft = int((left + unit - 1) / unit);
+        }
+        return result;
+    });
+}
+
 int CDravikHid_highPrecisionTimerStop(highPrecisionTimerStu) {
     return dravik::noThrow("highPrecisionTimerStop", -1, [&]() -> int { return 0; });
 }

@@ -81,6 +81,13 @@ int TransportHub::waitReadable(int handle, int timeoutMs) {
     return entry ? entry->connection->waitReadable(timeoutMs) : -1;
 }
 
+int TransportHub::pauseUntilReadable(int handle, int64_t microseconds, int64_t* leftMicroseconds) {
+    auto entry = handles_.get(handle);
+    if (!entry)
+        return -1;
+    return entry->connection->pauseUntilReadable(microseconds, leftMicroseconds) ? 1 : 0;
+}
+
 int TransportHub::wake(int handle) {
     auto entry = handles_.get(handle);
     if (!entry)

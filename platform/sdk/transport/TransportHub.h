@@ -32,6 +32,8 @@ public:
     // See HidConnection::waitReadable and wake; -1 for a handle that is not open.
     int waitReadable(int handle, int timeoutMs);
     int wake(int handle);
+    // See HidConnection::pauseUntilReadable: 1 ended early, 0 whole, -1 no such handle (no pause).
+    int pauseUntilReadable(int handle, int64_t microseconds, int64_t* leftMicroseconds);
 
     bool deviceAndFirmware(const char* path, hidStu* hid, firmwareStu* firmware);
 

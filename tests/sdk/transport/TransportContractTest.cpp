@@ -242,6 +242,51 @@ TEST_P(TransportContract, AWaitEndsOnAReportOnAWakeUpOrOnTime) {
     EXPECT_EQ(CDravikHid_HidWakeWaiter(handle), -1);
 }
 
+TEST_P(TransportContract, APauseEndsEarlyOnlyForAReport) {
+    if (!present_) {
+        GTEST_SKIP() << device_->absentReason();
+    }
+    int handle = CDravikHid_OpenPath(device_->path().c_str());
+    ASSERT_GT(handle, 0);
+    ASSERT_EQ(CDravikHid_SetNonblocking(handle, 1), 0);
+    highPrecisionTimerStu timer{};
+    ASSERT_EQ(CDravikHid_highPrecisionTimerInit(&timer), 0);
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSixtyMs = 60000;
+
+    // Nothing to read: the whole pause, slept.
+    int left = -1;
+    auto before = Clock::now();
+    EXPECT_EQ(CDravikHid_highPrecisionTimerRuningUntilReport(handle, kSixtyMs, timer, &left), 0);
+    EXPECT_GE(Clock::now() - before, 55ms);
+    EXPECT_EQ(left, 0);
+
+    // A queued report's wake-up does not cut the pause short and is kept for the next wait.
+    ASSERT_EQ(CDravikHid_HidWakeWaiter(handle), 0);
+    before = Clock::now();
+    EXPECT_EQ(CDravikHid_highPrecisionTimerRuningUntilReport(handle, kSixtyMs, timer, nullptr), 0);
+    EXPECT_GE(Clock::now() - before, 55ms);
+    before = Clock::now();
+    EXPECT_EQ(CDravikHid_HidWaitForReport(handle, 10000), 0);
+    EXPECT_LT(Clock::now() - before, 5s) << "the wake-up was lost";
+
+    // The keyboard's answer ends the pause, tells what is left of it and is there to read.
+    Report request = device_->request();
+    ASSERT_EQ(CDravikHid_HidWriteBuff(handle, request.data(), nullptr), 64);
+    before = Clock::now();
+    EXPECT_EQ(CDravikHid_highPrecisionTimerRuningUntilReport(handle, 1000000, timer, &left), 1);
+    const auto waited = Clock::now() - before;
+    EXPECT_GT(left, 0);
+    EXPECT_LE(std::chrono::microseconds(left), 1s - waited + 1ms);
+    EXPECT_TRUE(awaitAnswer(handle, *device_));
+
+    // A closed handle still gets its pause, so a caller's loop never spins.
+    EXPECT_EQ(CDravikHid_Close(handle), 0);
+    before = Clock::now();
+    EXPECT_EQ(CDravikHid_highPrecisionTimerRuningUntilReport(handle, kSixtyMs, timer, &left), -1);
+    EXPECT_GE(Clock::now() - before, 55ms);
+}
+
 TEST_P(TransportContract, AVanishedKeyboardIsNotWaitedOnForEver) {
     if (!present_ || !device_->canUnplug()) {
         GTEST_SKIP() << "needs a keyboard the test can pull out";
