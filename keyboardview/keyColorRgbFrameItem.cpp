@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -83,14 +84,21 @@ void keyColorRgbFrameItem::updatePending() {
 void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     // The canvas holds device pixels; on a scaled screen the painter draws the keys instead.
-    const bool direct = devicePixelRatioF() == 1.0;
-    if (direct && canvas.size() != size())
-        canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter;
-    if (direct)
-        painter.begin(&canvas);
-    else
-        painter.begin(this);
+    if (devicePixelRatioF() != 1.0) {
+        QPainter painter(this);
+        paintScaled(painter, dirty);
+        return;
+    }
+    prepareCanvas(dirty);
+    if (keys) {
+        blendGlows(dirty);
+        blendKeyLooks(dirty);
+    }
+    QPainter screen(this);
+    screen.drawImage(dirty, canvas, dirty);
+}
+
+void keyColorRgbFrameItem::paintScaled(QPainter& painter, const QRect& dirty) {
     // Opaque: the picture first, as the picture layer under the keys shows it.
     if (picture) {
         const QPoint shift = picture->pos() - pos();
@@ -100,27 +108,70 @@ void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
     } else {
         painter.fillRect(dirty, palette().window());
     }
-    // Stacked as the buttons were: segments first, then the keys in the order they were made.
-    if (keys && !direct) {
-        for (sideLightButtonCustom* segment : keys->getSideLightButtonList()) {
-            const QRect place = placeOf(segment);
-            if (segment->isHidden() || !place.intersects(dirty))
-                continue;
-            painter.translate(place.topLeft());
-            segment->paintGlow(painter);
-            painter.translate(-place.topLeft());
-        }
-        paintKeyLooks(painter, dirty);
-    }
-    painter.end();
-    if (!direct)
+    if (!keys)
         return;
-    if (keys) {
-        blendGlows(dirty);
-        blendKeyLooks(dirty);
+    // Stacked as the buttons were: segments first, then the keys in the order they were made.
+    for (sideLightButtonCustom* segment : keys->getSideLightButtonList()) {
+        const QRect place = placeOf(segment);
+        if (segment->isHidden() || !place.intersects(dirty))
+            continue;
+        painter.translate(place.topLeft());
+        segment->paintGlow(painter);
+        painter.translate(-place.topLeft());
     }
-    QPainter screen(this);
-    screen.drawImage(dirty, canvas, dirty);
+    paintKeyLooks(painter, dirty);
+}
+
+QVector<QRect> keyColorRgbFrameItem::lightPlaces() const {
+    QVector<QRect> places;
+    if (!keys)
+        return places;
+    for (sideLightButtonCustom* segment : keys->getSideLightButtonList())
+        if (!segment->isHidden())
+            places.append(placeOf(segment));
+    for (keyboardButCustom* key : keys->getKeyButtonList())
+        if (key->isLightView() && !key->isHidden())
+            places.append(placeOf(key));
+    return places;
+}
+
+void keyColorRgbFrameItem::prepareCanvas(const QRect& dirty) {
+    const QPoint shift = picture ? picture->pos() - pos() : QPoint();
+    const qint64 pictureKey = picture ? picture->layerPixmap().cacheKey() : 0;
+    if (base.size() != size() || pictureKey != basePicture || shift != baseShift) {
+        // Opaque, as a window's backing store on a 24-bit screen: the canvas then goes to the
+        // screen as a plain copy, where a canvas with alpha would be blended pixel by pixel.
+        base = QImage(size(), QImage::Format_RGB32);
+        base.fill(palette().window().color());
+        if (picture) {
+            QPainter painter(&base);
+            painter.drawPixmap(shift, picture->layerPixmap());
+        }
+        basePicture = pictureKey;
+        baseShift = shift;
+        blendedPlaces.clear();
+        canvas = QImage();
+    }
+    // Away from the lights the canvas always shows the picture: only the lights' places are made
+    // anew. When a light moved, appeared or went, the whole canvas starts again from the picture.
+    QVector<QRect> places = lightPlaces();
+    if (canvas.isNull() || places != blendedPlaces) {
+        canvas = base.copy();
+        blendedPlaces = std::move(places);
+        return;
+    }
+    const int bytesPerPixel = 4;
+    const QRect area = dirty & canvas.rect();
+    uchar* to = canvas.bits();
+    const uchar* from = base.constBits();
+    const int stride = canvas.bytesPerLine();
+    for (const QRect& place : blendedPlaces) {
+        const QRect part = place & area;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::memcpy(to + y * stride + part.left() * bytesPerPixel,
+                        from + y * stride + part.left() * bytesPerPixel,
+                        size_t(part.width()) * bytesPerPixel);
+    }
 }
 
 void keyColorRgbFrameItem::paintKeyLooks(QPainter& painter, const QRect& dirty) {

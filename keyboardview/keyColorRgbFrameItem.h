@@ -36,6 +36,12 @@ protected:
 
 private:
     QRect placeOf(const QWidget* button) const;
+    // Where a device pixel is not a screen pixel: everything through the painter.
+    void paintScaled(QPainter& painter, const QRect& dirty);
+    // The places of the shown side lights and of the keys in their light look, in paint order.
+    QVector<QRect> lightPlaces() const;
+    // The picture wherever the lights are about to be blended within dirty.
+    void prepareCanvas(const QRect& dirty);
     void updatePending();
     // The keys' light looks straight into the canvas: the fill as a rectangle, the outline from its
     // coverage rasterised once per key size. Painting a hundred anti-aliased outlines through a
@@ -54,6 +60,12 @@ private:
     QRect pending;
     // The layer as last painted, where the frame is composed before it goes to the screen.
     QImage canvas;
+    // The picture alone as the canvas shows it, with what it was made from.
+    QImage base;
+    qint64 basePicture = 0;
+    QPoint baseShift;
+    // Where the canvas holds lights rather than the picture.
+    QVector<QRect> blendedPlaces;
     // Per key size: the outline's pixels, each its offset in the key (from bit 8 up) and coverage.
     QHash<quint64, QVector<quint32>> outlines;
     // Per segment size: the glow's pixels, packed the same way.

@@ -62,6 +62,12 @@ void keyboardImageFrameItem::paintEvent(QPaintEvent* event) {
 
 void keyboardImageFrameItem::paintPicture(QPainter& painter, const QRect& area) {
     const qreal ratio = devicePixelRatioF();
+    painter.drawPixmap(area, layerPixmap(),
+                       QRectF(QRectF(area).topLeft() * ratio, QSizeF(area.size()) * ratio));
+}
+
+const QPixmap& keyboardImageFrameItem::layerPixmap() {
+    const qreal ratio = devicePixelRatioF();
     if (scaled.isNull() || scaled.size() != size() * ratio || scaledFrame != frame->geometry()) {
         scaled = QPixmap(size() * ratio);
         scaled.setDevicePixelRatio(ratio);
@@ -74,5 +80,5 @@ void keyboardImageFrameItem::paintPicture(QPainter& painter, const QRect& area) 
             scaling.drawPixmap(scaledFrame, picture);
         }
     }
-    painter.drawPixmap(area, scaled, QRectF(QRectF(area).topLeft() * ratio, QSizeF(area.size()) * ratio));
+    return scaled;
 }

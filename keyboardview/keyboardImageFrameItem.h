@@ -33,6 +33,9 @@ public:
 
     // Paints `area` of this layer (its own coordinates) as the layer shows it.
     void paintPicture(QPainter& painter, const QRect& area);
+    // The whole layer as it shows, made again only when its size, frame, picture or background
+    // changed (its cache key tells).
+    const QPixmap& layerPixmap();
 
     // Where a model's picture is looked for, for a program in appDir.
     static QString picturePath(const QString& appDir, const QString& model);

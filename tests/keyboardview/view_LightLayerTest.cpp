@@ -206,3 +206,55 @@ TEST(ViewLightLayer, AFrameIsOnePaintOfTheLayerAndAnUnchangedFrameNone) {
     for (keyboardButCustom* key : keys)
         key->removeEventFilter(&watch);
 }
+
+// The layer keeps its last frame and makes anew only where lights are: a light that goes dark,
+// a key that leaves the light look and a view that changed size must leave no trace behind.
+TEST(ViewLightLayer, ALightThatGoesOrMovesLeavesNoTrace) {
+    linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+    auto view = showView("T41RGB");
+    settle();
+    QWidget* area = view->getKeyArea();
+    const QImage picture = area->grab().toImage();
+    view->setLightView(true);
+    QList<keyboardButCustom*> keys;
+    for (keyboardButCustom* key : view->getKeyLayer()->getKeyButtonList())
+        if (key->getKeyCode() != 0 && !key->size().isEmpty())
+            keys.append(key);
+    ASSERT_GT(keys.size(), 80);
+    auto lightAll = [&](int shift) {
+        for (int i = 0; i < keys.size(); ++i)
+            keys[i]->setLightColor(frameColour(i + shift));
+        settle();
+    };
+    auto showsPicture = [&](keyboardButCustom* key, const char* what) {
+        const QImage shot = area->grab().toImage();
+        const QPoint centre = placeIn(key, area).center();
+        EXPECT_TRUE(nearColor(shot.pixelColor(centre), picture.pixelColor(centre)))
+            << what << ": shows " << shot.pixelColor(centre).name().toStdString() << " over the picture's "
+            << picture.pixelColor(centre).name().toStdString();
+    };
+
+    lightAll(0);
+    keys[3]->setLightColor(QColor(0, 0, 0));
+    settle();
+    showsPicture(keys[3], "a light gone dark");
+
+    lightAll(1);
+    keys[7]->hide();
+    lightAll(2);
+    showsPicture(keys[7], "a key no longer shown");
+    keys[7]->show();
+
+    // Bigger and back: every key's old place shows the picture again or the key's new colour.
+    view->setScale(2.0f);
+    settle();
+    lightAll(3);
+    view->setScale(1.0f);
+    settle();
+    lightAll(4);
+    const QImage shot = area->grab().toImage();
+    for (int i = 0; i < keys.size(); ++i) {
+        const QPoint centre = placeIn(keys[i], area).center();
+        EXPECT_TRUE(nearColor(shot.pixelColor(centre), frameColour(i + 4))) << "key " << i;
+    }
+}
