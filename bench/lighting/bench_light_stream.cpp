@@ -1,9 +1,10 @@
 // The whole program streaming its light to a wired software keyboard, its window shown on a private
 // X server: the program's CPU over a window of time read from /proc (in all and per thread), and the
 // colour-stream batches the keyboard received whole, cut short, and missing against the send ticks
-// of that time. The light tab is shown (a click through XTest), so the keyboard view previews the
-// effect; "keys" leaves the keys tab in front. Not a Google Benchmark: a few long measurements and
-// their medians.
+// of that time, beside the ticks a clock of the benchmark's own lost to the machine over the same
+// time (a stalled virtual machine takes ticks from every program). The light tab is shown (a click through
+// XTest), so the keyboard view previews the effect; "keys" leaves the keys tab in front. Not a Google
+// Benchmark: a few long measurements and their medians.
 //
 //   bench_light_stream [seconds per run, 30] [runs, 3] [light|keys, light] [program, the one built here]
 //
@@ -32,7 +33,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -80,6 +84,43 @@ StreamCounts streamCounts(SimKeyboardRig& rig) {
             run["streamLongestGapMs"].toDouble()};
 }
 
+// A 30 ms clock in this process that loses ticks exactly as the program's send clock does: after a
+// wake-up more than a period late it starts again from then. The ticks it loses are ticks the
+// machine took from everything running on it (on a virtual machine, the host's stalls), so the
+// batches missing beyond them are the program's own.
+class StallClock {
+public:
+    StallClock() : thread([this] { run(); }) {}
+    ~StallClock() {
+        quit = true;
+        thread.join();
+    }
+    int lostTicks() const { return lost.load(); }
+    double latestMs() const { return double(latest.load()) / 1000.0; }
+
+private:
+    void run() {
+        using Clock = std::chrono::steady_clock;
+        const auto period = std::chrono::milliseconds(kSendTickMs);
+        Clock::time_point next = Clock::now() + period;
+        while (!quit) {
+            std::this_thread::sleep_until(next);
+            const auto late = Clock::now() - next;
+            const long long lateUs = std::chrono::duration_cast<std::chrono::microseconds>(late).count();
+            latest = std::max(latest.load(), lateUs);
+            if (late > period) {
+                lost += int(late / period);
+                next = Clock::now();
+            }
+            next += period;
+        }
+    }
+    std::atomic<bool> quit{false};
+    std::atomic<int> lost{0};
+    std::atomic<long long> latest{0};
+    std::thread thread;
+};
+
 struct RunResult {
     double cpuPercent = 0;
     QMap<QString, double> threadPercent;
@@ -87,6 +128,7 @@ struct RunResult {
     int partial = 0;
     double missing = 0;
     double longestGapMs = 0;
+    int machineLost = 0;
 };
 
 double median(std::vector<double> values) {
@@ -146,7 +188,14 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
         const StreamCounts stream0 = streamCounts(rig);
         QElapsedTimer clock;
         clock.start();
-        QThread::sleep(static_cast<unsigned long>(seconds));
+        int machineLost = 0;
+        double machineLatest = 0;
+        {
+            StallClock machine;
+            QThread::sleep(static_cast<unsigned long>(seconds));
+            machineLost = machine.lostTicks();
+            machineLatest = machine.latestMs();
+        }
         const long long cpu1 = processcpu::processTicks(pid);
         const QMap<QString, long long> threads1 = processcpu::threadTicks(pid);
         const StreamCounts stream1 = streamCounts(rig);
@@ -159,11 +208,15 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
         result->partial = stream1.partial - stream0.partial;
         result->missing = elapsed * 1000.0 / kSendTickMs - result->batches - result->partial;
         result->longestGapMs = stream1.longestGapMs;
+        result->machineLost = machineLost;
         std::printf(
             "  run: CPU %.2f %% of one core over %.1f s; batches whole %d, cut short %d, missing against "
             "%.0f send ticks %.0f; longest gap %.0f ms\n",
             result->cpuPercent, elapsed, result->batches, result->partial, elapsed * 1000.0 / kSendTickMs,
             result->missing, result->longestGapMs);
+        std::printf("       the machine: a 30 ms clock beside the program lost %d ticks and woke at worst "
+                    "%.0f ms late\n",
+                    machineLost, machineLatest);
         std::printf("       threads:");
         for (auto it = result->threadPercent.cbegin(); it != result->threadPercent.cend(); ++it)
             if (it.value() >= 0.05)
@@ -195,7 +248,7 @@ int main(int argc, char** argv) {
         "%s streaming to a wired %s, window shown on a private X server with the %s tab in front, %d s "
         "a run\n",
         qPrintable(program), kModel, lightTab ? "light" : "keys", seconds);
-    std::vector<double> cpu, batches, partial, missing;
+    std::vector<double> cpu, batches, partial, missing, machineLost;
     for (int i = 0; i < runs; ++i) {
         RunResult r;
         if (!measure(program, server.displayName(), seconds, lightTab, &r))
@@ -204,9 +257,11 @@ int main(int argc, char** argv) {
         batches.push_back(r.batches);
         partial.push_back(r.partial);
         missing.push_back(r.missing);
+        machineLost.push_back(r.machineLost);
     }
     std::printf(
-        "median of %d runs: CPU %.2f %% of one core; batches whole %.0f, cut short %.0f, missing %.0f\n",
-        runs, median(cpu), median(batches), median(partial), median(missing));
+        "median of %d runs: CPU %.2f %% of one core; batches whole %.0f, cut short %.0f, missing %.0f; ticks "
+        "the machine itself lost %.0f\n",
+        runs, median(cpu), median(batches), median(partial), median(missing), median(machineLost));
     return 0;
 }
