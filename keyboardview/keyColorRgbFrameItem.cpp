@@ -1,5 +1,6 @@
 #include "keyColorRgbFrameItem.h"
 
+#include "PixelBlend.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "keyboardImageFrameItem.h"
@@ -10,26 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-// x * a / 255 for each of the four bytes of x, rounded as the raster engine rounds it.
-inline quint32 byteMul(quint32 x, quint32 a) {
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-// Source over for a premultiplied colour.
-inline void blendOver(quint32& pixel, quint32 colour) {
-    pixel = colour + byteMul(pixel, 255 - (colour >> 24));
-}
-
-} // namespace
 
 keyColorRgbFrameItem::keyColorRgbFrameItem(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("keyColorRgbFrameItem"));
@@ -194,55 +175,56 @@ quint64 sizeKey(const QWidget* button) {
     return (quint64(quint32(button->width())) << 32) | quint32(button->height());
 }
 
-constexpr int kCoordinateBits = 12;
-constexpr quint32 kCoordinateMask = (1u << kCoordinateBits) - 1;
-
-// The pixels an image covers, each its row (from bit 20 up), its column (from bit 8) and its alpha:
-// the blend then needs no division per pixel. Button shapes are far smaller than 4,096 pixels; a
-// larger one keeps only what fits.
-QVector<quint32> coveredPixels(const QImage& coverage) {
-    QVector<quint32> pixels;
-    const int height = std::min<int>(coverage.height(), kCoordinateMask + 1);
-    const int width = std::min<int>(coverage.width(), kCoordinateMask + 1);
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(coverage.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            if (const quint32 alpha = line[x] >> 24)
-                pixels.append(quint32(y) << (8 + kCoordinateBits) | quint32(x) << 8 | alpha);
-    }
-    return pixels;
-}
-
 } // namespace
 
-const QVector<quint32>& keyColorRgbFrameItem::outlineOf(const keyboardButCustom* key) {
-    const quint64 id = sizeKey(key);
-    auto found = outlines.find(id);
-    return found != outlines.end() ? *found : *outlines.insert(id, coveredPixels(key->outlineCoverage()));
+keyColorRgbFrameItem::Coverage keyColorRgbFrameItem::coverageOf(const QImage& shape) {
+    Coverage coverage;
+    // Button shapes are far smaller than this; a larger one keeps only what fits.
+    constexpr int kLimit = 0xffff;
+    const int height = std::min(shape.height(), kLimit);
+    const int width = std::min(shape.width(), kLimit);
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(shape.constScanLine(y));
+        for (int x = 0; x < width;) {
+            if (!(line[x] >> 24)) {
+                ++x;
+                continue;
+            }
+            Coverage::Run run{quint16(y), quint16(x), 0, coverage.alphas.size()};
+            for (; x < width && (line[x] >> 24); ++x)
+                coverage.alphas.append(quint8(line[x] >> 24));
+            run.length = quint16(x - run.x);
+            coverage.runs.append(run);
+        }
+    }
+    return coverage;
 }
 
-void keyColorRgbFrameItem::blendThrough(const QVector<quint32>& coverage, const QRect& place, quint32 colour,
+const keyColorRgbFrameItem::Coverage& keyColorRgbFrameItem::outlineOf(const keyboardButCustom* key) {
+    const quint64 id = sizeKey(key);
+    auto found = outlines.find(id);
+    return found != outlines.end() ? *found : *outlines.insert(id, coverageOf(key->outlineCoverage()));
+}
+
+void keyColorRgbFrameItem::blendThrough(const Coverage& coverage, const QRect& place, quint32 colour,
                                         const QRect& area) {
+    // The part of the shape within area, in the shape's own coordinates.
+    const QRect part = (area & place).translated(-place.topLeft());
+    if (part.isEmpty())
+        return;
     auto* bits = reinterpret_cast<quint32*>(canvas.bits());
     const int stride = canvas.bytesPerLine() / 4;
     quint32* origin = bits + place.top() * stride + place.left();
-    const bool whole = area.contains(place);
-    const bool opaque = (colour >> 24) == 0xff;
-    for (const quint32 pixel : coverage) {
-        const int x = int((pixel >> 8) & kCoordinateMask);
-        const int y = int(pixel >> (8 + kCoordinateBits));
-        if (!whole && !area.contains(place.left() + x, place.top() + y))
+    const quint8* alphas = coverage.alphas.constData();
+    for (const Coverage::Run& run : coverage.runs) {
+        if (run.y < part.top() || run.y > part.bottom())
             continue;
-        const quint32 alpha = pixel & 0xff;
-        quint32& target = origin[y * stride + x];
-        // Much of an outline covers its pixels whole: the colour then goes over them as it is, and
-        // an opaque one simply replaces them.
-        if (alpha != 0xff)
-            blendOver(target, byteMul(colour, alpha));
-        else if (opaque)
-            target = colour;
-        else
-            blendOver(target, colour);
+        const int from = std::max<int>(run.x, part.left());
+        const int to = std::min<int>(run.x + run.length, part.right() + 1);
+        quint32* line = origin + run.y * stride;
+        const quint8* alpha = alphas + run.first - run.x;
+        if (from < to)
+            pixelblend::blendSpan(line + from, alpha + from, to - from, colour);
     }
 }
 
@@ -256,7 +238,7 @@ void keyColorRgbFrameItem::blendGlows(const QRect& dirty) {
         const quint64 id = sizeKey(segment);
         auto found = glows.find(id);
         if (found == glows.end())
-            found = glows.insert(id, coveredPixels(segment->glowCoverage()));
+            found = glows.insert(id, coverageOf(segment->glowCoverage()));
         blendThrough(*found, place, colour, area);
     }
 }

@@ -50,10 +50,21 @@ private:
     // The side lights likewise, from each segment size's glow shape.
     void blendGlows(const QRect& dirty);
     void paintKeyLooks(QPainter& painter, const QRect& dirty);
-    const QVector<quint32>& outlineOf(const keyboardButCustom* key);
+    // A shape's coverage as runs of covered pixels along its rows, their alphas one after another.
+    struct Coverage {
+        struct Run {
+            quint16 y;
+            quint16 x;
+            quint16 length;
+            int first; // the run's first alpha
+        };
+        QVector<Run> runs;
+        QVector<quint8> alphas;
+    };
+    static Coverage coverageOf(const QImage& shape);
+    const Coverage& outlineOf(const keyboardButCustom* key);
     // Blends colour (premultiplied) through the coverage pixels onto the canvas at place, within area.
-    void blendThrough(const QVector<quint32>& coverage, const QRect& place, quint32 colour,
-                      const QRect& area);
+    void blendThrough(const Coverage& coverage, const QRect& place, quint32 colour, const QRect& area);
 
     QPointer<keySelectFrame> keys;
     QPointer<keyboardImageFrameItem> picture;
@@ -66,8 +77,8 @@ private:
     QPoint baseShift;
     // Where the canvas holds lights rather than the picture.
     QVector<QRect> blendedPlaces;
-    // Per key size: the outline's pixels, each its offset in the key (from bit 8 up) and coverage.
-    QHash<quint64, QVector<quint32>> outlines;
+    // Per key size: the outline's coverage.
+    QHash<quint64, Coverage> outlines;
     // Per segment size: the glow's pixels, packed the same way.
-    QHash<quint64, QVector<quint32>> glows;
+    QHash<quint64, Coverage> glows;
 };
