@@ -84,6 +84,8 @@ net/if.h netinet/in.h netinet/tcp.h nl_types.h paths.h poll.h pthread.h pwd.h re
 semaphore.h setjmp.h signal.h spawn.h stdarg.h stdbool.h stddef.h stdint.h stdio.h stdlib.h string.h
 strings.h syslog.h termios.h time.h ucontext.h unistd.h utime.h utmp.h wchar.h wctype.h wordexp.h
 '''.split())
+# The compiler's own vector intrinsics.
+C_SYSTEM |= set('xmmintrin.h emmintrin.h pmmintrin.h tmmintrin.h smmintrin.h nmmintrin.h immintrin.h arm_neon.h'.split())
 C_SYSTEM_PREFIXES = ('sys/', 'linux/', 'asm/', 'bits/')
 
 
