@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -206,7 +207,10 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
                 100.0 * double(it.value() - threads0.value(it.key(), 0)) / double(hz) / elapsed;
         result->batches = stream1.batches - stream0.batches;
         result->partial = stream1.partial - stream0.partial;
-        result->missing = elapsed * 1000.0 / kSendTickMs - result->batches - result->partial;
+        // The tick count is an estimate from the elapsed time, so a run that got every batch can come
+        // out a fraction below zero; it is shown as none missing.
+        result->missing =
+            std::max(0.0, std::round(elapsed * 1000.0 / kSendTickMs - result->batches - result->partial));
         result->longestGapMs = stream1.longestGapMs;
         result->machineLost = machineLost;
         std::printf(

@@ -258,3 +258,83 @@ TEST(ViewLightLayer, ALightThatGoesOrMovesLeavesNoTrace) {
         EXPECT_TRUE(nearColor(shot.pixelColor(centre), frameColour(i + 4))) << "key " << i;
     }
 }
+
+// Frame after frame the layer makes anew only the lights' places: after a run of frames (see-through
+// colours, dark keys, marks coming and going, side lights changing) it must show exactly what a layer
+// that paints the last frame fresh shows, and a glow under a key must show through its clear fill.
+TEST(ViewLightLayer, AFrameAfterManyEqualsTheSameFramePaintedFresh) {
+    linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+    struct Case {
+        const char* model;
+        bool glowUnderAKey; // a side light moved under a key
+    };
+    // The key the glow is moved under: its fill is nearly clear in the last frame, so the glow shows.
+    const int underGlow = 6;
+    QImage withoutGlow;
+    for (const Case& c : {Case{"T41RGB", false}, Case{"PL215BTRGB", false}, Case{"PL215BTRGB", true}}) {
+        const std::string what = std::string(c.model) + (c.glowUnderAKey ? " with a glow under a key" : "");
+        auto keysOf = [](hidDeviceJoinFrame* view) {
+            QList<keyboardButCustom*> keys;
+            for (keyboardButCustom* key : view->getKeyLayer()->getKeyButtonList())
+                if (key->getKeyCode() != 0 && !key->size().isEmpty())
+                    keys.append(key);
+            return keys;
+        };
+        auto showFrame = [&](hidDeviceJoinFrame* view, int frame) {
+            const QList<keyboardButCustom*> keys = keysOf(view);
+            for (int i = 0; i < keys.size(); ++i) {
+                QColor colour = (i + frame) % 9 == 0 ? QColor(0, 0, 0) : frameColour(i + frame);
+                colour.setAlpha((i * 37 + frame * 11) % 256);
+                keys[i]->setLightColor(colour);
+            }
+            keys[20]->setRectSelected(frame % 2 == 1);
+            keys[40]->setHover(frame % 3 == 2);
+            const QList<sideLightButtonCustom*> segments = view->getKeyLayer()->getSideLightButtonList();
+            for (int s = 0; s < segments.size(); ++s)
+                segments[s]->setLightColor(QColor::fromHsv((s * 30 + frame * 50) % 360, 255, 255));
+            settle();
+        };
+        auto lit = [&](hidDeviceJoinFrame* view) {
+            if (c.glowUnderAKey) {
+                sideLightButtonCustom* segment = view->getKeyLayer()->getSideLightButtonList().first();
+                segment->move(keysOf(view)[underGlow]->geometry().center());
+            }
+            view->setLightView(true);
+            view->getKeyLayer()->setSideLightsVisible(true);
+            settle();
+        };
+
+        auto view = showView(c.model);
+        lit(view.get());
+        for (int frame = 0; frame < 7; ++frame)
+            showFrame(view.get(), frame);
+        const QImage afterMany = view->getKeyArea()->grab().toImage();
+
+        auto fresh = showView(c.model);
+        showFrame(fresh.get(), 6);
+        lit(fresh.get());
+        const QImage painted = fresh->getKeyArea()->grab().toImage();
+
+        ASSERT_EQ(afterMany.size(), painted.size()) << what;
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if (afterMany.pixel(x, y) != painted.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differing, 0) << what << ": first at " << first.x() << "," << first.y();
+
+        const QRect inside =
+            placeIn(keysOf(fresh.get())[underGlow], fresh->getKeyArea()).adjusted(1, 1, -1, -1);
+        if (!c.glowUnderAKey) {
+            withoutGlow = painted;
+            continue;
+        }
+        int glowing = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                glowing += painted.pixel(x, y) != withoutGlow.pixel(x, y);
+        EXPECT_GT(glowing, inside.width() * inside.height() / 10)
+            << "the glow shows through the key's clear fill";
+    }
+}
