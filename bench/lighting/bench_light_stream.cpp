@@ -2,9 +2,11 @@
 // X server: the program's CPU over a window of time read from /proc (in all and per thread), and the
 // colour-stream batches the keyboard received whole, cut short, and missing against the send ticks
 // of that time, beside the ticks a clock of the benchmark's own lost to the machine over the same
-// time (a stalled virtual machine takes ticks from every program). The light tab is shown (a click through
-// XTest), so the keyboard view previews the effect; "keys" leaves the keys tab in front. Not a Google
-// Benchmark: a few long measurements and their medians.
+// time (a stalled virtual machine takes ticks from every program). Also the times the program's
+// threads slept and woke, priced at what one wake-up costs on this machine: for a program that wakes
+// a thousand times a second, the same work reads several times dearer on one machine than another.
+// The light tab is shown (a click through XTest), so the keyboard view previews the effect; "keys"
+// leaves the keys tab in front. Not a Google Benchmark: a few long measurements and their medians.
 //
 //   bench_light_stream [seconds per run, 30] [runs, 3] [light|keys, light] [program, the one built here]
 //
@@ -37,6 +39,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -122,6 +125,31 @@ private:
     std::thread thread;
 };
 
+// What one sleep and wake-up of a thread costs in CPU time on this machine: a thread waking every 5 ms
+// for 3 s, as the program's clocks and keyboard worker do, timed by its own CPU clock. Bare metal
+// pays a few microseconds; some virtual machines ten times that, which then dominates a program
+// that wakes a thousand times a second, so the program's figures are read beside this one.
+double wakeUpCostMicroseconds() {
+    double cost = 0;
+    std::thread sleeper([&cost] {
+        using Clock = std::chrono::steady_clock;
+        timespec cpu0{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
+        const int wakeUps = 600;
+        Clock::time_point next = Clock::now();
+        for (int i = 0; i < wakeUps; ++i) {
+            next += std::chrono::milliseconds(5);
+            std::this_thread::sleep_until(next);
+        }
+        timespec cpu1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
+        cost =
+            (double(cpu1.tv_sec - cpu0.tv_sec) * 1e6 + double(cpu1.tv_nsec - cpu0.tv_nsec) / 1e3) / wakeUps;
+    });
+    sleeper.join();
+    return cost;
+}
+
 struct RunResult {
     double cpuPercent = 0;
     QMap<QString, double> threadPercent;
@@ -130,6 +158,7 @@ struct RunResult {
     double missing = 0;
     double longestGapMs = 0;
     int machineLost = 0;
+    double wakeUpsPerSecond = 0;
 };
 
 double median(std::vector<double> values) {
@@ -140,7 +169,8 @@ double median(std::vector<double> values) {
 
 // One run: the program in a session of its own on the private X server, its window shown, the
 // keyboard plugged, measured once its stream flows.
-bool measure(const QString& program, const QString& display, int seconds, bool lightTab, RunResult* result) {
+bool measure(const QString& program, const QString& display, int seconds, bool lightTab, double wakeUpCost,
+             RunResult* result) {
     SimKeyboardRig rig;
     if (!rig.add("bench", kModel)) {
         std::fprintf(stderr, "software keyboard not available\n");
@@ -186,6 +216,7 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
         const long hz = sysconf(_SC_CLK_TCK);
         const long long cpu0 = processcpu::processTicks(pid);
         const QMap<QString, long long> threads0 = processcpu::threadTicks(pid);
+        const long long sleeps0 = processcpu::sleeps(pid);
         const StreamCounts stream0 = streamCounts(rig);
         QElapsedTimer clock;
         clock.start();
@@ -199,6 +230,7 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
         }
         const long long cpu1 = processcpu::processTicks(pid);
         const QMap<QString, long long> threads1 = processcpu::threadTicks(pid);
+        const long long sleeps1 = processcpu::sleeps(pid);
         const StreamCounts stream1 = streamCounts(rig);
         const double elapsed = clock.elapsed() / 1000.0;
         result->cpuPercent = 100.0 * double(cpu1 - cpu0) / double(hz) / elapsed;
@@ -221,6 +253,11 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
         std::printf("       the machine: a 30 ms clock beside the program lost %d ticks and woke at worst "
                     "%.0f ms late\n",
                     machineLost, machineLatest);
+        result->wakeUpsPerSecond = double(sleeps1 - sleeps0) / elapsed;
+        std::printf(
+            "       wake-ups: the threads slept and woke %.0f times a second, at this machine's cost about "
+            "%.2f %% of one core\n",
+            result->wakeUpsPerSecond, result->wakeUpsPerSecond * wakeUpCost / 1e4);
         std::printf("       threads:");
         for (auto it = result->threadPercent.cbegin(); it != result->threadPercent.cend(); ++it)
             if (it.value() >= 0.05)
@@ -252,20 +289,25 @@ int main(int argc, char** argv) {
         "%s streaming to a wired %s, window shown on a private X server with the %s tab in front, %d s "
         "a run\n",
         qPrintable(program), kModel, lightTab ? "light" : "keys", seconds);
-    std::vector<double> cpu, batches, partial, missing, machineLost;
+    const double wakeUpCost = wakeUpCostMicroseconds();
+    std::printf("this machine: a thread sleeping and waking every 5 ms pays %.1f us of CPU a wake-up\n",
+                wakeUpCost);
+    std::vector<double> cpu, batches, partial, missing, machineLost, wakeUps;
     for (int i = 0; i < runs; ++i) {
         RunResult r;
-        if (!measure(program, server.displayName(), seconds, lightTab, &r))
+        if (!measure(program, server.displayName(), seconds, lightTab, wakeUpCost, &r))
             return 1;
         cpu.push_back(r.cpuPercent);
         batches.push_back(r.batches);
         partial.push_back(r.partial);
         missing.push_back(r.missing);
         machineLost.push_back(r.machineLost);
+        wakeUps.push_back(r.wakeUpsPerSecond);
     }
     std::printf(
         "median of %d runs: CPU %.2f %% of one core; batches whole %.0f, cut short %.0f, missing %.0f; ticks "
-        "the machine itself lost %.0f\n",
-        runs, median(cpu), median(batches), median(partial), median(missing), median(machineLost));
+        "the machine itself lost %.0f; wake-ups %.0f a second\n",
+        runs, median(cpu), median(batches), median(partial), median(missing), median(machineLost),
+        median(wakeUps));
     return 0;
 }

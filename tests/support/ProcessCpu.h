@@ -44,4 +44,20 @@ inline QMap<QString, long long> threadTicks(qint64 pid) {
     return ticks;
 }
 
+// Times the process's threads went to sleep so far (voluntary context switches): each is a sleep and
+// a wake-up, which on some virtual machines costs more than the work it wakes for.
+inline long long sleeps(qint64 pid) {
+    long long count = 0;
+    const QString task = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(task + '/' + tid + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                count += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return count;
+}
+
 } // namespace processcpu
