@@ -13,13 +13,25 @@ std::mutex& plannerMutex() {
 }
 } // namespace
 
-FFTRealWrapper::FFTRealWrapper() {
+FFTRealWrapper::FFTRealWrapper() = default;
+
+bool FFTRealWrapper::isValid() {
+    return ensurePlan();
+}
+
+bool FFTRealWrapper::ensurePlan() {
+    // Planned at the first transform, not with the analyser: planning brings about 2 MB of FFTW's
+    // code into memory, which a program whose music mode is never turned on should not keep.
+    if (plan || planFailed)
+        return plan != nullptr;
     input = fftwf_alloc_real(kPoints);
     halfComplex = fftwf_alloc_real(kPoints);
-    if (!input || !halfComplex)
-        return;
-    std::lock_guard<std::mutex> lock(plannerMutex());
-    plan = fftwf_plan_r2r_1d(kPoints, input, halfComplex, FFTW_R2HC, FFTW_ESTIMATE);
+    if (input && halfComplex) {
+        std::lock_guard<std::mutex> lock(plannerMutex());
+        plan = fftwf_plan_r2r_1d(kPoints, input, halfComplex, FFTW_R2HC, FFTW_ESTIMATE);
+    }
+    planFailed = plan == nullptr;
+    return !planFailed;
 }
 
 FFTRealWrapper::~FFTRealWrapper() {
@@ -34,7 +46,7 @@ FFTRealWrapper::~FFTRealWrapper() {
 
 void FFTRealWrapper::calculateFFT(float* out, const float* in) {
     constexpr int half = kPoints / 2;
-    if (!plan) {
+    if (!ensurePlan()) {
         std::memset(out, 0, sizeof(float) * kPoints);
         return;
     }
