@@ -1,5 +1,6 @@
 #include "DAppllication.h"
 
+#include "DAppFonts.h"
 #include "DDataManager.h"
 #include "DLoginWidget.h"
 #include "DMainWidget.h"
@@ -49,16 +50,11 @@ DAppllication* DAppllication::instance() {
 }
 
 void DAppllication::applyApplicationFont() {
-    // Debian has no "Microsoft YaHei"; Noto Sans CJK covers the same scripts (fonts-noto-cjk).
-    const QStringList stand_ins = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK"),
-                                   QStringLiteral("Noto Sans")};
-    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), stand_ins);
-    QFont::insertSubstitutions(QString::fromUtf8("\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91"),
-                               stand_ins);
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    DAppFonts::applyApplicationFont();
+    for (const QString& missing : DAppFonts::missingStandIns()) {
+        qWarning().noquote()
+            << QStringLiteral("---------- *** [Fonts] missing: %1 *** ----------").arg(missing);
+    }
 }
 
 QString DAppllication::localServerPath() {

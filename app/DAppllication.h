@@ -28,7 +28,7 @@ public:
 
     static DAppllication* instance();
     // Fonts for the whole process, also used by the crash notice: the design's family, pixel size 12,
-    // with Noto Sans CJK standing in for "Microsoft YaHei".
+    // drawn in the Debian fonts standing in for it (DAppFonts); a stand-in the machine lacks is logged.
     static void applyApplicationFont();
     // The local socket's full path: the program file's name inside the user's runtime folder.
     static QString localServerPath();

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QSettings>
 #include <QSignalSpy>
@@ -194,18 +193,16 @@ TEST(Fonts, KindsFollowTheThemeFontFlag) {
     d->setUseThemeFont(true);
 }
 
-TEST(Fonts, DesignFamilyIsSubstitutedByNotoSansCjk) {
+TEST(Fonts, DesignFamilyIsDrawnInItsStandIns) {
     data();
     const QStringList substitutes = QFont::substitutes("Microsoft YaHei");
     ASSERT_FALSE(substitutes.isEmpty());
-    EXPECT_TRUE(substitutes.first().startsWith("Noto Sans CJK", Qt::CaseInsensitive))
-        << substitutes.first().toStdString();
     EXPECT_EQ(QFont::substitutes(QString::fromUtf8("微软雅黑")), substitutes);
-    // Where the Debian package is installed, the design's family really resolves to it.
-    if (QFontDatabase().families().contains("Noto Sans CJK SC")) {
-        EXPECT_EQ(QFontInfo(QFont("Microsoft YaHei")).family(), "Noto Sans CJK SC");
-        EXPECT_TRUE(QFontInfo(data()->getFont(0)).family().startsWith("Noto Sans CJK"));
-    }
+    EXPECT_EQ(QFont::substitutes("Microsoft Yahei"), substitutes);
+    // Qt keeps the names in lower case.
+    EXPECT_EQ(QFontInfo(QFont("Microsoft YaHei")).family().toLower(), substitutes.first());
+    EXPECT_EQ(QFontInfo(data()->getFont(0)).family().toLower(), substitutes.first());
+    EXPECT_TRUE(substitutes.contains("Noto Sans CJK SC", Qt::CaseInsensitive));
 }
 
 TEST(Themes, FallbacksAndTheAlphaRule) {

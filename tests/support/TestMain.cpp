@@ -1,7 +1,8 @@
 // Compiled once per kind of application (CORVYN_TEST_APP): 0 none (the test makes its own, or
 // needs none), 1 QCoreApplication, 2 QGuiApplication, 3 QApplication, all three offscreen, and 4 a
 // QApplication on a private X server. The application is named "corvyn" like the program, so the
-// data object's folders lie where the program's would, inside the sandbox.
+// data object's folders lie where the program's would, inside the sandbox; the kinds with fonts draw
+// with the program's (DAppFonts).
 #include "TestMain.h"
 #include "TestSandbox.h"
 
@@ -21,6 +22,9 @@ using TestApplication = QGuiApplication;
 #elif CORVYN_TEST_APP >= 3
 #include <QApplication>
 using TestApplication = QApplication;
+#endif
+#if CORVYN_TEST_APP >= 2
+#include "DAppFonts.h"
 #endif
 #if CORVYN_TEST_APP == 4
 #include "XvfbServer.h"
@@ -81,6 +85,10 @@ int main(int argc, char** argv) {
 #if CORVYN_TEST_APP > 0
         TestApplication::setApplicationName(QStringLiteral("corvyn"));
         TestApplication app(argc, argv);
+#endif
+#if CORVYN_TEST_APP >= 2
+        // The program's own fonts, so that what a test measures is what the program draws.
+        DAppFonts::applyApplicationFont();
 #endif
         for (const auto& run : afterApp())
             run();
