@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <atomic>
@@ -184,9 +187,8 @@ TEST(UpgradeDialog, ListsOnlyKeyboardsWithALinkAndReplacesItsRows) {
     EXPECT_TRUE(dialog.rows().isEmpty());
 }
 
-// As the dialog shows it: every text of a row whole inside the row, and no frame drawing a border
-// of the desktop's style across it.
-TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
+// Every text of a row whole, side by side texts apart, the row inside the list, no frame borders.
+void checkRowTextsWhole() {
     DUpdateFirmwareDia dialog;
     hidStructInfoAll r = record("sim:a");
     std::strcpy(r.productName, "Corvyn PL215BT");
@@ -218,6 +220,10 @@ TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
         }
     };
     textsWhole("before the upgrade");
+    auto* title = dialog.findChild<QLabel*>(QStringLiteral("label_Title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->contentsRect().width(), title->fontMetrics().horizontalAdvance(title->text()))
+        << "the dialog's title cut: " << title->text().toStdString();
     // Texts side by side on one line keep a gap, so a name never reads on into the next caption.
     QList<QRect> texts;
     for (QLabel* label : row->findChildren<QLabel*>()) {
@@ -256,6 +262,22 @@ TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
     row->showCompletePage();
     QCoreApplication::processEvents();
     textsWhole("after the upgrade");
+}
+
+// As the dialog shows it in each of the program's languages: every text of a row whole inside the
+// row, and no frame drawing a border of the desktop's style across it.
+TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
+    const QFileInfoList catalogues =
+        QDir(QStringLiteral(CORVYN_QM_DIR)).entryInfoList({QStringLiteral("*.qm")}, QDir::Files);
+    ASSERT_EQ(catalogues.size(), 15);
+    for (const QFileInfo& catalogue : catalogues) {
+        SCOPED_TRACE(catalogue.baseName().toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(catalogue.filePath()));
+        QCoreApplication::installTranslator(&translator);
+        checkRowTextsWhole();
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST(UpgradeRow, IntoFirmwareReportBytes) {
