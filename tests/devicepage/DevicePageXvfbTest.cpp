@@ -40,16 +40,28 @@ TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QElapsedTimer clock;
     clock.start();
-    while ((page.listItems().isEmpty() || page.deviceList().hotPlugBusy()) && clock.elapsed() < 20000)
+    // The first keyboard is shown once its link answers, which on a busy machine comes after the
+    // tiles: the grab waits until its tile is drawn with the frame of the shown keyboard.
+    while ((page.listItems().size() < 2 || page.deviceList().hotPlugBusy() ||
+            page.getCurrentItem() == nullptr) &&
+           clock.elapsed() < 20000)
         QTest::qWait(50);
     ASSERT_GE(page.listItems().size(), 2);
-    const QImage screen = grabScreen(page);
+    DDeviceListItem* shown = page.getCurrentItem();
+    ASSERT_NE(shown, nullptr);
+    DDeviceListItem* receiver = page.listItems().at(shown == page.listItems().at(0) ? 1 : 0);
+    // The shown keyboard's tile has its opaque orange frame on the top edge.
+    const QPoint frameTop = shown->imageFrame()->mapTo(&page, QPoint(shown->imageFrame()->width() / 2, 0));
+    QImage screen = grabScreen(page);
+    while (screen.pixelColor(frameTop) != QColor(255, 143, 31) && clock.elapsed() < 20000) {
+        QTest::qWait(50);
+        screen = grabScreen(page);
+    }
+    EXPECT_EQ(screen.pixelColor(frameTop).name(), QColor(255, 143, 31).name());
 
     // The list panel's background.
     EXPECT_EQ(screen.pixelColor(150, 300).name(), QColor(34, 34, 58).name());
 
-    DDeviceListItem* shown = page.listItems().at(0);
-    DDeviceListItem* receiver = page.listItems().at(1);
     for (DDeviceListItem* tile : {shown, receiver}) {
         const QRect box(tile->mapTo(&page, QPoint(0, 0)), tile->size());
         // The tile picture draws its keys in the accent colour and lighter key caps; a blank tile
@@ -66,9 +78,6 @@ TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
         EXPECT_GT(accent, 20) << "accent keys of the tile at " << box.y();
         EXPECT_GT(keys, 100) << "key caps of the tile at " << box.y();
     }
-    // The shown keyboard's tile has its opaque orange frame on the top edge.
-    const QPoint frameTop = shown->imageFrame()->mapTo(&page, QPoint(shown->imageFrame()->width() / 2, 0));
-    EXPECT_EQ(screen.pixelColor(frameTop).name(), QColor(255, 143, 31).name());
     // The names are drawn under the picture: light text on the panel.
     int text = 0;
     const QRect names(receiver->deviceLabel()->mapTo(&page, QPoint(0, 0)), receiver->deviceLabel()->size());
