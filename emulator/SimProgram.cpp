@@ -187,6 +187,9 @@ std::string SimProgram::runCommand(const std::string& line) {
             }
             break;
         case HostAction::Unplug:
+            // Pulling the cable takes whatever is on it, the keyboard in its update mode too, and
+            // nothing comes back until it is plugged in again.
+            leaveUpdateMode();
             unplug();
             break;
         case HostAction::Quit:
@@ -254,6 +257,7 @@ std::string SimProgram::runFirmwareCommand(const std::string& line) {
     }
     if (w.size() == 2 && w[1] == "vanish") {
         boot_.vanishNextAttempt();
+        volumeVanish_ = true;
         return "ok";
     }
     if (w.size() == 2 && w[1] == "no-boot") {
@@ -263,6 +267,7 @@ std::string SimProgram::runFirmwareCommand(const std::string& line) {
     if (w.size() == 2 && w[1] == "clear") {
         boot_.failNextAttempts(0);
         volumeFailures_ = 0;
+        volumeVanish_ = false;
         stayAway_ = false;
         return "ok";
     }
@@ -343,6 +348,13 @@ void SimProgram::readBootloader() {
 }
 
 void SimProgram::stepUpdateMode() {
+    if (phase_ == UpdatePhase::Volume && returnAtMs_ < 0 && volumeVanish_ && volume_.writeSeen()) {
+        // Pulled while the image is being written: no verdict, the old firmware starts again.
+        volumeVanish_ = false;
+        volume_.remove();
+        phase_ = UpdatePhase::Away;
+        returnAtMs_ = nowMs() + 1000;
+    }
     if (phase_ == UpdatePhase::Volume && returnAtMs_ < 0) {
         std::string version;
         const auto verdict = volume_.take(keyboard_.model().model, volumeFailures_ > 0, &version);

@@ -75,9 +75,10 @@ private:
     SimBootloader boot_;
     SimUpdateVolume volume_;
     UpdatePhase phase_ = UpdatePhase::None;
-    double returnAtMs_ = -1; // when the keyboard plugs back in after its update mode
-    int volumeFailures_ = 0; // fault: images the volume refuses
-    bool stayAway_ = false;  // fault: the next 0x0A unplugs and nothing comes back
+    double returnAtMs_ = -1;    // when the keyboard plugs back in after its update mode
+    int volumeFailures_ = 0;    // fault: images the volume refuses
+    bool volumeVanish_ = false; // fault: the volume is pulled while the next image is written
+    bool stayAway_ = false;     // fault: the next 0x0A unplugs and nothing comes back
     int controlFd_ = -1;
     int signalFd_ = -1;
     std::vector<ControlClient> controlClients_;

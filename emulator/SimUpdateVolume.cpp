@@ -3,7 +3,6 @@
 #include "FirmwareFormat.h"
 #include "SimPlug.h"
 
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,13 +15,17 @@ namespace fw = dravik::fw;
 
 namespace {
 
+// Into a file made here and nowhere else: whatever was planted at the temporary name (a link, a
+// FIFO) loses its name and is neither written through nor waited on.
 bool writeFileAtomically(const std::string& path, const std::string& text) {
     const std::string tmp = path + ".part";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f)
+    ::unlink(tmp.c_str());
+    const int fd =
+        ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0 || !ok) {
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (::close(fd) != 0 || !ok) {
         ::unlink(tmp.c_str());
         return false;
     }
@@ -86,6 +89,14 @@ void SimUpdateVolume::remove() {
     }
     ::rmdir(folder.c_str());
     exists_ = false;
+}
+
+bool SimUpdateVolume::writeSeen() const {
+    if (!exists_)
+        return false;
+    struct stat st;
+    const std::string image = path() + "/" + fw::kVolumeImage;
+    return ::lstat(image.c_str(), &st) == 0 || ::lstat((image + ".part").c_str(), &st) == 0;
 }
 
 SimUpdateVolume::Verdict SimUpdateVolume::take(const std::string& model, bool failThis,

@@ -21,6 +21,9 @@ public:
     bool exists() const { return exists_; }
     std::string path() const;
 
+    // Whether an image is being written or waits to be taken.
+    bool writeSeen() const;
+
     enum class Verdict { Nothing, Flashed, Failed };
     // Takes a written image when there is one: verifies it (whole, intact, for `model`), writes the
     // verdict file the library waits for, and gives the image's version on success. `failThis`

@@ -192,7 +192,11 @@ void DUpdateFirmwareDia::notifyUpgradeSucceeded() {
     emit sigUpgradeFirmwareSuc();
 }
 
-void DUpdateFirmwareDia::notifyUpgradeFailed() {
+void DUpdateFirmwareDia::notifyUpgradeFailed(const QString& reason) {
+    {
+        QMutexLocker lock(&m_reasonLock);
+        m_failureReason = reason;
+    }
     emit sigUpgradeFirmwareFailed();
 }
 
@@ -234,7 +238,12 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed() {
     m_close->setEnabled(true);
     if (m_currentRow)
         m_currentRow->showUpdatePage();
-    m_notice->showNoticeAt(QObject::tr("Update failed"), rect().center());
+    QString reason;
+    {
+        QMutexLocker lock(&m_reasonLock);
+        reason.swap(m_failureReason);
+    }
+    m_notice->showNoticeAt(reason.isEmpty() ? QObject::tr("Update failed") : reason, rect().center());
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked() {

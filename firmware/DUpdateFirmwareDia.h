@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPointer>
 
 #include <atomic>
@@ -34,7 +35,8 @@ public:
     // Callable from any thread.
     void setUpgradeProgress(int total, int done);
     void notifyUpgradeSucceeded();
-    void notifyUpgradeFailed();
+    // `reason`: the whole translated sentence the user is told; the plain failure when empty.
+    void notifyUpgradeFailed(const QString& reason = QString());
 
     bool upgrading() const { return m_upgrading; }
     const QList<UpdateFirmwareInfoItem*>& rows() const { return m_rows; }
@@ -70,6 +72,8 @@ private:
     QPointer<UpdateFirmwareInfoItem> m_currentRow;
     CbNotice* m_notice = nullptr;
     std::atomic<int> m_bestPercent{-1};
+    QMutex m_reasonLock;
+    QString m_failureReason; // of the failure signalled last, taken by its slot
     bool m_upgrading = false;
     bool m_closeSignalled = false;
 };

@@ -1,6 +1,7 @@
 #include "FirmwareUpgradeRun.h"
 
 #include "DUpdateFirmwareDia.h"
+#include "FirmwareFormat.h"
 #include "dravik_sdk.h"
 
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <thread>
 
 std::atomic<FirmwareUpgradeRun*> FirmwareUpgradeRun::s_current{nullptr};
+std::atomic<int> FirmwareUpgradeRun::s_writesInFlight{0};
 
 namespace {
 
@@ -23,6 +25,10 @@ constexpr int kJlLeaveWaitMs = 5000;
 constexpr int kProbeIntervalMs = 500;
 constexpr int kSearchIntervalMs = 1000;
 constexpr int kMaxRetries = 3;
+// After a failed write a bootloader that stays is found at once; one not seen again within this
+// went away with the keyboard.
+constexpr int kGoneAfterMs = 1000;
+constexpr int kRetrySearchIntervalMs = 200;
 
 QString probeErrorText(int code) {
     static const int listed[] = {-26, -25, -24, -23, -22, -21, -20, -18, -9, -6, -5, -3};
@@ -40,6 +46,45 @@ QString upgradeErrorText(int code) {
     return QStringLiteral("Error -1");
 }
 
+// One worker in flight for as long as it lives.
+struct WriteInFlight {
+    std::atomic<int>& count;
+    explicit WriteInFlight(std::atomic<int>& c) : count(c) { ++count; }
+    ~WriteInFlight() { --count; }
+    WriteInFlight(const WriteInFlight&) = delete;
+    WriteInFlight& operator=(const WriteInFlight&) = delete;
+};
+
+QString disconnectedText() {
+    return FirmwareUpgradeRun::tr("Update failed: the keyboard was disconnected during the update.");
+}
+
+QString tooSlowText() {
+    return FirmwareUpgradeRun::tr("Update failed: the keyboard did not finish the update in time.");
+}
+
+QString notTakenText() {
+    return FirmwareUpgradeRun::tr("Update failed: the keyboard did not take the firmware image.");
+}
+
+// What the user is told about a result of the chip-vendor library.
+QString chipVendorFailureText(int code) {
+    switch (code) {
+    case dravik::fw::kJlDeviceGone:
+        return disconnectedText();
+    case dravik::fw::kJlNameTaken:
+        return FirmwareUpgradeRun::tr(
+            "Update failed: a link or special file is in the way on the keyboard's update drive.");
+    case dravik::fw::kJlNoVerdict:
+        return tooSlowText();
+    case dravik::fw::kJlDamaged:
+    case dravik::fw::kJlWriteFailed:
+        return notTakenText();
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 FirmwareUpgradeRun::FirmwareUpgradeRun(QObject* parent) : QObject(parent) {
@@ -48,7 +93,11 @@ FirmwareUpgradeRun::FirmwareUpgradeRun(QObject* parent) : QObject(parent) {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         if (m_phase == Phase::WaitingBootloader || m_phase == Phase::ProbingJl || m_phase == Phase::LeavingJl)
-            fail(QStringLiteral("the keyboard did not come back in its update mode"));
+            fail(QStringLiteral("the keyboard did not come back in its update mode"),
+                 tr("Update failed: the keyboard did not come back in its update mode."));
+        else if (m_phase == Phase::Writing)
+            // The worker may still be stuck inside the write; its result, should it come, is dropped.
+            fail(QStringLiteral("the write did not end within %1 ms").arg(m_writeTimeoutMs), tooSlowText());
     });
 }
 
@@ -63,6 +112,11 @@ void FirmwareUpgradeRun::start(const QString& hidPath, const QString& serial, co
                        << "  strSN:" << serial << "  strHidName:" << modelCode;
     if (m_phase != Phase::Idle) {
         qWarning() << "[Firmware] an upgrade is already running; the new start is refused";
+        return;
+    }
+    if (s_writesInFlight.load() > 0) {
+        fail(QStringLiteral("the write of an earlier upgrade has not returned"),
+             tr("Update failed: the previous update has not ended yet."));
         return;
     }
     m_retryCount = 0;
@@ -142,18 +196,20 @@ void FirmwareUpgradeRun::probeDrives() {
         const int result = m_jl.JL_queryDevicePidVid(letter, pidVid, 16, version, 8);
         if (result == 0) {
             m_phase = Phase::Writing;
-            m_deadline.stop();
-            ++m_attempts;
+            m_tick.stop();
+            m_deadline.start(m_writeTimeoutMs);
+            const int attempt = ++m_attempts;
             s_current = this;
             const auto upgrade = m_jl.JL_upgradeDevice;
             QPointer<FirmwareUpgradeRun> self(this);
-            std::thread([self, upgrade, letter] {
+            auto inFlight = std::make_shared<WriteInFlight>(s_writesInFlight);
+            std::thread([self, upgrade, letter, attempt, inFlight] {
                 const int r = upgrade(letter, 1, 1, &FirmwareUpgradeRun::jlProgressCallback);
                 if (self)
                     QMetaObject::invokeMethod(
                         self.data(),
-                        [self, r] {
-                            if (self)
+                        [self, r, attempt] {
+                            if (self && self->resultStillAwaited(attempt))
                                 self->onJlWriteDone(r);
                         },
                         Qt::QueuedConnection);
@@ -189,6 +245,14 @@ void FirmwareUpgradeRun::searchBootloader() {
             return;
         }
     }
+    if (m_retryCount > 0) {
+        if (m_sinceFailedWrite.elapsed() >= kGoneAfterMs) {
+            fail(QStringLiteral("the bootloader went away during the write"), disconnectedText());
+            return;
+        }
+        m_tick.start(kRetrySearchIntervalMs);
+        return;
+    }
     m_tick.start(kSearchIntervalMs);
 }
 
@@ -202,24 +266,32 @@ void FirmwareUpgradeRun::startBinWrite(int handle) {
         return;
     }
     m_phase = Phase::Writing;
-    m_deadline.stop();
     m_tick.stop();
-    ++m_attempts;
+    m_deadline.start(m_writeTimeoutMs);
+    const int attempt = ++m_attempts;
     s_current = this;
     const int isDongle = m_usbOrDongle != 0 ? 1 : 0;
     const QByteArray path = QFile::encodeName(copy);
     QPointer<FirmwareUpgradeRun> self(this);
-    std::thread([self, handle, folder, path, isDongle] {
+    auto inFlight = std::make_shared<WriteInFlight>(s_writesInFlight);
+    std::thread([self, handle, folder, path, isDongle, attempt, inFlight] {
         const int r = CDravikHid_FirmwareUpgrade(handle, path.constData(), 0x80000, 0, isDongle,
                                                  &FirmwareUpgradeRun::binProgressCallback);
-        if (self)
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, handle, r] {
-                    if (self)
-                        self->onBinWriteDone(handle, r);
-                },
-                Qt::QueuedConnection);
+        // The handle is the worker's to close once the write returned, also when nobody waits
+        // for the result any more.
+        if (!self) {
+            CDravikHid_Close(handle);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, handle, r, attempt] {
+                if (self && self->resultStillAwaited(attempt))
+                    self->onBinWriteDone(handle, r);
+                else
+                    CDravikHid_Close(handle);
+            },
+            Qt::QueuedConnection);
     }).detach();
 }
 
@@ -230,12 +302,13 @@ void FirmwareUpgradeRun::onBinWriteDone(int handle, int result) {
         return;
     }
     if (m_retryCount >= kMaxRetries) {
-        fail(QStringLiteral("the image was refused %1 times").arg(m_attempts));
+        fail(QStringLiteral("the image was refused %1 times").arg(m_attempts), notTakenText());
         return;
     }
     ++m_retryCount;
     m_phase = Phase::WaitingBootloader;
     m_deadline.start(m_timeoutMs);
+    m_sinceFailedWrite.start();
     searchBootloader();
 }
 
@@ -245,7 +318,7 @@ void FirmwareUpgradeRun::onJlWriteDone(int result) {
         return;
     }
     qDebug().noquote() << upgradeErrorText(result);
-    fail(upgradeErrorText(result));
+    fail(upgradeErrorText(result), chipVendorFailureText(result));
 }
 
 void FirmwareUpgradeRun::forwardProgress(int total, int done) {
@@ -274,13 +347,13 @@ void FirmwareUpgradeRun::succeed() {
     emit finished(true);
 }
 
-void FirmwareUpgradeRun::fail(const QString& why) {
+void FirmwareUpgradeRun::fail(const QString& why, const QString& told) {
     m_phase = Phase::Idle;
     m_tick.stop();
     m_deadline.stop();
     s_current = nullptr;
     qWarning().noquote() << "[Firmware] upgrade failed:" << why;
     if (m_dialog)
-        m_dialog->notifyUpgradeFailed();
+        m_dialog->notifyUpgradeFailed(told);
     emit finished(false);
 }

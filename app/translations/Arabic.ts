@@ -1282,6 +1282,33 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeRun</name>
+    <message>
+        <source>Update failed: the keyboard was disconnected during the update.</source>
+        <translation>فشل التحديث: تم فصل لوحة المفاتيح أثناء التحديث.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not finish the update in time.</source>
+        <translation>فشل التحديث: لم تُنهِ لوحة المفاتيح التحديث في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware image.</source>
+        <translation>فشل التحديث: لم تقبل لوحة المفاتيح صورة البرنامج الثابت.</translation>
+    </message>
+    <message>
+        <source>Update failed: a link or special file is in the way on the keyboard&apos;s update drive.</source>
+        <translation>فشل التحديث: يوجد رابط أو ملف خاص يعترض الطريق على محرك التحديث الخاص بلوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not come back in its update mode.</source>
+        <translation>فشل التحديث: لم تعد لوحة المفاتيح في وضع التحديث الخاص بها.</translation>
+    </message>
+    <message>
+        <source>Update failed: the previous update has not ended yet.</source>
+        <translation>فشل التحديث: لم ينتهِ التحديث السابق بعد.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

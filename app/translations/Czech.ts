@@ -1282,6 +1282,33 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeRun</name>
+    <message>
+        <source>Update failed: the keyboard was disconnected during the update.</source>
+        <translation>Aktualizace selhala: klávesnice byla během aktualizace odpojena.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not finish the update in time.</source>
+        <translation>Aktualizace selhala: klávesnice nedokončila aktualizaci včas.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware image.</source>
+        <translation>Aktualizace selhala: klávesnice nepřijala obraz firmwaru.</translation>
+    </message>
+    <message>
+        <source>Update failed: a link or special file is in the way on the keyboard&apos;s update drive.</source>
+        <translation>Aktualizace selhala: na aktualizační jednotce klávesnice překáží odkaz nebo zvláštní soubor.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not come back in its update mode.</source>
+        <translation>Aktualizace selhala: klávesnice se nevrátila v aktualizačním režimu.</translation>
+    </message>
+    <message>
+        <source>Update failed: the previous update has not ended yet.</source>
+        <translation>Aktualizace selhala: předchozí aktualizace ještě neskončila.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

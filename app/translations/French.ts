@@ -1282,6 +1282,33 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeRun</name>
+    <message>
+        <source>Update failed: the keyboard was disconnected during the update.</source>
+        <translation>Échec de la mise à jour : le clavier a été déconnecté pendant la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not finish the update in time.</source>
+        <translation>Échec de la mise à jour : le clavier n’a pas terminé la mise à jour à temps.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware image.</source>
+        <translation>Échec de la mise à jour : le clavier n’a pas accepté l’image du firmware.</translation>
+    </message>
+    <message>
+        <source>Update failed: a link or special file is in the way on the keyboard&apos;s update drive.</source>
+        <translation>Échec de la mise à jour : un lien ou un fichier spécial gêne sur le lecteur de mise à jour du clavier.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not come back in its update mode.</source>
+        <translation>Échec de la mise à jour : le clavier n’est pas revenu en mode de mise à jour.</translation>
+    </message>
+    <message>
+        <source>Update failed: the previous update has not ended yet.</source>
+        <translation>Échec de la mise à jour : la mise à jour précédente n’est pas encore terminée.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -1282,6 +1282,33 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeRun</name>
+    <message>
+        <source>Update failed: the keyboard was disconnected during the update.</source>
+        <translation>Update fehlgeschlagen: Die Tastatur wurde während des Updates getrennt.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not finish the update in time.</source>
+        <translation>Update fehlgeschlagen: Die Tastatur hat das Update nicht rechtzeitig abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware image.</source>
+        <translation>Update fehlgeschlagen: Die Tastatur hat das Firmware-Abbild nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Update failed: a link or special file is in the way on the keyboard&apos;s update drive.</source>
+        <translation>Update fehlgeschlagen: Ein Link oder eine Sonderdatei ist auf dem Update-Laufwerk der Tastatur im Weg.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not come back in its update mode.</source>
+        <translation>Update fehlgeschlagen: Die Tastatur ist nicht in ihrem Update-Modus zurückgekehrt.</translation>
+    </message>
+    <message>
+        <source>Update failed: the previous update has not ended yet.</source>
+        <translation>Update fehlgeschlagen: Das vorherige Update ist noch nicht beendet.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

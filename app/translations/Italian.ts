@@ -1282,6 +1282,33 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeRun</name>
+    <message>
+        <source>Update failed: the keyboard was disconnected during the update.</source>
+        <translation>Aggiornamento non riuscito: la tastiera è stata scollegata durante l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not finish the update in time.</source>
+        <translation>Aggiornamento non riuscito: la tastiera non ha completato l&apos;aggiornamento in tempo.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware image.</source>
+        <translation>Aggiornamento non riuscito: la tastiera non ha accettato l&apos;immagine del firmware.</translation>
+    </message>
+    <message>
+        <source>Update failed: a link or special file is in the way on the keyboard&apos;s update drive.</source>
+        <translation>Aggiornamento non riuscito: un collegamento o un file speciale è d&apos;intralcio sull&apos;unità di aggiornamento della tastiera.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not come back in its update mode.</source>
+        <translation>Aggiornamento non riuscito: la tastiera non è tornata nella modalità di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Update failed: the previous update has not ended yet.</source>
+        <translation>Aggiornamento non riuscito: l&apos;aggiornamento precedente non è ancora terminato.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -1282,6 +1282,33 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeRun</name>
+    <message>
+        <source>Update failed: the keyboard was disconnected during the update.</source>
+        <translation>更新に失敗しました：更新中にキーボードが切断されました。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not finish the update in time.</source>
+        <translation>更新に失敗しました：キーボードが時間内に更新を完了しませんでした。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware image.</source>
+        <translation>更新に失敗しました：キーボードがファームウェアイメージを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>Update failed: a link or special file is in the way on the keyboard&apos;s update drive.</source>
+        <translation>更新に失敗しました：キーボードの更新ドライブにリンクまたは特殊ファイルがあり、書き込めません。</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not come back in its update mode.</source>
+        <translation>更新に失敗しました：キーボードが更新モードで戻りませんでした。</translation>
+    </message>
+    <message>
+        <source>Update failed: the previous update has not ended yet.</source>
+        <translation>更新に失敗しました：前回の更新がまだ終わっていません。</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

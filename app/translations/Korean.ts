@@ -1282,6 +1282,33 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeRun</name>
+    <message>
+        <source>Update failed: the keyboard was disconnected during the update.</source>
+        <translation>업데이트 실패: 업데이트 중에 키보드 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not finish the update in time.</source>
+        <translation>업데이트 실패: 키보드가 제시간에 업데이트를 마치지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware image.</source>
+        <translation>업데이트 실패: 키보드가 펌웨어 이미지를 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed: a link or special file is in the way on the keyboard&apos;s update drive.</source>
+        <translation>업데이트 실패: 키보드의 업데이트 드라이브에 링크나 특수 파일이 있어 방해가 됩니다.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not come back in its update mode.</source>
+        <translation>업데이트 실패: 키보드가 업데이트 모드로 돌아오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed: the previous update has not ended yet.</source>
+        <translation>업데이트 실패: 이전 업데이트가 아직 끝나지 않았습니다.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -1282,6 +1282,33 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeRun</name>
+    <message>
+        <source>Update failed: the keyboard was disconnected during the update.</source>
+        <translation>Aktualizacja nieudana: klawiatura została odłączona podczas aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not finish the update in time.</source>
+        <translation>Aktualizacja nieudana: klawiatura nie ukończyła aktualizacji na czas.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not take the firmware image.</source>
+        <translation>Aktualizacja nieudana: klawiatura nie przyjęła obrazu oprogramowania układowego.</translation>
+    </message>
+    <message>
+        <source>Update failed: a link or special file is in the way on the keyboard&apos;s update drive.</source>
+        <translation>Aktualizacja nieudana: na dysku aktualizacji klawiatury przeszkadza łącze lub plik specjalny.</translation>
+    </message>
+    <message>
+        <source>Update failed: the keyboard did not come back in its update mode.</source>
+        <translation>Aktualizacja nieudana: klawiatura nie wróciła w trybie aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Update failed: the previous update has not ended yet.</source>
+        <translation>Aktualizacja nieudana: poprzednia aktualizacja jeszcze się nie zakończyła.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -1,6 +1,7 @@
 // Both upgrade routes end to end against the software keyboard: the row's Update sends it into its
 // update mode, the run writes the image, and the keyboard comes back with the new firmware, or
 // keeps its old one with a truthful failure.
+#include "CbNotice.h"
 #include "DChipVendorLibrary.h"
 #include "DUpdateFirmwareDia.h"
 #include "FirmwareImageCheck.h"
@@ -17,8 +18,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,7 +34,18 @@ struct Outcome {
     bool succeeded = false;
     int attempts = 0;
     qint64 ms = 0;
-    QString state; // the software keyboard's "fw state" afterwards
+    qint64 msAfterLastProgress = -1; // from the last progress the row showed to the result
+    qint64 msAfterCut = -1;          // from pulling the keyboard to the result
+    QString told;                    // the dialog's notice
+    QString state;                   // the software keyboard's "fw state" afterwards
+};
+
+// What a case does to the keyboard while it is upgraded.
+struct Interference {
+    // Once the keyboard's update volume is there, before anything is written to it.
+    std::function<void(const QString& volume)> onVolume;
+    // Pulls the keyboard out once the row shows this much progress.
+    int unplugAtPercent = -1;
 };
 
 // One software keyboard named after its model.
@@ -53,7 +71,8 @@ hidStructInfoAll recordFor(const Keyboard& sim, const char* model) {
 }
 
 // Opens the keyboard's worker, presses Update on its row and waits for the run's result.
-Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int waitMs = 20000) {
+Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int waitMs = 20000,
+                const Interference& interference = {}) {
     MainHidInterFace worker(0, QString::fromLatin1(model));
     EXPECT_EQ(worker.openPath(sim.hidPath()), 0);
     worker.start();
@@ -64,15 +83,38 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     QSignalSpy done(&run, &FirmwareUpgradeRun::finished);
     QElapsedTimer clock;
     clock.start();
+    qint64 lastProgressMs = -1;
+    qint64 cutMs = -1;
+    QObject::connect(&dialog, &DUpdateFirmwareDia::sigUpgradeProgress, &dialog, [&](int percent) {
+        lastProgressMs = clock.elapsed();
+        if (interference.unplugAtPercent >= 0 && percent >= interference.unplugAtPercent && cutMs < 0) {
+            EXPECT_EQ(sim.control("unplug"), "ok");
+            cutMs = clock.elapsed();
+        }
+    });
     row->updateButton()->click();
+    if (interference.onVolume) {
+        // The run looks for the volume only once it was told the keyboard left.
+        const QString volume = sim.rig.dir() + "/volumes/" + sim.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(volume + "/CVUPDATE.ID"); }, 5000));
+        interference.onVolume(volume);
+    } else {
+        QTest::qWait(100);
+    }
     // The main window tells the run when it sees the keyboard leave.
-    QTest::qWait(100);
     run.keyboardRemoved();
     Outcome out;
     out.finished = done.count() > 0 || done.wait(waitMs);
     out.ms = clock.elapsed();
-    if (out.finished)
+    if (out.finished) {
         out.succeeded = done.first().at(0).toBool();
+        if (lastProgressMs >= 0)
+            out.msAfterLastProgress = out.ms - lastProgressMs;
+        if (cutMs >= 0)
+            out.msAfterCut = out.ms - cutMs;
+    }
+    QCoreApplication::processEvents(); // the result's notice
+    out.told = dialog.notice()->currentText();
     out.attempts = run.attempts();
     worker.hidApi_Close(0);
     // The keyboard plugs back in shortly after its update mode ends.
@@ -86,6 +128,48 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
 DChipVendorLibrary::EntryPoints library() {
     return DChipVendorLibrary::load({QStringLiteral(CORVYN_JL_LIBRARY)});
 }
+
+// The library writes the image its check loaded last, as in the program.
+void loadBuiltInImage(const DChipVendorLibrary::EntryPoints& jl, const Keyboard& sim, const char* model) {
+    FirmwareImageCheck::ChipVendorCalls calls;
+    calls.JL_loadUfwData = jl.JL_loadUfwData;
+    calls.JL_getUfwCrc = jl.JL_getUfwCrc;
+    calls.JL_getUfwPidVid = jl.JL_getUfwPidVid;
+    EXPECT_TRUE(FirmwareImageCheck(calls).isFirmwareUpgradeable(recordFor(sim, model), nullptr));
+}
+
+// A chip-vendor library whose write does not return until the test lets it: a drive that hangs.
+namespace stuck {
+std::mutex lock;
+std::condition_variable wake;
+bool released = false;
+std::atomic<int> writes{0};
+int load(const unsigned char*, int) {
+    return 0;
+}
+int crc(uint16_t*, uint32_t*) {
+    return 0;
+}
+int pidVid(char*, int, char*, int) {
+    return 0;
+}
+int query(char, char*, int, char*, int) {
+    return 0;
+}
+int upgrade(char, int, int, void (*)(int)) {
+    ++writes;
+    std::unique_lock<std::mutex> hold(lock);
+    wake.wait(hold, [] { return released; });
+    return 0;
+}
+void release() {
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        released = true;
+    }
+    wake.notify_all();
+}
+} // namespace stuck
 
 } // namespace
 
@@ -133,19 +217,58 @@ TEST(FirmwareUpgradeSdkRoute, RetriesUpToFourAttempts) {
     }
 }
 
-TEST(FirmwareUpgradeSdkRoute, AVanishedOrMissingBootloaderEndsInAFailureNotAHang) {
-    for (const char* fault : {"fw vanish", "fw no-boot"}) {
-        Keyboard sim("VD49RGB", {"--control", fault});
-        ASSERT_TRUE(sim.started);
+TEST(FirmwareUpgradeSdkRoute, ABootloaderThatNeverComesEndsInAFailureNotAHang) {
+    Keyboard sim("VD49RGB", {"--control", "fw no-boot"});
+    ASSERT_TRUE(sim.started);
+    FirmwareUpgradeRun run;
+    run.setTimeoutMs(2500);
+    const Outcome out = upgrade(sim, "VD49RGB", run);
+    ASSERT_TRUE(out.finished);
+    EXPECT_FALSE(out.succeeded);
+    EXPECT_FALSE(run.running());
+    EXPECT_EQ(out.told, "Update failed: the keyboard did not come back in its update mode.");
+}
+
+// A keyboard, or its update device, pulled in the middle of the write: the run fails at once and
+// says so, with the usual limits of the waits (a bootloader that does not come back must not be
+// waited for as if the keyboard were still on its way into its update mode).
+TEST(FirmwareUpgrade, AKeyboardPulledMidWriteFailsAtOnceAndSaysSo) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    struct Case {
+        const char* model;
+        const char* fault;   // before the upgrade
+        int unplugAtPercent; // or pulled by the test at this much progress
+        bool comesBack;      // the keyboard returns by itself with its old firmware
+    } cases[] = {
+        {"VD49RGB", "fw vanish", -1, true},
+        {"VD49RGB", nullptr, 30, false},
+        {"PL215BTRGB", "fw vanish", -1, true},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.model) + (c.fault ? std::string(" ") + c.fault : " unplugged");
+        Keyboard sim(c.model, c.fault ? QStringList{"--control", c.fault} : QStringList{});
+        ASSERT_TRUE(sim.started) << what;
+        if (FirmwareImageCheck::routeFor(QLatin1String(c.model)) == FirmwareImageCheck::Route::ChipVendor)
+            loadBuiltInImage(jl, sim, c.model);
         FirmwareUpgradeRun run;
-        run.setTimeoutMs(2500);
-        const Outcome out = upgrade(sim, "VD49RGB", run);
-        ASSERT_TRUE(out.finished) << fault;
-        EXPECT_FALSE(out.succeeded) << fault;
-        EXPECT_FALSE(run.running());
-        if (std::string(fault) == "fw vanish") {
-            EXPECT_TRUE(out.state.endsWith(",VD49RGB,V1.0.0"))
+        run.setChipVendorLibrary(jl);
+        Interference pull;
+        pull.unplugAtPercent = c.unplugAtPercent;
+        const Outcome out = upgrade(sim, c.model, run, 20000, pull);
+        ASSERT_TRUE(out.finished) << what;
+        EXPECT_FALSE(out.succeeded) << what;
+        EXPECT_EQ(out.told, "Update failed: the keyboard was disconnected during the update.") << what;
+        const qint64 after = c.unplugAtPercent >= 0 ? out.msAfterCut : out.msAfterLastProgress;
+        EXPECT_GE(after, 0) << what;
+        EXPECT_LT(after, 2000) << what;
+        std::printf("[ figures ] %s: the failure %lld ms after the keyboard went\n", what.c_str(),
+                    static_cast<long long>(after));
+        if (c.comesBack) {
+            EXPECT_TRUE(out.state.endsWith(QStringLiteral(",%1,V1.0.0").arg(QLatin1String(c.model))))
                 << "the old firmware stays: " << out.state.toStdString();
+        } else {
+            EXPECT_TRUE(out.state.startsWith("ok unplugged")) << out.state.toStdString();
         }
     }
 }
@@ -200,6 +323,108 @@ TEST(FirmwareUpgradeChipVendorRoute, RefusedWriteAndMissingLibraryFailTruthfully
         EXPECT_FALSE(out.succeeded);
         EXPECT_LT(out.ms, 1000) << "no wait for a route that cannot run";
     }
+}
+
+// Whatever else runs as the user can plant things in the keyboard's update volume. The image is
+// written only into a file made for it: never through a link or into a second name of some other
+// file, never into a FIFO (whose open would wait for a reader for ever).
+TEST(FirmwareUpgradeChipVendorRoute, WritesNothingThroughWhatWasPlantedOnTheVolume) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    enum class Plant { LinkAtPart, FifoAtPart, SecondNameAtPart };
+    struct Case {
+        Plant plant;
+        const char* what;
+        bool succeeded;
+    } cases[] = {
+        {Plant::LinkAtPart, "a link at FIRMWARE.UFW.part", false},
+        {Plant::FifoAtPart, "a FIFO at FIRMWARE.UFW.part", false},
+        {Plant::SecondNameAtPart, "a second name of the victim at FIRMWARE.UFW.part", true},
+    };
+    for (const Case& c : cases) {
+        Keyboard sim("PL215BTRGB");
+        ASSERT_TRUE(sim.started) << c.what;
+        const QString victim = sim.rig.dir() + "/victim.txt";
+        const QByteArray precious("the user's own words\n");
+        {
+            QFile f(victim);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(precious);
+        }
+        loadBuiltInImage(jl, sim, "PL215BTRGB");
+        FirmwareUpgradeRun run;
+        run.setChipVendorLibrary(jl);
+        Interference planter;
+        planter.onVolume = [&](const QString& volume) {
+            const QByteArray part = QFile::encodeName(volume + "/FIRMWARE.UFW.part");
+            const QByteArray target = QFile::encodeName(victim);
+            switch (c.plant) {
+            case Plant::LinkAtPart:
+                EXPECT_EQ(::symlink(target.constData(), part.constData()), 0);
+                break;
+            case Plant::FifoAtPart:
+                EXPECT_EQ(::mkfifo(part.constData(), 0600), 0);
+                break;
+            case Plant::SecondNameAtPart:
+                EXPECT_EQ(::link(target.constData(), part.constData()), 0);
+                break;
+            }
+        };
+        const Outcome out = upgrade(sim, "PL215BTRGB", run, 15000, planter);
+        ASSERT_TRUE(out.finished) << c.what << ": the upgrade hung";
+        EXPECT_EQ(out.succeeded, c.succeeded) << c.what;
+        if (!c.succeeded) {
+            EXPECT_EQ(out.told,
+                      "Update failed: a link or special file is in the way on the keyboard's update drive.")
+                << c.what;
+            EXPECT_LT(out.ms, 5000) << c.what;
+        }
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_EQ(f.readAll(), precious) << c.what;
+    }
+}
+
+TEST(FirmwareUpgradeRun, AWriteThatNeverReturnsStillEndsTheUpgrade) {
+    DChipVendorLibrary::EntryPoints jl;
+    jl.JL_loadUfwData = stuck::load;
+    jl.JL_getUfwCrc = stuck::crc;
+    jl.JL_getUfwPidVid = stuck::pidVid;
+    jl.JL_queryDevicePidVid = stuck::query;
+    jl.JL_upgradeDevice = stuck::upgrade;
+    FirmwareUpgradeRun run;
+    run.setChipVendorLibrary(jl);
+    run.setWriteTimeoutMs(500);
+    DUpdateFirmwareDia dialog;
+    run.setDialog(&dialog);
+    QSignalSpy done(&run, &FirmwareUpgradeRun::finished);
+    auto startAgain = [&] {
+        run.start(QStringLiteral("sim:stuck"), QStringLiteral("SN"), QStringLiteral("PL215BTRGB"), 0);
+        run.keyboardRemoved();
+    };
+
+    startAgain();
+    ASSERT_TRUE(done.wait(5000)) << "the upgrade waited for the write for ever";
+    EXPECT_FALSE(done.last().at(0).toBool());
+    EXPECT_EQ(dialog.notice()->currentText(),
+              "Update failed: the keyboard did not finish the update in time.");
+
+    // Another start while that write is still stuck is refused, not written beside it.
+    startAgain();
+    ASSERT_EQ(done.count(), 2);
+    EXPECT_FALSE(done.last().at(0).toBool());
+    EXPECT_EQ(dialog.notice()->currentText(), "Update failed: the previous update has not ended yet.");
+    EXPECT_EQ(stuck::writes.load(), 1);
+
+    // Once it returns, its late result changes nothing, and the next upgrade runs.
+    stuck::release();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FirmwareUpgradeRun::writeInFlight(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(done.count(), 2);
+    startAgain();
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_TRUE(done.last().at(0).toBool());
+    EXPECT_EQ(stuck::writes.load(), 2);
 }
 
 TEST(FirmwareUpgradeRun, ABootloaderNobodyAskedForIsLeftAlone) {

@@ -80,4 +80,15 @@ constexpr const char* kVolumeMarker = "CVUPDATE.ID";
 constexpr const char* kVolumeImage = "FIRMWARE.UFW";
 constexpr const char* kVolumeResult = "RESULT.TXT";
 
+// Results of the chip-vendor library's upgrade call that the program tells apart (the library's
+// other codes are only logged).
+enum JlResult : int {
+    kJlOk = 0,
+    kJlDeviceGone = -9,   // the volume went away before the verdict
+    kJlDamaged = -10,     // the keyboard found the written image damaged
+    kJlWriteFailed = -18, // the image could not be written, or the keyboard took it for another model's
+    kJlNoVerdict = -20,   // the keyboard gave no verdict in time
+    kJlNameTaken = -21,   // a name the image is written under holds something other than a regular file
+};
+
 } // namespace dravik::fw
