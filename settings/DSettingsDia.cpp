@@ -164,7 +164,12 @@ void DSettingsDia::showNotice(const QString& text) {
 }
 
 void DSettingsDia::showNoUpgradeableDevices() {
-    showNotice(QObject::tr("No upgradeable devices found"));
+    // Below the button that asked, not over it: a second click would land on the answer and
+    // take it off the screen.
+    const QPushButton* check = ui.pushButton_UpgradeCheck;
+    const int below = check->mapTo(this, QPoint(0, check->height())).y();
+    m_notice->showNoticeAt(QObject::tr("No upgradeable devices found"),
+                           QPoint(rect().center().x(), below + check->height()));
 }
 
 void DSettingsDia::loadAboutInfo() {
@@ -290,6 +295,10 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString& text) {
 }
 
 void DSettingsDia::on_pushButton_UpgradeCheck_clicked() {
+    // A click while the answer is still in view (the second of a double click) asks nothing new:
+    // the answer stays and is not said again.
+    if (m_notice->isVisible() && m_notice->currentText() == QObject::tr("No upgradeable devices found"))
+        return;
     emit sigFirmwareUpgradeCheck();
 }
 

@@ -200,6 +200,36 @@ TEST_F(SettingsDialog, AutoStartWritesAndRemovesTheEntryAndCloseToTrayIsStored) 
 }
 
 // What cannot be stored is said, and the boxes keep showing what is really in effect.
+// Users double-click buttons. The answer of the firmware check is said once, below the button, where
+// a further click cannot take it away; once it is gone, a click asks again.
+TEST_F(SettingsDialog, TheFirmwareCheckSaysItsAnswerOnceAndLeavesItInView) {
+    DSettingsDia* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    QPushButton* check = dialog->form().pushButton_UpgradeCheck;
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains("No upgradeable devices found"))
+                said << text;
+        });
+    QTest::mouseClick(check, Qt::LeftButton);
+    QTest::mouseClick(check, Qt::LeftButton);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(said.size(), 1) << said.join('\n').toStdString();
+    CbNotice* notice = dialog->notice();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->currentText(), "No upgradeable devices found");
+    const QRect button(check->mapTo(dialog, QPoint(0, 0)), check->size());
+    EXPECT_FALSE(notice->geometry().intersects(button));
+
+    notice->hide();
+    QSignalSpy asked(dialog, &DSettingsDia::sigFirmwareUpgradeCheck);
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_TRUE(notice->isVisible());
+}
+
 TEST_F(SettingsDialog, AWriteThatFailsIsSaidAndNotShownAsDone) {
     // No folder can be made for the autostart entry where a file of that name stands.
     QDir(autostartFolder()).removeRecursively();
