@@ -86,7 +86,11 @@ void CbNotice::placeAndStart(const QPoint& centre, bool fixSize) {
     // the owner, so it never runs past the window's edges.
     const QFontMetrics metrics(font());
     const int room = availableWidth();
-    int width = metrics.horizontalAdvance(m_text) + kTextMargin;
+    // The width the text is laid out in when painted, which can be a fraction of a pixel more than
+    // the metrics' rounded advance: a box that much too narrow breaks its last word onto a second
+    // line the one-line box has no room for.
+    const int oneLine = std::max(metrics.horizontalAdvance(m_text), wrappedTextSize(kUnboundedLine).width());
+    int width = oneLine + kTextMargin;
     int height = m_noticeHeight;
     if (width > room) {
         const QSize wrapped = wrappedTextSize(room - kTextMargin);

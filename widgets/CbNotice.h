@@ -52,6 +52,7 @@ private:
     QSize wrappedTextSize(int lineWidth) const;
 
     static constexpr int kTextMargin = 36;
+    static constexpr int kUnboundedLine = 1 << 20;
     static constexpr int kEdgeGap = 10;
     void startNoticeAnimation();
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QTextLayout>
 #include <QTextOption>
 #include <gtest/gtest.h>
 
@@ -202,6 +203,32 @@ TEST(CbNotice, LongTextWrapsInsideTheOwner) {
             EXPECT_LE(needed.width(), box.width() - 36);
             EXPECT_LE(needed.height(), box.height());
         }
+    }
+
+    // A sentence that fits the owner is painted on the one line its box has room for, whatever
+    // fraction of a pixel its laid-out width has beyond the rounded advance.
+    QWidget wide;
+    wide.resize(740, 520);
+    CbNotice oneLine(&wide);
+    oneLine.setFontPixelSize(16);
+    for (const char* sentence : {"Update failed: the keyboard was disconnected during the update.",
+                                 "Update failed: the keyboard did not finish the update in time.",
+                                 "No upgradeable devices found", "Set config success"}) {
+        SCOPED_TRACE(sentence);
+        oneLine.showNoticeAt(QString::fromUtf8(sentence), QPoint(370, 260));
+        EXPECT_EQ(oneLine.height(), 40);
+        QTextLayout painted(QString::fromUtf8(sentence), oneLine.font());
+        QTextOption option(Qt::AlignCenter);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        painted.setTextOption(option);
+        painted.beginLayout();
+        int lines = 0;
+        for (QTextLine line = painted.createLine(); line.isValid(); line = painted.createLine()) {
+            line.setLineWidth(oneLine.width() - 36);
+            ++lines;
+        }
+        painted.endLayout();
+        EXPECT_EQ(lines, 1);
     }
 
     // A short text stays one line at its own width.
