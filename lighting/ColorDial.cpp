@@ -26,6 +26,15 @@ double ColorDial::rotationOf(double value) {
     return -(360.0 / (kMax - kMin)) * (value - kMin);
 }
 
+double ColorDial::valueOfBrightness(int hsvValue) {
+    const int v = hsvValue < 0 ? 0 : (hsvValue > 255 ? 255 : hsvValue);
+    return kMax - v * (kMax - kMin) / 255.0;
+}
+
+bool ColorDial::show(double value) {
+    return setValue(value < kMin ? kMin : (value > kMax ? kMax : value));
+}
+
 bool ColorDial::setValue(double value) {
     if (value == m_value)
         return false;

@@ -18,6 +18,9 @@ public:
     static double valueAt(int x, int y);
     // The knob's rotation in degrees for a dial position: 0 at 0, -360 at 100.
     static double rotationOf(double value);
+    // The dial position whose shade has the colour's brightness (HSV value 0..255): 0 for a full
+    // colour, 100 for black; the inverse of the shade a position gives.
+    static double valueOfBrightness(int hsvValue);
 
     double value() const { return m_value; }
     bool pressedInside() const { return m_pressedInside; }
@@ -32,6 +35,8 @@ public:
     Outcome move(int x, int y);
     // Back to 0; true when it moved.
     bool reset();
+    // Shows a position without the press that would choose it; true when it moved.
+    bool show(double value);
 
 private:
     bool setValue(double value);

@@ -361,7 +361,7 @@ void DLightsConfigPage::loadRecord(int target, int mode) {
 
 void DLightsConfigPage::showColours() {
     m_colours.showRecord(m_current);
-    m_knob->resetDial();
+    m_knob->showColour(m_colours.base());
     ui->pushButton_TopColor->setStyleSheet(colourButtonSheet(m_colours.editedTop()));
     ui->pushButton_BottomColor->setStyleSheet(colourButtonSheet(m_colours.editedBottom()));
     showEditedColour(m_colours.base());
@@ -598,6 +598,7 @@ void DLightsConfigPage::selectCustomLightSlot(int hidType, int ledType, int usin
 void DLightsConfigPage::onGetRGB(int r, int g, int b) {
     const QColor colour(r, g, b);
     m_colours.picked(colour);
+    m_knob->showColour(colour);
     showEditedColour(colour);
     // The chosen colour button shows what the release will store.
     (m_colours.topSelected() ? ui->pushButton_TopColor : ui->pushButton_BottomColor)
@@ -621,6 +622,9 @@ void DLightsConfigPage::onSVColorAreaMouseIsPress(bool isMousePress) {
 
 void DLightsConfigPage::onColorItemSelcSignal(QColor colour) {
     m_colours.applied(colour, m_knobPressed);
+    // A held knob keeps its own marker: it is the pointer that places it then.
+    if (!m_knobPressed)
+        m_knob->showColour(colour);
     ui->label_ColorShow->setStyleSheet(sampleSheet(colour));
     // Not blocked: the focused edit reads its own number again, the others ignore a text they did
     // not get from the keyboard.
@@ -633,7 +637,6 @@ void DLightsConfigPage::onColorItemSelcSignal(QColor colour) {
 }
 
 void DLightsConfigPage::applyPaletteColor(const QString& colour) {
-    m_knob->resetDial();
     onColorItemSelcSignal(ColourEditor::paletteColour(colour));
     if (m_current.ledType == kCustom)
         emit sigLightConfigHaveChanged_Custom(0, m_current);
@@ -642,7 +645,7 @@ void DLightsConfigPage::applyPaletteColor(const QString& colour) {
 void DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor(int selIndex) {
     const QColor base = m_colours.select(selIndex == 0, m_current);
     showEditedColour(base);
-    m_knob->resetDial();
+    m_knob->showColour(base);
 }
 
 void DLightsConfigPage::typedValue(QLineEdit* edit, int component, const QString& text) {

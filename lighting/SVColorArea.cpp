@@ -47,6 +47,11 @@ void SVColorArea::resetDial() {
     update();
 }
 
+void SVColorArea::showColour(const QColor& colour) {
+    if (m_dial.show(ColorDial::valueOfBrightness(colour.toHsv().value())))
+        update();
+}
+
 void SVColorArea::dialChanged() {
     // Reported when the dial moves, never by a repaint: a repaint must not change a colour.
     emit sigMoveingStatus(int(m_dial.value()), int(ColorDial::rotationOf(m_dial.value())));

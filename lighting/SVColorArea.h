@@ -16,8 +16,12 @@ class SVColorArea : public QWidget {
 public:
     explicit SVColorArea(QWidget* parent = nullptr);
 
-    // The dial back to 0, as when the edited colour is replaced from elsewhere.
+    // The dial back to 0 (reported like a turn).
     void resetDial();
+    // The marker goes to the place on the ring whose shade is the colour's brightness, wherever the
+    // colour came from (palette, typed values, a record, the disc). Nothing is reported: the colour
+    // is already the edited one, and turning the dial from there darkens it as usual.
+    void showColour(const QColor& colour);
     double dialValue() const { return m_dial.value(); }
 
     // The colour displayed at a point of the screen; where the screen cannot be read (offscreen,

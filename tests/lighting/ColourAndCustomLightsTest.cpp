@@ -149,6 +149,40 @@ TEST_F(Colours, AKnobDragStoresAndSendsOnceAtTheRelease) {
     EXPECT_EQ(dial.size(), reported);
 }
 
+// The knob's marker sits where the ring's shade is the edited colour's brightness, whatever set the
+// colour; placing it reports nothing, so it neither changes nor stores the colour.
+TEST_F(Colours, TheKnobsMarkerFollowsTheColourWhateverSetIt) {
+    SVColorArea* knob = page->colourKnob();
+    QSignalSpy dial(knob, &SVColorArea::sigMoveingStatus);
+    const auto expectMarkerAt = [&](int brightness, const char* what) {
+        EXPECT_NEAR(knob->dialValue(), 100.0 - brightness / 2.55, 1e-6) << what;
+    };
+    // The dial turned by hand first, so a marker left where it was shows.
+    mouse(knob, QEvent::MouseButtonPress, {10, 59}, Qt::LeftButton);
+    mouse(knob, QEvent::MouseButtonRelease, {10, 59}, Qt::NoButton);
+    ASSERT_NEAR(knob->dialValue(), 25.0, 0.5);
+    const int turns = dial.size();
+
+    type("lineEdit_R", "100");
+    ASSERT_EQ(stored(0, 2).topR, 100);
+    expectMarkerAt(100, "typed (100, 0, 0)");
+    QTest::mousePress(page->findChild<QLabel*>("label_Color19"), Qt::LeftButton);
+    expectMarkerAt(0, "palette black");
+    QTest::mousePress(page->findChild<QLabel*>("label_Color12"), Qt::LeftButton);
+    expectMarkerAt(255, "palette (0, 85, 255)");
+    type("lineEdit_B", "51");
+    expectMarkerAt(85, "typed (0, 85, 51)");
+    button("pushButton_BottomColor")->click();
+    expectMarkerAt(0, "the black bottom colour chosen for editing");
+    button("pushButton_TopColor")->click();
+    expectMarkerAt(85, "the top colour chosen again");
+    button("toolButton_Breath")->click();
+    expectMarkerAt(255, "a record shown: Breath's red top colour");
+    const colorInfoData breath = stored(0, 1);
+    EXPECT_EQ(dial.size(), turns + 0) << "a marker placed for a colour reports no dial turn";
+    EXPECT_EQ(topAndBottom(stored(0, 1)), topAndBottom(breath));
+}
+
 TEST_F(Colours, AKnobPickTakesTheColourUnderThePointer) {
     SVColorArea* knob = page->colourKnob();
     QSignalSpy picks(knob, &SVColorArea::sigGetRGB);
