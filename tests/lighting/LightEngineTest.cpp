@@ -14,6 +14,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -333,6 +335,110 @@ TEST(LightEngine, PreviewFollowsModeBrightnessAndCustomColours) {
     rig.engine.stepKeyboard();
     EXPECT_EQ(rig.engine.frameColor(1, 1), QColor(0, 0, 250, 180));
     EXPECT_EQ(rig.engine.frameColor(1, 2).alpha(), 0);
+}
+
+// What the keyboard is sent and what the picture shows are one set of colours: for every keyboard
+// and side mode, with full colour on and off, the colour stream carries each key's and side light's
+// colour as the picture shows it, a mode the synchronisation frame gives one colour (Static, Breath,
+// Neon) shows that colour on every key, and Static is the chosen top colour everywhere, as the
+// keyboard's own Static is told single colour.
+TEST(LightEngine, StreamSyncFrameAndPictureShowTheSameColoursInEveryMode) {
+    constexpr int kSideLeds = 33; // T41RGB
+    const QList<int> keyboardModes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const QList<int> sideModes{0, 1, 2, 3, 4, 5};
+    const rgbStu top{200, 100, 40};
+    for (int full : {0, 1}) {
+        for (int i = 0; i < keyboardModes.size(); ++i) {
+            const int mode = keyboardModes[i];
+            const int sideMode = sideModes[i % sideModes.size()];
+            SCOPED_TRACE(testing::Message() << "keyboard mode " << mode << ", side mode " << sideMode
+                                            << ", full colour " << full);
+            Rig rig("T41RGB", 0);
+            rig.engine.setLightTypeInfo(types(keyboardModes), types(sideModes));
+            std::vector<std::unique_ptr<keyboardButCustom>> keys;
+            for (int row = 0; row < lightDealMain::kRows; ++row) {
+                for (int column = 0; column < lightDealMain::kColumns; ++column) {
+                    keys.push_back(std::make_unique<keyboardButCustom>());
+                    keys.back()->setRepaintOnColorChange(false);
+                    keys.back()->setCustomLightColor(QColor(column * 10, row * 40, 90));
+                    rig.engine.setKeyButton(row, column, keys.back().get());
+                }
+            }
+            std::vector<std::unique_ptr<sideLightButtonCustom>> sides;
+            QList<sideLightButtonCustom*> sideList;
+            for (int led = 0; led < kSideLeds; ++led) {
+                sides.push_back(std::make_unique<sideLightButtonCustom>());
+                sides.back()->setSegmentInfo(led, 1);
+                sideList.append(sides.back().get());
+            }
+            rig.engine.setSideLightButtons(sideList);
+            rig.engine.loadProfileLightConfig();                // no profile: only the side strip is built
+            colorInfoData keyboard = light(0, mode, 5, 3, top); // one step below the top: darkened by 132
+            keyboard.bottomB = 90;
+            keyboard.fullColor = full;
+            colorInfoData side = light(1, sideMode, 5, 3, top);
+            side.fullColor = full;
+            rig.engine.setKeyboardColorInfoDataStu(keyboard);
+            rig.engine.setSideColorInfoDataStu(side);
+            if (mode == 10)
+                rig.engine.updateCustomLightColors(0, 0);
+            rig.engine.setUpdateUiEnabled(true);
+            rig.engine.setLightThreadsRunning(true);
+            rig.engine.setLightSynchronize(true);
+            for (int step = 0; step < 12; ++step) {
+                if (step == 2)
+                    CDravikHid_keyClickedSendXY(2, 5);
+                rig.engine.stepKeyboard();
+                rig.engine.stepSide();
+            }
+            // One preview tick and one send tick of the same frame, as the clocks run them.
+            rig.engine.onDviceUpdateAllKeyColorUI();
+            rig.engine.onDviceUpdateAllSideLightColorUI();
+            rig.sink.reports.clear();
+            rig.engine.sendAllColorStream();
+            rig.engine.sendLightSyncFrame();
+            rig.engine.setLightSynchronize(false);
+            rig.engine.setLightThreadsRunning(false);
+
+            QByteArray streamed;
+            const QList<QByteArray> stream = rig.sink.withCommand(0x0E, true);
+            ASSERT_EQ(stream.size(), 8 + 2);
+            for (const QByteArray& packet : stream)
+                streamed.append(packet.mid(6, byte(packet, 5)));
+            ASSERT_EQ(streamed.size(), (132 + kSideLeds) * 3);
+            const auto streamedColour = [&](int led) {
+                return QColor(byte(streamed, led * 3), byte(streamed, led * 3 + 1),
+                              byte(streamed, led * 3 + 2));
+            };
+            const auto rgbOf = [](const QColor& c) { return QColor(c.red(), c.green(), c.blue()); };
+            const QList<QByteArray> frames = rig.sink.withCommand(0x28, false);
+            ASSERT_EQ(frames.size(), 1);
+            const QColor syncKey(byte(frames[0], 5), byte(frames[0], 6), byte(frames[0], 7));
+            const QColor syncSide(byte(frames[0], 35), byte(frames[0], 36), byte(frames[0], 37));
+            const QColor darkTop = rgbOf(QColor(top.r, top.g, top.b).darker(132));
+
+            for (int key = 0; key < 132; ++key) {
+                const QColor shown = rgbOf(keys[size_t(key)]->getLightColor());
+                ASSERT_EQ(streamedColour(key), shown) << "key " << key;
+                if (mode == 0 || mode == 1 || mode == 3) {
+                    ASSERT_EQ(shown, syncKey) << "key " << key << ": a receiver keyboard shows every key so";
+                }
+                if (mode == 0) {
+                    ASSERT_EQ(shown, darkTop) << "key " << key << ": Static is the top colour";
+                }
+            }
+            for (int led = 0; led < kSideLeds; ++led) {
+                const QColor shown = rgbOf(sides[size_t(led)]->getLightColor());
+                ASSERT_EQ(streamedColour(132 + led), shown) << "side light " << led;
+                if (sideMode == 0 || sideMode == 1 || sideMode == 4 || sideMode == 5) {
+                    ASSERT_EQ(shown, syncSide) << "side light " << led;
+                }
+                if (sideMode == 0) {
+                    ASSERT_EQ(shown, darkTop) << "side light " << led << ": Static is the top colour";
+                }
+            }
+        }
+    }
 }
 
 TEST(LightEngine, AKeyboardWithoutSideLightGetsNoSideColoursOfTheLastOne) {

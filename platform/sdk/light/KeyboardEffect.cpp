@@ -197,10 +197,11 @@ void KeyboardEffect::step() {
 }
 
 void KeyboardEffect::stepStatic() {
+    // Static is one colour whatever the full-colour flag says: the keyboard's own Static is told
+    // single colour, and a receiver keyboard paints every key the colour of the first.
     for (int key = 0; key < kKeys; ++key) {
-        const rgbStu colour = fullColour ? hue((key % kColumns) * kHueSteps / kColumns) : top;
-        recs[key] = record(colour, 255);
-        mixes[key] = colour;
+        recs[key] = record(top, 255);
+        mixes[key] = top;
     }
 }
 

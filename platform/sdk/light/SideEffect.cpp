@@ -74,7 +74,7 @@ void SideEffect::step() {
     switch (config.ledType) {
     case Static:
         for (int i = 0; i < count; ++i)
-            put(recs[i], fullColour ? hue(i * kHueSteps / count) : top, 255);
+            put(recs[i], top, 255); // one colour, as the keyboard's Static
         break;
     case Breath: {
         const BreathPoint point = breath(tick - 1);

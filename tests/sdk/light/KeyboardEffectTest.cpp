@@ -48,24 +48,21 @@ bool sameColour(const rgbStu& a, const rgbStu& b) {
 
 } // namespace
 
-TEST(KeyboardEffect, StaticIsTheTopColourOnEveryKeyAndASpectrumAcrossInFullColour) {
-    KeyboardEffect e;
-    e.select(light(0, 0, 0, {10, 200, 30}));
-    steps(e, 3);
-    for (int key = 0; key < kKeys; ++key) {
-        const ledRuningInfoStu& r = e.records()[key];
-        EXPECT_EQ(r.r, 10);
-        EXPECT_EQ(r.g, 200);
-        EXPECT_EQ(r.b, 30);
-        EXPECT_EQ(r.value, 255);
+TEST(KeyboardEffect, StaticIsTheTopColourOnEveryKeyWithFullColourOnOrOff) {
+    for (int full : {0, 1}) {
+        SCOPED_TRACE(full);
+        KeyboardEffect e;
+        e.select(light(0, 0, full, {10, 200, 30}));
+        steps(e, 3);
+        for (int key = 0; key < kKeys; ++key) {
+            const ledRuningInfoStu& r = e.records()[key];
+            EXPECT_EQ(r.r, 10);
+            EXPECT_EQ(r.g, 200);
+            EXPECT_EQ(r.b, 30);
+            EXPECT_EQ(r.value, 255);
+            EXPECT_TRUE(sameColour(e.mix(key / kColumns, key % kColumns), {10, 200, 30}));
+        }
     }
-    e.select(light(0, 0, 1));
-    e.step();
-    // Same colour down a column, different colours across the row.
-    for (int row = 1; row < kRows; ++row)
-        EXPECT_EQ(at(e, row, 7).g, at(e, 0, 7).g);
-    EXPECT_FALSE(at(e, 0, 0).r == at(e, 0, 11).r && at(e, 0, 0).g == at(e, 0, 11).g &&
-                 at(e, 0, 0).b == at(e, 0, 11).b);
 }
 
 // A wave keeps its shape and travels: what one key showed, its neighbour in the direction of travel

@@ -28,11 +28,14 @@ TEST(SideEffect, CloseIsBlackAndStaticIsTheTopColour) {
         const ledRuningInfoStu& r = e.records()[i];
         EXPECT_EQ(r.r | r.g | r.b | r.r2 | r.g2 | r.b2 | r.value | r.counter, 0);
     }
-    e.select(side(0, 0, 0, {1, 2, 3}), 33);
-    e.step();
-    for (int i = 0; i < 33; ++i)
-        EXPECT_EQ(e.records()[i].b, 3);
-    EXPECT_EQ(e.records()[33].value, 0); // past the strip: dark
+    for (int full : {0, 1}) {
+        e.select(side(0, 0, full, {1, 2, 3}), 33);
+        e.step();
+        for (int i = 0; i < 33; ++i)
+            EXPECT_TRUE(e.records()[i].r == 1 && e.records()[i].g == 2 && e.records()[i].b == 3)
+                << "full colour " << full << ", LED " << i;
+        EXPECT_EQ(e.records()[33].value, 0); // past the strip: dark
+    }
 }
 
 TEST(SideEffect, WaveTravelsForwardOrBackward) {
