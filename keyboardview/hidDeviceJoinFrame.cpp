@@ -223,11 +223,16 @@ void hidDeviceJoinFrame::setScale(float zoom) {
 }
 
 void hidDeviceJoinFrame::setLightView(bool on) {
-    if (on) {
-        for (keyboardButCustom* button : qAsConst(selectedKeys))
-            button->setRectSelected(false);
-        selectedKeys.clear();
-    }
+    // The light tab's selection and hover are its own: the assignment look would draw a hovered key
+    // like an assigned one, and the light tab would paint keys picked long ago. Each tab starts with
+    // its own selection only.
+    for (keyboardButCustom* button : qAsConst(selectedKeys))
+        button->setRectSelected(false);
+    selectedKeys.clear();
+    if (hoveredKey)
+        hoveredKey->setHover(false);
+    hoveredKey = nullptr;
+    oneKeyPressed = false;
     if (keyLayer)
         keyLayer->setLightView(on);
     if (keyColorLayer)

@@ -260,6 +260,42 @@ TEST_F(ViewFixture, HoverAndOneKeyToggle) {
         EXPECT_FALSE(found);
 }
 
+// Each tab starts with its own selection only: a key picked or hovered in the light tab leaves no
+// mark in the assignment look, where a hovered key would look assigned, and none comes back with the
+// light tab.
+TEST_F(ViewFixture, SwitchingTheLookLeavesNoMarkOfTheOtherTab) {
+    auto view = show("HW5370RGB");
+    settle();
+    keyboardButCustom* a = key(view.get(), 4);
+    keyboardButCustom* s = key(view.get(), 22);
+    const QPoint ac = hitCorner(view.get(), 4);
+    const QPoint sc = hitCorner(view.get(), 22);
+    const auto marked = [&] {
+        QStringList out;
+        for (keyboardButCustom* k : view->getKeyLayer()->getKeyButtonMap())
+            if (k->isHovered() || k->isRectSelected() || k->isSelected())
+                out << k->getKeyChar();
+        return out;
+    };
+    for (bool toLight : {false, true}) {
+        SCOPED_TRACE(toLight ? "into the light tab" : "out of the light tab");
+        view->setLightView(!toLight);
+        view->hoverAt(ac.x() + 5, ac.y() + 5);
+        view->setOneKeySelect(true); // A picked
+        view->setOneKeySelect(false);
+        view->hoverAt(sc.x() + 5, sc.y() + 5); // S under the pointer as it leaves for the tabs
+        ASSERT_TRUE(a->isRectSelected());
+        ASSERT_TRUE(s->isHovered());
+        view->setLightView(toLight);
+        EXPECT_EQ(marked(), QStringList());
+        EXPECT_TRUE(view->getSelectedKeyList().isEmpty());
+        EXPECT_EQ(view->getHoveredKey(), nullptr);
+    }
+    // The next hover starts afresh.
+    view->hoverAt(sc.x() + 5, sc.y() + 5);
+    EXPECT_TRUE(s->isHovered());
+}
+
 TEST_F(ViewFixture, OverlayReportsTheMouse) {
     dragShowArea overlay;
     overlay.resize(300, 200);
