@@ -6,6 +6,7 @@
 #include "DDataManager.h"
 #include "DLightsConfigPageForm.h"
 #include "DToolTipExplain.h"
+#include "LightDragStore.h"
 #include "LightItemStore.h"
 #include "LightModes.h"
 #include "LightSettingReport.h"
@@ -123,6 +124,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget* parent) : QWidget(parent), ui(new 
     qRegisterMetaType<colorInfoData>("colorInfoData");
     LightingImages::ensureLoaded();
     ui->setupUi(this);
+    m_dragStore = new LightDragStore(this);
     initColorPalette();
     buildControls();
 }
@@ -171,6 +173,8 @@ void DLightsConfigPage::buildControls() {
             &DLightsConfigPage::onBackCurrentPositionNum_Brightness);
     connect(m_speed, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DLightsConfigPage::onBackCurrentPositionNum_Speed);
+    for (sliderCustomWidget* slider : {m_brightness, m_speed})
+        connect(slider, &sliderCustomWidget::sigDragFinished, m_dragStore, &LightDragStore::finish);
 
     m_knob = new SVColorArea(ui->frame_Color);
     ui->horizontalLayout_22->addWidget(m_knob);
@@ -231,6 +235,11 @@ void DLightsConfigPage::buildControls() {
 }
 
 LightItemStore DLightsConfigPage::itemStore() const {
+    m_dragStore->settle();
+    return profileFile();
+}
+
+LightItemStore DLightsConfigPage::profileFile() const {
     return LightItemStore(QByteArray(m_profilePath.data()), m_profileIndex);
 }
 
@@ -450,12 +459,12 @@ void DLightsConfigPage::onCurIndexChanged_LedDirection(int selIndex) {
 
 void DLightsConfigPage::onBackCurrentPositionNum_Brightness(int currPositionIndex) {
     m_current.brightness = currPositionIndex + 1;
-    saveAndSend(2);
+    saveAndSend(2, m_brightness->isDragging());
 }
 
 void DLightsConfigPage::onBackCurrentPositionNum_Speed(int currPositionIndex) {
     m_current.speed = currPositionIndex + 1;
-    saveAndSend(3);
+    saveAndSend(3, m_speed->isDragging());
 }
 
 void DLightsConfigPage::on_checkBox_FullColorMode_clicked() {
@@ -463,7 +472,7 @@ void DLightsConfigPage::on_checkBox_FullColorMode_clicked() {
     saveAndSend(1);
 }
 
-void DLightsConfigPage::saveAndSend(int cause) {
+void DLightsConfigPage::saveAndSend(int cause, bool dragging) {
     if (m_knobPressed)
         return;
     // No mode shown (none in use, or none this keyboard offers): there is no item to change.
@@ -471,7 +480,12 @@ void DLightsConfigPage::saveAndSend(int cause) {
         return;
     if (cause == 0)
         m_colours.writeInto(m_current);
-    itemStore().store(m_current);
+    // A drag's steps are seen and sent at once; a write per step on this thread would hold up
+    // every step by a flushed file write.
+    if (dragging)
+        m_dragStore->during(profileFile(), m_current);
+    else
+        itemStore().store(m_current);
     emit sigLightConfigHaveChanged(cause, m_current);
     sendLightSetting();
 }
@@ -543,6 +557,8 @@ void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked() {
 
 void DLightsConfigPage::showLightTarget(int hidType, int ledType) {
     Q_UNUSED(ledType)
+    // The keyboard's setting, already stored, is newer than what a drag has not yet written.
+    m_dragStore->drop();
     // The switch below opens the other page, so start from the one the keyboard did not report.
     m_shownTarget = hidType != 0 ? Keyboard : Side;
     ui->frame_D->hide();

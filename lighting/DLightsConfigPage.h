@@ -17,6 +17,7 @@
 #include <array>
 
 class DCustomLightList;
+class LightDragStore;
 class LightItemStore;
 class QAbstractButton;
 class QButtonGroup;
@@ -82,6 +83,7 @@ public:
     int sideMode() const { return m_sideMode; }
     sliderCustomWidget* brightnessSlider() const { return m_brightness; }
     sliderCustomWidget* speedSlider() const { return m_speed; }
+    LightDragStore* dragStore() const { return m_dragStore; }
 
 signals:
     void sigSomeMessageTip_LightsConfigPage(QString strTip);
@@ -96,7 +98,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The profile's light items, once what a slider drag left has landed.
     LightItemStore itemStore() const;
+    // The same, without waiting for a drag's writes: for the drag's own steps.
+    LightItemStore profileFile() const;
     void initColorPalette();
     void applyTypedRed(int value);
     void applyTypedGreen(int value);
@@ -117,7 +122,8 @@ private:
     void showControls(int target, int mode);
     void showNoMode(int target);
     void openTarget(int target);
-    void saveAndSend(int cause);
+    // During a slider drag the item is stored at the drag's pace (LightDragStore), else at once.
+    void saveAndSend(int cause, bool dragging = false);
     void sendLightSetting();
 
     Ui_DLightsConfigPage* ui = nullptr;
@@ -129,6 +135,7 @@ private:
     QButtonGroup* m_colourGroup = nullptr;
     QObject* m_modeTips = nullptr;
     SVColorArea* m_knob = nullptr;
+    LightDragStore* m_dragStore = nullptr;
     ColourEditor m_colours;
     DCustomLightList* m_customLights = nullptr;
     std::array<char, 256> m_profilePath{};

@@ -12,6 +12,10 @@ public:
     LightItemStore(QByteArray profilePath, int profileIndex);
 
     bool hasFile() const { return !m_path.isEmpty(); }
+    // The same layer file and profile.
+    bool sameProfile(const LightItemStore& other) const {
+        return m_path == other.m_path && m_index == other.m_index;
+    }
 
     // The target's mode in use; -1 when the profile holds none (nor any item of the target).
     int modeInUse(int target) const;

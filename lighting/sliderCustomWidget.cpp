@@ -37,11 +37,21 @@ void sliderCustomWidget::apply(SliderTicks::Outcome outcome) {
 }
 
 void sliderCustomWidget::mousePressEvent(QMouseEvent* event) {
+    m_dragging = false;
     apply(m_ticks.press(event->pos().x()));
 }
 
 void sliderCustomWidget::mouseMoveEvent(QMouseEvent* event) {
+    // Without mouse tracking a move comes only with a button held.
+    m_dragging = event->buttons() != Qt::NoButton;
     apply(m_ticks.move(event->pos().x()));
+}
+
+void sliderCustomWidget::mouseReleaseEvent(QMouseEvent*) {
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    emit sigDragFinished();
 }
 
 void sliderCustomWidget::paintEvent(QPaintEvent*) {

@@ -21,19 +21,25 @@ public:
     const SliderTicks& ticks() const { return m_ticks; }
     int lineY() const { return m_lineY; }
     int knobY() const { return m_knobY; }
+    // A button is held and the pointer has moved since the press: the ticks it gives are a drag's.
+    bool isDragging() const { return m_dragging; }
 
 signals:
     void sigBackCurrentPositionNum(int currPositionIndex);
+    // The button of a drag was released.
+    void sigDragFinished();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void apply(SliderTicks::Outcome outcome);
 
     SliderTicks m_ticks;
+    bool m_dragging = false;
     int m_lineY = 15;
     int m_knobY = 14;
     QColor m_lineColor{138, 128, 128, 255};

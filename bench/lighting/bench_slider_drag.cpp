@@ -3,6 +3,8 @@
 // report with the keyboard's worker, as the page does for every tick. Reported per move event: the
 // whole event, and apart from it the store write and the report queueing (build and hand-over).
 // A drag feels immediate when every event is handled within one 60 Hz frame (16 ms).
+// BM_PacedDrag drags as a hand does, with the event loop running between the moves, and reports the
+// slowest of everything the GUI thread handled meanwhile and the profile writes the drag caused.
 #include "DLightsConfigPage.h"
 #include "HidTransport.h"
 #include "LightItemStore.h"
@@ -20,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,6 +34,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -221,6 +226,85 @@ void BM_DragEvent(benchmark::State& state) {
     reportTimes(state, times);
 }
 BENCHMARK(BM_DragEvent)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The layer file's identity: every atomic write leaves a new file (inode) under the name.
+std::pair<unsigned long, long> fileVersion(const QByteArray& path) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return {0, 0};
+    return {static_cast<unsigned long>(st.st_ino), static_cast<long>(st.st_mtim.tv_nsec)};
+}
+
+// A drag of 1.5 s, a move every 8 ms (a 125 Hz mouse), the event loop turning between the moves as
+// in the program; after the release the loop runs 600 ms more for what the drag left to do. The
+// slowest event is reported apart for the press, which is a click and stores at once, and for
+// everything after it (moves, loop turns, release, the turns after it).
+void BM_PacedDrag(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kMoveEvery = std::chrono::milliseconds(8);
+    constexpr auto kDrag = std::chrono::milliseconds(1500);
+    constexpr auto kAfter = std::chrono::milliseconds(600);
+    Rig& r = rig();
+    sliderCustomWidget* slider = r.page.brightnessSlider();
+    const std::vector<int> xs = dragPath(*slider);
+    const int y = slider->height() / 2;
+    std::vector<double> moves;
+    double slowestPress = 0;
+    double slowest = 0;
+    int writes = 0;
+    int drags = 0;
+    for (auto _ : state) {
+        auto version = fileVersion(r.file.path());
+        const auto timed = [&](double& worst, const std::function<void()>& f) {
+            const auto start = Clock::now();
+            f();
+            const double s = seconds(Clock::now() - start);
+            worst = std::max(worst, s);
+            const auto now = fileVersion(r.file.path());
+            if (now != version)
+                ++writes;
+            version = now;
+            return s;
+        };
+        // The loop between two moves: every turn timed, a short sleep when nothing is waiting.
+        const auto runLoopUntil = [&](Clock::time_point until) {
+            while (Clock::now() < until) {
+                timed(slowest, [] { QApplication::processEvents(QEventLoop::AllEvents); });
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        };
+        timed(slowestPress, [&] {
+            QMouseEvent press(QEvent::MouseButtonPress, QPoint(xs[0], y), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(slider, &press);
+        });
+        const auto start = Clock::now();
+        auto next = start;
+        size_t i = 0;
+        while (Clock::now() - start < kDrag) {
+            const int x = xs[i++ % xs.size()];
+            moves.push_back(timed(slowest, [&] {
+                QMouseEvent move(QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(slider, &move);
+            }));
+            next += kMoveEvery;
+            runLoopUntil(next);
+        }
+        timed(slowest, [&] {
+            QMouseEvent release(QEvent::MouseButtonRelease, QPoint(xs[(i - 1) % xs.size()], y),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(slider, &release);
+        });
+        runLoopUntil(Clock::now() + kAfter);
+        ++drags;
+    }
+    state.counters["move_median_ms"] = median(moves) * 1e3;
+    state.counters["slowest_event_ms"] = slowest * 1e3;
+    state.counters["press_ms"] = slowestPress * 1e3;
+    state.counters["writes_per_drag"] = drags ? double(writes) / drags : 0;
+}
+BENCHMARK(BM_PacedDrag)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Times one part of a move on its own, 100 moves an iteration, the brightness stepping as in a drag.
 void timeMoves(benchmark::State& state, const std::function<void(const colorInfoData&)>& part) {

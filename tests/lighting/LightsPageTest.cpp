@@ -4,8 +4,19 @@
 #include "DLightsConfigPageForm.h"
 #include "LightsPageFixture.h"
 
+#include "LightDragStore.h"
+#include "LightItemStore.h"
+
+#include <QApplication>
 #include <QLineEdit>
 #include <QMap>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 TEST_F(LightsPage, AModeClickStoresSignalsThenSendsOneReportEveryTime) {
     page->loadKeyboardLightMode(); // a new profile: no mode in use, nothing chosen
@@ -50,6 +61,94 @@ TEST_F(LightsPage, ParameterChangesStoreSignalWithTheirCauseAndSend) {
     EXPECT_EQ(reports.value(0)[16], 0);
     EXPECT_EQ(events, (std::vector<std::string>{"changed 2", "changed 3", "changed 4", "changed 1"}));
     EXPECT_EQ(inUse(0), 2);
+}
+
+namespace {
+void sliderMouse(sliderCustomWidget* slider, QEvent::Type type, int tick) {
+    const QPoint at(slider->ticks().tickPositions().value(tick), slider->height() / 2);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, slider->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(slider, &e);
+}
+} // namespace
+
+// A drag of a slider: every step is seen and sent at once, the profile is written at the drag's
+// pace and when it ends, never two writes at once; a click stores at once, after what a drag left.
+TEST_F(LightsPage, ASliderDragSendsEveryStepAndStoresAtItsEnd) {
+    button("toolButton_Wave")->click();
+    sliderCustomWidget* slider = page->brightnessSlider();
+    ASSERT_TRUE(waitUntil([&] { return worker->sendQueueSize() == 0; }));
+    const int reportsAtStart = lightReports().size();
+    events.clear();
+
+    sliderMouse(slider, QEvent::MouseButtonPress, 0);
+    EXPECT_EQ(stored(0, 2).brightness, 1) << "the press is a click: stored at once";
+    for (int tick = 1; tick <= 4; ++tick)
+        sliderMouse(slider, QEvent::MouseMove, tick);
+    EXPECT_EQ(stored(0, 2).brightness, 1) << "no write per step";
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"changed 2", "changed 2", "changed 2", "changed 2", "changed 2"}));
+    EXPECT_EQ(page->currentColorInfo().brightness, 5);
+    sliderMouse(slider, QEvent::MouseButtonRelease, 4);
+    EXPECT_TRUE(waitUntil([&] { return page->dragStore()->isIdle() && stored(0, 2).brightness == 5; }))
+        << "the end of the drag is stored";
+    ASSERT_TRUE(waitUntil([&] { return lightReports().size() == reportsAtStart + 5; }));
+    QList<int> wire;
+    for (const QByteArray& r : lightReports().mid(reportsAtStart))
+        wire << r[7];
+    EXPECT_EQ(wire, (QList<int>{0, 1, 2, 3, 4})) << "a report for every step";
+
+    // A drag that ends with a click straight away: the click's value is the one that stays.
+    sliderMouse(slider, QEvent::MouseButtonPress, 4);
+    sliderMouse(slider, QEvent::MouseMove, 2);
+    sliderMouse(slider, QEvent::MouseButtonRelease, 2);
+    sliderMouse(slider, QEvent::MouseButtonPress, 0);
+    sliderMouse(slider, QEvent::MouseButtonRelease, 0);
+    EXPECT_EQ(stored(0, 2).brightness, 1);
+    QTest::qWait(LightDragStore::kIntervalMs + 50);
+    EXPECT_EQ(stored(0, 2).brightness, 1) << "no late write of the drag";
+
+    // A long drag is written while it lasts, each write a while after the last, one at a time.
+    std::mutex lock;
+    std::vector<std::chrono::steady_clock::time_point> starts;
+    std::atomic<int> running{0};
+    std::atomic<int> mostAtOnce{0};
+    page->dragStore()->setWriter([&](const LightItemStore& store, const colorInfoData& record) {
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            starts.push_back(std::chrono::steady_clock::now());
+        }
+        mostAtOnce = std::max(mostAtOnce.load(), ++running);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150)); // a slow disk
+        const bool ok = store.store(record);
+        --running;
+        return ok;
+    });
+    const int before = page->dragStore()->writesStarted();
+    sliderMouse(slider, QEvent::MouseButtonPress, 0);
+    int tick = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            tick = (tick + 1) % 5;
+            sliderMouse(slider, QEvent::MouseMove, tick);
+            return page->dragStore()->writesStarted() >= before + 4;
+        },
+        20000, 10))
+        << "written during the drag";
+    const int heldTick = tick;
+    EXPECT_TRUE(slider->isDragging());
+    sliderMouse(slider, QEvent::MouseButtonRelease, heldTick);
+    EXPECT_TRUE(waitUntil([&] { return page->dragStore()->isIdle(); }));
+    EXPECT_EQ(stored(0, 2).brightness, heldTick + 1);
+    EXPECT_EQ(mostAtOnce.load(), 1);
+    const std::lock_guard<std::mutex> guard(lock);
+    ASSERT_GE(starts.size(), 4u);
+    // The writes of the drag itself, not its last one at the release.
+    for (size_t i = 1; i + 1 < starts.size(); ++i)
+        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(starts[i] - starts[i - 1]).count(),
+                  LightDragStore::kIntervalMs - 1)
+            << "write " << i;
 }
 
 TEST_F(LightsPage, StaticSendsNoFullColourButKeepsIt) {
