@@ -159,7 +159,14 @@ DMacroOperations DMacroPage::operations() const {
 
 void DMacroPage::toast(const QString& message) {
     if (!message.isEmpty())
-        m_notice->showNoticeAt(message, rect().center());
+        m_notice->showNoticeAt(message, noticePosition());
+}
+
+QPoint DMacroPage::noticePosition() const {
+    // Over the title bar, where it hides none of the rows a result speaks of (the macro just added,
+    // the events just recorded) and none of the editor's buttons.
+    const QRect title(ui->frame_Title->mapTo(this, QPoint(0, 0)), ui->frame_Title->size());
+    return QPoint(rect().center().x(), title.center().y());
 }
 
 QList<DCatchKeyAndMouseItem*> DMacroPage::eventRows() const {

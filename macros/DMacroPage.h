@@ -54,6 +54,8 @@ public:
     bool isRecording() const { return m_isRecording; }
     DMacroPageForm* form() const { return ui; }
     CbNotice* notice() const { return m_notice; }
+    // Where the editor's toasts are centred, in its own coordinates.
+    QPoint noticePosition() const;
     QList<DMacroListItem*> macroItems() const;
     DMacroListItem* currentMacroItem() const { return m_currentMacroItem; }
     QString currentMacroIndex() const { return m_currentMacroIndex; }

@@ -10,6 +10,7 @@
 #include "MacroTestFiles.h"
 #include "WaitUntil.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLabel>
@@ -291,4 +292,46 @@ TEST_F(MacroPageTest, RecordingDisablesThePanelsAndClosingSwitchesTheHookOff) {
     QObject::disconnect(answer);
     flushDeletes();
     EXPECT_TRUE(page.isNull());
+}
+
+TEST_F(MacroPageTest, AToastHidesNoRowAndNoControlOfTheEditor) {
+    open({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    QList<MacroEvent> events;
+    for (int i = 0; i < 12; ++i)
+        events += keyPress(2 * i + 1, 4 + i, QString(QChar('A' + i)));
+    addEvents(file, QStringLiteral("1"), events);
+    page->loadMacroList();
+    flushDeletes();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_EQ(page->eventRows().size(), 24);
+    const auto hidden = [&] {
+        // Every row of both lists and every button and field the user may reach for next.
+        QStringList under;
+        const QRect toast = page->notice()->geometry();
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<DMacroListItem*>(w) || qobject_cast<DCatchKeyAndMouseItem*>(w);
+            if (!control || !w->isVisible() || w->window() != page.data())
+                continue;
+            const QRect shown(w->mapTo(page.data(), QPoint(0, 0)), w->size());
+            // Only the part of a row its list shows.
+            QRect visible = shown;
+            for (QWidget* p = w->parentWidget(); p && p != page.data(); p = p->parentWidget())
+                visible &= QRect(p->mapTo(page.data(), QPoint(0, 0)), p->size());
+            if (visible.intersects(toast))
+                under << w->objectName() + QLatin1Char('/') + QLatin1String(w->metaObject()->className());
+        }
+        return under;
+    };
+    page->form()->pushButton_Add->click();
+    flushDeletes();
+    ASSERT_EQ(toast(), QStringLiteral("Add macro successful"));
+    ASSERT_TRUE(page->notice()->isVisible());
+    EXPECT_EQ(hidden(), QStringList()) << "after adding a macro";
+    // Centred across the editor, as every notice of the program.
+    EXPECT_NEAR(page->notice()->geometry().center().x(), page->rect().center().x(), 1);
+    page->form()->pushButton_ClearMacroLst->click();
+    flushDeletes();
+    EXPECT_EQ(hidden(), QStringList()) << toast().toStdString();
 }

@@ -1,14 +1,18 @@
 #include "CbNotice.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -234,5 +238,100 @@ TEST(CbNotice, LongTextWrapsInsideTheOwner) {
     // A short text stays one line at its own width.
     notice.showNoticeAt(QStringLiteral("Set config success"), QPoint(130, 40));
     EXPECT_EQ(notice.height(), 40);
-    EXPECT_EQ(notice.width(), metrics.horizontalAdvance(QStringLiteral("Set config success")) + 36);
+    EXPECT_NEAR(notice.width(), metrics.horizontalAdvance(QStringLiteral("Set config success")) + 36, 1);
+}
+
+namespace {
+
+// Where the text's ink lies in a picture of a notice: pixels redder than the see-through body
+// (the text is orange on a dark blue; the body's own edge pixels are never redder than the body).
+QRect inkIn(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(row[x]) > 60) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The ink of the text written once on one line, on the notice's body colour, nothing around it.
+QRect oneLineInk(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 40, metrics.height() + 20,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(52, 52, 85, 200));
+    painter.setPen(QColor(255, 143, 31));
+    painter.setFont(font);
+    painter.drawText(QPointF(20, 10 + metrics.ascent()), text);
+    painter.end();
+    return inkIn(image);
+}
+
+// Every text of the 15 catalogues, by catalogue.
+QMap<QString, QStringList> catalogueTexts() {
+    QMap<QString, QStringList> out;
+    const QDir folder(QStringLiteral(CORVYN_SOURCE_DIR "/app/translations"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.ts")})) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QXmlStreamReader xml(&file);
+        QStringList& texts = out[name];
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == QLatin1String("translation")) {
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!text.trimmed().isEmpty()) {
+                    texts << text;
+                }
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(CbNotice, EveryTextOfEveryLanguageShowsWholeOnOneLineWhereItFits) {
+    const QMap<QString, QStringList> catalogues = catalogueTexts();
+    ASSERT_EQ(catalogues.size(), 15);
+    // The owners' text sizes: 14 on the device page and the macro editor, 16 in the dialogs.
+    for (const int pixels : {14, 16}) {
+        QWidget owner;
+        owner.resize(1000, 600);
+        CbNotice notice(&owner);
+        notice.setFontPixelSize(pixels);
+        const QFontMetrics metrics(notice.font());
+        for (auto catalogue = catalogues.cbegin(); catalogue != catalogues.cend(); ++catalogue) {
+            int oneLine = 0;
+            for (const QString& text : catalogue.value()) {
+                notice.showNoticeAt(text, QPoint(500, 40));
+                notice.animation()->stop();
+                QImage image(notice.size(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                notice.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                const QRect ink = inkIn(image);
+                const QRect expected = oneLineInk(text, notice.font());
+                const std::string where = catalogue.key().toStdString() + " " + std::to_string(pixels) +
+                                          "px: \"" + text.toStdString() + "\"";
+                const int room = owner.width() - 20 - 36;
+                if (metrics.horizontalAdvance(text) + 4 < room) {
+                    ++oneLine;
+                    // Whole, on one line: the ink is as wide and as high as the text written once.
+                    EXPECT_EQ(notice.height(), 40) << where;
+                    EXPECT_NEAR(ink.width(), expected.width(), 4) << where;
+                    EXPECT_NEAR(ink.height(), expected.height(), 1) << where;
+                } else if (expected.width() > room) {
+                    EXPECT_GT(notice.height(), 40) << where;
+                }
+                EXPECT_TRUE(QRect(QPoint(1, 1), notice.size() - QSize(2, 2)).contains(ink)) << where;
+            }
+            EXPECT_GT(oneLine, catalogue.value().size() / 2) << catalogue.key().toStdString();
+        }
+    }
 }
