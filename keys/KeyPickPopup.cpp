@@ -37,8 +37,11 @@ void KeyPickPopup::setShown(bool shown) {
     m_popup->setShowStatus(shown);
 }
 
-KeyPickPopup::Placement KeyPickPopup::place(const QPoint& fieldBottomMiddle, const QRect& available) {
-    QPoint topLeft = fieldBottomMiddle - QPoint(kLeftOfField, kAboveField);
+KeyPickPopup::Placement KeyPickPopup::place(const QPoint& fieldBottomMiddle, const QRect& available,
+                                            Qt::LayoutDirection direction) {
+    // A right-to-left page has its field mirrored, so the pop-up reaches the other way from it.
+    const int leftOfField = direction == Qt::RightToLeft ? width - kLeftOfField : kLeftOfField;
+    QPoint topLeft = fieldBottomMiddle - QPoint(leftOfField, kAboveField);
     if (available.isValid()) {
         // Right and bottom edges first, so a screen smaller than the pop-up keeps its top left.
         topLeft.setX(qMin(topLeft.x(), available.right() + 1 - width));
@@ -55,7 +58,12 @@ void KeyPickPopup::openAbove(QWidget* field) {
     QScreen* screen = QGuiApplication::screenAt(anchor);
     if (screen == nullptr)
         screen = field->screen();
-    const Placement p = place(anchor, screen ? screen->availableGeometry() : QRect());
+    QRect available = screen ? screen->availableGeometry() : QRect();
+    // Inside the program's window where it is wide enough, so the pop-up hangs past none of its edges.
+    const QRect window = field->window()->frameGeometry();
+    if (window.width() >= width && (!available.isValid() || available.intersects(window)))
+        available = available.isValid() ? available.intersected(window) : window;
+    const Placement p = place(anchor, available, field->layoutDirection());
     if (p.arrowPos != m_popup->arrowPos())
         m_popup->setArrowPos(p.arrowPos);
     m_popup->move(p.topLeft);

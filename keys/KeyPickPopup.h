@@ -36,9 +36,11 @@ public:
         int arrowPos; // left edge of the arrow, whose tip is 7 pixels further right
     };
     // Where the pop-up goes for the middle of the field's bottom edge (global coordinates): its
-    // left edge 357 pixels left of it, its top 375 pixels above it, both moved inside the screen's
-    // available area, and the arrow where it points at the field as near as the body allows.
-    static Placement place(const QPoint& fieldBottomMiddle, const QRect& available);
+    // left edge 357 pixels left of it (its right edge 357 pixels right of it, right to left), its
+    // top 375 pixels above it, both moved inside the available area, and the arrow where it points
+    // at the field as near as the body allows.
+    static Placement place(const QPoint& fieldBottomMiddle, const QRect& available,
+                           Qt::LayoutDirection direction = Qt::LeftToRight);
 
 signals:
     // The pop-up hid itself because the user clicked elsewhere.

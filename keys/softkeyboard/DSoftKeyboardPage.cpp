@@ -22,6 +22,9 @@ constexpr int kMaxModifiers = 2;
 DSoftKeyboardPage::DSoftKeyboardPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DSoftKeyboardPage"));
     setWindowTitle(tr("Form"));
+    // A picture of a real keyboard, whose keys stand where they stand in every language; a key's
+    // label is read left to right too ("1!", not "!1").
+    setLayoutDirection(Qt::LeftToRight);
     auto* horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(0);

@@ -4,6 +4,8 @@
 // key picked (restore-on-leave off).
 #pragma once
 
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <QToolButton>
 
@@ -35,14 +37,23 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
+    // The text size the label is shown in, in points: smaller than the row's where the key is small.
+    qreal labelPoints() const { return m_labelPoints; }
+
 private:
     void applyLook(bool highlighted);
+    void fitLabel();
+    QFont styledFont(qreal points);
 
     int m_keyDec = 0;
     QString m_keyCharacter;
     bool m_selected = false;
     bool m_restoreOnLeave = true;
-    QString m_highlightedStyle;
-    QString m_normalStyle;
+    bool m_highlighted = false;
+    QString m_highlightedColor;
+    QString m_normalColor;
     QString m_backgroundStyle;
+    QSize m_keySize;
+    QString m_shownLabel;
+    qreal m_labelPoints;
 };

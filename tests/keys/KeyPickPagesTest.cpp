@@ -150,6 +150,21 @@ TEST(KeyPickPopup, ThePopupStandsAboveTheFieldInsideTheScreen) {
     EXPECT_EQ(KeyPickPopup::place({-1900, 500}, QRect(-1920, 0, 1920, 1080)).topLeft, QPoint(-1920, 125));
     // Without a screen (none known) the pop-up is placed as it comes.
     EXPECT_EQ(KeyPickPopup::place({100, 100}, QRect()).topLeft, QPoint(-257, -275));
+
+    // Right to left the field stands mirrored: the pop-up reaches 357 pixels past it to the right
+    // and the rest to the left, and keeps inside the area it is given all the same.
+    const QRect window(100, 50, 1280, 715);
+    const std::vector<Case> mirrored = {
+        {{800, 600}, {107, 225}, 686},  // room on both sides
+        {{1300, 600}, {330, 225}, 963}, // near the right edge of the window
+        {{300, 600}, {100, 225}, 193},  // near the left edge
+    };
+    for (const Case& c : mirrored) {
+        const KeyPickPopup::Placement p = KeyPickPopup::place(c.field, window, Qt::RightToLeft);
+        EXPECT_EQ(p.topLeft, c.topLeft) << c.field.x();
+        EXPECT_EQ(p.arrowPos, c.arrowPos) << c.field.x();
+        EXPECT_TRUE(window.contains(QRect(p.topLeft, QSize(KeyPickPopup::width, KeyPickPopup::height))));
+    }
 }
 
 namespace {

@@ -8,7 +8,9 @@
 #include "SoftKeyboardLayout.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -212,6 +214,46 @@ TEST(SoftKeyboard, TheShippedLayoutBuilds112KeysWhereTheFilePutsThemAndPublishes
     ASSERT_TRUE(keyboard.loadKeyboardInfo(QStringLiteral("T309RGB")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(keyboard.findChildren<SoftKeyboardButCustom*>().size(), 112);
+}
+
+TEST(SoftKeyboard, EveryKeyLabelIsWholeInEveryLanguage) {
+    const QDir catalogues(QStringLiteral(CORVYN_QM_DIR));
+    const QStringList files = catalogues.entryList({QStringLiteral("*.qm")});
+    ASSERT_EQ(files.size(), 15);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator language;
+        ASSERT_TRUE(language.load(catalogues.filePath(file)));
+        QCoreApplication::installTranslator(&language);
+        // As the program does for a language written right to left.
+        QApplication::setLayoutDirection(file.startsWith(QLatin1String("Arabic")) ? Qt::RightToLeft
+                                                                                  : Qt::LeftToRight);
+        QWidget panel;
+        DSoftKeyboardPage keyboard(&panel);
+        ASSERT_TRUE(keyboard.loadKeyboardInfo(QStringLiteral("T41RGB")));
+        for (SoftKeyboardButCustom* key : keyboard.keyButtons()) {
+            key->ensurePolished();
+            // Keys stand as on the keyboard and their labels read left to right ("1!", "F1").
+            EXPECT_EQ(key->layoutDirection(), Qt::LeftToRight);
+            const QString label = SoftKeyboardButCustom::labelFor(key->getKeyDec(), key->getKeyCharacter());
+            const std::string where = std::to_string(key->getKeyDec()) + " \"" + label.toStdString() + "\"";
+            // Every letter of the label is shown, in the text the key's style gives it.
+            EXPECT_EQ(key->text().remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+                      QString(label).remove(QLatin1Char(' ')))
+                << where;
+            const QSize needed = QFontMetrics(key->font()).size(Qt::TextShowMnemonic, key->text());
+            EXPECT_LE(needed.width(), key->width())
+                << where << " needs " << needed.width() << " at " << key->font().pointSizeF() << " as \""
+                << key->text().toStdString() << "\"";
+            EXPECT_LE(needed.height(), key->height()) << where << " needs " << needed.height();
+            // Never smaller than can be read.
+            EXPECT_GE(key->font().pointSizeF(), 4.5) << where;
+        }
+        // Keys whose label fits keep the row's text size.
+        EXPECT_EQ(keyboard.keyButton(4)->font().pointSizeF(), 7.0);
+        QCoreApplication::removeTranslator(&language);
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(SoftKeyboard, CombinationModeKeepsClickedKeysWithAtMostTwoModifiers) {
