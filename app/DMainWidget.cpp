@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -126,7 +127,7 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_listButton->setObjectName(QStringLiteral("pushButton_ListCtrl"));
     m_listButton->setFocusPolicy(Qt::NoFocus);
     m_listButton->setCursor(Qt::PointingHandCursor);
-    m_listButton->setStyleSheet(Ui_DMainWidget::pictureButtonStyle(kListHideDef, kListHideSel));
+    showListButtonPictures();
     connect(m_listButton, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
     QSettings defaults(QStringLiteral(":/images/configDir/DravikDefaultConfig.ini"), QSettings::IniFormat);
@@ -665,9 +666,12 @@ void DMainWidget::paintEvent(QPaintEvent* event) {
     const int w = contentsRect().width();
     const int h = contentsRect().height();
     const int top = MainWindowFrame::titleBarHeight;
-    painter.fillRect(QRect(0, top, MainWindowFrame::listStripWidth, h),
+    // The device list is at the leading side: at the right in a right-to-left language.
+    const auto mirrored = [this](const QRect& r) { return QStyle::visualRect(layoutDirection(), rect(), r); };
+    painter.fillRect(mirrored(QRect(0, top, MainWindowFrame::listStripWidth, h)),
                      MainWindowFrame::listStripColor(m_deviceListShown));
-    painter.fillRect(QRect(MainWindowFrame::listStripWidth, top, w, h), MainWindowFrame::pageColor());
+    painter.fillRect(mirrored(QRect(MainWindowFrame::listStripWidth, top, w, h)),
+                     MainWindowFrame::pageColor());
     painter.end();
     QWidget::paintEvent(event);
 }
@@ -685,7 +689,8 @@ void DMainWidget::placeListButton() {
         return;
     }
     m_listButton->setGeometry(
-        MainWindowFrame::listButtonGeometry(contentsRect().height(), m_deviceListShown));
+        QStyle::visualRect(layoutDirection(), rect(),
+                           MainWindowFrame::listButtonGeometry(contentsRect().height(), m_deviceListShown)));
     m_listButton->raise();
     if (m_overlay != nullptr) {
         m_overlay->raise(); // an open dialog's overlay stays on top of everything
@@ -697,12 +702,27 @@ void DMainWidget::onClickCtrlHidListStatusBut() {
     if (m_deviceListShown) {
         m_deviceListShown = false;
         qDebug() << "----------------------- [ Hide ] --------------------------";
-        m_listButton->setStyleSheet(Ui_DMainWidget::pictureButtonStyle(kListShowDef, kListShowSel));
     } else {
         m_deviceListShown = true;
         qDebug() << "----------------------- [ Show ] --------------------------";
-        m_listButton->setStyleSheet(Ui_DMainWidget::pictureButtonStyle(kListHideDef, kListHideSel));
     }
+    showListButtonPictures();
     m_devicePage->setDeviceListVisible(m_deviceListShown);
     placeListButton();
+}
+
+void DMainWidget::showListButtonPictures() {
+    // The chevron points the way the list goes: towards the window's leading edge to fold it away,
+    // away from it to bring it back; a right-to-left window has that edge at the right.
+    const bool pointLeft = m_deviceListShown != (layoutDirection() == Qt::RightToLeft);
+    m_listButton->setStyleSheet(pointLeft ? Ui_DMainWidget::pictureButtonStyle(kListHideDef, kListHideSel)
+                                          : Ui_DMainWidget::pictureButtonStyle(kListShowDef, kListShowSel));
+}
+
+void DMainWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_listButton != nullptr) {
+        showListButtonPictures();
+        placeListButton();
+    }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DChipVendorLibrary.h"
-#include "hidStructInfoAll.h"
 #include "MainWindowFrame.h"
 #include "dravik_sdk.h"
+#include "hidStructInfoAll.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -139,6 +139,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
 
@@ -151,6 +152,7 @@ private:
     void createDevicePage();
     void updateResizeCursor(QPoint globalPos);
     void placeListButton();
+    void showListButtonPictures();
     QWidget* createOverlay();
     void placeOverDialog(QWidget* dialog);
     void requestDeviceRescan(int code, const QString& text);

@@ -43,20 +43,30 @@ void DPagePopup::showTabTip(int index) {
     if (index < 0 || index >= m_tabButtons.size())
         return;
     auto* text = new DToolTipExplain;
-    ArrowWidget* popup = replace(text, 230, 70, 30);
+    const int width = 230;
+    const int arrowPos = mirrored(width, 30);
+    ArrowWidget* popup = replace(text, width, 70, arrowPos);
     QWidget* button = m_tabButtons.at(index);
     const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    popup->move(bottomCentre - QPoint(38, button->height() + 74));
+    popup->move(bottomCentre - QPoint(arrowPos + kArrowBase / 2 + 1, button->height() + 74));
     text->setText(QCoreApplication::translate("DDevicePage", texts[index]));
     popup->show();
 }
 
 void DPagePopup::showProfileMenu(QWidget* menu, QWidget* button) {
-    ArrowWidget* popup = replace(menu, 160, 180, 120);
+    const int width = 160;
+    const int arrowPos = mirrored(width, 120);
+    ArrowWidget* popup = replace(menu, width, 180, arrowPos);
     const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    popup->move(bottomCentre - QPoint(127, 206));
+    popup->move(bottomCentre - QPoint(arrowPos + kArrowBase / 2, 206));
     popup->show();
     popup->activateWindow();
+}
+
+int DPagePopup::mirrored(int popupWidth, int arrowPos) const {
+    // A pop-up reaches from its control towards the middle of the page; in a right-to-left page the
+    // controls sit mirrored, so the pop-up reaches the other way.
+    return m_page->isRightToLeft() ? popupWidth - arrowPos - kArrowBase : arrowPos;
 }
 
 void DPagePopup::hide() {

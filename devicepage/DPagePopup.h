@@ -29,6 +29,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Width of the arrow's base on the pop-up's edge.
+    static constexpr int kArrowBase = 15;
+    // Where the arrow sits on a pop-up of that width: as given, or mirrored in a right-to-left page.
+    int mirrored(int popupWidth, int arrowPos) const;
     QWidget* m_page;
     QList<QWidget*> m_tabButtons;
     QPointer<ArrowWidget> m_popup;

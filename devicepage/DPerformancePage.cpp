@@ -33,7 +33,7 @@ QCheckBox::indicator { width: 13px; height: 13px; }
 QCheckBox::indicator:unchecked { image: url(:/images/publicIco/checkBoxDef.png); }
 QCheckBox::indicator:checked { image: url(:/images/publicIco/checkBoxSel.png); }
 QPushButton { color: rgb(255, 143, 31); border: 3px solid rgb(52, 52, 86); border-radius: 8px;
-              font-family: "Microsoft YaHei"; }
+              font-family: "Microsoft YaHei"; padding: 0px 10px; text-align: center; }
 QPushButton:hover { border-color: rgb(255, 143, 31); }
 QFrame#frame_Left, QFrame#frame_Center { border: 3px solid rgb(46, 47, 80); border-radius: 8px; }
 QLineEdit { color: rgb(175, 175, 175); background: rgb(26, 27, 49); border: 1px solid rgb(52, 52, 86);

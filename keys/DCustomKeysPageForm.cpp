@@ -171,7 +171,7 @@ void Ui_DCustomKeysPage::setupUi(QWidget* page) {
     pushButton_Download->setMinimumSize(185, 40);
     pushButton_Download->setStyleSheet(QString::fromUtf8(
         "QPushButton{color: rgb(255, 143, 31); font: 75 11pt \"微软雅黑\"; border: 3px solid rgb(52, 52, 86);"
-        " border-radius: 8px;}"
+        " border-radius: 8px; padding: 0px 10px; text-align: center;}"
         "QPushButton:hover, QPushButton:pressed{border: 3px solid rgb(255, 143, 31);}"));
     pushButton_Download->setIcon(QIcon(QStringLiteral(":/images/deviceLed/LightDownSel.png")));
     pushButton_Download->setIconSize(QSize(22, 22));

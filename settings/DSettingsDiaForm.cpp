@@ -184,7 +184,7 @@ void Ui_DSettingsDia::setupUi(DSettingsDia* dialog) {
         "QComboBox::down-arrow{width: 14px; height: 14px; image: url(:/images/publicIco/comboxDef.png);}"
         "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
         "QPushButton#pushButton_UpgradeCheck{color: rgb(255, 143, 31); font: 75 11pt %1;"
-        " border: 2px solid rgb(52, 52, 86); border-radius: 8px; background: transparent;}"
+        " border: 2px solid rgb(52, 52, 86); border-radius: 8px; background: transparent; padding: 0px 12px;}"
         "QPushButton#pushButton_UpgradeCheck:hover, QPushButton#pushButton_UpgradeCheck:pressed{"
         " border: 2px solid rgb(255, 143, 31);}"
         "QFrame#frame_18 QPushButton, QFrame#frame_19 QPushButton{background-color: white; color: rgb(0, "

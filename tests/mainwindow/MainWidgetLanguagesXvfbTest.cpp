@@ -2,6 +2,7 @@
 // keys, lighting and performance tabs, the macro editor and the settings dialog grabbed per language
 // into the build folder (language-grabs/), the window's texts in the language chosen, none cut where the
 // English one is whole, and Arabic laid out right to left.
+#include "ArrowWidget.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QMetaEnum>
@@ -82,6 +85,54 @@ bool isCatalogueText(const QString& text) {
     return sources.contains(text);
 }
 
+// Columns of a picture of the widget that hold the orange of the program's buttons.
+QPair<int, int> inkColumns(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int first = image.width();
+    int last = -1;
+    // Inside the border only.
+    for (int y = 6; y < image.height() - 6; ++y) {
+        for (int x = 6; x < image.width() - 6; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() > 70 && c.green() < 180 && c.blue() < 110) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, image.width() - 1 - last};
+}
+
+// The frame of the window, laid out from the side the language reads from: the device list with
+// its fold-away handle beside it, the profile menu inside the window, the Download button's arrow
+// and word together in its middle.
+void checkMirroredFrame(DMainWidget& window, DDevicePage& page) {
+    auto* handle = window.findChild<QPushButton*>(QStringLiteral("pushButton_ListCtrl"));
+    auto* list = page.findChild<QWidget*>(QStringLiteral("frame_left"));
+    ASSERT_TRUE(handle && list);
+    const QRect listRect(list->mapTo(&window, QPoint(0, 0)), list->size());
+    const QRect handleRect = handle->geometry();
+    const int gap =
+        window.isRightToLeft() ? listRect.left() - handleRect.right() : handleRect.left() - listRect.right();
+    EXPECT_GE(gap, 0) << "the handle lies on the list";
+    EXPECT_LE(gap, 12) << "the handle stands beside the list";
+
+    auto* profile = page.findChild<QPushButton*>(QStringLiteral("pushButton_ProfileOperate"));
+    ASSERT_NE(profile, nullptr);
+    profile->click();
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil(
+        [&] { return page.currentPopup() && page.currentPopup()->isVisible(); }));
+    EXPECT_TRUE(window.frameGeometry().contains(page.currentPopup()->frameGeometry()))
+        << "the profile menu lies inside the window";
+    page.currentPopup()->hide();
+
+    auto* download = page.findChild<QPushButton*>(QStringLiteral("pushButton_Download"));
+    ASSERT_NE(download, nullptr);
+    const QPair<int, int> margins = inkColumns(download);
+    EXPECT_LE(std::abs(margins.first - margins.second), 6)
+        << "arrow and word centred: " << margins.first << " left, " << margins.second << " right";
+}
+
 TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft) {
     DMainWidget::setProcessExit([](int) {});
     // A keyboard plugged, so the device page shows its pages rather than the empty notice.
@@ -135,6 +186,8 @@ TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft
             button->click();
             QTest::qWait(300);
             gather(QLatin1String(tab.first), window);
+            if (QLatin1String(tab.first) == QLatin1String("keys"))
+                checkMirroredFrame(window, *page);
         }
         const auto dialog = [&](const char* className) -> QWidget* {
             for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -153,6 +206,12 @@ TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft
         ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return dialog("DSettingsDia") != nullptr; }));
         QTest::qWait(300);
         gather(QStringLiteral("settings"), *dialog("DSettingsDia"));
+        // The firmware check's text keeps clear of the button's border.
+        auto* check =
+            dialog("DSettingsDia")->findChild<QPushButton*>(QStringLiteral("pushButton_UpgradeCheck"));
+        ASSERT_NE(check, nullptr);
+        EXPECT_GE(check->width() - QFontMetrics(check->font()).horizontalAdvance(check->text()), 2 * (2 + 8))
+            << check->text().toStdString();
 
         if (language == QtLinguist::English) {
             english = texts;
