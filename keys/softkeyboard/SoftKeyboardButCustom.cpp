@@ -127,7 +127,13 @@ void SoftKeyboardButCustom::fitLabel() {
         if (!fitted)
             m_labelPoints = kSmallestLabelPoints;
     }
-    setText(m_shownLabel);
+    // Read left to right whatever the language: a right-to-left program would show "1!" as "!1"
+    // (the button's own direction does not reach its text).
+    QStringList lines = m_shownLabel.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (!line.isEmpty())
+            line = QChar(0x202A) + line + QChar(0x202C);
+    setText(lines.join(QLatin1Char('\n')));
     applyLook(m_highlighted);
 }
 

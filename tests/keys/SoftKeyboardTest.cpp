@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,6 +45,11 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// A key's text as the user reads it, without the marks that keep it left to right.
+QString shown(QString text) {
+    return text.remove(QChar(0x202A)).remove(QChar(0x202C));
+}
 
 QJsonObject shippedFile() {
     QFile file(QStringLiteral(":/images/configDir/softKeyInfoNormalUS.config"));
@@ -92,7 +98,7 @@ TEST(SoftKeyboardButton, LabelsFollowTheKeyCodeAndTheTextIsKeptAsGiven) {
     for (const Case& c : cases) {
         SoftKeyboardButCustom b;
         b.setKeyInfo(c.dec, QString::fromUtf8(c.character));
-        EXPECT_EQ(b.text(), QString::fromUtf8(c.shown)) << c.dec << " " << c.character;
+        EXPECT_EQ(shown(b.text()), QString::fromUtf8(c.shown)) << c.dec << " " << c.character;
         EXPECT_EQ(b.getKeyDec(), c.dec);
         EXPECT_EQ(b.getKeyCharacter(), QString::fromUtf8(c.character));
     }
@@ -195,8 +201,8 @@ TEST(SoftKeyboard, TheShippedLayoutBuilds112KeysWhereTheFilePutsThemAndPublishes
         EXPECT_EQ(b->geometry(), e.geometry) << e.dec;
         EXPECT_EQ(b->getKeyCharacter(), QString::fromUtf8(e.label)) << e.dec;
     }
-    EXPECT_EQ(keyboard.keyButton(36)->text(), "7&&");
-    EXPECT_EQ(keyboard.keyButton(230)->text(), "Alt");
+    EXPECT_EQ(shown(keyboard.keyButton(36)->text()), "7&&");
+    EXPECT_EQ(shown(keyboard.keyButton(230)->text()), "Alt");
 
     // The tables the rest of the program names keys and translates key events by.
     const QMap<int, QString> names = data->getKeyNameMap();
@@ -220,6 +226,7 @@ TEST(SoftKeyboard, EveryKeyLabelIsWholeInEveryLanguage) {
     const QDir catalogues(QStringLiteral(CORVYN_QM_DIR));
     const QStringList files = catalogues.entryList({QStringLiteral("*.qm")});
     ASSERT_EQ(files.size(), 15);
+    QImage oneInFirst;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         QTranslator language;
@@ -238,7 +245,11 @@ TEST(SoftKeyboard, EveryKeyLabelIsWholeInEveryLanguage) {
             const QString label = SoftKeyboardButCustom::labelFor(key->getKeyDec(), key->getKeyCharacter());
             const std::string where = std::to_string(key->getKeyDec()) + " \"" + label.toStdString() + "\"";
             // Every letter of the label is shown, in the text the key's style gives it.
-            EXPECT_EQ(key->text().remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+            EXPECT_EQ(key->text()
+                          .remove(QLatin1Char('\n'))
+                          .remove(QLatin1Char(' '))
+                          .remove(QChar(0x202A))
+                          .remove(QChar(0x202C)),
                       QString(label).remove(QLatin1Char(' ')))
                 << where;
             const QSize needed = QFontMetrics(key->font()).size(Qt::TextShowMnemonic, key->text());
@@ -251,6 +262,12 @@ TEST(SoftKeyboard, EveryKeyLabelIsWholeInEveryLanguage) {
         }
         // Keys whose label fits keep the row's text size.
         EXPECT_EQ(keyboard.keyButton(4)->font().pointSizeF(), 7.0);
+        // "1!" looks the same in every language, right to left too.
+        panel.show();
+        const QImage one = keyboard.keyButton(30)->grab().toImage();
+        if (oneInFirst.isNull())
+            oneInFirst = one;
+        EXPECT_EQ(one, oneInFirst) << "the 1! key drawn otherwise";
         QCoreApplication::removeTranslator(&language);
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
