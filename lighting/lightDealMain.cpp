@@ -4,8 +4,8 @@
 #include "DSoundCardAudioCapture.h"
 #include "LightEngineReports.h"
 #include "LightPreviewRenderer.h"
+#include "LightTickClock.h"
 #include "LightTickPeriods.h"
-#include "LightTickThread.h"
 #include "MainHidInterFace.h"
 #include "PulseDefaultSink.h"
 #include "SideLedTable.h"
@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QEvent>
 #include <QTimer>
 
 #include <cstring>
@@ -34,17 +35,8 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
     syncTimer = new QTimer(this);
     syncTimer->setInterval(3000);
     connect(syncTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
-    keyThread = new updateLightMainThread(this);
-    connect(keyThread, SIGNAL(sigDviceUpdateAllKeyColor()), this, SLOT(onDviceUpdateAllKeyColor()));
-    sideThread = new updateLightMainThreadSide(this);
-    connect(sideThread, SIGNAL(sigDviceUpdateAllKeyColorSide()), this,
-            SLOT(onDviceUpdateAllSideLightColor()));
-    uiThread = new updateLightMainThreadUI(this);
-    connect(uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllKeyColorUI()));
-    connect(uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllSideLightColorUI()));
-    sendThread = new sendLightUpdataThread(this);
-    connect(sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
-            SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
+    clock = new LightTickClock(this);
+    connect(clock, &LightTickClock::ticksDue, this, &lightDealMain::onTicksDue, Qt::QueuedConnection);
 
     audioFormat = DSoundCardAudioCapture::audioFormat();
     capture = new DSoundCardAudioCapture(this);
@@ -69,7 +61,7 @@ lightDealMain::~lightDealMain() {
         g_engine = nullptr;
     // Joined while the engine is whole: an answer still out is posted to a live object.
     delete defaultOutput;
-    // The tick threads are children: their destructors end and join them.
+    // The clock is a child: its destructor ends and joins its thread.
 }
 
 void lightDealMain::setDeviceInfo(hidStructInfoAll record) {
@@ -87,7 +79,7 @@ void lightDealMain::setLightTypeInfo(lightTypeInfo keyboard, lightTypeInfo side)
     keyBrightness.setBrightnessMax(keyboard.BrightnessMax);
     sideBrightness.setBrightnessMax(side.BrightnessMax);
     if (sideThreadRunning)
-        sideThread->setRunning(hasSideLight);
+        clock->setRunning(LightTickClock::SideEffect, hasSideLight);
 }
 
 void lightDealMain::setHidInterface(MainHidInterFace* worker) {
@@ -108,8 +100,47 @@ bool lightDealMain::inGrid(int row, int column) {
 }
 
 void lightDealMain::setKeyButton(int row, int column, keyboardButCustom* button) {
-    if (inGrid(row, column))
-        grid[row][column] = button;
+    if (!inGrid(row, column))
+        return;
+    // The last keyboard's buttons may be gone by now: nothing is asked of them. One still there
+    // keeps the filter, which only ever looks at this engine's own state.
+    grid[row][column] = button;
+    if (button)
+        button->installEventFilter(this);
+}
+
+void lightDealMain::setSideLightButtons(QList<sideLightButtonCustom*> buttons) {
+    sideButtons = buttons;
+    for (sideLightButtonCustom* button : sideButtons)
+        if (button)
+            button->installEventFilter(this);
+}
+
+bool lightDealMain::isPreviewOnScreen() const {
+    const auto shown = [this]() -> const QWidget* {
+        for (const auto& row : grid)
+            for (const keyboardButCustom* button : row)
+                if (button && button->isVisible())
+                    return button;
+        for (const sideLightButtonCustom* button : sideButtons)
+            if (button && button->isVisible())
+                return button;
+        return nullptr;
+    }();
+    return shown && !shown->window()->isMinimized();
+}
+
+bool lightDealMain::eventFilter(QObject* watched, QEvent* event) {
+    // Shown again (from the tray, restored, its page brought up): the buttons take the frame of
+    // now before the picture's first paint.
+    if (event->type() == QEvent::Show && previewHeld) {
+        previewHeld = false;
+        if (kbThreadRunning && updateUiEnabled)
+            paintKeyPreview();
+        if (sideThreadRunning && hasSideLight && updateUiEnabled)
+            paintSidePreview();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 keyboardButCustom* lightDealMain::keyButton(int row, int column) const {
@@ -125,15 +156,19 @@ QColor lightDealMain::sidePreviewColor(int index) const {
 }
 
 int lightDealMain::keyboardTickPeriod() const {
-    return keyThread->period();
+    return clock->period(LightTickClock::KeyboardEffect);
 }
 
 int lightDealMain::sideTickPeriod() const {
-    return sideThread->period();
+    return clock->period(LightTickClock::SideEffect);
 }
 
 bool lightDealMain::isSideClockTicking() const {
-    return sideThread->isTicking();
+    return clock->isTicking(LightTickClock::SideEffect);
+}
+
+const LightTickClock& lightDealMain::tickClock() const {
+    return *clock;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -159,7 +194,8 @@ void lightDealMain::clearSidePreviewColors() {
 void lightDealMain::applyKeyboardEffectParams(int target) {
     if (target == 0) {
         keyEffect = lightEffectParams::fromColorInfo(kbColorInfo);
-        keyThread->setPeriod(LightTickPeriods::keyboardPeriod(kbTypeInfo.SpeedMax, keyEffect.speedIndex));
+        clock->setPeriod(LightTickClock::KeyboardEffect,
+                         LightTickPeriods::keyboardPeriod(kbTypeInfo.SpeedMax, keyEffect.speedIndex));
         if (keyEffect.ledType == kMusicMode) {
             fillMusicalRhythmBase();
             setMusicCaptureRunning(true);
@@ -171,7 +207,8 @@ void lightDealMain::applyKeyboardEffectParams(int target) {
     if (!hasSideLight)
         return;
     sideEffect = lightEffectParams::fromColorInfo(sideColorInfo_);
-    sideThread->setPeriod(LightTickPeriods::sidePeriod(sideTypeInfo.SpeedMax, sideEffect.speedIndex));
+    clock->setPeriod(LightTickClock::SideEffect,
+                     LightTickPeriods::sidePeriod(sideTypeInfo.SpeedMax, sideEffect.speedIndex));
 }
 
 void lightDealMain::applyKeyboardConfigToSdk() {
@@ -261,23 +298,23 @@ void lightDealMain::setLightThreadsRunning(bool running) {
 
 void lightDealMain::startLightThreads() {
     kbThreadRunning = true;
-    keyThread->setRunning(true);
+    clock->setRunning(LightTickClock::KeyboardEffect, true);
     sideThreadRunning = true;
-    // A keyboard without side light has no side effect to step: its clock stays asleep.
-    sideThread->setRunning(hasSideLight);
-    uiThread->setRunning(true);
+    // A keyboard without side light has no side effect to step: its tick stays off.
+    clock->setRunning(LightTickClock::SideEffect, hasSideLight);
+    clock->setRunning(LightTickClock::Preview, true);
 }
 
 void lightDealMain::stopLightThreads() {
-    uiThread->setRunning(false);
+    clock->setRunning(LightTickClock::Preview, false);
     kbThreadRunning = false;
-    keyThread->setRunning(false);
+    clock->setRunning(LightTickClock::KeyboardEffect, false);
     sideThreadRunning = false;
-    sideThread->setRunning(false);
+    clock->setRunning(LightTickClock::SideEffect, false);
 }
 
 void lightDealMain::setLightSynchronize(bool on) {
-    if (on == sendThread->isTicking())
+    if (on == clock->isTicking(LightTickClock::Send))
         return;
     if (on) {
         if (LightReportSink* sink = reports())
@@ -285,12 +322,12 @@ void lightDealMain::setLightSynchronize(bool on) {
         lightSynchronize = true;
         onSendLightSynchronize0x17Cmd();
         syncTimer->start();
-        sendThread->setRunning(true);
+        clock->setRunning(LightTickClock::Send, true);
         return;
     }
     if (LightReportSink* sink = reports())
         sink->setLightQueueEnabled(false);
-    sendThread->setRunning(false);
+    clock->setRunning(LightTickClock::Send, false);
     syncTimer->stop();
     lightSynchronize = false;
     onSendLightSynchronize0x17Cmd();
@@ -342,14 +379,28 @@ void lightDealMain::sideFrameCallback(ledRuningInfoStu* records) {
         g_engine->dealSideFrame(records);
 }
 
+void lightDealMain::onTicksDue() {
+    // In the order a moment's ticks come: the effects' steps first, so the preview and the stream
+    // read the frame of this moment.
+    const LightTickClock::Due due = clock->take();
+    for (int i = 0; i < due.count[LightTickClock::KeyboardEffect]; ++i)
+        onDviceUpdateAllKeyColor();
+    for (int i = 0; i < due.count[LightTickClock::SideEffect]; ++i)
+        onDviceUpdateAllSideLightColor();
+    if (due.count[LightTickClock::Preview] > 0) {
+        onDviceUpdateAllKeyColorUI();
+        onDviceUpdateAllSideLightColorUI();
+    }
+    if (due.count[LightTickClock::Send] > 0)
+        onDviceUpdateAllKeyColorSendKeyboardHid();
+}
+
 void lightDealMain::onDviceUpdateAllKeyColor() {
-    keyThread->tickTaken();
     if (kbThreadRunning)
         stepKeyboard();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor() {
-    sideThread->tickTaken();
     if (sideThreadRunning)
         stepSide();
 }
@@ -393,9 +444,18 @@ void lightDealMain::dealSideFrame(const ledRuningInfoStu* records) {
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI() {
-    uiThread->tickTaken();
     if (!kbThreadRunning || !updateUiEnabled)
         return;
+    // Off screen nothing is handed to the buttons: a colour handed over asks for painting that
+    // nobody sees (and, the window shown, for a trip to the X server).
+    if (!isPreviewOnScreen()) {
+        previewHeld = true;
+        return;
+    }
+    paintKeyPreview();
+}
+
+void lightDealMain::paintKeyPreview() {
     // A key repaints only when its colour changed, and a key whose look was switched shows the last
     // colour handed to it: every key simply gets its colour.
     for (int row = 0; row < kRows; ++row)
@@ -407,13 +467,20 @@ void lightDealMain::onDviceUpdateAllKeyColorUI() {
 void lightDealMain::onDviceUpdateAllSideLightColorUI() {
     if (!sideThreadRunning || !hasSideLight || !updateUiEnabled)
         return;
+    if (!isPreviewOnScreen()) {
+        previewHeld = true;
+        return;
+    }
+    paintSidePreview();
+}
+
+void lightDealMain::paintSidePreview() {
     for (int i = 0; i < sideButtons.size() && i < kSideLeds; ++i)
         if (sideButtons[i])
             sideButtons[i]->setLightColor(sidePreview[i]);
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid() {
-    sendThread->tickTaken();
     if (!lightSynchronize)
         return;
     if (deviceInfo.hidUsbOrDongle == 0)

@@ -30,10 +30,7 @@
 class MainHidInterFace;
 class keyboardButCustom;
 class sideLightButtonCustom;
-class updateLightMainThread;
-class updateLightMainThreadSide;
-class updateLightMainThreadUI;
-class sendLightUpdataThread;
+class LightTickClock;
 class QTimer;
 class DSoundCardAudioCapture;
 class SpectrumAnalyser;
@@ -76,7 +73,7 @@ public:
     // The key grid, row-major; the device page writes it whole when the engine starts.
     void setKeyButton(int row, int column, keyboardButCustom* button);
     keyboardButCustom* keyButton(int row, int column) const;
-    void setSideLightButtons(QList<sideLightButtonCustom*> buttons) { sideButtons = buttons; }
+    void setSideLightButtons(QList<sideLightButtonCustom*> buttons);
     QList<sideLightButtonCustom*> getSideLightButtons() const { return sideButtons; }
 
     // Read-only views for the device page, tests and tools.
@@ -95,6 +92,11 @@ public:
     int sideTickPeriod() const;
     // Whether the side effect's clock is ticking (not for a keyboard without side light).
     bool isSideClockTicking() const;
+    // The clock behind the ticks (its wake-ups and hand-overs).
+    const LightTickClock& tickClock() const;
+    // Whether the keyboard picture is on screen: a key or side-light button shown in a window that
+    // is not minimised. Off screen, the preview tick paints nothing; the frame is still computed.
+    bool isPreviewOnScreen() const;
     QMap<int, int> speedRespondLevelMap() const { return speedRespondLevels; }
     bool isMusicRunning() const { return musicRunning; }
     const MusicRhythm& musicRhythm() const { return music; }
@@ -112,6 +114,8 @@ signals:
 
 public slots:
     void onSendLightSynchronize0x17Cmd();
+    // A hand-over of the clock: every tick due at this moment.
+    void onTicksDue();
     // The music mode: a captured block (a copy of its own), a finished analysis, the 1 s poll.
     void onSendCaptureAudioData(QByteArray data);
     void onSpectrumChanged(FrequencySpectrum spectrum);
@@ -124,8 +128,15 @@ public slots:
     void onDviceUpdateAllSideLightColorUI();
     void onDviceUpdateAllKeyColorSendKeyboardHid();
 
+protected:
+    // A key or side-light button coming on screen while the preview was held shows the current
+    // frame at once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static bool inGrid(int row, int column);
+    void paintKeyPreview();
+    void paintSidePreview();
     static void keyboardFrameCallback(ledRuningInfoStu* records);
     static void sideFrameCallback(ledRuningInfoStu* records);
     void dealKeyboardFrame(const ledRuningInfoStu* records);
@@ -176,6 +187,8 @@ private:
     double rhythmHighHz = 0.0;
     bool hasSideLight = false;
     bool updateUiEnabled = false;
+    // A preview tick found the picture off screen: the buttons' colours are behind the frame.
+    bool previewHeld = false;
     bool kbThreadRunning = false;
     bool sideThreadRunning = false;
     bool lightSynchronize = false;
@@ -193,8 +206,5 @@ private:
     SpectrumAnalyser* analyser = nullptr;
     QTimer* outputDevicePoll = nullptr;
     PulseDefaultSink* defaultOutput = nullptr;
-    updateLightMainThread* keyThread = nullptr;
-    updateLightMainThreadSide* sideThread = nullptr;
-    updateLightMainThreadUI* uiThread = nullptr;
-    sendLightUpdataThread* sendThread = nullptr;
+    LightTickClock* clock = nullptr;
 };

@@ -1,7 +1,7 @@
 // The light engine with the real effects, against a recording report sink: what the preview shows,
 // which reports the keyboard gets and when, and the tick clocks.
 #include "LightEngineReports.h"
-#include "LightTickThread.h"
+#include "LightTickClock.h"
 #include "WaitUntil.h"
 #include "keyboardButCustom.h"
 #include "lightDealMain.h"
@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QWidget>
 
 #include <atomic>
 #include <cstring>
@@ -355,10 +356,11 @@ TEST(LightEngine, StreamSyncFrameAndPictureShowTheSameColoursInEveryMode) {
                                             << ", full colour " << full);
             Rig rig("T41RGB", 0);
             rig.engine.setLightTypeInfo(types(keyboardModes), types(sideModes));
+            QWidget window; // the picture on screen: off screen the preview tick hands out nothing
             std::vector<std::unique_ptr<keyboardButCustom>> keys;
             for (int row = 0; row < lightDealMain::kRows; ++row) {
                 for (int column = 0; column < lightDealMain::kColumns; ++column) {
-                    keys.push_back(std::make_unique<keyboardButCustom>());
+                    keys.push_back(std::make_unique<keyboardButCustom>(&window));
                     keys.back()->setRepaintOnColorChange(false);
                     keys.back()->setCustomLightColor(QColor(column * 10, row * 40, 90));
                     rig.engine.setKeyButton(row, column, keys.back().get());
@@ -367,7 +369,7 @@ TEST(LightEngine, StreamSyncFrameAndPictureShowTheSameColoursInEveryMode) {
             std::vector<std::unique_ptr<sideLightButtonCustom>> sides;
             QList<sideLightButtonCustom*> sideList;
             for (int led = 0; led < kSideLeds; ++led) {
-                sides.push_back(std::make_unique<sideLightButtonCustom>());
+                sides.push_back(std::make_unique<sideLightButtonCustom>(&window));
                 sides.back()->setSegmentInfo(led, 1);
                 sideList.append(sides.back().get());
             }
@@ -392,6 +394,7 @@ TEST(LightEngine, StreamSyncFrameAndPictureShowTheSameColoursInEveryMode) {
                 rig.engine.stepSide();
             }
             // One preview tick and one send tick of the same frame, as the clocks run them.
+            window.show();
             rig.engine.onDviceUpdateAllKeyColorUI();
             rig.engine.onDviceUpdateAllSideLightColorUI();
             rig.sink.reports.clear();
@@ -494,55 +497,113 @@ TEST(LightEngine, SpeedPicksTheTickPeriodWithinTheTable) {
     }
 }
 
-class CountingTicks : public LightTickThread {
+// Takes every hand-over of a clock on this thread, as the engine does, and keeps what each carried.
+class HandOverLog : public QObject {
 public:
-    explicit CountingTicks(bool take) : LightTickThread(8, 8, 28, nullptr), take(take) {}
-    ~CountingTicks() override { shutdown(); }
-    std::atomic<int> ticks{0};
-
-protected:
-    void emitTick() override {
-        ++ticks;
-        if (take)
-            tickTaken();
+    explicit HandOverLog(LightTickClock& clock, bool taking = true) : clock(clock) {
+        if (taking)
+            connect(
+                &clock, &LightTickClock::ticksDue, this, [this] { dues.append(this->clock.take()); },
+                Qt::QueuedConnection);
     }
-
-private:
-    bool take;
+    int total(LightTickClock::Tick tick) const {
+        int n = 0;
+        for (const LightTickClock::Due& d : dues)
+            n += d.count[tick];
+        return n;
+    }
+    LightTickClock& clock;
+    QList<LightTickClock::Due> dues;
 };
 
-TEST(LightTickThread, TicksAtOnceAndGoesOnAfterAStopFollowedByAStart) {
-    CountingTicks clock(true);
-    clock.setRunning(true);
-    ASSERT_TRUE(waitUntil([&] { return clock.ticks.load() > 0; }, 5000, 1));
-    clock.setRunning(false);
-    clock.setRunning(true); // a keyboard switch: no winding-down thread may swallow this start
-    const int before = clock.ticks.load();
-    EXPECT_TRUE(waitUntil([&] { return clock.ticks.load() > before + 5; }, 5000, 5));
-    clock.setRunning(false);
+TEST(LightTickClock, TicksAtOnceAndGoesOnAfterAStopFollowedByAStart) {
+    LightTickClock clock;
+    HandOverLog log(clock);
+    clock.setRunning(LightTickClock::Send, true);
+    ASSERT_TRUE(waitUntil([&] { return log.total(LightTickClock::Send) > 0; }, 5000, 1));
+    clock.setRunning(LightTickClock::Send, false);
+    clock.setRunning(LightTickClock::Send, true); // a keyboard switch: this start may not be lost
+    const int before = log.total(LightTickClock::Send);
+    EXPECT_TRUE(waitUntil([&] { return log.total(LightTickClock::Send) > before + 5; }, 5000, 5));
+    clock.setRunning(LightTickClock::Send, false);
     QTest::qWait(100);
-    const int stopped = clock.ticks.load();
+    const int stopped = log.total(LightTickClock::Send);
     QTest::qWait(100);
-    EXPECT_EQ(clock.ticks.load(), stopped);
+    EXPECT_EQ(log.total(LightTickClock::Send), stopped);
 }
 
-TEST(LightTickThread, UntakenTicksCoalesceAndPeriodsStayInRange) {
-    CountingTicks clock(false);
-    clock.setRunning(true);
-    EXPECT_TRUE(waitUntil([&] { return clock.coalescedTicks() >= 3; }, 5000, 5));
-    EXPECT_EQ(clock.ticks.load(), 1);
-    clock.tickTaken();
-    EXPECT_TRUE(waitUntil([&] { return clock.ticks.load() == 2; }, 5000, 5));
-    clock.setPeriod(3);
-    EXPECT_EQ(clock.period(), 8);
-    clock.setPeriod(100);
-    EXPECT_EQ(clock.period(), 28);
+TEST(LightTickClock, AHandOverNotTakenGathersWhatComesDueAndPeriodsStayInRange) {
+    LightTickClock clock;
+    HandOverLog log(clock, false);
+    clock.setPeriod(LightTickClock::KeyboardEffect, 8);
+    for (LightTickClock::Tick t :
+         {LightTickClock::KeyboardEffect, LightTickClock::Preview, LightTickClock::Send})
+        clock.setRunning(t, true);
+    // Several preview periods pass without a take: one hand-over, and the effect's steps held to
+    // what one preview period holds.
+    EXPECT_TRUE(waitUntil([&] { return clock.wakeUps() >= 8; }, 5000, 5));
+    EXPECT_EQ(clock.handOvers(), 1u);
+    const LightTickClock::Due due = clock.take();
+    EXPECT_EQ(due.count[LightTickClock::Preview], 1);
+    EXPECT_EQ(due.count[LightTickClock::Send], 1);
+    EXPECT_GE(due.count[LightTickClock::KeyboardEffect], 1);
+    EXPECT_LE(due.count[LightTickClock::KeyboardEffect], 5);
+    EXPECT_EQ(due.count[LightTickClock::SideEffect], 0) << "a tick never started";
+    EXPECT_TRUE(waitUntil([&] { return clock.handOvers() == 2u; }, 5000, 5)) << "taken, the next is posted";
+    // A tick switched off is not handed over, also from a hand-over already posted.
+    clock.setRunning(LightTickClock::Send, false);
+    EXPECT_EQ(clock.take().count[LightTickClock::Send], 0);
+    clock.setPeriod(LightTickClock::KeyboardEffect, 3);
+    EXPECT_EQ(clock.period(LightTickClock::KeyboardEffect), 8);
+    clock.setPeriod(LightTickClock::SideEffect, 100);
+    EXPECT_EQ(clock.period(LightTickClock::SideEffect), 28);
+    clock.setPeriod(LightTickClock::Send, 10);
+    EXPECT_EQ(clock.period(LightTickClock::Send), 30);
+}
+
+// The clock wakes only at the moments a tick must reach the engine: with the preview running, every
+// 30 ms, however fast the effects step, and the send tick comes with the preview's.
+TEST(LightTickClock, EffectStepsRideOnThePreviewAndSendKeepsItsPhase) {
+    LightTickClock clock;
+    HandOverLog log(clock);
+    clock.setPeriod(LightTickClock::KeyboardEffect, 8);
+    clock.setPeriod(LightTickClock::SideEffect, 9);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (LightTickClock::Tick t : {LightTickClock::KeyboardEffect, LightTickClock::SideEffect,
+                                   LightTickClock::Preview, LightTickClock::Send})
+        clock.setRunning(t, true);
+    ASSERT_TRUE(waitUntil([&] { return log.dues.size() >= 20; }, 10000, 5));
+    const quint64 wakeUps = clock.wakeUps();
+    // However late a loaded machine wakes it, the clock never wakes more often than there are
+    // preview periods (and the four switches); a clock per tick wakes about four times as often.
+    EXPECT_LE(double(wakeUps), double(elapsed.elapsed()) / 30.0 + 6.0);
+    int both = 0;
+    for (const LightTickClock::Due& d : log.dues) {
+        both += d.count[LightTickClock::Preview] > 0 && d.count[LightTickClock::Send] > 0;
+        EXPECT_GT(d.count[LightTickClock::Preview], 0) << "every hand-over is a frame moment";
+    }
+    EXPECT_GE(both, log.dues.size() - 2) << "the send tick shares the preview's wake-ups";
+    EXPECT_GT(log.total(LightTickClock::KeyboardEffect), log.dues.size()) << "several steps a frame";
+    EXPECT_GT(log.total(LightTickClock::SideEffect), log.dues.size());
+    // Without the preview an effect tick wakes on its own.
+    clock.setRunning(LightTickClock::Preview, false);
+    clock.setRunning(LightTickClock::Send, false);
+    clock.setRunning(LightTickClock::SideEffect, false);
+    log.dues.clear();
+    ASSERT_TRUE(waitUntil([&] { return log.dues.size() >= 5; }, 5000, 2));
+    for (const LightTickClock::Due& d : log.dues.mid(1))
+        EXPECT_EQ(d.count[LightTickClock::Preview] + d.count[LightTickClock::Send] +
+                      d.count[LightTickClock::SideEffect],
+                  0);
+    EXPECT_GE(log.total(LightTickClock::KeyboardEffect), 5);
 }
 
 TEST(LightEngine, RunningTicksPaintTheKeyButtonsAndStopCleanly) {
     Rig rig("T41RGB", 0);
     keyboardButCustom key;
     key.setRepaintOnColorChange(false);
+    key.show();
     rig.engine.setKeyButton(0, 0, &key);
     rig.engine.setKeyboardColorInfoDataStu(light(0, 0, 6, 3, {0, 90, 0}));
     rig.engine.setUpdateUiEnabled(true);
@@ -561,6 +622,85 @@ TEST(LightEngine, RunningTicksPaintTheKeyButtonsAndStopCleanly) {
     const int streamed = rig.sink.withCommand(0x0E, true).size();
     QTest::qWait(120);
     EXPECT_EQ(rig.sink.withCommand(0x0E, true).size(), streamed);
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A window in the tray or minimised: the stream flows on, but no key is handed a colour and none is
+// painted; shown again, the keys wear the frame of that moment before anything else runs.
+TEST(LightEngine, AnOffScreenPreviewPaintsNothingAndShowsTheCurrentFrameOnceShown) {
+    enum Away { Hidden, Minimised };
+    for (Away away : {Hidden, Minimised}) {
+        SCOPED_TRACE(away == Hidden ? "hidden" : "minimised");
+        Rig rig("T41RGB", 0);
+        QWidget window;
+        window.resize(200, 100);
+        keyboardButCustom key(&window);
+        sideLightButtonCustom side(&window);
+        key.setGeometry(10, 10, 40, 40);
+        key.setLightView(true);
+        key.setRepaintOnColorChange(true);
+        side.setSegmentSize(40, 8);
+        side.move(60, 10);
+        PaintCounter keyPaints, sidePaints;
+        key.installEventFilter(&keyPaints);
+        side.installEventFilter(&sidePaints);
+        rig.engine.setKeyButton(0, 0, &key);
+        rig.engine.setSideLightButtons({&side});
+        rig.engine.loadProfileLightConfig(); // no profile stored: the side strip is built
+        rig.engine.setKeyboardColorInfoDataStu(light(0, 2, 6, 4, {255, 0, 0})); // Wave
+        rig.engine.setSideColorInfoDataStu(light(1, 2, 6, 4, {0, 0, 255}));
+        window.show();
+        rig.engine.setUpdateUiEnabled(true);
+        rig.engine.setLightThreadsRunning(true);
+        rig.engine.setLightSynchronize(true);
+        ASSERT_TRUE(waitUntil([&] { return keyPaints.paints > 2 && sidePaints.paints > 2; }, 5000, 5));
+        EXPECT_TRUE(rig.engine.isPreviewOnScreen());
+
+        if (away == Hidden)
+            window.hide();
+        else
+            window.showMinimized();
+        QTest::qWait(40); // a preview tick finds the window away
+        EXPECT_FALSE(rig.engine.isPreviewOnScreen());
+        const QColor keyShown = key.getLightColor();
+        const QColor sideShown = side.getLightColor();
+        const int keyPainted = keyPaints.paints;
+        const int sidePainted = sidePaints.paints;
+        const int streamed = rig.sink.withCommand(0x0E, true).size();
+        // The stream goes on and its frame moves away from what the keys were last handed.
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return rig.sink.withCommand(0x0E, true).size() >= streamed + 5 * 11 &&
+                       rig.engine.frameColor(0, 0) != keyShown && rig.engine.sidePreviewColor(0) != sideShown;
+            },
+            5000, 5));
+        EXPECT_EQ(key.getLightColor(), keyShown);
+        EXPECT_EQ(side.getLightColor(), sideShown);
+        EXPECT_EQ(keyPaints.paints, keyPainted);
+        EXPECT_EQ(sidePaints.paints, sidePainted);
+
+        if (away == Hidden)
+            window.show();
+        else
+            window.showNormal();
+        EXPECT_EQ(key.getLightColor(), rig.engine.frameColor(0, 0)) << "shown, before any tick";
+        EXPECT_EQ(side.getLightColor(), rig.engine.sidePreviewColor(0));
+        EXPECT_TRUE(waitUntil([&] { return keyPaints.paints > keyPainted; }, 5000, 5));
+        rig.engine.setLightSynchronize(false);
+        rig.engine.setUpdateUiEnabled(false);
+        rig.engine.setLightThreadsRunning(false);
+    }
 }
 
 } // namespace
