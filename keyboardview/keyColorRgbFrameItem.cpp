@@ -47,36 +47,47 @@ QRect keyColorRgbFrameItem::placeOf(const QWidget* button) const {
 void keyColorRgbFrameItem::buttonChanged(const QWidget* button) {
     if (!keys || isHidden())
         return;
-    // A frame changes a hundred keys at once. Their places join one growing rectangle (one
-    // rectangle, not a hundred that everything painted under it would clip to), handed to update()
-    // once when the frame's changes are done: update() per key cost as much as blending the key.
+    // A frame changes a hundred keys at once. Their places are gathered and handed to update() as
+    // one region once the frame's changes are done: update() per key cost as much as blending the
+    // key.
     const bool first = pending.isEmpty();
-    pending |= placeOf(button);
+    pending.append(placeOf(button));
     if (first)
         QMetaObject::invokeMethod(this, &keyColorRgbFrameItem::updatePending, Qt::QueuedConnection);
 }
 
 void keyColorRgbFrameItem::updatePending() {
-    if (!pending.isEmpty())
-        update(pending);
-    pending = QRect();
+    if (pending.isEmpty())
+        return;
+    // In rows from the top, each from the left: a region grows by appending such rectangles, where
+    // any other order makes each one a merge with all before it.
+    std::sort(pending.begin(), pending.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    QRegion region;
+    for (const QRect& place : pending)
+        region += place;
+    pending.clear();
+    update(region);
 }
 
 void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
-    const QRect dirty = event->rect();
     // The canvas holds device pixels; on a scaled screen the painter draws the keys instead.
     if (devicePixelRatioF() != 1.0) {
         QPainter painter(this);
-        paintScaled(painter, dirty);
+        paintScaled(painter, event->rect());
         return;
     }
-    prepareCanvas(dirty);
-    if (keys) {
-        blendGlows(dirty);
-        blendKeyLooks(dirty);
-    }
+    QVector<QRect> areas;
+    for (const QRect& r : event->region())
+        areas.append(r);
+    const QVector<Light> shown = lights();
+    prepareCanvas(shown, areas);
+    blendGlows(shown, areas);
+    blendKeyLooks(shown, areas);
     QPainter screen(this);
-    screen.drawImage(dirty, canvas, dirty);
+    for (const QRect& area : areas)
+        screen.drawImage(area, canvas, area);
 }
 
 void keyColorRgbFrameItem::paintScaled(QPainter& painter, const QRect& dirty) {
@@ -103,20 +114,20 @@ void keyColorRgbFrameItem::paintScaled(QPainter& painter, const QRect& dirty) {
     paintKeyLooks(painter, dirty);
 }
 
-QVector<QRect> keyColorRgbFrameItem::lightPlaces() const {
-    QVector<QRect> places;
+QVector<keyColorRgbFrameItem::Light> keyColorRgbFrameItem::lights() const {
+    QVector<Light> shown;
     if (!keys)
-        return places;
+        return shown;
     for (sideLightButtonCustom* segment : keys->getSideLightButtonList())
         if (!segment->isHidden())
-            places.append(placeOf(segment));
+            shown.append({placeOf(segment), segment, false});
     for (keyboardButCustom* key : keys->getKeyButtonList())
         if (key->isLightView() && !key->isHidden())
-            places.append(placeOf(key));
-    return places;
+            shown.append({placeOf(key), key, true});
+    return shown;
 }
 
-void keyColorRgbFrameItem::prepareCanvas(const QRect& dirty) {
+void keyColorRgbFrameItem::prepareCanvas(const QVector<Light>& shown, const QVector<QRect>& areas) {
     const QPoint shift = picture ? picture->pos() - pos() : QPoint();
     const qint64 pictureKey = picture ? picture->layerPixmap().cacheKey() : 0;
     if (base.size() != size() || pictureKey != basePicture || shift != baseShift) {
@@ -135,23 +146,28 @@ void keyColorRgbFrameItem::prepareCanvas(const QRect& dirty) {
     }
     // Away from the lights the canvas always shows the picture: only the lights' places are made
     // anew. When a light moved, appeared or went, the whole canvas starts again from the picture.
-    QVector<QRect> places = lightPlaces();
+    QVector<QRect> places;
+    places.reserve(shown.size());
+    for (const Light& light : shown)
+        places.append(light.place);
     if (canvas.isNull() || places != blendedPlaces) {
         canvas = base.copy();
         blendedPlaces = std::move(places);
         return;
     }
     const int bytesPerPixel = 4;
-    const QRect area = dirty & canvas.rect();
     uchar* to = canvas.bits();
     const uchar* from = base.constBits();
     const int stride = canvas.bytesPerLine();
-    for (const QRect& place : blendedPlaces) {
-        const QRect part = place & area;
-        for (int y = part.top(); y <= part.bottom(); ++y)
-            std::memcpy(to + y * stride + part.left() * bytesPerPixel,
-                        from + y * stride + part.left() * bytesPerPixel,
-                        size_t(part.width()) * bytesPerPixel);
+    for (const QRect& dirty : areas) {
+        const QRect area = dirty & canvas.rect();
+        for (const QRect& place : blendedPlaces) {
+            const QRect part = place & area;
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::memcpy(to + y * stride + part.left() * bytesPerPixel,
+                            from + y * stride + part.left() * bytesPerPixel,
+                            size_t(part.width()) * bytesPerPixel);
+        }
     }
 }
 
@@ -228,47 +244,66 @@ void keyColorRgbFrameItem::blendThrough(const Coverage& coverage, const QRect& p
     }
 }
 
-void keyColorRgbFrameItem::blendGlows(const QRect& dirty) {
-    const QRect area = dirty & canvas.rect();
-    for (sideLightButtonCustom* segment : keys->getSideLightButtonList()) {
-        const QRect place = placeOf(segment);
-        const quint32 colour = qPremultiply(segment->getLightColor().rgba());
-        if (segment->isHidden() || !place.intersects(area) || !(colour >> 24))
+void keyColorRgbFrameItem::blendGlows(const QVector<Light>& shown, const QVector<QRect>& areas) {
+    for (const Light& light : shown) {
+        if (light.key)
             continue;
-        const quint64 id = sizeKey(segment);
-        auto found = glows.find(id);
-        if (found == glows.end())
-            found = glows.insert(id, coverageOf(segment->glowCoverage()));
-        blendThrough(*found, place, colour, area);
+        const auto* segment = static_cast<const sideLightButtonCustom*>(light.button);
+        const quint32 colour = qPremultiply(segment->getLightColor().rgba());
+        if (!(colour >> 24))
+            continue;
+        const Coverage* glow = nullptr;
+        for (const QRect& dirty : areas) {
+            const QRect area = dirty & canvas.rect();
+            if (!light.place.intersects(area))
+                continue;
+            if (!glow) {
+                const quint64 id = sizeKey(segment);
+                auto found = glows.find(id);
+                if (found == glows.end())
+                    found = glows.insert(id, coverageOf(segment->glowCoverage()));
+                glow = &*found;
+            }
+            blendThrough(*glow, light.place, colour, area);
+        }
     }
 }
 
-void keyColorRgbFrameItem::blendKeyLooks(const QRect& dirty) {
-    const QRect area = dirty & canvas.rect();
+void keyColorRgbFrameItem::blendKeyLooks(const QVector<Light>& shown, const QVector<QRect>& areas) {
     // Keys never overlap and each stays inside its place, so all fills can go first (a painter's
     // rectangle fill is the fastest there is), then all outlines.
     struct Outline {
         QRect place;
+        QRect area;
         quint32 colour;
         const keyboardButCustom* key;
     };
     QVector<Outline> outlinesToBlend;
     {
         QPainter painter(&canvas);
-        for (keyboardButCustom* key : keys->getKeyButtonList()) {
-            const QRect place = placeOf(key);
-            if (!key->isLightView() || key->isHidden() || !place.intersects(area))
+        for (const Light& light : shown) {
+            if (!light.key)
                 continue;
+            const auto* key = static_cast<const keyboardButCustom*>(light.button);
             QColor fill;
             QColor border;
-            key->lightLookColours(&fill, &border);
-            // The fill from one pixel in, then the outline over it.
-            if (fill.alpha() != 0)
-                painter.fillRect(place.adjusted(1, 1, -1, -1) & area, fill);
-            if (border.alpha() != 0)
-                outlinesToBlend.append({place, qPremultiply(border.rgba()), key});
+            bool coloured = false;
+            for (const QRect& dirty : areas) {
+                const QRect area = dirty & canvas.rect();
+                if (!light.place.intersects(area))
+                    continue;
+                if (!coloured) {
+                    key->lightLookColours(&fill, &border);
+                    coloured = true;
+                }
+                // The fill from one pixel in, then the outline over it.
+                if (fill.alpha() != 0)
+                    painter.fillRect(light.place.adjusted(1, 1, -1, -1) & area, fill);
+                if (border.alpha() != 0)
+                    outlinesToBlend.append({light.place, area, qPremultiply(border.rgba()), key});
+            }
         }
     }
     for (const Outline& o : outlinesToBlend)
-        blendThrough(outlineOf(o.key), o.place, o.colour, area);
+        blendThrough(outlineOf(o.key), o.place, o.colour, o.area);
 }

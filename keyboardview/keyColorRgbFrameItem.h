@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QVector>
 #include <QWidget>
 
@@ -28,7 +29,8 @@ public:
     void setLayers(keySelectFrame* layer, keyboardImageFrameItem* pictureLayer);
     keySelectFrame* keyLayer() const;
     // A button's look changed: its place is repainted with the next paint. Every change before that
-    // paint joins one rectangle, so a whole frame of changed keys is one paint.
+    // paint joins one region of just the changed places, so a whole frame of changed keys is one
+    // paint, and keys that kept their colour are neither made anew nor sent to the screen.
     void buttonChanged(const QWidget* button);
 
 protected:
@@ -38,17 +40,22 @@ private:
     QRect placeOf(const QWidget* button) const;
     // Where a device pixel is not a screen pixel: everything through the painter.
     void paintScaled(QPainter& painter, const QRect& dirty);
-    // The places of the shown side lights and of the keys in their light look, in paint order.
-    QVector<QRect> lightPlaces() const;
-    // The picture wherever the lights are about to be blended within dirty.
-    void prepareCanvas(const QRect& dirty);
+    // The layer's lights in paint order: the shown side lights, then the keys in their light look.
+    struct Light {
+        QRect place;
+        const QWidget* button;
+        bool key;
+    };
+    QVector<Light> lights() const;
+    // The picture wherever the lights are about to be blended within the areas.
+    void prepareCanvas(const QVector<Light>& shown, const QVector<QRect>& areas);
     void updatePending();
     // The keys' light looks straight into the canvas: the fill as a rectangle, the outline from its
     // coverage rasterised once per key size. Painting a hundred anti-aliased outlines through a
     // painter every frame cost more than all the rest of the frame.
-    void blendKeyLooks(const QRect& dirty);
+    void blendKeyLooks(const QVector<Light>& shown, const QVector<QRect>& areas);
     // The side lights likewise, from each segment size's glow shape.
-    void blendGlows(const QRect& dirty);
+    void blendGlows(const QVector<Light>& shown, const QVector<QRect>& areas);
     void paintKeyLooks(QPainter& painter, const QRect& dirty);
     // A shape's coverage as runs of covered pixels along its rows, their alphas one after another.
     struct Coverage {
@@ -68,7 +75,8 @@ private:
 
     QPointer<keySelectFrame> keys;
     QPointer<keyboardImageFrameItem> picture;
-    QRect pending;
+    // The places changed since the last paint was asked for.
+    QVector<QRect> pending;
     // The layer as last painted, where the frame is composed before it goes to the screen.
     QImage canvas;
     // The picture alone as the canvas shows it, with what it was made from.

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QMap>
 #include <QPaintEvent>
+#include <QRegion>
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -52,12 +53,15 @@ QRect placeIn(const QWidget* widget, const QWidget* area) {
 struct PaintWatch : QObject {
     QMap<QObject*, int> paints;
     QList<QRect> rects;
+    QList<QRegion> regions;
     QObject* layer = nullptr;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++paints[watched];
-            if (watched == layer)
+            if (watched == layer) {
                 rects.append(static_cast<QPaintEvent*>(event)->rect());
+                regions.append(static_cast<QPaintEvent*>(event)->region());
+            }
         }
         return false;
     }
@@ -71,6 +75,7 @@ struct PaintWatch : QObject {
     void reset() {
         paints.clear();
         rects.clear();
+        regions.clear();
     }
 };
 
@@ -188,6 +193,18 @@ TEST(ViewLightLayer, AFrameIsOnePaintOfTheLayerAndAnUnchangedFrameNone) {
             << "painted " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     EXPECT_EQ(watch.ofAll(keys), 0);
     EXPECT_EQ(watch.of(view->getImageLayer()), 0);
+
+    // Keys far apart change in one frame: one paint, of their places alone, not of all between.
+    watch.reset();
+    const QPoint layerAt = layer->mapTo(view.get(), QPoint(0, 0));
+    QRegion changed;
+    for (int i : {0, 45, int(keys.size()) - 1}) {
+        keys[i]->setLightColor(QColor(4, 5, i));
+        changed += placeIn(keys[i], view.get()).translated(-layerAt);
+    }
+    settle();
+    ASSERT_EQ(watch.of(layer), 1);
+    EXPECT_EQ(watch.regions.first(), changed);
 
     // A whole new frame is still one paint of the layer alone.
     watch.reset();
