@@ -7,9 +7,10 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# The list: scripts/packages.txt, or the file given.
 install_missing_packages() {
     local wanted missing=()
-    wanted=$(grep -v '^#' "$ROOT/scripts/packages.txt" | sed '/^\s*$/d')
+    wanted=$(grep -v '^#' "${1:-$ROOT/scripts/packages.txt}" | sed '/^\s*$/d')
     for p in $wanted; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done

@@ -2,12 +2,16 @@
 // - BM_StartToWindow: from the start of the process to its main window being viewable, and the
 //   resident memory a few seconds later with 2 keyboards open; beside it, the same with Qt's GLX
 //   integration asked for, as every start loaded it before.
-// - BM_IdleProgram: the CPU the program uses over the window (CORVYN_BENCH_IDLE_SECONDS, 30 s by
-//   default) from /proc/<pid>/stat, with 1, 2 and 8 keyboards and nothing but the heartbeat to send.
-//   Without a tray on the private X server the window stays shown.
+// - BM_StreamingProgram: the CPU the program uses over a window of time (CORVYN_BENCH_STREAM_SECONDS,
+//   30 s by default) from /proc/<pid>/stat, with 1, 2 and 8 keyboards plugged and no user at it. The
+//   shown keyboard streams its light (the program shows the first keyboard found and streams it by
+//   default), the others send only their heartbeat. "tray" 0: no tray, the window stays shown with
+//   the keys tab in front; 1: a tray runs on the private X server and the program starts as the login
+//   start does (--AutoUp), its window hidden in the tray.
 #include "ProcessCpu.h"
 #include "ProgramSession.h"
 #include "SimKeyboardRig.h"
+#include "TrayHost.h"
 #include "X11WindowProbe.h"
 #include "XvfbServer.h"
 
@@ -38,7 +42,7 @@ XvfbServer& server() {
 }
 
 int windowSeconds() {
-    const char* text = std::getenv("CORVYN_BENCH_IDLE_SECONDS");
+    const char* text = std::getenv("CORVYN_BENCH_STREAM_SECONDS");
     const int seconds = text ? std::atoi(text) : 0;
     return seconds > 0 ? seconds : 30;
 }
@@ -61,7 +65,7 @@ double rssMegabytes(qint64 pid) {
 // One run of the program in a session of its own, keyboards plugged in the rig's folder.
 class ProgramRun {
 public:
-    ProgramRun(SimKeyboardRig& rig, bool glxAskedFor) {
+    ProgramRun(SimKeyboardRig& rig, bool glxAskedFor, const QStringList& arguments = {}) {
         QProcessEnvironment env =
             m_session.environment(server().displayName(), QString::fromStdString(rig.folder()));
         if (glxAskedFor)
@@ -70,7 +74,7 @@ public:
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_clock.start();
-        m_process.start(QStringLiteral(CORVYN_EXE), QStringList());
+        m_process.start(QStringLiteral(CORVYN_EXE), arguments);
         m_process.waitForStarted(10000);
     }
     ~ProgramRun() {
@@ -81,6 +85,7 @@ public:
     }
 
     qint64 pid() const { return m_process.processId(); }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
     // Milliseconds from the start to a viewable window, -1 when none came within a minute.
     double waitForWindow() {
         X11WindowProbe probe(server().displayName());
@@ -128,21 +133,32 @@ void BM_StartToWindow(benchmark::State& state) {
     state.counters["rss_MB"] = rss / double(state.iterations());
 }
 
-void BM_IdleProgram(benchmark::State& state) {
+void BM_StreamingProgram(benchmark::State& state) {
     const int keyboards = int(state.range(0));
+    const bool inTray = state.range(1) != 0;
     SimKeyboardRig rig;
     if (server().displayName().isEmpty() || !plug(rig, keyboards)) {
         state.SkipWithError("no private X server or software keyboard");
         return;
     }
+    TrayHost tray;
+    if (inTray && !tray.start(server().displayName())) {
+        state.SkipWithError("no tray (trayer) on the private X server");
+        return;
+    }
     const long ticksPerSecond = sysconf(_SC_CLK_TCK);
     for (auto _ : state) {
-        ProgramRun run(rig, false);
-        if (run.waitForWindow() < 0) {
+        ProgramRun run(rig, false, inTray ? QStringList{"--AutoUp"} : QStringList());
+        if (!inTray && run.waitForWindow() < 0) {
             state.SkipWithError("no window");
             return;
         }
         QThread::msleep(kSettleMs);
+        if (inTray && (!run.isRunning() ||
+                       X11WindowProbe(server().displayName()).hasViewableWindow(pid_t(run.pid())))) {
+            state.SkipWithError("the window did not go to the tray");
+            return;
+        }
         const long long ticks = processcpu::processTicks(run.pid());
         QElapsedTimer clock;
         clock.start();
@@ -163,11 +179,12 @@ BENCHMARK(BM_StartToWindow)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleProgram)
-    ->ArgName("keyboards")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(8)
+BENCHMARK(BM_StreamingProgram)
+    ->ArgNames({"keyboards", "tray"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({8, 0})
+    ->Args({1, 1})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

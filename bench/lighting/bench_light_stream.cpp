@@ -6,14 +6,17 @@
 // threads slept and woke, priced at what one wake-up costs on this machine: for a program that wakes
 // a thousand times a second, the same work reads several times dearer on one machine than another.
 // The light tab is shown (a click through XTest), so the keyboard view previews the effect; "keys"
-// leaves the keys tab in front. Not a Google Benchmark: a few long measurements and their medians.
+// leaves the keys tab in front; "tray" starts the program as the login start does (--AutoUp) with a
+// tray running on the private X server, so its window lives hidden in the tray while the shown
+// keyboard streams. Not a Google Benchmark: a few long measurements and their medians.
 //
-//   bench_light_stream [seconds per run, 30] [runs, 3] [light|keys, light] [program, the one built here]
+//   bench_light_stream [seconds per run, 30] [runs, 3] [light|keys|tray, light] [program, the one built here]
 //
 // The program argument lets an older build be measured by the same harness in the same minute.
 #include "ProcessCpu.h"
 #include "ProgramSession.h"
 #include "SimKeyboardRig.h"
+#include "TrayHost.h"
 #include "X11WindowProbe.h"
 #include "XInjector.h"
 #include "XvfbServer.h"
@@ -28,7 +31,9 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QStringList>
 #include <QThread>
+#include <QVector>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -159,7 +164,10 @@ struct RunResult {
     double longestGapMs = 0;
     int machineLost = 0;
     double wakeUpsPerSecond = 0;
+    QMap<QString, double> threadWakeUps;
 };
+
+enum class Front { Light, Keys, Tray };
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -169,8 +177,15 @@ double median(std::vector<double> values) {
 
 // One run: the program in a session of its own on the private X server, its window shown, the
 // keyboard plugged, measured once its stream flows.
-bool measure(const QString& program, const QString& display, int seconds, bool lightTab, double wakeUpCost,
+bool measure(const QString& program, const QString& display, int seconds, Front front, double wakeUpCost,
              RunResult* result) {
+    const bool lightTab = front == Front::Light;
+    const bool inTray = front == Front::Tray;
+    TrayHost tray;
+    if (inTray && !tray.start(display)) {
+        std::fprintf(stderr, "no tray (trayer) on the private X server\n");
+        return false;
+    }
     SimKeyboardRig rig;
     if (!rig.add("bench", kModel)) {
         std::fprintf(stderr, "software keyboard not available\n");
@@ -181,7 +196,7 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
     process.setProcessEnvironment(session.environment(display, QString::fromStdString(rig.folder())));
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, QStringList());
+    process.start(program, inTray ? QStringList{"--AutoUp"} : QStringList());
     if (!process.waitForStarted(10000)) {
         std::fprintf(stderr, "%s did not start\n", qPrintable(program));
         return false;
@@ -191,12 +206,18 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
     X11WindowProbe probe(display);
     QElapsedTimer warm;
     warm.start();
-    while (warm.elapsed() < 30000 &&
-           !(probe.hasViewableWindow(pid_t(pid)) && streamCounts(rig).packets >= 100))
+    // In the tray the window is never viewable: the stream alone says the program is up.
+    const auto up = [&] {
+        return probe.hasViewableWindow(pid_t(pid)) != inTray && streamCounts(rig).packets >= 100;
+    };
+    while (warm.elapsed() < 30000 && !up())
         QThread::msleep(100);
-    bool ok = probe.hasViewableWindow(pid_t(pid)) && streamCounts(rig).packets >= 100;
+    if (inTray)
+        QThread::sleep(1); // a window shown for a moment would be viewable by now
+    bool ok = up();
     if (!ok)
-        std::fprintf(stderr, "no window or no stream within 30 s\n");
+        std::fprintf(stderr, inTray ? "no stream, or the window not in the tray, within 30 s\n"
+                                    : "no window or no stream within 30 s\n");
     if (ok && lightTab) {
         XInjector mouse;
         ok = mouse.open(display.toLatin1().constData());
@@ -217,6 +238,7 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
         const long long cpu0 = processcpu::processTicks(pid);
         const QMap<QString, long long> threads0 = processcpu::threadTicks(pid);
         const long long sleeps0 = processcpu::sleeps(pid);
+        const QMap<QString, long long> switches0 = processcpu::threadSwitches(pid);
         const StreamCounts stream0 = streamCounts(rig);
         QElapsedTimer clock;
         clock.start();
@@ -231,6 +253,7 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
         const long long cpu1 = processcpu::processTicks(pid);
         const QMap<QString, long long> threads1 = processcpu::threadTicks(pid);
         const long long sleeps1 = processcpu::sleeps(pid);
+        const QMap<QString, long long> switches1 = processcpu::threadSwitches(pid);
         const StreamCounts stream1 = streamCounts(rig);
         const double elapsed = clock.elapsed() / 1000.0;
         result->cpuPercent = 100.0 * double(cpu1 - cpu0) / double(hz) / elapsed;
@@ -258,6 +281,13 @@ bool measure(const QString& program, const QString& display, int seconds, bool l
             "       wake-ups: the threads slept and woke %.0f times a second, at this machine's cost about "
             "%.2f %% of one core\n",
             result->wakeUpsPerSecond, result->wakeUpsPerSecond * wakeUpCost / 1e4);
+        for (auto it = switches1.cbegin(); it != switches1.cend(); ++it)
+            result->threadWakeUps[it.key()] = double(it.value() - switches0.value(it.key(), 0)) / elapsed;
+        std::printf("       wake-ups a second by thread (voluntary and not):");
+        for (auto it = result->threadWakeUps.cbegin(); it != result->threadWakeUps.cend(); ++it)
+            if (it.value() >= 0.5)
+                std::printf(" %s %.0f", qPrintable(it.key()), it.value());
+        std::printf("\n");
         std::printf("       threads:");
         for (auto it = result->threadPercent.cbegin(); it != result->threadPercent.cend(); ++it)
             if (it.value() >= 0.05)
@@ -278,36 +308,70 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 30;
     const int runs = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 3;
-    const bool lightTab = argc > 3 ? QByteArray(argv[3]) != "keys" : true;
-    const QString program = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral(CORVYN_PROGRAM_PATH);
+    const QByteArray frontName = argc > 3 ? QByteArray(argv[3]) : QByteArray("light");
+    const Front front =
+        frontName == "keys" ? Front::Keys : (frontName == "tray" ? Front::Tray : Front::Light);
+    // Several programs (an older build beside this one) are measured in turn, run by run, so each
+    // sees the machine of the same minutes.
+    QStringList programs;
+    for (int i = 4; i < argc; ++i)
+        programs << QString::fromLocal8Bit(argv[i]);
+    if (programs.isEmpty())
+        programs << QStringLiteral(CORVYN_PROGRAM_PATH);
     XvfbServer server;
     if (!server.start("1920x1080x24")) {
         std::printf("no private X server (Xvfb): nothing measured\n");
         return 0;
     }
-    std::printf(
-        "%s streaming to a wired %s, window shown on a private X server with the %s tab in front, %d s "
-        "a run\n",
-        qPrintable(program), kModel, lightTab ? "light" : "keys", seconds);
+    if (front == Front::Tray)
+        std::printf("streaming to a wired %s, window hidden in a tray on a private X server, %d s a run\n",
+                    kModel, seconds);
+    else
+        std::printf(
+            "streaming to a wired %s, window shown on a private X server with the %s tab in front, %d s "
+            "a run\n",
+            kModel, front == Front::Light ? "light" : "keys", seconds);
     const double wakeUpCost = wakeUpCostMicroseconds();
     std::printf("this machine: a thread sleeping and waking every 5 ms pays %.1f us of CPU a wake-up\n",
                 wakeUpCost);
-    std::vector<double> cpu, batches, partial, missing, machineLost, wakeUps;
+    struct Figures {
+        std::vector<double> cpu, batches, partial, missing, machineLost, wakeUps;
+        QMap<QString, std::vector<double>> threadCpu, threadWakeUps;
+    };
+    QVector<Figures> figures(programs.size());
     for (int i = 0; i < runs; ++i) {
-        RunResult r;
-        if (!measure(program, server.displayName(), seconds, lightTab, wakeUpCost, &r))
-            return 1;
-        cpu.push_back(r.cpuPercent);
-        batches.push_back(r.batches);
-        partial.push_back(r.partial);
-        missing.push_back(r.missing);
-        machineLost.push_back(r.machineLost);
-        wakeUps.push_back(r.wakeUpsPerSecond);
+        for (int p = 0; p < programs.size(); ++p) {
+            std::printf("%s\n", qPrintable(programs[p]));
+            RunResult r;
+            if (!measure(programs[p], server.displayName(), seconds, front, wakeUpCost, &r))
+                return 1;
+            Figures& f = figures[p];
+            f.cpu.push_back(r.cpuPercent);
+            f.batches.push_back(r.batches);
+            f.partial.push_back(r.partial);
+            f.missing.push_back(r.missing);
+            f.machineLost.push_back(r.machineLost);
+            f.wakeUps.push_back(r.wakeUpsPerSecond);
+            for (auto it = r.threadPercent.cbegin(); it != r.threadPercent.cend(); ++it)
+                f.threadCpu[it.key()].push_back(it.value());
+            for (auto it = r.threadWakeUps.cbegin(); it != r.threadWakeUps.cend(); ++it)
+                f.threadWakeUps[it.key()].push_back(it.value());
+        }
     }
-    std::printf(
-        "median of %d runs: CPU %.2f %% of one core; batches whole %.0f, cut short %.0f, missing %.0f; ticks "
-        "the machine itself lost %.0f; wake-ups %.0f a second\n",
-        runs, median(cpu), median(batches), median(partial), median(missing), median(machineLost),
-        median(wakeUps));
+    for (int p = 0; p < programs.size(); ++p) {
+        const Figures& f = figures[p];
+        std::printf(
+            "%s\n  median of %d runs: CPU %.2f %% of one core; batches whole %.0f, cut short %.0f, missing "
+            "%.0f; ticks the machine itself lost %.0f; wake-ups %.0f a second\n",
+            qPrintable(programs[p]), runs, median(f.cpu), median(f.batches), median(f.partial),
+            median(f.missing), median(f.machineLost), median(f.wakeUps));
+        std::printf("  by thread, CPU %% and wake-ups a second:");
+        for (auto it = f.threadCpu.cbegin(); it != f.threadCpu.cend(); ++it) {
+            const double wakes = median(f.threadWakeUps.value(it.key()));
+            if (median(it.value()) >= 0.01 || wakes >= 1)
+                std::printf(" %s %.2f %% %.0f/s;", qPrintable(it.key()), median(it.value()), wakes);
+        }
+        std::printf("\n");
+    }
     return 0;
 }

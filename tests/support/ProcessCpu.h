@@ -60,4 +60,27 @@ inline long long sleeps(qint64 pid) {
     return count;
 }
 
+// Times each thread went off the processor so far, voluntary and not (context switches), threads of
+// one name added up: how often each kind of thread wakes.
+inline QMap<QString, long long> threadSwitches(qint64 pid) {
+    QMap<QString, long long> switches;
+    const QString task = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(task + '/' + tid + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        QString name;
+        long long count = 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Name:"))
+                name = QString::fromLatin1(line.mid(5).trimmed());
+            else if (line.startsWith("voluntary_ctxt_switches:") ||
+                     line.startsWith("nonvoluntary_ctxt_switches:"))
+                count += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        switches[name] += count;
+    }
+    return switches;
+}
+
 } // namespace processcpu

@@ -43,3 +43,11 @@ bool X11WindowProbe::hasViewableWindow(pid_t pid) const {
         XFree(children);
     return found;
 }
+
+bool X11WindowProbe::hasSystemTray() const {
+    if (!m_display)
+        return false;
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(m_display));
+    const Atom selection = XInternAtom(m_display, name.constData(), False);
+    return XGetSelectionOwner(m_display, selection) != None;
+}

@@ -15,6 +15,8 @@ public:
 
     bool isOpen() const { return m_display != nullptr; }
     bool hasViewableWindow(pid_t pid) const;
+    // Whether a system tray runs on the display (someone owns the tray selection of its screen).
+    bool hasSystemTray() const;
 
 private:
     _XDisplay* m_display = nullptr;
