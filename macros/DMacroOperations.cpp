@@ -15,6 +15,15 @@ QString text(const char* source) {
     return QCoreApplication::translate("QObject", source);
 }
 
+QString fileFullText() {
+    return text(QT_TRANSLATE_NOOP("QObject", "The macro file is full: delete macros you no longer need"));
+}
+
+// A failed write's result: the store says whether the file was full.
+DMacroOperations::Result failedWrite(DMacroOperations::Result failure) {
+    return CDravikXML_LastWriteTooLarge() == 1 ? DMacroOperations::Result::FileFull : failure;
+}
+
 QString verdictText(MacroImportCheck::Verdict verdict) {
     using V = MacroImportCheck::Verdict;
     switch (verdict) {
@@ -92,7 +101,7 @@ DMacroOperations::Result DMacroOperations::add(QString* createdIndex) {
     const QByteArray name = "Macro" + indexText;
     if (CDravikXML_CreateMacroXmlParentNode(m_macroFile.constData(), indexText.constData(),
                                             name.constData()) != 0)
-        return Result::AddFailed;
+        return failedWrite(Result::AddFailed);
     if (createdIndex)
         *createdIndex = QString::fromLatin1(indexText);
     return Result::Added;
@@ -127,7 +136,7 @@ DMacroOperations::Result DMacroOperations::importMacro(QString* createdIndex) {
     const QByteArray name = "Macro" + indexText;
     if (CDravikXML_ReplaceMacro(m_macroFile.constData(), indexText.constData(), name.constData(),
                                 MacroEvent::toRecords(read.events)) != 0)
-        return Result::ImportFailed;
+        return failedWrite(Result::ImportFailed);
     if (createdIndex)
         *createdIndex = QString::fromLatin1(indexText);
     return Result::Imported;
@@ -159,6 +168,10 @@ DMacroOperations::Result DMacroOperations::exportMacro(const QString& index, con
     return Result::Exported;
 }
 
+QString DMacroOperations::failureText(const QString& failure) {
+    return CDravikXML_LastWriteTooLarge() == 1 ? fileFullText() : failure;
+}
+
 QString DMacroOperations::noticeText(Result result) const {
     switch (result) {
     case Result::Added:
@@ -186,6 +199,8 @@ QString DMacroOperations::noticeText(Result result) const {
         return text(QT_TRANSLATE_NOOP("QObject", "Export macro failed"));
     case Result::ExportNoFolder:
         return text(QT_TRANSLATE_NOOP("QObject", "Please select save directory first"));
+    case Result::FileFull:
+        return fileFullText();
     case Result::ImportCancelled:
     case Result::ExportCancelled:
         break;

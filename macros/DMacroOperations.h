@@ -30,6 +30,8 @@ public:
         ImportRefused, // the file failed its check; importVerdict() says why
         ImportFailed,
         ImportCancelled,
+        FileFull, // add or import refused: the macro file would pass the size the store reads
+
         Exported,
         ExportFailed,
         ExportNoFolder,
@@ -70,6 +72,9 @@ public:
     MacroImportCheck::Verdict importVerdict() const { return m_importVerdict; }
     // The toast text of a result (empty for results that say nothing), translated in "QObject".
     QString noticeText(Result result) const;
+    // The toast text of a macro-file write that just failed: why, when the file is full, else
+    // failure.
+    static QString failureText(const QString& failure);
 
     const QByteArray& macroFile() const { return m_macroFile; }
 

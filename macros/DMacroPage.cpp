@@ -337,7 +337,7 @@ void DMacroPage::onModifyMacroItemNameSuccess() {
 }
 
 void DMacroPage::onModifyMacroItemNameFailed() {
-    toast(text(QT_TRANSLATE_NOOP("QObject", "Modify macro name failed")));
+    toast(DMacroOperations::failureText(text(QT_TRANSLATE_NOOP("QObject", "Modify macro name failed"))));
 }
 
 void DMacroPage::on_pushButton_Import_clicked() {
@@ -495,7 +495,7 @@ void DMacroPage::saveRecordEvents(const QList<MacroEvent>& events) {
     if (!events.isEmpty() &&
         CDravikXML_AddKeyOrMouseEventItem(m_macroFilePath.data(), MacroEvent::toRecords(events),
                                           m_currentMacroIndex.toLatin1().constData()) != 0)
-        toast(text(QT_TRANSLATE_NOOP("QObject", "Save record macro failed")));
+        toast(DMacroOperations::failureText(text(QT_TRANSLATE_NOOP("QObject", "Save record macro failed"))));
     onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
 }
 
@@ -665,8 +665,10 @@ void DMacroPage::on_pushButton_InsertMacro_clicked() {
     const bool after = ui->radioButton_InsertAfter->isChecked();
     MacroEventList next = m_eventList;
     int at = 0;
-    if (!next.insertPress(m_selectedEventIndex, after, down, up, &at) || !storeEvents(next)) {
-        toast(text(QT_TRANSLATE_NOOP("QObject", "Insert failed")));
+    const bool inserted = next.insertPress(m_selectedEventIndex, after, down, up, &at);
+    if (!inserted || !storeEvents(next)) {
+        const QString failed = text(QT_TRANSLATE_NOOP("QObject", "Insert failed"));
+        toast(inserted ? DMacroOperations::failureText(failed) : failed);
         return;
     }
     m_eventRows->insert(down, at);

@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>لم يتم العثور على أجهزة قابلة للترقية</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>ملف وحدات الماكرو ممتلئ: احذف وحدات الماكرو التي لم تعد بحاجة إليها</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

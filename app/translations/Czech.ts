@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>Nebyla nalezena žádná zařízení k aktualizaci</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>Soubor maker je plný: smažte makra, která už nepotřebujete</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

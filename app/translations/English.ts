@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>No upgradeable devices found</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>The macro file is full: delete macros you no longer need</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

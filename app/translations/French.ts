@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>Aucun appareil à mettre à niveau</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>Le fichier des macros est plein : supprimez les macros dont vous n&apos;avez plus besoin</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>Keine aktualisierbaren Geräte gefunden</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>Die Makrodatei ist voll: Löschen Sie Makros, die Sie nicht mehr brauchen</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>Nessun dispositivo aggiornabile trovato</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>Il file delle macro è pieno: elimina le macro che non ti servono più</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

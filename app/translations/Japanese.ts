@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>アップグレードできるデバイスが見つかりません</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>マクロファイルがいっぱいです。不要になったマクロを削除してください</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

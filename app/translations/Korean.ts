@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>매크로 파일이 가득 찼습니다. 더 이상 필요 없는 매크로를 삭제하세요</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>Nie znaleziono urządzeń do aktualizacji</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>Plik makr jest pełny: usuń makra, których już nie potrzebujesz</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

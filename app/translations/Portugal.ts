@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>Nenhum dispositivo atualizável encontrado</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>O ficheiro de macros está cheio: elimine as macros de que já não precisa</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>Нет устройств для обновления</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>Файл макросов заполнен: удалите макросы, которые вам больше не нужны</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

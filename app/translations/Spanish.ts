@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>No se encontraron dispositivos actualizables</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>El archivo de macros está lleno: elimine las macros que ya no necesite</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

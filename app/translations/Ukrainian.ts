@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>Немає пристроїв для оновлення</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>Файл макросів заповнений: видаліть макроси, які вам більше не потрібні</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

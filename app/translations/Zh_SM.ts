@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>未找到可升级的设备</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>宏文件已满：请删除不再需要的宏</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

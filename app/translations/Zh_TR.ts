@@ -2301,6 +2301,10 @@
         <source>No upgradeable devices found</source>
         <translation>未找到可升級的裝置</translation>
     </message>
+    <message>
+        <source>The macro file is full: delete macros you no longer need</source>
+        <translation>巨集檔案已滿：請刪除不再需要的巨集</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

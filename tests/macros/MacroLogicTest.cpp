@@ -240,6 +240,28 @@ TEST_F(MacroOperationsTest, AddCreatesTheFirstGapNamedAfterIt) {
     EXPECT_EQ(fileBytes(folder.path(QStringLiteral("broken.xml"))), QByteArray("<not xml"));
 }
 
+TEST_F(MacroOperationsTest, AddToAFullMacroFileIsRefusedAndSaysWhy) {
+    // Macro 1's name fills the file to a few bytes below the 16 MiB a store file may have.
+    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1});
+    const int room = (16 << 20) - 8 - int(fileBytes(QString::fromLocal8Bit(file)).size());
+    ASSERT_TRUE(CDravikXML_ModifyMacroNodeName(file.constData(), "1", QByteArray(room + 6, 'n').constData()));
+    const QByteArray before = fileBytes(QString::fromLocal8Bit(file));
+    ASSERT_EQ(before.size(), (16 << 20) - 8);
+
+    DMacroOperations ops = operationsOn(file);
+    const Result result = ops.add();
+    EXPECT_EQ(result, Result::FileFull);
+    EXPECT_EQ(ops.noticeText(result),
+              QStringLiteral("The macro file is full: delete macros you no longer need"));
+    EXPECT_EQ(DMacroOperations::failureText(QStringLiteral("Insert failed")), ops.noticeText(result));
+    EXPECT_TRUE(fileBytes(QString::fromLocal8Bit(file)) == before);
+    EXPECT_EQ(CDravikXML_CheckStoreFile(file.constData()), 0) << "the file is still read";
+    // Other failures keep their own text.
+    EXPECT_EQ(ops.macros().size(), 1);
+    EXPECT_EQ(DMacroOperations::failureText(QStringLiteral("Insert failed")),
+              QStringLiteral("Insert failed"));
+}
+
 TEST_F(MacroOperationsTest, ImportTakesTheLastMacroOfTheFileAsANewMacroPastTheLast) {
     const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1, 5});
     const QByteArray source = folder.makeMacroFile(QStringLiteral("source.xml"), {2, 9});

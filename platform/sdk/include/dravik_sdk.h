@@ -325,6 +325,9 @@ sideCollisionLightConfigStu CDravikHid_GetSideCollisionLightRuningConfig();
 // ---------------------------------------------------------------------------------------
 // Ours: 0 a valid store, 1 missing, -1 exists but cannot be parsed.
 int CDravikXML_CheckStoreFile(const char* path);
+// Ours: 1 when the last store call of this thread failed because its write would have made the
+// file larger than a store file is read (16 MiB); the file was left as it was. Otherwise 0.
+int CDravikXML_LastWriteTooLarge();
 int CDravikXML_CreateXMLFile(const char* path);
 int CDravikXML_CreateProFileXmlParentNode(const char* P, const char* I, const char* name, int flag);
 int CDravikXML_ModifyXMLFileProfileIndex(const char* P, int index);

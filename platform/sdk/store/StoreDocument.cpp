@@ -23,9 +23,9 @@ struct CacheEntry {
     RegularFile::Identity refused;
 };
 
-// Far above anything the program writes (ten profiles with every light and macro are well under a
-// megabyte); a larger file is refused unread.
-constexpr std::size_t kMaxStoreBytes = 16u << 20;
+// Far above what ten profiles with every light hold (well under a megabyte); a larger file is
+// refused unread, and a save that would make one is refused before anything is written.
+constexpr std::size_t kMaxStoreBytes = StoreDocument::kMaxFileBytes;
 // Our own files nest five levels; deeper documents are refused, since writing them back costs
 // memory that grows with the square of the depth (one indented line per level).
 constexpr int kMaxStoreDepth = 16;
@@ -126,7 +126,27 @@ bool isStoreRoot(const pugi::xml_node& root) {
 
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
 
+thread_local bool saveTooLarge = false;
+
+// Refuses, with a log line, text that the next open would refuse for its size.
+bool fitsReadLimit(const std::string& path, std::size_t bytes) {
+    if (bytes <= kMaxStoreBytes)
+        return true;
+    saveTooLarge = true;
+    std::fprintf(stderr, "store: %s not written: %zu bytes would pass the %zu-byte limit of a read\n",
+                 path.c_str(), bytes, kMaxStoreBytes);
+    return false;
+}
+
 } // namespace
+
+bool StoreDocument::lastSaveTooLarge() {
+    return saveTooLarge;
+}
+
+void StoreDocument::forgetTooLarge() {
+    saveTooLarge = false;
+}
 
 bool StoreDocument::readSignature(const std::string& path, Signature& sig, bool& missing) {
     struct stat st {};
@@ -350,6 +370,7 @@ std::string StoreDocument::fullText() const {
 }
 
 bool StoreDocument::save() {
+    saveTooLarge = false;
     bool ok;
     std::string head, tail;
     if (frame(readRoot(), 0, head, tail)) {
@@ -375,14 +396,18 @@ bool StoreDocument::save() {
         }
         pieces.emplace_back(tail);
         partText_ = std::move(kept);
-        ok = AtomicFile::write(path_, pieces);
+        std::size_t bytes = 0;
+        for (std::string_view piece : pieces)
+            bytes += piece.size();
+        ok = fitsReadLimit(path_, bytes) && AtomicFile::write(path_, pieces);
     } else {
         partText_.clear();
         // The file seldom changes much from one write to the next: room for what it held and some.
         std::string& text = wholeTextBuffer(std::size_t(signature_.size + signature_.size / 4 + 4096));
         AppendWriter w(text);
         doc_.save(w, kIndent, kFormat, pugi::encoding_utf8);
-        ok = AtomicFile::write(path_, std::vector<std::string_view>{text});
+        ok = fitsReadLimit(path_, text.size()) &&
+             AtomicFile::write(path_, std::vector<std::string_view>{text});
     }
     Signature sig;
     bool missing = false;

@@ -28,6 +28,9 @@ public:
     // Root element and version of our profile, macro and export files.
     static constexpr const char* kStoreRoot = "dravikStore";
     static constexpr int kStoreVersion = 1;
+    // The largest store file that is read. A save whose text would be larger is refused, so the
+    // store never writes a file it will not read back.
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
     // The document of a store file (root `dravikStore`, version 1), or null when the file is
     // missing, cannot be parsed or is not a store; state says which. Only regular files of a
@@ -60,8 +63,14 @@ public:
     pugi::xml_node part(pugi::xml_node node);
 
     // Writes the document atomically. On failure the cached copy is dropped, so the change made
-    // in memory is forgotten and the next open reads the untouched file again.
+    // in memory is forgotten and the next open reads the untouched file again. A document whose
+    // text would pass kMaxFileBytes is not written at all (the same failure).
     bool save();
+
+    // Whether the last save of this thread failed because the file would have grown past
+    // kMaxFileBytes. Cleared by forgetTooLarge() and by every save.
+    static bool lastSaveTooLarge();
+    static void forgetTooLarge();
 
     // The whole text a save writes, built without the kept texts (tests compare the two).
     std::string fullText() const;

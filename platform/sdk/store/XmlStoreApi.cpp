@@ -26,6 +26,7 @@ std::mutex& storeMutex() {
 // had changed in memory before it threw is unknown, so every cached document is dropped and read
 // again from the files, which the atomic writes left whole.
 template <typename Result, typename Fn> Result storeCall(const char* call, Result failure, Fn fn) {
+    StoreDocument::forgetTooLarge();
     return dravik::noThrow(call, failure, [&]() -> Result {
         try {
             return fn();
@@ -62,6 +63,10 @@ template <typename Result, typename Fn> Result withMacros(const char* path, Resu
 
 int CDravikXML_Init() {
     return 0;
+}
+
+int CDravikXML_LastWriteTooLarge() {
+    return StoreDocument::lastSaveTooLarge() ? 1 : 0;
 }
 
 int CDravikXML_CheckStoreFile(const char* path) {

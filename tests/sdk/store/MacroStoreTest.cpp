@@ -229,3 +229,54 @@ TEST_F(MacroStoreTest, ReplaceMergesDuplicatesOfTheIndex) {
     EXPECT_EQ(macroNodes(m), (std::vector<macroNodeInfo>{{"2", "First"}}));
     EXPECT_EQ(eventsOf(m, "2"), (Summary{"3:down", "3:up"}));
 }
+
+TEST_F(MacroStoreTest, WriteThatWouldPassTheReadLimitIsRefusedAndTheFileStaysReadable) {
+    constexpr std::size_t limit = dravik::StoreDocument::kMaxFileBytes;
+    std::string m = makeMacroFile("appMacro.xml", {1});
+    const std::size_t small = readFile(m).size();
+    // Macro 1's name brings the file to exactly `size` bytes.
+    const auto fillTo = [&](std::size_t size) {
+        const std::string name(size - small + std::strlen("Macro1"), 'n');
+        return CDravikXML_ModifyMacroNodeName(m.c_str(), "1", name.c_str());
+    };
+
+    // At the limit: written, and read back from disk as it was written.
+    ASSERT_TRUE(fillTo(limit));
+    ASSERT_EQ(readFile(m).size(), limit);
+    EXPECT_EQ(CDravikXML_LastWriteTooLarge(), 0);
+    dravik::StoreDocument::clearCache();
+    EXPECT_EQ(CDravikXML_CheckStoreFile(m.c_str()), 0);
+    EXPECT_EQ(macroNodes(m).size(), 1u);
+
+    ASSERT_TRUE(fillTo(limit - 8));
+    const std::string before = readFile(m);
+    const std::pair<const char*, std::function<bool()>> growing[] = {
+        {"create macro", [&] { return CDravikXML_CreateMacroXmlParentNode(m.c_str(), "2", "Macro2") == 0; }},
+        {"append events",
+         [&] { return CDravikXML_AddKeyOrMouseEventItem(m.c_str(), pressAndRelease({1}), "1") == 0; }},
+        {"replace macro",
+         [&] {
+             return CDravikXML_ReplaceMacro(m.c_str(), "3", "M", pressAndRelease({1, 2})) == 0;
+         }},
+        {"rename longer",
+         [&] { return CDravikXML_ModifyMacroNodeName(m.c_str(), "1", std::string(limit, 'n').c_str()); }},
+    };
+    for (const auto& [what, write] : growing) {
+        EXPECT_FALSE(write()) << what;
+        EXPECT_EQ(CDravikXML_LastWriteTooLarge(), 1) << what;
+        EXPECT_TRUE(readFile(m) == before) << what << ": the file is left as it was";
+        EXPECT_EQ(listFolder(dir()), std::vector<std::string>{"appMacro.xml"}) << what;
+        // Neither the cached document nor the file holds the refused change.
+        EXPECT_EQ(macroNodes(m).size(), 1u) << what;
+        EXPECT_TRUE(eventsOf(m, "1").empty()) << what;
+        dravik::StoreDocument::clearCache();
+        EXPECT_EQ(CDravikXML_CheckStoreFile(m.c_str()), 0) << what;
+        EXPECT_EQ(macroNodes(m).size(), 1u) << what;
+    }
+    // The next call forgets the refusal; a write that shrinks the file goes through.
+    EXPECT_EQ(macroNodes(m).size(), 1u);
+    EXPECT_EQ(CDravikXML_LastWriteTooLarge(), 0);
+    EXPECT_TRUE(CDravikXML_ModifyMacroNodeName(m.c_str(), "1", "Short"));
+    ASSERT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), "2", "Macro2"), 0);
+    EXPECT_EQ(macroNodes(m), (std::vector<macroNodeInfo>{{"1", "Short"}, {"2", "Macro2"}}));
+}
