@@ -6,6 +6,8 @@
 #include "SideLedTable.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QMetaObject>
 #include <QMutexLocker>
 #include <QTimer>
 
@@ -17,6 +19,10 @@ constexpr int kShakeHandsIntervalMs = 1000;
 constexpr int kPauseUnits = 100;
 // Queuing and the keyboard wake the idle loop; the limit only bounds a sleep nothing ended.
 constexpr int kIdleWaitMs = 1000;
+// A turn of handing reports to the GUI thread ends after this many reports or this long, whichever
+// comes first; then input, painting and the other keyboards get their turn.
+constexpr int kDeliverTurnReports = 64;
+constexpr int kDeliverTurnMs = 8;
 
 QByteArray copyReport(const unsigned char* report) {
     return QByteArray(reinterpret_cast<const char*>(report), DHidReport::size);
@@ -165,6 +171,9 @@ int MainHidInterFace::hidApi_Close(int fromNum) {
     m_transport->timerStop(m_timerStu);
     qDebug().noquote() << "--------------------------------------------- *** [hidApi_Close] *** 3333 "
                           "---------------------------------------------";
+    if (const long dropped = m_inbox.dropped(); dropped > 0)
+        qWarning().noquote() << "Keyboard" << m_strHidName << ":" << dropped
+                             << "reports dropped while too many waited to be handled";
     return 0;
 }
 
@@ -262,10 +271,32 @@ bool MainHidInterFace::readTurn() {
     const int n = m_transport->readReport(m_handle.load(), buffer);
     if (n <= 0)
         return false;
-    const QByteArray block = copyReport(buffer);
-    if (buffer[1] == DHidReport::DeviceSerialNumber)
-        emit sigHidSnGetOver(block, m_strHidName);
-    else
-        emit sigHidDataArrived(block, n, m_threadIndex);
+    handOver(copyReport(buffer), n);
     return true;
+}
+
+void MainHidInterFace::handOver(const QByteArray& block, int length) {
+    bool wake = false;
+    if (m_inbox.put(block, length, &wake) == DeviceReportInbox::Put::Dropped && !m_dropTold.exchange(true))
+        qWarning().noquote() << "Keyboard" << m_strHidName << "sends reports faster than they are handled:"
+                             << "beyond" << DeviceReportInbox::kMaxEvents
+                             << "waiting, reports are dropped (the count follows at the close)";
+    if (wake)
+        QMetaObject::invokeMethod(this, &MainHidInterFace::deliverReports, Qt::QueuedConnection);
+}
+
+void MainHidInterFace::deliverReports() {
+    QElapsedTimer turn;
+    turn.start();
+    DeviceReportInbox::Entry entry;
+    // One report taken at a time: a handler that turns the event loop meets the next ones in order.
+    for (int n = 0; n < kDeliverTurnReports && !turn.hasExpired(kDeliverTurnMs) && m_inbox.take(&entry);
+         ++n) {
+        if (static_cast<unsigned char>(entry.report.at(1)) == DHidReport::DeviceSerialNumber)
+            emit sigHidSnGetOver(entry.report, m_strHidName);
+        else
+            emit sigHidDataArrived(entry.report, entry.length, m_threadIndex);
+    }
+    if (!m_inbox.finishTurn())
+        QMetaObject::invokeMethod(this, &MainHidInterFace::deliverReports, Qt::QueuedConnection);
 }

@@ -1,7 +1,10 @@
 // The one thread that talks to one opened keyboard: a write turn (one queued report out) and a
 // read turn (one report in) alternate, each followed by the SDK's short pause. Reports to send
 // arrive from the GUI thread in two queues: the ordinary queue, and the light-frame queue that
-// the colour stream fills in whole batches. Reports read leave as queued signals with a copy.
+// the colour stream fills in whole batches. Reports read go through the keyboard's inbox
+// (DeviceReportInbox: bounded, and only the latest report of each kind that states a setting
+// waits) and leave as signals on the GUI thread, a short turn of them at a time, so a keyboard
+// that floods the program neither grows its memory nor keeps the window or other keyboards waiting.
 // When a read turn found nothing and neither queue has a report ready, the thread sleeps in the
 // transport's wait until the keyboard has a report or a report is queued (queuing wakes it), so
 // an idle keyboard costs a few wake-ups a second: the heartbeat and its answer.
@@ -15,6 +18,7 @@
 
 #include <atomic>
 
+#include "DeviceReportInbox.h"
 #include "HidTransport.h"
 
 class QTimer;
@@ -48,9 +52,13 @@ public:
     // Ordinary reports not yet written to the keyboard (one being written still counts).
     int sendQueueSize() const;
     int lightQueueSize() const;
+    // Reports read and not yet handed to the GUI thread, and those dropped for the bound.
+    int inboxSize() const { return m_inbox.size(); }
+    long inboxDropped() const { return m_inbox.dropped(); }
 
 signals:
     void sigOpenHidSuccessful();
+    // Both report signals are emitted on the GUI thread, in the order the reports were read.
     // data: a copy of the 64-byte report; length: what the read returned.
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
     // The keyboard's serial-number answer (command 0x15), sent here and nowhere else.
@@ -69,6 +77,10 @@ private:
     // A report the next write turn would send.
     bool hasWork() const;
     void wakeLoop();
+    // Worker thread: a report read goes into the inbox; the GUI thread is woken when needed.
+    void handOver(const QByteArray& block, int length);
+    // GUI thread: hands out waiting reports for a short turn, then lets other events run.
+    void deliverReports();
 
     HidTransport* m_transport;
     highPrecisionTimerStu m_timerStu{};
@@ -88,4 +100,6 @@ private:
     mutable QMutex m_lightMutex;
     QList<QByteArray> m_sendQueue;
     QList<QByteArray> m_lightQueue;
+    DeviceReportInbox m_inbox;
+    std::atomic<bool> m_dropTold{false};
 };

@@ -25,6 +25,7 @@ std::vector<std::string> CommandInterpreter::split(const std::string& line) {
 const char* CommandInterpreter::help() {
     return "plug | unplug | quit | receiver-keyboard on|off | status | send HEX | key-state HEX8 | "
            "full-key HEX13 | light kb|side [HEX12] | custom-slot 0|1 | pc-action KEY 1|0 | "
+           "flood COUNT PERSECOND HEX... | flood | flood stop | "
            "fault drop|garbage|vanish|refuse CMD N | fault delay CMD N MS | fault download-fail | fault "
            "clear | "
            "battery PCT | charging 0|1|2 | serial [TEXT] | modes kb|side LIST|none SPEEDMAX BRIGHTNESSMAX | "
@@ -129,6 +130,26 @@ CommandResult CommandInterpreter::run(const std::string& line, double nowMs) {
         if (!parseInt(w[1], 0, 255, slot))
             return fail("custom-slot: a slot number");
         kb.sendCustomSlot(static_cast<int>(slot), nowMs);
+        return done();
+    }
+    if (c == "flood") {
+        if (w.size() == 1)
+            return done(std::to_string(kb.floodSent()) + " " + std::to_string(kb.floodCount()));
+        if (w.size() == 2 && w[1] == "stop") {
+            kb.stopFlood();
+            return done();
+        }
+        long count = 0, perSecond = 0;
+        if (w.size() < 4 || !parseInt(w[1], 1, 1000000000L, count) || !parseInt(w[2], 1, 1000000L, perSecond))
+            return fail("flood: COUNT (1-10^9) PERSECOND (1-10^6) and one report of hex or more");
+        std::vector<Report> reports;
+        for (size_t i = 3; i < w.size(); ++i) {
+            const auto r = reportFromHex(w[i]);
+            if (!r)
+                return fail("flood: each report at most 64 bytes of hex, no spaces inside");
+            reports.push_back(*r);
+        }
+        kb.startFlood(std::move(reports), count, double(perSecond), nowMs);
         return done();
     }
     if (c == "pc-action" && w.size() == 3) {

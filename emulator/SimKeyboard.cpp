@@ -445,15 +445,32 @@ std::vector<Report> SimKeyboard::takeOutput(double nowMs) {
         ++it;
     }
     pending_.erase(pending_.begin(), it);
+    // At most this many flood reports a call, so the caller's loop keeps answering the host.
+    constexpr long kFloodTurn = 256;
+    for (long n = 0; n < kFloodTurn && flood_.sent < flood_.count && flood_.dueMs(flood_.sent) <= nowMs;
+         ++n) {
+        out.push_back(flood_.reports[size_t(flood_.sent % long(flood_.reports.size()))]);
+        ++flood_.sent;
+    }
     return out;
 }
 
+void SimKeyboard::startFlood(std::vector<Report> reports, long count, double perSecond, double nowMs) {
+    flood_ = Flood{};
+    if (reports.empty() || count <= 0 || perSecond <= 0)
+        return;
+    flood_.reports = std::move(reports);
+    flood_.count = count;
+    flood_.startMs = nowMs;
+    flood_.perSecond = perSecond;
+}
+
 std::optional<double> SimKeyboard::nextDueMs() const {
-    if (pending_.empty())
-        return std::nullopt;
-    double due = pending_.front().due;
+    std::optional<double> due;
+    if (flood_.sent < flood_.count)
+        due = flood_.dueMs(flood_.sent);
     for (const Pending& p : pending_)
-        due = std::min(due, p.due);
+        due = due ? std::min(*due, p.due) : p.due;
     return due;
 }
 

@@ -62,6 +62,13 @@ public:
     void sendCustomSlot(int slot, double nowMs);
     void sendPcAction(uint8_t key, bool pressed, double nowMs);
     void sendRaw(const Report& report, double nowMs);
+    // A flood: `count` unsolicited reports taken from `reports` in turn, the first at nowMs and
+    // then `perSecond` a second, on top of the answers. A new flood replaces one under way.
+    void startFlood(std::vector<Report> reports, long count, double perSecond, double nowMs);
+    void stopFlood() { flood_ = Flood{}; }
+    // Flood reports handed out so far, and how many the flood has in all.
+    long floodSent() const { return flood_.sent; }
+    long floodCount() const { return flood_.count; }
 
     // Run-time settings.
     void setReceiverKeyboardPresent(bool present) { keyboardPresent_ = present; }
@@ -133,6 +140,15 @@ private:
     bool firmwareRequest_ = false;
     std::vector<Pending> pending_;
     unsigned long order_ = 0;
+    struct Flood {
+        std::vector<Report> reports;
+        long count = 0;
+        long sent = 0;
+        double startMs = 0;
+        double perSecond = 0;
+        double dueMs(long n) const { return startMs + double(n) * 1000.0 / perSecond; }
+    };
+    Flood flood_;
     uint32_t garbageSeed_ = 0x9E3779B9u;
 
     // Onboard download bookkeeping: packets of each slot since the last finished download.

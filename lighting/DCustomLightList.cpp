@@ -50,36 +50,62 @@ void DCustomLightList::clearCustomLightList() {
     m_current = nullptr;
 }
 
+bool DCustomLightList::rowsShow(const std::list<customLightNode>& nodes) const {
+    if (size_t(m_rows.size()) != nodes.size())
+        return false;
+    auto node = nodes.begin();
+    for (const DCustomLightListItem* row : m_rows) {
+        if (row->getIndex() != fieldText(node->index) || row->getName() != fieldText(node->name) ||
+            row->getIsUsing() != fieldText(node->isUsing) || row->getUsingFlagIndex() != node->usingFlagIndex)
+            return false;
+        ++node;
+    }
+    return true;
+}
+
 void DCustomLightList::loadCustomLightList() {
-    clearCustomLightList();
     std::list<customLightNode> nodes;
     if (!m_path.isEmpty())
         CDravikXML_SelectProFileCustomLightAllNodes(m_path.constData(), m_index.constData(), &nodes);
-    for (const customLightNode& node : nodes) {
-        auto* row = new DCustomLightListItem(m_container);
-        connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
-                &DCustomLightList::onCustomLightItemMouseClicked);
-        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
-                &DCustomLightList::onModifyCustomLightItemNameIsEmpty);
-        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
-                &DCustomLightList::onModifyCustomLightItemNameSuccess);
-        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
-                &DCustomLightList::onModifyCustomLightItemNameFailed);
-        connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
-                &DCustomLightList::onCustomLightUsingStatus);
-        const QString isUsing = fieldText(node.isUsing);
-        row->setData(fieldText(node.index), fieldText(node.name), isUsing, node.usingFlagIndex);
-        row->setSelectedStyle(false);
-        m_layout->insertWidget(m_layout->count() - 1, row);
-        m_rows.append(row);
-        // Only a real slot can be current: a damaged item with slot -1 never matches "no slot".
-        if (!m_current && isUsing == kUsing && (node.usingFlagIndex == 0 || node.usingFlagIndex == 1) &&
-            node.usingFlagIndex == m_currentSlot) {
-            m_current = row;
-            row->setSelectedStyle(true);
-            m_currentSlot = node.usingFlagIndex;
+    // Rows are made anew only when the stored lights differ from what they show: a keyboard that
+    // keeps reporting its custom slot must not cost a new set of rows for every report.
+    const bool rebuild = !rowsShow(nodes);
+    if (rebuild) {
+        clearCustomLightList();
+        for (const customLightNode& node : nodes) {
+            auto* row = new DCustomLightListItem(m_container);
+            connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
+                    &DCustomLightList::onCustomLightItemMouseClicked);
+            connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
+                    &DCustomLightList::onModifyCustomLightItemNameIsEmpty);
+            connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
+                    &DCustomLightList::onModifyCustomLightItemNameSuccess);
+            connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
+                    &DCustomLightList::onModifyCustomLightItemNameFailed);
+            connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
+                    &DCustomLightList::onCustomLightUsingStatus);
+            row->setData(fieldText(node.index), fieldText(node.name), fieldText(node.isUsing),
+                         node.usingFlagIndex);
+            row->setSelectedStyle(false);
+            m_layout->insertWidget(m_layout->count() - 1, row);
+            m_rows.append(row);
         }
     }
+    // Only a real slot can be current: a damaged item with slot -1 never matches "no slot".
+    DCustomLightListItem* current = nullptr;
+    if (m_currentSlot == 0 || m_currentSlot == 1) {
+        for (DCustomLightListItem* row : m_rows) {
+            if (row->getIsUsing() == kUsing && row->getUsingFlagIndex() == m_currentSlot) {
+                current = row;
+                break;
+            }
+        }
+    }
+    if (!rebuild && m_current && m_current != current)
+        m_current->setSelectedStyle(false);
+    if (current && (rebuild || current != m_current))
+        current->setSelectedStyle(true);
+    m_current = current;
     announceCurrent();
 }
 

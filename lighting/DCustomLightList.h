@@ -10,8 +10,10 @@
 #include <QString>
 
 #include <functional>
+#include <list>
 
 class DCustomLightListItem;
+struct customLightNode;
 class QVBoxLayout;
 class QWidget;
 
@@ -36,7 +38,8 @@ public:
     // The current row's index as a number; -1 without a current row.
     int currentCustomLightIndex() const;
 
-    // Rows rebuilt from the profile; the light in use in the current slot becomes current.
+    // Rows as the profile holds them (made anew only when they differ); the light in use in the
+    // current slot becomes current.
     void loadCustomLightList();
     void clearCustomLightList();
     // Tells the device page which custom light is current (nothing without a current row).
@@ -55,6 +58,8 @@ signals:
     void sigMessage(QString strTip);
 
 private:
+    // Whether the rows show exactly these stored lights, in this order.
+    bool rowsShow(const std::list<customLightNode>& nodes) const;
     void select(DCustomLightListItem* row);
     void storeUsing(DCustomLightListItem* row, bool isUsing, int slot);
 

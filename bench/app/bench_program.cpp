@@ -8,6 +8,10 @@
 //   default), the others send only their heartbeat. "tray" 0: no tray, the window stays shown with
 //   the keys tab in front; 1: a tray runs on the private X server and the program starts as the login
 //   start does (--AutoUp), its window hidden in the tray.
+// - BM_Flood: one keyboard sends CORVYN_BENCH_FLOOD_REPORTS reports (10^7 by default) of every kind
+//   at 10,000 a second: the resident memory before, at most during and after the flood, the longest
+//   wait of the window (the time its local socket takes to be handled), and the time from plugging
+//   a second keyboard, during the flood and after it, to the end of its start-up chain (its 0x0D).
 #include "ProcessCpu.h"
 #include "ProgramSession.h"
 #include "SimKeyboardRig.h"
@@ -23,10 +27,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -86,6 +96,7 @@ public:
 
     qint64 pid() const { return m_process.processId(); }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    std::string socketPath() const { return m_session.runtimeFolder().toStdString() + "/corvyn"; }
     // Milliseconds from the start to a viewable window, -1 when none came within a minute.
     double waitForWindow() {
         X11WindowProbe probe(server().displayName());
@@ -108,6 +119,17 @@ bool plug(SimKeyboardRig& rig, int keyboards) {
         if (!rig.add("kb" + std::to_string(i), kModel))
             return false;
     }
+    return true;
+}
+
+// Waits for the window, then for the keyboards to be found and opened; false (and the benchmark
+// skipped) when no window came.
+bool settled(ProgramRun& run, benchmark::State& state) {
+    if (run.waitForWindow() < 0) {
+        state.SkipWithError("no window");
+        return false;
+    }
+    QThread::msleep(kSettleMs);
     return true;
 }
 
@@ -171,6 +193,87 @@ void BM_StreamingProgram(benchmark::State& state) {
     }
 }
 
+long floodReports() {
+    const char* text = std::getenv("CORVYN_BENCH_FLOOD_REPORTS");
+    const long reports = text ? std::atol(text) : 0;
+    return reports > 0 ? reports : 10000000;
+}
+
+// Milliseconds until the program's GUI thread handled a connection to its local socket (it closes
+// each one), -1 when it did not within a minute.
+double windowAnswerMs(const ProgramRun& run) {
+    QElapsedTimer clock;
+    clock.start();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, run.socketPath().c_str(), sizeof addr.sun_path - 1);
+    double ms = -1;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::write(fd, "x", 1) == 1) {
+        pollfd p{fd, POLLIN, 0};
+        char byte;
+        if (::poll(&p, 1, 60000) == 1 && ::read(fd, &byte, 1) == 0)
+            ms = double(clock.nsecsElapsed()) / 1e6;
+    }
+    ::close(fd);
+    return ms;
+}
+
+// Milliseconds from plugging keyboard `name` to the program's 0x0D reaching it, -1 after a minute.
+double servedMs(SimKeyboardRig& traced, const std::string& name) {
+    if (!traced.add(name, kModel, {"--unplugged"}))
+        return -1;
+    QElapsedTimer clock;
+    clock.start();
+    if (!traced.plug(name))
+        return -1;
+    while (clock.elapsed() < 60000) {
+        if (readFile(traced.tracePath(name)).find("\"dir\": \"in\", \"hex\": \"010d") != std::string::npos)
+            return double(clock.nsecsElapsed()) / 1e6;
+        QThread::msleep(5);
+    }
+    return -1;
+}
+
+void BM_Flood(benchmark::State& state) {
+    const long reports = floodReports();
+    SimKeyboardRig rig;
+    SimKeyboardRig traced(rig.folder(), SimKeyboardRig::Trace::On);
+    if (server().displayName().isEmpty() || !plug(rig, 1)) {
+        state.SkipWithError("no private X server or software keyboard");
+        return;
+    }
+    const std::string finished = "ok " + std::to_string(reports) + " " + std::to_string(reports);
+    for (auto _ : state) {
+        ProgramRun run(rig, false);
+        if (!settled(run, state))
+            return;
+        const double before = rssMegabytes(run.pid());
+        double peak = before, answerMax = 0, servedDuring = -1;
+        QElapsedTimer clock;
+        clock.start();
+        rig.control("kb0",
+                    "flood " + std::to_string(reports) + " 10000 " + SimKeyboardRig::everyKindOfReport());
+        while (rig.control("kb0", "flood") != finished) {
+            peak = std::max(peak, rssMegabytes(run.pid()));
+            answerMax = std::max(answerMax, windowAnswerMs(run));
+            // A keyboard plugged a few seconds into the flood.
+            if (servedDuring < 0 && clock.elapsed() > 5000)
+                servedDuring = servedMs(traced, "during");
+            QThread::msleep(250);
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        QThread::msleep(kSettleMs);
+        state.counters["reports"] = double(reports);
+        state.counters["rss_before_MB"] = before;
+        state.counters["rss_peak_MB"] = std::max(peak, rssMegabytes(run.pid()));
+        state.counters["rss_after_MB"] = rssMegabytes(run.pid());
+        state.counters["window_answer_max_ms"] = std::max(answerMax, windowAnswerMs(run));
+        state.counters["served_during_ms"] = servedDuring;
+        state.counters["served_after_ms"] = servedMs(traced, "after");
+    }
+}
+
 // 0: GL integration left to the program (off), 1: asked for as it was always loaded before.
 BENCHMARK(BM_StartToWindow)
     ->ArgName("glx")
@@ -188,6 +291,7 @@ BENCHMARK(BM_StreamingProgram)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK(BM_Flood)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -46,13 +46,14 @@ public:
     bool neverWait = false;
 };
 
-// An open, running worker; answers are counted on the worker thread (no event loop needed).
+// An open, running worker; answers are counted on this thread, where the worker hands them over:
+// the waits deliver them (and nothing else, so the heartbeat timer never runs).
 struct OpenWorker {
     explicit OpenWorker(bool sleeping) : worker(&transport, 888, kModel) {
         transport.neverWait = !sleeping;
         QObject::connect(
             &worker, &MainHidInterFace::sigHidDataArrived, &worker,
-            [this](QByteArray data, int, int) { ++answers[uchar(data[1])]; }, Qt::DirectConnection);
+            [this](QByteArray data, int, int) { ++answers[uchar(data[1])]; });
         opened = worker.openPath(keyboard().path()) == 0;
         if (opened)
             worker.start();
@@ -81,9 +82,11 @@ const unsigned char* raw(const QByteArray& r) {
     return reinterpret_cast<const unsigned char*>(r.constData());
 }
 
-void waitUntil(const std::function<bool()>& done) {
-    while (!done())
+void waitUntil(MainHidInterFace& worker, const std::function<bool()>& done) {
+    while (!done()) {
+        QCoreApplication::sendPostedEvents(&worker, QEvent::MetaCall);
         std::this_thread::yield();
+    }
 }
 
 void BM_WorkerReportsOut(benchmark::State& state) {
@@ -96,7 +99,7 @@ void BM_WorkerReportsOut(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kReportsPerIteration; ++i)
             open.worker.sendHidBuff(raw(locks));
-        waitUntil([&] { return open.worker.sendQueueSize() == 0; });
+        waitUntil(open.worker, [&] { return open.worker.sendQueueSize() == 0; });
     }
     state.SetItemsProcessed(state.iterations() * kReportsPerIteration);
 }
@@ -112,7 +115,7 @@ void BM_WorkerReportsIn(benchmark::State& state) {
         const int target = open.answers[0x14] + kReportsPerIteration;
         for (int i = 0; i < kReportsPerIteration; ++i)
             open.worker.sendHidBuff(raw(inquiry));
-        waitUntil([&] { return open.answers[0x14] >= target; });
+        waitUntil(open.worker, [&] { return open.answers[0x14] >= target; });
     }
     state.SetItemsProcessed(state.iterations() * kReportsPerIteration);
 }
@@ -136,7 +139,7 @@ void BM_WorkerLightBatchDrain(benchmark::State& state) {
             packet[4] = char(i);
             open.worker.sendLightHidBuff(raw(packet));
         }
-        waitUntil([&] { return open.transport.lightWritten >= target; });
+        waitUntil(open.worker, [&] { return open.transport.lightWritten >= target; });
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -158,7 +161,7 @@ void BM_WorkerHeartbeatRoundTrip(benchmark::State& state) {
         const int target = open.answers[0x01] + 1;
         const auto start = std::chrono::steady_clock::now();
         open.worker.sendHidBuff(raw(heartbeat));
-        waitUntil([&] { return open.answers[0x01] >= target; });
+        waitUntil(open.worker, [&] { return open.answers[0x01] >= target; });
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }

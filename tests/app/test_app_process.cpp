@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -627,9 +628,12 @@ TEST(ProgramRun, SettingsTheKeyboardSendsOnAFullDiskAreToldOncePerRunOfFailures)
         << output.text();
 
     setFileLimit(*program, 0);
-    for (int n = 1; n <= 4; ++n)
+    // One at a time: light settings that arrive faster than they are handled wait only as the latest.
+    for (int n = 1; n <= 4; ++n) {
         changeOnKeyboard(n);
-    ASSERT_TRUE(waitUntil([&] { return output.count(failedStore) >= 4; }, kStartTimeoutMs)) << output.text();
+        ASSERT_TRUE(waitUntil([&] { return output.count(failedStore) >= n; }, kStartTimeoutMs))
+            << output.text();
+    }
     EXPECT_EQ(output.count(told), 1) << "a run of failures is one notice";
 
     // With room again the next setting is stored, which ends the run; the next failure is told.
@@ -642,6 +646,132 @@ TEST(ProgramRun, SettingsTheKeyboardSendsOnAFullDiskAreToldOncePerRunOfFailures)
     setFileLimit(*program, RLIM_INFINITY);
     EXPECT_EQ(storedGrey(), 77) << "the failed write left the stored setting whole";
     expectEndsCleanly(*program, output);
+}
+
+long residentKilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// Whether the program's GUI thread took a connection to its local socket within timeoutMs: it
+// closes each one it handles.
+bool windowAnswers(const Session& session, int timeoutMs) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, session.socketPath().c_str(), sizeof addr.sun_path - 1);
+    bool answered = false;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::write(fd, "x", 1) == 1) {
+        ::fcntl(fd, F_SETFL, O_NONBLOCK);
+        answered = waitUntil(
+            [&] {
+                char byte;
+                return ::read(fd, &byte, 1) == 0;
+            },
+            timeoutMs);
+    }
+    ::close(fd);
+    return answered;
+}
+
+TEST(ProgramRun, AKeyboardFloodingTheProgramLeavesItsMemoryAndTheWindowAndOtherKeyboardsAlone) {
+    Session session;
+    const std::string folder = session.path("runtime") + "/corvyn-sim";
+    SimKeyboardRig rig(folder);
+    SimKeyboardRig traced(folder, SimKeyboardRig::Trace::On);
+    ASSERT_TRUE(rig.add("kb", "T41RGB", {"--serial", kSerial}));
+    auto program = session.start();
+    ASSERT_TRUE(session.waitServing(program.get())) << session.log(program.get());
+    const std::string layer = profileFolder(session) + "/appProfile_Default.xml";
+    const int customMode = 10;
+    // The keyboard is shown once what it reports is stored.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            rig.control("kb", "custom-slot 1");
+            return waitUntil(
+                [&] {
+                    return CDravikXML_SelectProFileMouseLightTypeUsingIndex(layer.c_str(), "1", 0) ==
+                           customMode;
+                },
+                1000);
+        },
+        kStartTimeoutMs))
+        << session.log(program.get());
+
+    // The keyboard ends on a light of its own (mode 5); once that is stored, all before it was handled.
+    const auto floodAndSettle = [&](long count) {
+        const std::string reply = rig.control("kb", "flood " + std::to_string(count) + " 10000 " +
+                                                        SimKeyboardRig::everyKindOfReport());
+        ASSERT_EQ(reply.rfind("ok", 0), 0u) << reply;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return rig.control("kb", "flood") ==
+                       "ok " + std::to_string(count) + " " + std::to_string(count);
+            },
+            kStartTimeoutMs));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                rig.control("kb", "light kb 050303808080000000000000");
+                return waitUntil(
+                    [&] {
+                        return CDravikXML_SelectProFileMouseLightTypeUsingIndex(layer.c_str(), "1", 0) == 5;
+                    },
+                    1000);
+            },
+            kStartTimeoutMs))
+            << "the keyboard's last setting was not applied";
+        rig.control("kb", "custom-slot 1"); // the next settle starts from Custom again
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return CDravikXML_SelectProFileMouseLightTypeUsingIndex(layer.c_str(), "1", 0) == customMode;
+            },
+            kStartTimeoutMs));
+    };
+    // A first flood brings the program's caches and the allocator's pools to their working size.
+    floodAndSettle(5000);
+    const long before = residentKilobytes(program->pid());
+    ASSERT_GT(before, 0);
+
+    const long flood = 40000;
+    ASSERT_EQ(
+        rig.control("kb", "flood " + std::to_string(flood) + " 10000 " + SimKeyboardRig::everyKindOfReport())
+            .rfind("ok", 0),
+        0u);
+    long peak = before;
+    const auto sample = [&] { peak = std::max(peak, residentKilobytes(program->pid())); };
+    // A keyboard plugged during the flood is served: the program goes through its start-up chain.
+    ASSERT_TRUE(traced.add("other", "T41RGB", {"--unplugged"}));
+    ASSERT_TRUE(traced.plug("other"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            sample();
+            return readWholeFile(traced.tracePath("other")).find("\"dir\": \"in\", \"hex\": \"010d") !=
+                   std::string::npos;
+        },
+        kStartTimeoutMs))
+        << "the keyboard plugged during the flood was not served";
+    EXPECT_TRUE(windowAnswers(session, kStartTimeoutMs)) << "the window did not answer during the flood";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            sample();
+            return rig.control("kb", "flood") == "ok " + std::to_string(flood) + " " + std::to_string(flood);
+        },
+        kStartTimeoutMs));
+    floodAndSettle(1);
+    sample();
+    const long after = residentKilobytes(program->pid());
+    std::printf("flood of %ld reports: resident %ld kB before, %ld kB at most during, %ld kB after\n", flood,
+                before, peak, after);
+    EXPECT_LT(peak - before, 10 * 1024) << "kB grown during the flood";
+    EXPECT_LT(after - before, 10 * 1024) << "kB grown after the flood";
+    EXPECT_TRUE(windowAnswers(session, kStartTimeoutMs));
+    EXPECT_EQ(countOf(session.log(program.get()), "sends reports faster than they are handled"), 1)
+        << "what the program drops is told once";
+    stopCleanly(session, *program);
 }
 
 } // namespace

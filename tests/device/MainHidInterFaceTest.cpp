@@ -119,7 +119,8 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
     for (int i = 0; i < kReports; ++i) {
         const QByteArray r = ordinary(i);
         ASSERT_EQ(worker->sendHidBuff(raw(r)), 0);
-        transport.pushInbound(deviceReport(0x07, i));
+        // Events (macro acks): a light setting would wait only as the latest of its kind.
+        transport.pushInbound(deviceReport(0x19, i));
     }
     ReportLog log(worker.get());
     worker->start();
@@ -168,7 +169,7 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
     for (int i = 0; i < kReports; ++i)
         EXPECT_EQ(out.at(i + 1), ordinary(i));
     for (int i = 0; i < kReports; ++i) {
-        EXPECT_EQ(log.arrived.at(i).data, deviceReport(0x07, i));
+        EXPECT_EQ(log.arrived.at(i).data, deviceReport(0x19, i));
         EXPECT_EQ(log.arrived.at(i).length, 64);
         EXPECT_EQ(log.arrived.at(i).threadIndex, 888);
     }
@@ -501,3 +502,29 @@ TEST_F(WorkerTest, DeletingARunningWorkerClosesItCleanly) {
 }
 
 } // namespace
+
+TEST_F(WorkerTest, AFloodWhileTheGuiThreadIsBusyWaitsBoundedAndEndsWithTheLatestSetting) {
+    open();
+    ReportLog log(worker.get());
+    constexpr int kFlood = 3000;
+    for (int i = 0; i < kFlood; ++i) {
+        transport.pushInbound(deviceReport(0x19, i % 100), 64);
+        transport.pushInbound(deviceReport(0x07, i % 100), 64);
+    }
+    worker->start();
+    // The GUI thread is busy: no event is handled while the worker reads the whole flood.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (transport.count(TransportEvent::Read) < 2 * kFlood && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(transport.count(TransportEvent::Read), 2 * kFlood);
+    EXPECT_LE(worker->inboxSize(), DeviceReportInbox::kMaxEvents + 4);
+    EXPECT_EQ(worker->inboxDropped(), kFlood - DeviceReportInbox::kMaxEvents);
+    EXPECT_TRUE(log.order.isEmpty()) << "reports reach the GUI thread only through its event loop";
+
+    ASSERT_TRUE(waitFor([&] { return worker->inboxSize() == 0; }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(log.order.size(), DeviceReportInbox::kMaxEvents + 1);
+    for (int i = 0; i < DeviceReportInbox::kMaxEvents; ++i)
+        ASSERT_EQ(log.order[i], QString("data 25 %1 64").arg(i % 100)) << i;
+    EXPECT_EQ(log.order.last(), QString("data 7 %1 64").arg((kFlood - 1) % 100));
+}

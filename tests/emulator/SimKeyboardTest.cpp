@@ -401,3 +401,35 @@ TEST(SimKeyboardControl, SettingsChangeLaterAnswers) {
 }
 
 } // namespace
+
+TEST(SimKeyboardControl, FloodSendsItsReportsInTurnAtItsPaceBesideTheAnswers) {
+    SimKeyboard kb;
+    makeKeyboard(kb);
+    simkbd::CommandInterpreter ci(kb);
+    for (const char* bad : {"flood 5 1000", "flood 0 1000 0109", "flood 5 0 0109", "flood 5 1000 zz"})
+        EXPECT_FALSE(ci.run(bad, 0).ok) << bad;
+    ASSERT_TRUE(ci.run("flood 5 1000 010901 01070000000c", 10).ok);
+    EXPECT_EQ(kb.nextDueMs().value_or(-1), 10.0);
+    // Due at 10, 11, 12, 13 and 14 ms; an answer goes out beside them.
+    kb.receive(R("0109"), 12.5);
+    const auto first = kb.takeOutput(12.5);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(H(first[0]), H(R("010a00000014000102030405060708090a0b0c0e0f1064a50404")));
+    EXPECT_EQ(H(first[1]), H(R("010901")));
+    EXPECT_EQ(H(first[2]), H(R("01070000000c")));
+    EXPECT_EQ(H(first[3]), H(R("010901")));
+    EXPECT_EQ(ci.run("flood", 12.5).text, "3 5");
+    EXPECT_EQ(kb.nextDueMs().value_or(-1), 13.0);
+    EXPECT_EQ(kb.takeOutput(100).size(), 2u);
+    EXPECT_TRUE(kb.takeOutput(1000).empty()) << "the count is reached";
+    EXPECT_FALSE(kb.nextDueMs().has_value());
+
+    // A flood far behind its pace catches up a bounded number of reports a call; stop ends it.
+    ASSERT_TRUE(ci.run("flood 100000 1000000 0101", 0).ok);
+    const size_t turn = kb.takeOutput(1000).size();
+    EXPECT_GT(turn, 0u);
+    EXPECT_LT(turn, 100000u);
+    EXPECT_DOUBLE_EQ(kb.nextDueMs().value_or(-1), double(turn) / 1000.0);
+    ASSERT_TRUE(ci.run("flood stop", 1000).ok);
+    EXPECT_TRUE(kb.takeOutput(2000).empty());
+}

@@ -31,6 +31,9 @@ public:
         return env;
     }
 
+    // The program's runtime folder, where its local socket lies.
+    QString runtimeFolder() const { return m_dir.filePath("runtime"); }
+
 private:
     QTemporaryDir m_dir;
 };

@@ -38,6 +38,10 @@ public:
     bool plugged(const std::string& name) const; // its descriptor is there
     std::string tracePath(const std::string& name) const { return m_folder + "/" + name + ".trace"; }
     static std::string pathOf(const std::string& name) { return "sim:" + name; }
+    // One report of every kind a keyboard sends (status, mode lists, key states, light settings,
+    // custom slots, answers, serial number, computer-side action, an unknown one), as the keyboard's
+    // "flood" command takes them.
+    static std::string everyKindOfReport();
 
     // What the rig does while it waits for a keyboard, every few milliseconds (a Qt test keeps its
     // event loop turning); by default it sleeps.

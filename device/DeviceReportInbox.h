@@ -1,0 +1,72 @@
+// The reports read from one keyboard on their way from its HID worker to the GUI thread. A
+// keyboard that repeats itself must not build a backlog the GUI thread never catches up with, so
+// the inbox holds at most one waiting report of each kind that only states the keyboard's current
+// setting (keyboard light, side light, custom slot, status): a newer one replaces it. Every other
+// report is an event: events keep their order, and beyond kMaxEvents waiting a new one is dropped
+// (and counted).
+//
+// A light or custom-slot report that replaces a waiting one takes its place at the end, so the
+// last of them to arrive is also the last handled (a keyboard light and a custom slot both set the
+// keyboard's mode in use). A status replaces a waiting one in place, and only one that reads the
+// same for what follows it (validity, key filter, connection, receiver state, no download
+// result): the key-state reports after it must see the key filter the keyboard had then, and a
+// receiver state or download result is never lost to a later status.
+//
+// Thread-safe: the worker puts, the GUI thread takes.
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+
+#include <array>
+#include <list>
+
+class DeviceReportInbox {
+public:
+    struct Entry {
+        QByteArray report; // 64 bytes
+        int length = 0;    // what the read returned
+    };
+
+    static constexpr int kMaxEvents = 512;
+
+    enum class Put {
+        Queued,    // a new entry at the end
+        Coalesced, // replaced the waiting report of its kind
+        Dropped,   // an event beyond the bound, or a status whose older one had to go
+    };
+
+    // Worker thread. *wake is set when the taker must be told that reports wait (nobody has been
+    // told since the inbox was last found empty).
+    Put put(const QByteArray& report, int length, bool* wake);
+    // GUI thread. The oldest waiting report; false when none waits.
+    bool take(Entry* entry);
+    // GUI thread, at the end of a turn of taking: true when the inbox is empty, and then the next
+    // put wakes the taker again; false when reports still wait (the taker comes back for them).
+    bool finishTurn();
+
+    int size() const;
+    // Events dropped for the bound since construction.
+    long dropped() const;
+
+private:
+    enum Kind { KeyboardLight, SideLight, CustomSlot, Status, KindCount, Event = -1 };
+    struct Slot {
+        QByteArray report;
+        int length;
+        int kind;
+    };
+    using List = std::list<Slot>;
+
+    static int kindOf(const QByteArray& report);
+    // Whether a waiting status may be replaced in place by a newer one.
+    static bool sameStatusMeaning(const QByteArray& waiting, const QByteArray& newer);
+
+    mutable QMutex m_mutex;
+    List m_entries;
+    std::array<List::iterator, KindCount> m_waiting;
+    std::array<bool, KindCount> m_hasWaiting{};
+    int m_events = 0;
+    long m_dropped = 0;
+    bool m_told = false;
+};
