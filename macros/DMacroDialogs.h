@@ -14,4 +14,7 @@ public:
     virtual QString importFile(const QString& startDir) = 0;
     // True only when the user agrees to replace the existing export file.
     virtual bool confirmReplace(const QString& filePath) = 0;
+    // True only when the user agrees to the loss the question names; action is the text of the
+    // agreeing button.
+    virtual bool confirmLoss(const QString& question, const QString& action) = 0;
 };

@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,7 @@ void DMacroListItem::buildRenamePage() {
         QStringLiteral("QLineEdit{color: rgb(175, 175, 175); font: 75 12pt \"微软雅黑\"; "
                        "background-color: rgba(0, 0, 0, 0); border: 1px solid rgba(0, 0, 0, 0);}"));
     horizontalLayout_5->addWidget(lineEdit_MacroName);
+    lineEdit_MacroName->installEventFilter(this);
     auto* frame_4 = macroFormFrame("frame_4", page_ModifyName);
     auto* horizontalLayout_6 = new QHBoxLayout(frame_4);
     horizontalLayout_6->setSpacing(10);
@@ -171,6 +173,31 @@ void DMacroListItem::onMacroModifyNanme() {
     buildRenamePage();
     lineEdit_MacroName->setText(macroName);
     stackedWidget->setCurrentWidget(page_ModifyName);
+    // The menu's pop-up held the keyboard, and when it hides the window manager may give it to any
+    // window, the main window behind the editor among them. The name is typed here: the editor takes
+    // the keyboard back and the field gets it with the old name selected, ready to be typed over.
+    window()->activateWindow();
+    lineEdit_MacroName->setFocus(Qt::OtherFocusReason);
+    lineEdit_MacroName->selectAll();
+}
+
+bool DMacroListItem::eventFilter(QObject* watched, QEvent* event) {
+    // Enter and Escape belong to the name field: passed on, Enter would press the editor's default
+    // button and Escape would close the editor.
+    if (watched == lineEdit_MacroName && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            on_pushButton_Save_clicked();
+            return true;
+        case Qt::Key_Escape:
+            on_pushButton_Cancel_clicked();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DMacroListItem::on_pushButton_Save_clicked() {

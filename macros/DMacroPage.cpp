@@ -56,6 +56,9 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm
     MacroPageImages::ensureLoaded();
     ui->setupUi(this);
     ui->setCodeTexts();
+    // What the window manager and task bar show: the title of the editor's own title bar, not the
+    // form's class name.
+    setWindowTitle(text(QT_TRANSLATE_NOOP("QObject", "Macro Record")));
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -302,6 +305,11 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString) {
     auto* row = qobject_cast<DMacroListItem*>(sender());
     if (row == nullptr)
         return;
+    if (!agreeToLose(QT_TRANSLATE_NOOP(
+                         "QObject", "The macro \"%1\" and its events (%2 in all) will be deleted. Continue?"),
+                     row->macroNameText(), storedEventCount(strMacroIndex),
+                     text(QT_TRANSLATE_NOOP("QObject", "Delete"))))
+        return;
     DMacroOperations ops = operations();
     const DMacroOperations::Result result = ops.remove(strMacroIndex);
     if (result != DMacroOperations::Result::Deleted) {
@@ -323,6 +331,23 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString) {
     m_currentMacroIndex.clear();
     m_currentMacroName.clear();
     showEvents({});
+}
+
+int DMacroPage::storedEventCount(const QString& macroIndex) const {
+    if (macroIndex == m_currentMacroIndex)
+        return m_eventList.size();
+    std::list<keyOrMouseEventInfo> records;
+    CDravikXML_SelectAllKeyOrMouseEvent(m_macroFilePath.data(), macroIndex.toLatin1().constData(), &records);
+    return int(records.size());
+}
+
+bool DMacroPage::agreeToLose(const char* question, const QString& macroName, int events,
+                             const QString& action) {
+    // A macro without events loses nothing: it goes at one click. Any recorded event goes only
+    // when the user has agreed, there being no undo.
+    if (events <= 0)
+        return true;
+    return m_dialogs->confirmLoss(text(question).arg(macroName, QString::number(events)), action);
 }
 
 void DMacroPage::onModifyMacroItemNameIsEmpty() {
@@ -358,6 +383,10 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked() {
         toast(text(QT_TRANSLATE_NOOP("QObject", "Please select a macro first")));
         return;
     }
+    if (!agreeToLose(QT_TRANSLATE_NOOP(
+                         "QObject", "All events of the macro \"%1\" will be deleted (%2 in all). Continue?"),
+                     m_currentMacroName, m_eventList.size(), text(QT_TRANSLATE_NOOP("QObject", "Clear"))))
+        return;
     DMacroOperations ops = operations();
     const DMacroOperations::Result result = ops.clear(m_currentMacroIndex);
     if (result != DMacroOperations::Result::Cleared) {
@@ -538,6 +567,19 @@ bool DMacroPage::storeEvents(const MacroEventList& next) {
 void DMacroPage::endEventSelection() {
     m_isEventSelected = false;
     m_selectedEventItem = nullptr;
+    // The Property panel shows the selected event only: with none selected it is as empty as when
+    // the editor opened, so that it never shows an event that was deleted, cleared or belongs to
+    // another macro.
+    ui->lineEdit_DelayNum->clear();
+    ui->lineEdit_PressKey->clear();
+    ui->radioButton_KeyboardEvent->setChecked(true);
+    for (QRadioButton* button : {ui->radioButton_1left, ui->radioButton_2center, ui->radioButton_3right}) {
+        // An exclusive choice cannot be unchecked on its own.
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
 }
 
 void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,

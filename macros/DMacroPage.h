@@ -123,6 +123,11 @@ private:
     void initDelayButtonGroup();
     DMacroOperations operations() const;
     void toast(const QString& text);
+    // The number of events the macro holds in the file.
+    int storedEventCount(const QString& macroIndex) const;
+    // Whether a macro holding events may lose them; question has %1 for its name and %2 for the
+    // number of events.
+    bool agreeToLose(const char* question, const QString& macroName, int events, const QString& action);
     void onEventRowMade(DCatchKeyAndMouseItem* row);
     void showEvents(const QList<MacroEvent>& events);
     // Writes the macro whole in one store call and, when that worked, makes it the shown list.

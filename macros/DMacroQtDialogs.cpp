@@ -27,13 +27,19 @@ QString DMacroQtDialogs::importFile(const QString& startDir) {
 }
 
 bool DMacroQtDialogs::confirmReplace(const QString& filePath) {
-    // Only the Yes button replaces: Escape and the window's close button keep the file.
-    QMessageBox box(
-        QMessageBox::Question, text(QT_TRANSLATE_NOOP("QObject", "Tip")),
-        text(QT_TRANSLATE_NOOP("QObject", "The file %1 already exists. Replace it?")).arg(filePath),
-        QMessageBox::NoButton, m_parent);
-    QPushButton* yes = box.addButton(text(QT_TRANSLATE_NOOP("QObject", "Yes")), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(text(QT_TRANSLATE_NOOP("QObject", "No")), QMessageBox::NoRole);
+    return ask(text(QT_TRANSLATE_NOOP("QObject", "The file %1 already exists. Replace it?")).arg(filePath),
+               text(QT_TRANSLATE_NOOP("QObject", "Yes")), text(QT_TRANSLATE_NOOP("QObject", "No")));
+}
+
+bool DMacroQtDialogs::confirmLoss(const QString& question, const QString& action) {
+    return ask(question, action, text(QT_TRANSLATE_NOOP("QObject", "Cancel")));
+}
+
+bool DMacroQtDialogs::ask(const QString& question, const QString& yesText, const QString& noText) {
+    QMessageBox box(QMessageBox::Question, text(QT_TRANSLATE_NOOP("QObject", "Tip")), question,
+                    QMessageBox::NoButton, m_parent);
+    QPushButton* yes = box.addButton(yesText, QMessageBox::YesRole);
+    QPushButton* no = box.addButton(noText, QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

@@ -13,7 +13,11 @@ public:
     QString exportDirectory(const QString& startDir) override;
     QString importFile(const QString& startDir) override;
     bool confirmReplace(const QString& filePath) override;
+    bool confirmLoss(const QString& question, const QString& action) override;
 
 private:
+    // Only the agreeing button says yes: Escape and the window's close button keep everything.
+    bool ask(const QString& question, const QString& yesText, const QString& noText);
+
     QPointer<QWidget> m_parent;
 };

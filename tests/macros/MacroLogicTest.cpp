@@ -33,6 +33,7 @@ public:
         ++replaceAsked;
         return replace;
     }
+    bool confirmLoss(const QString&, const QString&) override { return false; }
 };
 
 class MacroOperationsTest : public ::testing::Test {

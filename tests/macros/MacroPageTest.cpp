@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace macrotest;
 
 namespace {
@@ -38,6 +40,13 @@ public:
     QString exportDirectory(const QString&) override { return folder; }
     QString importFile(const QString&) override { return file; }
     bool confirmReplace(const QString&) override { return false; }
+    // Losses are agreed to unless a test says otherwise; every question is kept.
+    bool agree = true;
+    QStringList questions;
+    bool confirmLoss(const QString& question, const QString& action) override {
+        questions << action + QLatin1String(": ") + question;
+        return agree;
+    }
 };
 
 class MacroPageTest : public ::testing::Test {
@@ -233,6 +242,105 @@ TEST_F(MacroPageTest, ClearKeepsIndexAndTheNameGivenSinceSelection) {
     row(1)->pushButton_Save->click();
     EXPECT_EQ(toast(), QStringLiteral("Modify macro name failed"));
     EXPECT_EQ(page->currentMacroName(), QStringLiteral("Combo"));
+}
+
+// Clear and Delete of a macro that holds events ask first, naming the macro and the events that
+// go; only an agreed question loses them. A macro without events, and a single press, go at once.
+TEST_F(MacroPageTest, NoRecordedEventIsLostByOneClick) {
+    open({1, 2, 3});
+    addEvents(file, QStringLiteral("1"), keyPress(1, 4, QStringLiteral("A")));
+    addEvents(file, QStringLiteral("2"), keyPress(1, 4, QStringLiteral("A")) + mousePress(2, 513));
+    CDravikXML_ModifyMacroNodeName(file.constData(), "2", "Rocket jump");
+    page->loadMacroList();
+    flushDeletes();
+    press(row(1));
+    ASSERT_EQ(shownEvents().size(), 4);
+
+    dialogs.agree = false;
+    page->form()->pushButton_ClearMacroLst->click();
+    row(1)->onMacroDelete();
+    row(0)->onMacroDelete(); // not current: its events are counted in the file
+    flushDeletes();
+    EXPECT_EQ(
+        dialogs.questions,
+        (QStringList{"Clear: All events of the macro \"Rocket jump\" will be deleted (4 in all). Continue?",
+                     "Delete: The macro \"Rocket jump\" and its events (4 in all) will be deleted. Continue?",
+                     "Delete: The macro \"Macro1\" and its events (2 in all) will be deleted. Continue?"}));
+    EXPECT_EQ(macroList(file), (QStringList{"1:Macro1", "2:Rocket jump", "3:Macro3"}));
+    EXPECT_EQ(eventList(file, QStringLiteral("2")).size(), 4);
+    EXPECT_EQ(eventList(file, QStringLiteral("1")).size(), 2);
+    EXPECT_EQ(rowNames(), (QStringList{"1:Macro1", "2:Rocket jump", "3:Macro3"}));
+    EXPECT_EQ(shownEvents().size(), 4);
+
+    // One press goes with its own delete button, without a question.
+    dialogs.questions.clear();
+    emit page->eventRows().at(3)->sigDeleteKeyAndMouseEvent();
+    flushDeletes();
+    EXPECT_EQ(eventList(file, QStringLiteral("2")).size(), 2);
+    EXPECT_EQ(shownEvents().size(), 2);
+    // Agreed, the clear goes through.
+    dialogs.agree = true;
+    page->form()->pushButton_ClearMacroLst->click();
+    flushDeletes();
+    EXPECT_EQ(
+        dialogs.questions,
+        QStringList{"Clear: All events of the macro \"Rocket jump\" will be deleted (2 in all). Continue?"});
+    EXPECT_TRUE(eventList(file, QStringLiteral("2")).isEmpty());
+    EXPECT_EQ(toast(), QStringLiteral("Clear record macro successful"));
+
+    // Macros without events are cleared and deleted at one click.
+    dialogs.questions.clear();
+    dialogs.agree = false;
+    page->form()->pushButton_ClearMacroLst->click();
+    EXPECT_EQ(toast(), QStringLiteral("Clear record macro successful"));
+    row(2)->onMacroDelete();
+    row(1)->onMacroDelete();
+    flushDeletes();
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << dialogs.questions.join('\n').toStdString();
+    EXPECT_EQ(macroList(file), QStringList{"1:Macro1"});
+}
+
+// The Property panel shows the selected event, and nothing once no event is selected: not the
+// event of a press deleted, of a macro cleared or of another macro.
+TEST_F(MacroPageTest, ThePropertyPanelShowsOnlyTheSelectedEvent) {
+    const struct {
+        const char* what;
+        std::function<void()> endSelection;
+    } cases[] = {
+        {"the press deleted", [this] { emit page->eventRows().at(2)->sigDeleteKeyAndMouseEvent(); }},
+        {"the macro cleared", [this] { page->form()->pushButton_ClearMacroLst->click(); }},
+        {"another macro chosen", [this] { press(row(0)); }},
+        {"the same macro chosen again", [this] { press(row(1)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open({1, 2});
+        addEvents(file, QStringLiteral("2"),
+                  keyPress(1, 4, QStringLiteral("A"), 30, 40) + mousePress(2, 516, 50, 60));
+        press(row(1));
+        DMacroPageForm* ui = page->form();
+        for (int selected : {0, 2}) {
+            QTest::mousePress(page->eventRows().at(selected)->label_DelayTime, Qt::LeftButton);
+            EXPECT_EQ(ui->lineEdit_DelayNum->text(), selected == 0 ? "30" : "50");
+        }
+        EXPECT_TRUE(ui->radioButton_3right->isChecked());
+        EXPECT_EQ(ui->stackedWidget_Property->currentWidget(), ui->page_2);
+        QTest::mousePress(page->eventRows().at(0)->label_DelayTime, Qt::LeftButton);
+        EXPECT_EQ(ui->lineEdit_PressKey->text(), QStringLiteral("A"));
+        QTest::mousePress(page->eventRows().at(2)->label_DelayTime, Qt::LeftButton);
+
+        c.endSelection();
+        flushDeletes();
+        EXPECT_FALSE(page->isEventSelected());
+        EXPECT_TRUE(ui->lineEdit_DelayNum->text().isEmpty()) << ui->lineEdit_DelayNum->text().toStdString();
+        EXPECT_TRUE(ui->lineEdit_PressKey->text().isEmpty()) << ui->lineEdit_PressKey->text().toStdString();
+        // As the editor opened: the keyboard page with no button chosen.
+        EXPECT_EQ(ui->stackedWidget_Property->currentWidget(), ui->page_1);
+        EXPECT_TRUE(ui->radioButton_KeyboardEvent->isChecked());
+        for (QRadioButton* button : {ui->radioButton_1left, ui->radioButton_2center, ui->radioButton_3right})
+            EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
+        TearDown();
+    }
 }
 
 TEST_F(MacroPageTest, ImportAndExportThroughTheEditor) {
