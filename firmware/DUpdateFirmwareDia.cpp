@@ -35,7 +35,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent) {
 
 void DUpdateFirmwareDia::buildForm() {
     setObjectName(QStringLiteral("DUpdateFirmwareDia"));
-    setWindowTitle(QStringLiteral("DUpdateFirmwareDia"));
+    // What the window manager and task bar show: the title of the dialog's own title bar.
+    setWindowTitle(QObject::tr("Update Firmware"));
     resize(730, 460);
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);

@@ -117,6 +117,9 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent) {
 DSettingsDia::~DSettingsDia() = default;
 
 void DSettingsDia::setCodeTexts() {
+    // The window manager and task bar show the window title: the form's, which names the class,
+    // gives way to the one the title bar shows, after every language change as at construction.
+    setWindowTitle(QObject::tr("Settings"));
     ui.label_Title->setText(QObject::tr("Settings"));
     ui.pushButton_General->setText(QObject::tr("General"));
     ui.pushButton_About->setText(QObject::tr("About"));

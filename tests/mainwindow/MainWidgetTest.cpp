@@ -5,10 +5,12 @@
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "DFirwareInfoShow.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
 #include "DSettingsDia.h"
+#include "DUpdateFirmwareDia.h"
 #include "DeviceChangeNotifier.h"
 #include "MainWindowTestEnv.h"
 #include "QtLinguist.h"
@@ -417,6 +419,56 @@ TEST_F(MainWidgetTest, MacroEditorGetsThePathAndSwitchesTheHookOffBeforeItCloses
     EXPECT_STREQ(longPath.macroFilePath(), "");
     longPath.setMacroFilePath("/tmp/m.xml");
     EXPECT_STREQ(longPath.macroFilePath(), "/tmp/m.xml");
+}
+
+// The window manager and the task bar show window titles: every window is titled as its own
+// title bar, in the language shown, through a language change and on reopening, never by its class.
+TEST_F(MainWidgetTest, EveryWindowIsTitledInTheLanguageShown) {
+    QtLinguist linguist(QStringLiteral(CORVYN_QM_DIR));
+    DDataManager::getInstance()->setLanguageLoader([&](int language) { return linguist.load(language); });
+    ASSERT_TRUE(linguist.load(QtLinguist::English));
+    QSettings(settingsPath(), QSettings::IniFormat).setValue("Language/selectLanguageIndex", 3);
+    DMainWidget window;
+    window.show();
+    const auto titles = [&window] {
+        QStringList out{window.windowTitle()};
+        window.onShowMacroPage();
+        out << window.macroPage()->windowTitle();
+        window.macroPage()->close();
+        flushDeletes();
+        window.form()->pushButton_Setting->click();
+        auto* settings = window.findChild<DSettingsDia*>();
+        out << (settings ? settings->windowTitle() : QString());
+        DFirwareInfoShow info(settings);
+        out << info.windowTitle();
+        DUpdateFirmwareDia upgrade(&window);
+        out << upgrade.windowTitle();
+        return out;
+    };
+    const QStringList english{window.titleText(), "Macro Record", "Settings", "Firmware Info",
+                              "Update Firmware"};
+    EXPECT_EQ(titles(), english);
+    EXPECT_NE(window.titleText(), "DMainWidget");
+
+    // A language chosen in the settings dialog titles it at once, and every window opened later.
+    auto* settings = window.findChild<DSettingsDia*>();
+    ASSERT_NE(settings, nullptr);
+    settings->form().comboBox_Language->setCurrentIndex(0); // 简体中文
+    const QString chineseSettings = QCoreApplication::translate("QObject", "Settings");
+    ASSERT_NE(chineseSettings, "Settings");
+    EXPECT_EQ(settings->windowTitle(), chineseSettings);
+    settings->close();
+    flushDeletes();
+    QStringList chinese{window.titleText()};
+    for (const char* text : {"Macro Record", "Settings", "Firmware Info", "Update Firmware"})
+        chinese << QCoreApplication::translate("QObject", text);
+    EXPECT_EQ(titles(), chinese);
+    for (int i = 1; i < chinese.size(); ++i)
+        EXPECT_NE(chinese.at(i), english.at(i));
+    window.findChild<DSettingsDia*>()->close();
+    flushDeletes();
+    DDataManager::getInstance()->setLanguageLoader(nullptr);
+    linguist.load(QtLinguist::English);
 }
 
 TEST_F(MainWidgetTest, DragByTheTitleAndResizeByTheEdges) {
