@@ -493,6 +493,8 @@ void DMainWidget::placeOverDialog(QWidget* dialog) {
 void DMainWidget::on_pushButton_Setting_clicked() {
     createOverlay();
     auto* dialog = new DSettingsDia(this);
+    // Closing goes to the tray only when this window made its tray icon.
+    dialog->setTrayAvailable(m_trayIcon != nullptr);
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);

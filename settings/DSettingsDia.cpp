@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 #include <QUrl>
 
 namespace {
@@ -84,8 +85,8 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent) {
                              << m_userSettingsPath << "*** ----------";
     ui.checkBox_AutoStart->setChecked(
         m_settings->value(QStringLiteral("AutoStart/isAutoStart"), false).toBool());
-    ui.checkBox_Close->setChecked(
-        m_settings->value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool());
+    m_trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    showCloseToTray();
 
     ui.stackedWidget->setCurrentWidget(ui.page_Settings);
     ui.pushButton_General->setChecked(true);
@@ -131,6 +132,21 @@ void DSettingsDia::setCodeTexts() {
     ui.checkBox_Close->setText(QObject::tr("Close startup to tray"));
     ui.label_4->setText(QObject::tr("Upgrade"));
     ui.pushButton_UpgradeCheck->setText(QObject::tr("Firmware upgrade check"));
+}
+
+void DSettingsDia::setTrayAvailable(bool available) {
+    m_trayAvailable = available;
+    showCloseToTray();
+}
+
+void DSettingsDia::showCloseToTray() {
+    // The box shows what closing will do; nothing is written here.
+    ui.checkBox_Close->setEnabled(m_trayAvailable);
+    ui.checkBox_Close->setChecked(
+        m_trayAvailable && m_settings->value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool());
+    ui.checkBox_Close->setToolTip(m_trayAvailable ? QString()
+                                                  : QObject::tr("There is no system tray here: closing the "
+                                                                "window quits the program"));
 }
 
 void DSettingsDia::fillThemes() {
@@ -279,6 +295,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString& text)
     fillThemes();
     selectTheme(m_themeIndex);
     setCodeTexts();
+    showCloseToTray();
     emit sigUpdataAllUI();
 }
 

@@ -30,6 +30,11 @@ public:
     void showNotice(const QString& text);
     void loadAboutInfo();
     void openFirmwareInfo();
+    // Whether a closed main window can live in a system tray. Without one, close-to-tray cannot
+    // apply: the box is shown off and disabled with a tip, and the stored choice is kept for a
+    // session that has a tray. The main window tells; until then the desktop is asked.
+    void setTrayAvailable(bool available);
+    bool trayAvailable() const { return m_trayAvailable; }
 
     // For tests and the main window.
     Ui::DSettingsDia& form() { return ui; }
@@ -63,6 +68,7 @@ protected:
 
 private:
     void setCodeTexts();
+    void showCloseToTray();
     void fillThemes();
     void selectTheme(int index);
     // Writes group/key and says whether the file took it.
@@ -78,4 +84,5 @@ private:
     QSettings* m_settings = nullptr; // child of the dialog
     int m_themeIndex = 0;
     bool m_closeAnnounced = false;
+    bool m_trayAvailable = false;
 };

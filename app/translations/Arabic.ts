@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>ملف وحدات الماكرو ممتلئ: احذف وحدات الماكرو التي لم تعد بحاجة إليها</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>لا توجد علبة نظام هنا: إغلاق النافذة ينهي البرنامج</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

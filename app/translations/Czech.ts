@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>Soubor maker je plný: smažte makra, která už nepotřebujete</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>Není zde oznamovací oblast: zavřením okna se program ukončí</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

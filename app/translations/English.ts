@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>The macro file is full: delete macros you no longer need</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>There is no system tray here: closing the window quits the program</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

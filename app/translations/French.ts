@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>Le fichier des macros est plein : supprimez les macros dont vous n&apos;avez plus besoin</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>Aucune zone de notification ici : fermer la fenêtre quitte le programme</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

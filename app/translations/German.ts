@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>Die Makrodatei ist voll: Löschen Sie Makros, die Sie nicht mehr brauchen</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>Hier gibt es keinen Infobereich: Schließen des Fensters beendet das Programm</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

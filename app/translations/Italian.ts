@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>Il file delle macro è pieno: elimina le macro che non ti servono più</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>Non c&apos;è un&apos;area di notifica: chiudendo la finestra il programma termina</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>マクロファイルがいっぱいです。不要になったマクロを削除してください</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>システムトレイがありません：ウィンドウを閉じるとプログラムが終了します</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>매크로 파일이 가득 찼습니다. 더 이상 필요 없는 매크로를 삭제하세요</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>시스템 트레이가 없습니다: 창을 닫으면 프로그램이 종료됩니다</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

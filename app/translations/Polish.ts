@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>Plik makr jest pełny: usuń makra, których już nie potrzebujesz</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>Brak zasobnika systemowego: zamknięcie okna kończy program</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>O ficheiro de macros está cheio: elimine as macros de que já não precisa</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>Não existe bandeja do sistema: fechar a janela encerra o programa</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

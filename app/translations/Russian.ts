@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>Файл макросов заполнен: удалите макросы, которые вам больше не нужны</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>Системный трей недоступен: закрытие окна завершает программу</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>El archivo de macros está lleno: elimine las macros que ya no necesite</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>No hay bandeja del sistema: al cerrar la ventana se cierra el programa</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

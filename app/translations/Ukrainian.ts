@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>Файл макросів заповнений: видаліть макроси, які вам більше не потрібні</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>Системний трей недоступний: закриття вікна завершує програму</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

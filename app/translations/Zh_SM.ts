@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>宏文件已满：请删除不再需要的宏</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>此处没有系统托盘：关闭窗口将退出程序</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2305,6 +2305,10 @@
         <source>The macro file is full: delete macros you no longer need</source>
         <translation>巨集檔案已滿：請刪除不再需要的巨集</translation>
     </message>
+    <message>
+        <source>There is no system tray here: closing the window quits the program</source>
+        <translation>此處沒有系統匣：關閉視窗將結束程式</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

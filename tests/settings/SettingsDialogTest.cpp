@@ -48,13 +48,11 @@ class SettingsDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         DMainWidget::setProcessExit([](int) {});
-        DMainWidget::setTrayProbe([] { return false; });
         DMainWidget::setSdkStart({});
         QDir().mkpath(MainWindowTestEnv::userConfigDir());
         QFile::remove(settingsPath());
         corvyn::AutoStartEntry::remove();
-        window = std::make_unique<DMainWidget>();
-        window->show();
+        openWindow(true);
         // The window's first start stored its defaults and an autostart entry: each test starts
         // from an empty settings file and no entry instead.
         writeSettings({});
@@ -77,6 +75,14 @@ protected:
             groups[it.key().section('/', 0, 0)] << it.key().section('/', 1) + "=" + it.value();
         for (auto it = groups.cbegin(); it != groups.cend(); ++it)
             file.write(("[" + it.key() + "]\n" + it->join("\n") + "\n").toUtf8());
+    }
+    // A main window of a session with or without a system tray.
+    void openWindow(bool tray) {
+        window.reset();
+        flushDeletes();
+        DMainWidget::setTrayProbe([tray] { return tray; });
+        window = std::make_unique<DMainWidget>();
+        window->show();
     }
     DSettingsDia* open() {
         window->form()->pushButton_Setting->click();
@@ -197,6 +203,48 @@ TEST_F(SettingsDialog, AutoStartWritesAndRemovesTheEntryAndCloseToTrayIsStored) 
     EXPECT_EQ(dialog->notice()->currentText(), "Set config success");
     ui.checkBox_Close->click();
     EXPECT_FALSE(stored("CloseToTray/isCloseToTray").toBool());
+}
+
+// Without a system tray closing quits: close-to-tray shows that it cannot apply, off and disabled
+// with a tip, in the language chosen; the stored choice is kept for a session that has a tray.
+TEST_F(SettingsDialog, WithoutATrayCloseToTrayCannotApplyAndTheStoredChoiceWaits) {
+    QtLinguist linguist(QStringLiteral(CORVYN_QM_DIR));
+    DDataManager::getInstance()->setLanguageLoader([&](int language) { return linguist.load(language); });
+    for (const char* storedChoice : {"true", "false"}) {
+        SCOPED_TRACE(storedChoice);
+        const bool on = QString(storedChoice) == "true";
+        writeSettings({{"CloseToTray/isCloseToTray", storedChoice}, {"Language/selectLanguageIndex", "3"}});
+        openWindow(false);
+        DSettingsDia* dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        QCheckBox* box = dialog->form().checkBox_Close;
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(box->toolTip(), "There is no system tray here: closing the window quits the program");
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_FALSE(box->isChecked());
+        // The tip follows the language.
+        dialog->form().comboBox_Language->setCurrentIndex(0); // 简体中文
+        EXPECT_EQ(box->toolTip(),
+                  QObject::tr("There is no system tray here: closing the window quits the program"));
+        EXPECT_NE(box->toolTip(), "There is no system tray here: closing the window quits the program");
+        EXPECT_FALSE(box->isEnabled());
+        dialog->form().comboBox_Language->setCurrentIndex(1); // English
+        dialog->close();
+        EXPECT_EQ(stored("CloseToTray/isCloseToTray").toBool(), on);
+
+        openWindow(true);
+        dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        box = dialog->form().checkBox_Close;
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->isChecked(), on);
+        EXPECT_TRUE(box->toolTip().isEmpty());
+        dialog->close();
+        flushDeletes();
+    }
+    DDataManager::getInstance()->setLanguageLoader(nullptr);
+    linguist.load(QtLinguist::English);
 }
 
 // What cannot be stored is said, and the boxes keep showing what is really in effect.
