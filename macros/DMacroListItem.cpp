@@ -7,13 +7,17 @@
 #include "macroMenuToolWidget.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstring>
 
@@ -173,18 +177,51 @@ void DMacroListItem::onMacroModifyNanme() {
     buildRenamePage();
     lineEdit_MacroName->setText(macroName);
     stackedWidget->setCurrentWidget(page_ModifyName);
-    // The menu's pop-up held the keyboard, and when it hides the window manager may give it to any
-    // window, the main window behind the editor among them. The name is typed here: the editor takes
-    // the keyboard back and the field gets it with the old name selected, ready to be typed over.
-    window()->activateWindow();
+    // The name is typed here: the field gets the keyboard with the old name selected, ready to be
+    // typed over.
     lineEdit_MacroName->setFocus(Qt::OtherFocusReason);
     lineEdit_MacroName->selectAll();
+    takeKeyboardBack();
+}
+
+void DMacroListItem::takeKeyboardBack() {
+    QWidget* editor = window();
+    editor->activateWindow();
+    // The menu's pop-up held the keyboard. Once it is gone the window manager gives the keyboard to
+    // a window of its own choice, the main window behind the editor among them, before or after
+    // the request above: for a moment the editor asks again whenever the keyboard lands elsewhere.
+    // Only for a moment, and no longer once the user types or opens the menu, so that a window
+    // the user then picks keeps the keyboard. On the way the field may lose its selection: it is
+    // selected again when the keyboard is back.
+    endKeyboardWatch();
+    m_keyboardWatch = new QObject(this);
+    QPointer<QLineEdit> field = lineEdit_MacroName;
+    const QString shown = macroName;
+    connect(qApp, &QGuiApplication::focusWindowChanged, m_keyboardWatch,
+            [editor, field, shown](QWindow* now) {
+                if (now == nullptr)
+                    return;
+                if (now != editor->windowHandle()) {
+                    editor->activateWindow();
+                    return;
+                }
+                QTimer::singleShot(0, field, [field, shown] {
+                    if (field && field->isVisible() && field->hasFocus() && field->text() == shown)
+                        field->selectAll();
+                });
+            });
+    QTimer::singleShot(600, m_keyboardWatch, &QObject::deleteLater);
+}
+
+void DMacroListItem::endKeyboardWatch() {
+    delete m_keyboardWatch.data();
 }
 
 bool DMacroListItem::eventFilter(QObject* watched, QEvent* event) {
     // Enter and Escape belong to the name field: passed on, Enter would press the editor's default
     // button and Escape would close the editor.
     if (watched == lineEdit_MacroName && event->type() == QEvent::KeyPress) {
+        endKeyboardWatch();
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -216,6 +253,7 @@ void DMacroListItem::on_pushButton_Save_clicked() {
         emit sigModifyMacroItemNameFailed();
         return;
     }
+    endKeyboardWatch();
     macroName = name;
     label_MacroName->setText(name);
     stackedWidget->setCurrentWidget(page_Default);
@@ -223,10 +261,12 @@ void DMacroListItem::on_pushButton_Save_clicked() {
 }
 
 void DMacroListItem::on_pushButton_Cancel_clicked() {
+    endKeyboardWatch();
     stackedWidget->setCurrentWidget(page_Default);
 }
 
 void DMacroListItem::on_pushButton_MacroOperate_clicked() {
+    endKeyboardWatch();
     auto* menu = new macroMenuToolWidget(this);
     connect(menu, &macroMenuToolWidget::sigCloseMenuWidow, this, &DMacroListItem::onCloseMenuWidow);
     connect(menu, &macroMenuToolWidget::sigMacroExport, this, &DMacroListItem::onMacroExport);

@@ -74,11 +74,15 @@ private:
     // The name editor is built the first time a rename starts: a list holds up to a thousand rows,
     // and few are ever renamed.
     void buildRenamePage();
+    // Asks for the keyboard for the editor this row is in.
+    void takeKeyboardBack();
+    void endKeyboardWatch();
 
     std::array<char, 256> xmlPath{};
     QString macroName;
     QString macroIndex = QStringLiteral("-1");
     QPointer<ArrowWidget> menuPopup;
+    QPointer<QObject> m_keyboardWatch;
     const QString borderColor = QStringLiteral("52,52,86");
     const QString selectedColor = QStringLiteral("42,42,65");
     const QString hoverColor = QStringLiteral("37,37,60");

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>لا توجد علبة نظام هنا: إغلاق النافذة ينهي البرنامج</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>سيتم حذف الماكرو &quot;%1&quot; وأحداثه (%2 إجمالاً). هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>سيتم حذف جميع أحداث الماكرو &quot;%1&quot; (%2 إجمالاً). هل تريد المتابعة؟</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

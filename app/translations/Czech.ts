@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Není zde oznamovací oblast: zavřením okna se program ukončí</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>Makro „%1“ a jeho události (celkem %2) budou smazány. Pokračovat?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>Všechny události makra „%1“ budou smazány (celkem %2). Pokračovat?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>There is no system tray here: closing the window quits the program</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Aucune zone de notification ici : fermer la fenêtre quitte le programme</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>La macro « %1 » et ses événements (%2 au total) seront supprimés. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>Tous les événements de la macro « %1 » seront supprimés (%2 au total). Continuer ?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

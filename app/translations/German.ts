@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Hier gibt es keinen Infobereich: Schließen des Fensters beendet das Programm</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>Das Makro „%1“ und seine Ereignisse (insgesamt %2) werden gelöscht. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>Alle Ereignisse des Makros „%1“ werden gelöscht (insgesamt %2). Fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

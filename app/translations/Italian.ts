@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Non c&apos;è un&apos;area di notifica: chiudendo la finestra il programma termina</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>La macro &quot;%1&quot; e i suoi eventi (%2 in totale) verranno eliminati. Continuare?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>Tutti gli eventi della macro &quot;%1&quot; verranno eliminati (%2 in totale). Continuare?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>システムトレイがありません：ウィンドウを閉じるとプログラムが終了します</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>マクロ「%1」とそのイベント（計 %2 件）を削除します。続行しますか？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>マクロ「%1」のすべてのイベント（計 %2 件）を削除します。続行しますか？</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>시스템 트레이가 없습니다: 창을 닫으면 프로그램이 종료됩니다</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>매크로 &quot;%1&quot;과(와) 해당 이벤트(총 %2개)가 삭제됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>매크로 &quot;%1&quot;의 모든 이벤트(총 %2개)가 삭제됩니다. 계속하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Brak zasobnika systemowego: zamknięcie okna kończy program</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>Makro „%1” i jego zdarzenia (łącznie %2) zostaną usunięte. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>Wszystkie zdarzenia makra „%1” zostaną usunięte (łącznie %2). Kontynuować?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Não existe bandeja do sistema: fechar a janela encerra o programa</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>A macro &quot;%1&quot; e os seus eventos (%2 no total) serão eliminados. Continuar?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>Todos os eventos da macro &quot;%1&quot; serão eliminados (%2 no total). Continuar?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Системный трей недоступен: закрытие окна завершает программу</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>Макрос «%1» и его события (всего %2) будут удалены. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>Все события макроса «%1» будут удалены (всего %2). Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>No hay bandeja del sistema: al cerrar la ventana se cierra el programa</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>Se eliminarán la macro «%1» y sus eventos (%2 en total). ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>Se eliminarán todos los eventos de la macro «%1» (%2 en total). ¿Continuar?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

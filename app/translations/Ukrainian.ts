@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Системний трей недоступний: закриття вікна завершує програму</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>Макрос «%1» і його події (усього %2) буде видалено. Продовжити?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>Усі події макросу «%1» буде видалено (усього %2). Продовжити?</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

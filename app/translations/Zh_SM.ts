@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>此处没有系统托盘：关闭窗口将退出程序</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>宏“%1”及其事件（共 %2 个）将被删除。是否继续？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>宏“%1”的全部事件（共 %2 个）将被删除。是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2309,6 +2309,18 @@
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>此處沒有系統匣：關閉視窗將結束程式</translation>
     </message>
+    <message>
+        <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
+        <translation>巨集「%1」及其事件（共 %2 個）將被刪除。是否繼續？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
+        <translation>巨集「%1」的全部事件（共 %2 個）將被刪除。是否繼續？</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

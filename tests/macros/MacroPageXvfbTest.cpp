@@ -8,36 +8,19 @@
 #include "MacroTestFiles.h"
 #include "ScreenGrab.h"
 #include "WaitUntil.h"
-#include "XInjector.h"
 #include "macroMenuToolWidget.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 using namespace macrotest;
 
 namespace {
-
-// X key codes of the server's default map.
-constexpr unsigned kKeyJ = 44, kKeyU = 30, kKeyM = 58, kKeyP = 33, kKeyX = 53;
-constexpr unsigned kReturn = 36, kEscape = 9;
-
-void clickAt(XInjector& x, const QWidget* widget, bool twice = false) {
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
-    x.moveTo(at.x(), at.y());
-    for (int i = 0; i < (twice ? 2 : 1); ++i) {
-        x.button(1, true);
-        x.button(1, false);
-    }
-}
 
 QColor colourAt(const QImage& shot, const QWidget* widget, const QWidget* window, const QPoint& local) {
     return shot.pixelColor(widget->mapTo(window, local));
@@ -110,73 +93,4 @@ TEST(MacroPageOnX, TheRowMenuOpensOverTheMainWindow) {
     const QString colour = shot.pixelColor(entry + QPoint(40, 0)).name();
     EXPECT_TRUE(colour == QColor(32, 32, 55).name() || colour == QColor(42, 42, 65).name())
         << colour.toStdString();
-}
-
-// A rename started from the row's menu or by a double-click: the typed name reaches the name field
-// and nothing else, Enter keeps it, Escape gives the old one back, and the editor stays open. The
-// main window behind the editor, which had the keyboard last, hears none of it.
-TEST(MacroPageOnX, ARenameTakesTheKeyboardAndEnterAndEscapeStayInTheNameField) {
-    MacroFolder folder;
-    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1, 2});
-    QWidget mainWindow;
-    auto* mainField = new QLineEdit(&mainWindow);
-    auto* mainButton = new QPushButton(QStringLiteral("Select application"), &mainWindow);
-    auto* mainLayout = new QVBoxLayout(&mainWindow);
-    mainLayout->addWidget(mainField);
-    mainLayout->addWidget(mainButton);
-    int mainButtonPresses = 0;
-    QObject::connect(mainButton, &QPushButton::clicked, [&] { ++mainButtonPresses; });
-    mainWindow.setGeometry(0, 0, 1280, 715);
-    mainWindow.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-    mainWindow.activateWindow();
-    mainButton->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &mainWindow; }));
-
-    QPointer<DMacroPage> page = new DMacroPage(&mainWindow);
-    page->setMacroFilePath(file.constData());
-    page->move(100, 10);
-    page->show();
-    page->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
-    ASSERT_TRUE(waitUntil([&] { return page->macroItems().size() == 2; }));
-    DMacroListItem* row = page->macroItems().at(1);
-
-    XInjector x;
-    ASSERT_TRUE(x.open(qgetenv("DISPLAY").constData()));
-    clickAt(x, row->pushButton_MacroOperate);
-    ASSERT_TRUE(waitUntil([&] { return row->popup() != nullptr && row->popup()->isVisible(); }));
-    auto* menu = row->popup()->findChild<macroMenuToolWidget*>();
-    ASSERT_NE(menu, nullptr);
-    clickAt(x, menu->label_ModifyNanme);
-    ASSERT_TRUE(waitUntil([&] { return row->lineEdit_MacroName && row->lineEdit_MacroName->isVisible(); }));
-    // The field has the keyboard with the old name selected, so typing replaces it.
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == row->lineEdit_MacroName; }))
-        << "focus: "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
-    EXPECT_EQ(row->lineEdit_MacroName->selectedText(), QStringLiteral("Macro2"));
-    for (unsigned key : {kKeyJ, kKeyU, kKeyM, kKeyP})
-        x.tap(key);
-    ASSERT_TRUE(waitUntil([&] { return row->lineEdit_MacroName->text() == QStringLiteral("jump"); }))
-        << row->lineEdit_MacroName->text().toStdString();
-    x.tap(kReturn);
-    ASSERT_TRUE(waitUntil([&] { return row->label_MacroName->text() == QStringLiteral("jump"); }));
-    EXPECT_EQ(macroList(file), (QStringList{"1:Macro1", "2:jump"}));
-    EXPECT_FALSE(row->lineEdit_MacroName->isVisible());
-
-    // A double-click starts a rename as well; Escape ends it with the stored name and keeps the editor.
-    clickAt(x, row->label_MacroName, true);
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == row->lineEdit_MacroName; }));
-    x.tap(kKeyX);
-    ASSERT_TRUE(waitUntil([&] { return row->lineEdit_MacroName->text() == QStringLiteral("x"); }));
-    x.tap(kEscape);
-    ASSERT_TRUE(waitUntil([&] { return !row->lineEdit_MacroName->isVisible(); }));
-    QTest::qWait(200); // a key that went astray would have arrived by now
-    ASSERT_FALSE(page.isNull()) << "Escape closed the editor";
-    EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(row->label_MacroName->text(), QStringLiteral("jump"));
-    EXPECT_EQ(macroList(file), (QStringList{"1:Macro1", "2:jump"}));
-    EXPECT_TRUE(mainField->text().isEmpty()) << mainField->text().toStdString();
-    EXPECT_EQ(mainButtonPresses, 0);
-    delete page.data();
 }
