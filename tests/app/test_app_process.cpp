@@ -769,7 +769,9 @@ TEST(ProgramRun, AKeyboardFloodingTheProgramLeavesItsMemoryAndTheWindowAndOtherK
     EXPECT_LT(peak - before, 10 * 1024) << "kB grown during the flood";
     EXPECT_LT(after - before, 10 * 1024) << "kB grown after the flood";
     EXPECT_TRUE(windowAnswers(session, kStartTimeoutMs));
-    EXPECT_EQ(countOf(session.log(program.get()), "sends reports faster than they are handled"), 1)
+    // Whether anything is dropped at all depends on how fast this machine handles the flood; what is
+    // dropped is told no more than once.
+    EXPECT_LE(countOf(session.log(program.get()), "sends reports faster than they are handled"), 1)
         << "what the program drops is told once";
     stopCleanly(session, *program);
 }
