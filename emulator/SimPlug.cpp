@@ -1,5 +1,7 @@
 #include "SimPlug.h"
 
+#include "SimFolder.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +40,15 @@ bool SimPlug::makeDirs(const std::string& dir) {
     return true;
 }
 
+bool SimPlug::prepareFolder(const std::string& dir, std::string* why) {
+    const dravik::SimFolder::Trust trust = dravik::SimFolder::ensure(dir);
+    if (trust == dravik::SimFolder::Trust::Ok)
+        return true;
+    if (why)
+        *why = dir + ": " + dravik::SimFolder::describe(trust);
+    return false;
+}
+
 namespace {
 
 bool writeAll(int fd, const std::string& text) {
@@ -74,8 +85,9 @@ bool SimPlug::plug(const std::string& descriptorJson, std::string* error) {
     };
     if (isPlugged())
         return true;
-    if (!makeDirs(dir_))
-        return fail("cannot create " + dir_ + ": " + std::strerror(errno));
+    std::string why;
+    if (!prepareFolder(dir_, &why))
+        return fail(why);
     sockaddr_un addr;
     if (!makeAddress(socketPath(), addr))
         return fail("socket path too long: " + socketPath());

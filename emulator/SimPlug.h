@@ -19,6 +19,9 @@ public:
 
     // mkdir -p with mode 0700 for what it creates.
     static bool makeDirs(const std::string& dir);
+    // The plug-in folder, made as makeDirs does, and only when it is then a folder of the user's
+    // own that nobody else may write to (the host refuses any other); else false and why.
+    static bool prepareFolder(const std::string& dir, std::string* why);
 
     // Listens, then writes the descriptor (temporary file, rename). Refuses when a live keyboard
     // already answers on the socket path.

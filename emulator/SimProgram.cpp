@@ -432,9 +432,8 @@ int SimProgram::run() {
 
     // The control socket exists before the descriptor: whoever sees the keyboard arrive can
     // already steer it.
-    if (!SimPlug::makeDirs(options_.dir) || !openControl(&why)) {
-        std::fprintf(stderr, "corvyn-simkbd: %s\n",
-                     why.empty() ? ("cannot create " + options_.dir).c_str() : why.c_str());
+    if (!SimPlug::prepareFolder(options_.dir, &why) || !openControl(&why)) {
+        std::fprintf(stderr, "corvyn-simkbd: %s\n", why.c_str());
         return 1;
     }
     if (options_.startPlugged && !plug())

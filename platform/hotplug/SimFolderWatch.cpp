@@ -37,28 +37,15 @@ QString devicePath(const QString& fileName) {
     return QString::fromStdString(dravik::SimFolder::pathForName(QFile::encodeName(name).toStdString()));
 }
 
-// The folder must exist as a directory of ours: a folder another user made (in /tmp above all)
-// could feed us descriptors.
+// The folder must be a directory of ours that nobody else may write to: a folder another user made
+// (in /tmp above all) could feed us keyboards. The same rule as every other path to a keyboard.
 bool ensureFolder(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder);
-    QFileInfo info(folder);
-    if (!info.exists()) {
-        QDir().mkpath(info.absolutePath());
-        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-            qCWarning(lcSim) << "cannot create" << folder << ":" << strerror(errno);
-            return false;
-        }
-    }
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        qCWarning(lcSim) << folder << "is not a folder";
-        return false;
-    }
-    if (st.st_uid != getuid()) {
-        qCWarning(lcSim) << folder << "belongs to another user; software keyboards are not watched";
-        return false;
-    }
-    return true;
+    const auto trust = dravik::SimFolder::ensure(QFile::encodeName(folder).toStdString());
+    if (trust == dravik::SimFolder::Trust::Ok)
+        return true;
+    qCWarning(lcSim) << folder << ":" << dravik::SimFolder::describe(trust)
+                     << "; software keyboards are not watched";
+    return false;
 }
 
 } // namespace
@@ -224,6 +211,11 @@ void SimFolderWatch::forgetAll() {
 
 std::optional<DeviceChange> SimFolderWatch::readDescriptor(const QString& fileName) const {
     const QString path = folder_ + QLatin1Char('/') + fileName;
+    if (!dravik::SimFolder::isOwnEntry(QFile::encodeName(path).toStdString(), S_IFREG)) {
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            qCWarning(lcSim) << "ignoring" << path << ": not a regular file of this user's";
+        return std::nullopt;
+    }
     std::string error;
     const auto descriptor = dravik::SimDescriptor::readFile(QFile::encodeName(path).toStdString(), &error);
     if (!descriptor) {

@@ -22,8 +22,8 @@ public:
     ~SimFolderWatch() override;
 
     // Creates the folder when missing (mode 0700), starts the watch and remembers the keyboards
-    // already plugged (no notification for those). False when the folder cannot be created or is
-    // not ours, or inotify is unavailable; the reason goes to the log.
+    // already plugged (no notification for those). False when the folder cannot be created, is not
+    // ours or others may write to it, or inotify is unavailable; the reason goes to the log.
     bool start();
     void stop();
     bool isActive() const { return notifier_ != nullptr; }

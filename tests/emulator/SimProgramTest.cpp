@@ -16,6 +16,7 @@
 #include <signal.h>
 #include <sstream>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -413,6 +414,48 @@ TEST(SimProgram, NamesTheHostCannotListAreRefused) {
         ASSERT_TRUE(proc.start(tmp.path_, {"--name", name, "--model", "T41RGB"}));
         EXPECT_EQ(proc.wait(), 2);
         EXPECT_TRUE(fs::is_empty(tmp.path_)) << "nothing is plugged under a name the host skips";
+    }
+}
+
+TEST(SimProgram, PlugsOnlyIntoAFolderOfTheUsersOwnThatNobodyElseMayWriteTo) {
+    // A missing folder is made private, its missing parents too.
+    {
+        TempDir tmp;
+        const Paths p{tmp.path_ + "/runtime/sim", "kb"};
+        SimProcess proc;
+        ASSERT_TRUE(proc.start(p.dir, {"--name", "kb", "--model", "T41RGB"}));
+        ASSERT_TRUE(waitFor([&] { return fs::exists(p.json()); }));
+        for (const std::string& made : {tmp.path_ + "/runtime", p.dir}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(made.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+        }
+        EXPECT_EQ(proc.stop(), 0);
+    }
+    // A folder the host would refuse is not plugged into: the keyboard says why and ends.
+    struct Case {
+        const char* what;
+        uid_t owner; // 0: the user's own
+        mode_t mode;
+    } cases[] = {
+        {"open to everyone", 0, 0777},
+        {"another user's", 65534, 0700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != 0 && getuid() != 0) {
+            std::printf("[ SKIPPED  ] %s: needs root to give the folder away\n", c.what);
+            continue;
+        }
+        TempDir tmp;
+        ASSERT_EQ(::chmod(tmp.path_.c_str(), c.mode), 0);
+        if (c.owner != 0) {
+            ASSERT_EQ(::chown(tmp.path_.c_str(), c.owner, c.owner), 0);
+        }
+        SimProcess proc;
+        ASSERT_TRUE(proc.start(tmp.path_, {"--name", "kb", "--model", "T41RGB"}));
+        EXPECT_EQ(proc.wait(), 1);
+        EXPECT_TRUE(fs::is_empty(tmp.path_));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,8 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         dir = tmp.path() + QStringLiteral("/sim");
         ASSERT_TRUE(QDir().mkpath(dir));
+        // Whatever the umask: a folder others may write to is refused.
+        ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0700), 0);
     }
     // Plugs a known-good keyboard and waits for its arrival: everything the watch saw before is
     // then handled too, since inotify keeps the order.
@@ -247,16 +250,56 @@ TEST_F(SimHotplug, AFileWhereTheFolderShouldBeIsRefused) {
     EXPECT_FALSE(watch.isActive());
 }
 
-TEST_F(SimHotplug, AFolderOfAnotherUserIsNotWatched) {
+TEST_F(SimHotplug, AFolderOthersMayWriteToIsNotWatched) {
     // Anyone can make /tmp/corvyn-sim-<uid> first and feed descriptors through it.
+    struct Case {
+        const char* what;
+        uid_t owner; // 0: the user's own
+        mode_t mode;
+    } cases[] = {
+        {"open to everyone", 0, 0777},
+        {"open to the group", 0, 0770},
+        {"another user's", 65534, 0700},
+        {"another user's, open to everyone", 65534, 0777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != 0 && getuid() != 0) {
+            std::printf("[ SKIPPED  ] %s: needs root to give the folder away\n", c.what);
+            continue;
+        }
+        const QString folder =
+            tmp.path() + QStringLiteral("/") + QString::fromLatin1(c.what).replace(' ', '_');
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QByteArray path = QFile::encodeName(folder);
+        ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+        if (c.owner != 0) {
+            ASSERT_EQ(::chown(path.constData(), c.owner, c.owner), 0);
+        }
+        corvyn::SimFolderWatch watch(folder);
+        EXPECT_FALSE(watch.start());
+        EXPECT_FALSE(watch.isActive());
+    }
+}
+
+TEST_F(SimHotplug, ADescriptorOfAnotherUserIsPassedOver) {
     if (getuid() != 0)
-        GTEST_SKIP() << "needs root to give the folder away";
-    const QString foreign = tmp.path() + QStringLiteral("/foreign");
-    ASSERT_TRUE(QDir().mkpath(foreign));
-    ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 4242, 4242), 0);
-    corvyn::SimFolderWatch watch(foreign);
-    EXPECT_FALSE(watch.start());
-    EXPECT_FALSE(watch.isActive());
+        GTEST_SKIP() << "needs root to give a file away";
+    DeviceChangeNotifier notifier(dir);
+    ASSERT_TRUE(notifier.start());
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    // Published the way a keyboard does it, but by someone else.
+    const QString tmpFile = dir + QStringLiteral("/.foreign.json.tmp");
+    QFile file(tmpFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(descriptor(0x3A5C, 0x0101));
+    file.close();
+    ASSERT_EQ(::chown(QFile::encodeName(tmpFile).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(tmpFile).constData(),
+                       QFile::encodeName(dir + QStringLiteral("/foreign.json")).constData()),
+              0);
+    syncWith(notifier, arrived, QStringLiteral("sync"));
+    EXPECT_EQ(texts(arrived), QStringList{QStringLiteral("HID#VID_3A5C&PID_0107#sim:sync")});
 }
 
 TEST_F(SimHotplug, RemovedFolderTakesItsKeyboardsAlongAndIsWatchedAgain) {

@@ -1,11 +1,16 @@
 #include "SimFolder.h"
 
+#include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace dravik {
 
@@ -19,7 +24,87 @@ const char* envOrNull(const char* name) {
 constexpr char kDescriptorSuffix[] = ".json";
 constexpr std::size_t kDescriptorSuffixLen = sizeof kDescriptorSuffix - 1;
 
+// The last refusal written to the log, so a folder polled at every enumeration is told about once.
+std::mutex refusalMutex;
+std::string lastRefusal;
+
+void logRefusal(const std::string& dir, SimFolder::Trust trust) {
+    const std::string text = trust == SimFolder::Trust::Ok || trust == SimFolder::Trust::Missing
+                                 ? std::string()
+                                 : dir + ": " + SimFolder::describe(trust);
+    std::lock_guard<std::mutex> lock(refusalMutex);
+    if (text == lastRefusal)
+        return;
+    lastRefusal = text;
+    if (!text.empty())
+        std::fprintf(stderr, "sim: software keyboards refused, %s\n", text.c_str());
+}
+
 } // namespace
+
+SimFolder::Trust SimFolder::check(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Trust::Missing;
+        // A link or a file where the folder belongs.
+        return errno == ENOTDIR || errno == ELOOP ? Trust::NotAFolder : Trust::Unreadable;
+    }
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (!known)
+        return Trust::Unreadable;
+    if (!S_ISDIR(st.st_mode))
+        return Trust::NotAFolder;
+    if (st.st_uid != getuid())
+        return Trust::NotOurs;
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return Trust::OpenToOthers;
+    return Trust::Ok;
+}
+
+SimFolder::Trust SimFolder::ensure(const std::string& dir) {
+    if (check(dir) == Trust::Missing) {
+        for (std::size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
+            const std::string part = dir.substr(0, slash);
+            if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+                break;
+            if (slash == std::string::npos)
+                break;
+        }
+    }
+    return check(dir);
+}
+
+const char* SimFolder::describe(Trust trust) {
+    switch (trust) {
+    case Trust::Ok:
+        return "usable";
+    case Trust::Missing:
+        return "missing";
+    case Trust::NotAFolder:
+        return "not a folder (or a link to one)";
+    case Trust::NotOurs:
+        return "belongs to another user";
+    case Trust::OpenToOthers:
+        return "others may write to it";
+    case Trust::Unreadable:
+        return "cannot be read";
+    }
+    return "unknown";
+}
+
+bool SimFolder::isTrusted() const {
+    const Trust trust = check(dir_);
+    logRefusal(dir_, trust);
+    return trust == Trust::Ok;
+}
+
+bool SimFolder::isOwnEntry(const std::string& path, mode_t type) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type && st.st_uid == getuid();
+}
 
 std::string SimFolder::resolve() {
     if (const char* dir = envOrNull("CORVYN_SIM_DIR"))
@@ -43,6 +128,8 @@ std::string SimFolder::descriptorPath(const std::string& name) const {
 
 std::vector<std::string> SimFolder::deviceNames() const {
     std::vector<std::string> names;
+    if (!isTrusted())
+        return names;
     DIR* d = opendir(dir_.c_str());
     if (!d)
         return names;
@@ -52,8 +139,15 @@ std::vector<std::string> SimFolder::deviceNames() const {
             file.compare(file.size() - kDescriptorSuffixLen, kDescriptorSuffixLen, kDescriptorSuffix) != 0)
             continue;
         std::string name = file.substr(0, file.size() - kDescriptorSuffixLen);
-        if (isValidName(name))
-            names.push_back(std::move(name));
+        if (!isValidName(name))
+            continue;
+        if (!isOwnEntry(dir_ + "/" + file, S_IFREG)) {
+            std::fprintf(stderr,
+                         "sim: descriptor of %s skipped: %s/%s is not a regular file of this user's\n",
+                         name.c_str(), dir_.c_str(), file.c_str());
+            continue;
+        }
+        names.push_back(std::move(name));
     }
     closedir(d);
     std::sort(names.begin(), names.end());

@@ -1,8 +1,13 @@
 // Where simulated keyboards are plugged in: one folder holding, per device N, a listening
 // socket N.sock and a descriptor N.json. The host path of such a device is "sim:N".
+//
+// Whoever can write to the folder can plug keyboards the program then talks to, so every path that
+// opens one keeps to one rule: the folder is a real folder (not a link) of the user's own that no one
+// else may write to, and an entry in it that is not the user's is passed over.
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace dravik {
@@ -13,15 +18,30 @@ public:
     // variables count as unset).
     static std::string resolve();
 
+    enum class Trust { Ok, Missing, NotAFolder, NotOurs, OpenToOthers, Unreadable };
+
+    // Whether the folder may be used; never follows a link at its last step.
+    static Trust check(const std::string& dir);
+    // Creates the folder where missing, mode 0700 (its missing parents too), then checks it.
+    static Trust ensure(const std::string& dir);
+    static const char* describe(Trust trust);
+
     SimFolder();
     explicit SimFolder(std::string dir);
+
+    // check() of this folder; a refusal (not a missing folder) is written to the log once for as long
+    // as it lasts.
+    bool isTrusted() const;
+    // The entry is of that file type (S_IFSOCK, S_IFREG), no link, and the user's own.
+    static bool isOwnEntry(const std::string& path, mode_t type);
 
     const std::string& dir() const { return dir_; }
     std::string socketPath(const std::string& name) const;
     std::string descriptorPath(const std::string& name) const;
 
-    // Names of the devices whose descriptor is present, in byte order. Files whose name is
-    // not a valid device name (see isValidName) are skipped.
+    // Names of the devices whose descriptor is present, in byte order; none in a folder that is not
+    // trusted. Files whose name is not a valid device name (see isValidName), or that are not regular
+    // files of the user's own, are skipped.
     std::vector<std::string> deviceNames() const;
 
     // "sim:N" for N valid; the name back from such a path, empty for any other path.

@@ -5,6 +5,7 @@
 #include "SimFolder.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace dravik {
 
@@ -21,6 +22,14 @@ HidDeviceInfo infoFrom(const std::string& name, const SimDescriptor& d) {
     info.product = d.product;
     info.serialNumber = d.serialNumber;
     return info;
+}
+
+// The descriptor of a device in a folder the program may use, when it is the user's own file.
+std::optional<SimDescriptor> ownDescriptor(const SimFolder& folder, const std::string& name) {
+    const std::string path = folder.descriptorPath(name);
+    if (!folder.isTrusted() || !SimFolder::isOwnEntry(path, S_IFREG))
+        return std::nullopt;
+    return SimDescriptor::readFile(path);
 }
 
 } // namespace
@@ -47,8 +56,7 @@ std::optional<HidDeviceInfo> SimBackend::find(const std::string& path) {
     std::string name = SimFolder::nameFromPath(path);
     if (name.empty())
         return std::nullopt;
-    SimFolder f = folder();
-    auto d = SimDescriptor::readFile(f.descriptorPath(name));
+    auto d = ownDescriptor(folder(), name);
     if (!d)
         return std::nullopt;
     return infoFrom(name, *d);
@@ -58,14 +66,25 @@ std::unique_ptr<HidConnection> SimBackend::open(const std::string& path) {
     std::string name = SimFolder::nameFromPath(path);
     if (name.empty())
         return nullptr;
-    return SimConnection::connect(folder().socketPath(name));
+    // A socket someone else put there would take the keyboard's reports: only the user's own.
+    const SimFolder f = folder();
+    const std::string socket = f.socketPath(name);
+    if (!f.isTrusted())
+        return nullptr;
+    if (!SimFolder::isOwnEntry(socket, S_IFSOCK)) {
+        struct stat st {};
+        if (::lstat(socket.c_str(), &st) == 0)
+            std::fprintf(stderr, "sim: %s skipped: not a socket of this user's\n", socket.c_str());
+        return nullptr;
+    }
+    return SimConnection::connect(socket);
 }
 
 std::optional<std::string> SimBackend::readIdentity(const HidDeviceInfo& device) {
     std::string name = SimFolder::nameFromPath(device.path);
     if (name.empty())
         return std::nullopt;
-    auto d = SimDescriptor::readFile(folder().descriptorPath(name));
+    auto d = ownDescriptor(folder(), name);
     if (!d || d->identity.empty())
         return std::nullopt;
     return d->identity;

@@ -1,5 +1,6 @@
 // What others can put into the software-keyboard folder must never hold the caller: descriptors
-// that are FIFOs, devices, folders or huge files, and keyboards that never take a connection; and
+// that are FIFOs, devices, folders or huge files, and keyboards that never take a connection; a
+// folder others may write to, or an entry in it that is not the user's, is not used at all; and
 // the firmware transfer handed such a file as its image, or a progress callback that throws.
 #include "FakeSimDevice.h"
 #include "ScopedSimDir.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <list>
 #include <new>
@@ -147,6 +149,115 @@ TEST(HostileSimFolder, KeyboardThatNeverAcceptsIsGivenUpQuickly) {
     EXPECT_EQ(CDravikHid_HidReadBuff(other, answer), 64);
     EXPECT_EQ(answer[0], 0x05);
     CDravikHid_Close(other);
+}
+
+namespace {
+
+// Whether the start-up scan lists the keyboard and a connection to it can be made.
+struct Seen {
+    bool listed = false;
+    bool opened = false;
+};
+
+Seen seen(const std::string& path) {
+    Seen result;
+    for (const std::string& listed : listedPaths())
+        result.listed |= listed == path;
+    const int handle = CDravikHid_OpenPath(path.c_str());
+    result.opened = handle > 0;
+    if (handle > 0)
+        CDravikHid_Close(handle);
+    return result;
+}
+
+// "Another user" is faked by giving the file away, which only root may do.
+constexpr uid_t kOtherUser = 65534;
+
+} // namespace
+
+TEST(HostileSimFolder, AFolderOthersMayWriteToIsNotUsedAtStartUp) {
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        std::function<void(const std::string& dir)> spoil;
+        std::function<void(const std::string& dir)> mend;
+    } cases[] = {
+        {"open to everyone (0777)", false, [](const std::string& d) { ::chmod(d.c_str(), 0777); },
+         [](const std::string& d) { ::chmod(d.c_str(), 0700); }},
+        {"open to the group (0770)", false, [](const std::string& d) { ::chmod(d.c_str(), 0770); },
+         [](const std::string& d) { ::chmod(d.c_str(), 0700); }},
+        {"another user's, mode 0700", true,
+         [](const std::string& d) { ASSERT_EQ(::chown(d.c_str(), kOtherUser, kOtherUser), 0); },
+         [](const std::string& d) { ASSERT_EQ(::chown(d.c_str(), getuid(), getgid()), 0); }},
+        {"another user's, mode 0777", true,
+         [](const std::string& d) {
+             ASSERT_EQ(::chown(d.c_str(), kOtherUser, kOtherUser), 0);
+             ::chmod(d.c_str(), 0777);
+         },
+         [](const std::string& d) {
+             ASSERT_EQ(::chown(d.c_str(), getuid(), getgid()), 0);
+             ::chmod(d.c_str(), 0700);
+         }},
+    };
+    ScopedSimDir dir;
+    FakeSimDevice kb(dir.path(), "kb");
+    ASSERT_TRUE(kb.plug());
+    ASSERT_TRUE(seen("sim:kb").listed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && getuid() != 0) {
+            std::printf("[ SKIPPED  ] %s: needs root to give the folder away\n", c.what);
+            continue;
+        }
+        c.spoil(dir.path());
+        const Seen spoiled = seen("sim:kb");
+        EXPECT_FALSE(spoiled.listed);
+        EXPECT_FALSE(spoiled.opened);
+        // The same keyboard is found again once the folder is the user's alone.
+        c.mend(dir.path());
+        const Seen mended = seen("sim:kb");
+        EXPECT_TRUE(mended.listed);
+        EXPECT_TRUE(mended.opened);
+    }
+}
+
+TEST(HostileSimFolder, AFolderThatIsALinkIsNotUsed) {
+    ScopedSimDir real;
+    FakeSimDevice kb(real.path(), "kb");
+    ASSERT_TRUE(kb.plug());
+    const std::string link = real.path() + "-link";
+    ASSERT_EQ(::symlink(real.path().c_str(), link.c_str()), 0);
+    setenv("CORVYN_SIM_DIR", link.c_str(), 1);
+    const Seen throughLink = seen("sim:kb");
+    ::unlink(link.c_str());
+    EXPECT_FALSE(throughLink.listed);
+    EXPECT_FALSE(throughLink.opened);
+}
+
+TEST(HostileSimFolder, EntriesThatAreNotTheUsersAreSkipped) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to give a file away";
+    ScopedSimDir dir;
+    FakeSimDevice kb(dir.path(), "kb");
+    ASSERT_TRUE(kb.plug());
+    const std::string descriptor = dir.path() + "/kb.json";
+    const std::string socket = dir.path() + "/kb.sock";
+
+    ASSERT_EQ(::lchown(descriptor.c_str(), kOtherUser, kOtherUser), 0);
+    const Seen foreignDescriptor = seen("sim:kb");
+    EXPECT_FALSE(foreignDescriptor.listed);
+    hidStu hid{};
+    firmwareStu firmware{};
+    EXPECT_FALSE(CDravikHid_GetHidAndFirmwareInfoStu("sim:kb", &hid, &firmware));
+    ASSERT_EQ(::lchown(descriptor.c_str(), getuid(), getgid()), 0);
+
+    ASSERT_EQ(::lchown(socket.c_str(), kOtherUser, kOtherUser), 0);
+    EXPECT_FALSE(seen("sim:kb").opened) << "a socket of another user's was connected to";
+    ASSERT_EQ(::lchown(socket.c_str(), getuid(), getgid()), 0);
+
+    const Seen own = seen("sim:kb");
+    EXPECT_TRUE(own.listed);
+    EXPECT_TRUE(own.opened);
 }
 
 namespace {
