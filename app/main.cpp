@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
 #include <climits>
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         return DCrashNotice::run(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("corvyn"));
+    // A Wayland desktop matches the window to its launcher (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CORVYN_APP_ID));
 
     const QString dumpFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/dump";
     if (!CrashHandler::install(QFile::encodeName(QDir::cleanPath(dumpFolder)).toStdString(),

@@ -1,6 +1,9 @@
 // cmake --install into a temporary prefix: the desktop finds the program's launcher (valid, in the 15
-// languages), its icon in the hicolor theme at every size, its AppStream description; the program
-// finds its catalogues and pictures; udev finds the keyboards' access rules.
+// languages), its icon in the hicolor theme at every size, its AppStream description (valid, naming
+// the program's own version); the program finds its catalogues and pictures; udev finds the
+// keyboards' access rules.
+#include "DAppDataResources.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
@@ -70,17 +74,28 @@ QMap<QString, QString> desktopEntry(const QString& file) {
 }
 
 // The desktop's locale names of the program's 14 languages besides English.
+// The desktop's name for the program, which its launcher and AppStream description are named after.
+const QString kAppId = QStringLiteral(CORVYN_APP_ID);
+
+// Runs a validator on an installed file; its exit code and what it said.
+std::pair<int, std::string> validate(const QString& tool, const QStringList& arguments) {
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(tool, arguments);
+    if (!run.waitForFinished(60000)) {
+        return {-1, tool.toStdString() + " did not run"};
+    }
+    return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1, run.readAll().toStdString()};
+}
+
 const char* const kLocales[] = {"ar", "cs", "de", "es", "fr", "it",    "ja",
                                 "ko", "pl", "pt", "ru", "uk", "zh_CN", "zh_TW"};
 
 TEST_F(Installed, LauncherIsValidStartsTheProgramAndSpeaksEveryLanguage) {
-    const QString launcher = path(QStringLiteral("share/applications/corvyn.desktop"));
+    const QString launcher = path(QStringLiteral("share/applications/%1.desktop").arg(kAppId));
     ASSERT_TRUE(QFile::exists(launcher));
-    QProcess validate;
-    validate.setProcessChannelMode(QProcess::MergedChannels);
-    validate.start(QStringLiteral("desktop-file-validate"), {launcher});
-    ASSERT_TRUE(validate.waitForFinished(30000)) << "desktop-file-validate did not run (desktop-file-utils)";
-    EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString();
+    const auto [code, said] = validate(QStringLiteral("desktop-file-validate"), {launcher});
+    EXPECT_EQ(code, 0) << said;
 
     const QMap<QString, QString> entry = desktopEntry(launcher);
     EXPECT_EQ(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
@@ -111,31 +126,54 @@ TEST_F(Installed, IconIsInTheHicolorThemeAtEverySize) {
     }
 }
 
-TEST_F(Installed, AppStreamDescriptionNamesTheLauncherAndTheProgram) {
-    QFile file(path(QStringLiteral("share/metainfo/corvyn.metainfo.xml")));
+TEST_F(Installed, AppStreamDescriptionIsValidNamesTheLauncherAndTheProgramAndItsVersion) {
+    const QString metainfo = path(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId));
+    // Warnings fail it too (a component id that is not reverse-DNS is one); no network is asked.
+    const auto [code, said] = validate(QStringLiteral("appstreamcli"),
+                                       {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
+    EXPECT_EQ(code, 0) << said;
+
+    QFile file(metainfo);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
+    QString id;
     QString launchable;
     QString binary;
+    QStringList releases;
     int summaries = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
             continue;
         }
-        if (xml.name() == QLatin1String("launchable")) {
+        if (xml.name() == QLatin1String("id") && id.isEmpty()) {
+            id = xml.readElementText();
+        } else if (xml.name() == QLatin1String("launchable")) {
             launchable = xml.readElementText();
         } else if (xml.name() == QLatin1String("binary")) {
             binary = xml.readElementText();
         } else if (xml.name() == QLatin1String("summary")) {
             ++summaries;
+        } else if (xml.name() == QLatin1String("release")) {
+            releases << xml.attributes().value(QLatin1String("version")).toString();
         }
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(id, kAppId);
+    EXPECT_EQ(launchable, kAppId + QStringLiteral(".desktop"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("share/applications/") + launchable)))
         << launchable.toStdString();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("bin/") + binary))) << binary.toStdString();
     EXPECT_EQ(summaries, 15);
+
+    // The newest release is the version the program's About page shows ("V_" and the version).
+    DAppDataResources::ensureLoaded();
+    const QString shown =
+        QSettings(QStringLiteral(":/images/configDir/DravikDefaultConfig.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("AppVersion/Version"))
+            .toString();
+    ASSERT_FALSE(releases.isEmpty());
+    EXPECT_EQ(QStringLiteral("V_") + releases.first(), shown);
 }
 
 TEST_F(Installed, CataloguesTranslateAndEveryOtherFileIsInPlace) {
