@@ -73,6 +73,12 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
         showNotice(
             QObject::tr("Musical Rhythm needs the desktop's sound server, which could not be reached"));
     });
+    // The sound server went away while the mode was on: told once too; the bars come back by
+    // themselves with the server.
+    connect(lightEngine, &lightDealMain::sigMusicCaptureLost, this, [this] {
+        showNotice(
+            QObject::tr("The desktop's sound server went away; Musical Rhythm starts again when it is back"));
+    });
 
     customKeysPage = new DCustomKeysPage(ui.page_CustomKeys);
     ui.page_CustomKeys->layout()->addWidget(customKeysPage);

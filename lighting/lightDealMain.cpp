@@ -43,6 +43,8 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
     connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
             &lightDealMain::onSendCaptureAudioData, Qt::QueuedConnection);
     connect(capture, &DSoundCardAudioCapture::sigCaptureStarted, this, &lightDealMain::onMusicCaptureStarted);
+    connect(capture, &DSoundCardAudioCapture::sigCaptureEnded, this, &lightDealMain::onMusicCaptureEnded,
+            Qt::QueuedConnection);
     analyser = new SpectrumAnalyser(this);
     const bool connected = connect(analyser, SIGNAL(spectrumChanged(FrequencySpectrum)), this,
                                    SLOT(onSpectrumChanged(FrequencySpectrum)));
@@ -606,6 +608,19 @@ void lightDealMain::onMusicCaptureStarted(bool ok) {
     }
 }
 
+void lightDealMain::onMusicCaptureEnded() {
+    // Queued from the capture's thread: a stop or a new start since then has the last word.
+    if (!musicRunning || capture->isCapturing() || capture->isStarting())
+        return;
+    audioBuffer.clear();
+    // Told once per spell, like a failed start; the poll starts the capture again once a server
+    // answers, and a success resets it.
+    if (!musicFailureTold) {
+        musicFailureTold = true;
+        emit sigMusicCaptureLost();
+    }
+}
+
 void lightDealMain::setMusicCaptureRunning(bool on) {
     musicRunning = on;
     if (on) {
@@ -639,7 +654,8 @@ void lightDealMain::onSendCaptureAudioData(QByteArray data) {
     if (audioBuffer.size() <= kAnalysisBytes)
         return;
     if (analysisCounter == 0) {
-        const QByteArray block = audioBuffer.left(kAnalysisBytes);
+        // The newest audio gathered: the bars show what plays now, not what played up to 0.2 s ago.
+        const QByteArray block = audioBuffer.right(kAnalysisBytes);
         audioBuffer.clear();
         analyser->calculate(block, audioFormat);
         qDebug() << "-------------------------*** onSendCaptureAudioData [Runing Deal] "

@@ -111,6 +111,9 @@ public:
 signals:
     // Music mode found no sound to capture (no sound server); once until a start succeeds again.
     void sigMusicCaptureFailed();
+    // The sound server went away while music mode was recording; once until a start succeeds
+    // again (the poll starts the capture again when a server answers).
+    void sigMusicCaptureLost();
 
 public slots:
     void onSendLightSynchronize0x17Cmd();
@@ -122,6 +125,7 @@ public slots:
     void onAudioOutputDevListChanging();
     void onDefaultOutputAnswered(const QString& name);
     void onMusicCaptureStarted(bool ok);
+    void onMusicCaptureEnded();
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
     void onDviceUpdateAllKeyColorUI();
@@ -201,7 +205,7 @@ private:
     QString outputDeviceName;
     int analysisCounter = 0;
     bool musicRunning = false;
-    bool musicFailureTold = false;
+    bool musicFailureTold = false; // a failed start or a lost server told in this spell
     DSoundCardAudioCapture* capture = nullptr;
     SpectrumAnalyser* analyser = nullptr;
     QTimer* outputDevicePoll = nullptr;

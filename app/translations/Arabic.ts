@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>سيتم حذف جميع أحداث الماكرو &quot;%1&quot; (%2 إجمالاً). هل تريد المتابعة؟</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>توقف خادم الصوت في سطح المكتب؛ يستأنف وضع الإيقاع الموسيقي عند عودته</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

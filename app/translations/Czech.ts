@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>Všechny události makra „%1“ budou smazány (celkem %2). Pokračovat?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>Zvukový server plochy zmizel; rytmus hudby se znovu spustí, až bude zpět</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

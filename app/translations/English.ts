@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

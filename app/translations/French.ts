@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>Tous les événements de la macro « %1 » seront supprimés (%2 au total). Continuer ?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>Le serveur audio du bureau a disparu ; le Rythme musical reprend dès son retour</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>Alle Ereignisse des Makros „%1“ werden gelöscht (insgesamt %2). Fortfahren?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>Der Soundserver des Desktops ist weg; der Musikrhythmus startet wieder, sobald er zurück ist</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

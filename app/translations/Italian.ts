@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>Tutti gli eventi della macro &quot;%1&quot; verranno eliminati (%2 in totale). Continuare?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>Il server audio del desktop non c&apos;è più; il ritmo musicale riparte quando torna</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>マクロ「%1」のすべてのイベント（計 %2 件）を削除します。続行しますか？</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>デスクトップのサウンドサーバーが停止しました。復帰するとミュージックリズムが再開します</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

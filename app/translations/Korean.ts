@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>매크로 &quot;%1&quot;의 모든 이벤트(총 %2개)가 삭제됩니다. 계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>데스크톱 사운드 서버가 사라졌습니다. 서버가 돌아오면 음악 리듬이 다시 시작됩니다</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

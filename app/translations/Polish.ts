@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>Wszystkie zdarzenia makra „%1” zostaną usunięte (łącznie %2). Kontynuować?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>Serwer dźwięku pulpitu zniknął; rytm muzyki wznowi się, gdy wróci</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

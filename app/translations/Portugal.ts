@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>Todos os eventos da macro &quot;%1&quot; serão eliminados (%2 no total). Continuar?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>O servidor de som do ambiente de trabalho desapareceu; o ritmo musical recomeça quando ele voltar</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

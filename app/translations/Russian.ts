@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>Все события макроса «%1» будут удалены (всего %2). Продолжить?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>Звуковой сервер рабочего стола пропал; «Ритм музыки» возобновится, когда он вернётся</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

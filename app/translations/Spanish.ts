@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>Se eliminarán todos los eventos de la macro «%1» (%2 en total). ¿Continuar?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>El servidor de sonido del escritorio se ha ido; el ritmo musical se reanuda cuando vuelva</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

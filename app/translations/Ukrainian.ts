@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>Усі події макросу «%1» буде видалено (усього %2). Продовжити?</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>Звуковий сервер робочого столу зник; «Ритм музики» відновиться, коли він повернеться</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

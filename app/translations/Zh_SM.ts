@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>宏“%1”的全部事件（共 %2 个）将被删除。是否继续？</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>系统的声音服务已停止；恢复后音乐律动会自动重新开始</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

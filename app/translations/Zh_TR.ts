@@ -2321,6 +2321,10 @@
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
         <translation>巨集「%1」的全部事件（共 %2 個）將被刪除。是否繼續？</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
+        <translation>系統的聲音服務已停止；恢復後音樂律動會自動重新開始</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -344,12 +344,15 @@ TEST(DevicePageShell, StartsOnTheNoDevicePageWithTheKeysTabAndTheMacroButtonOuts
     EXPECT_EQ(page.findChild<QLabel*>("label_Tip")->text(), "Device not connected");
 }
 
-TEST(DevicePageShell, MusicWithoutASoundServerIsToldOnce) {
+TEST(DevicePageShell, MusicWithoutASoundServerOrLosingItIsTold) {
     DDevicePage page;
     ASSERT_NE(page.engine(), nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(page.engine(), "sigMusicCaptureFailed"));
     EXPECT_EQ(page.pageNotice()->currentText(),
               "Musical Rhythm needs the desktop's sound server, which could not be reached");
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.engine(), "sigMusicCaptureLost"));
+    EXPECT_EQ(page.pageNotice()->currentText(),
+              "The desktop's sound server went away; Musical Rhythm starts again when it is back");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The music mode with real sound: a private PulseAudio server with a null output in the test's own
 // runtime folder, a 500 Hz tone played into it, and the capture, the analysis and the light engine's
-// bars on top. Without a server the capture fails cleanly and the user is told once.
+// bars on top. Without a server the capture fails cleanly and the user is told once; a server that
+// goes away is told once too. The engine analyses the newest audio it gathered.
 #include "DSoundCardAudioCapture.h"
 #include "MusicRhythm.h"
 #include "PulseDefaultSink.h"
@@ -104,6 +105,69 @@ TEST(MusicCapture, WithoutASoundServerTheStartFailsCleanly) {
     EXPECT_FALSE(engine.isMusicRunning());
 }
 
+namespace {
+
+// One captured block (10 ms, 441 stereo frames): silence, or the 500 Hz tone at half scale going on
+// from where the last block of it ended.
+QByteArray captureBlock(bool tone, int& frame) {
+    QByteArray block(kBlock, '\0');
+    auto* samples = reinterpret_cast<qint16*>(block.data());
+    for (int i = 0; i < kBlock / 4; ++i, ++frame) {
+        const qint16 s = tone ? qint16(16000 * std::sin(2.0 * M_PI * 500.0 * frame / 44100.0)) : 0;
+        samples[2 * i] = samples[2 * i + 1] = s;
+    }
+    return block;
+}
+
+} // namespace
+
+TEST(MusicEngine, TheAnalysisTakesTheNewestAudioGatheredAtTheSameCadence) {
+    qputenv("PULSE_SERVER", "unix:/nonexistent/corvyn/native");
+    lightDealMain engine;
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    engine.setKeyboardColorInfoDataStu(music(true));
+    ASSERT_TRUE(engine.isMusicRunning());
+    auto* analyser = engine.findChild<SpectrumAnalyser*>();
+    ASSERT_TRUE(analyser);
+    int analyses = 0;
+    QObject::connect(analyser, &SpectrumAnalyser::spectrumChanged, [&] { ++analyses; });
+    int frame = 0;
+    auto feed = [&](bool tone, int blocks) {
+        for (int i = 0; i < blocks; ++i)
+            engine.onSendCaptureAudioData(captureBlock(tone, frame));
+    };
+    // The first analysis comes with the 10th block, the first to find more than 16,384 bytes.
+    feed(false, 9);
+    EXPECT_EQ(analyses, 0);
+    feed(false, 1);
+    EXPECT_EQ(analyses, 1);
+    // Then one every 19 blocks (190 ms): 9 blocks to fill the buffer, 10 counted over it.
+    struct Cycle {
+        const char* what;
+        bool earlierTone; // the first 9 blocks of the 19
+        bool newerTone;   // the last 10, which hold the newest 16,384 bytes
+        bool bandFiveLit;
+    } cycles[] = {
+        {"the tone starts within the last 190 ms", false, true, true},
+        {"the tone stopped 100 ms ago", true, false, false},
+        {"the tone plays on", true, true, true},
+    };
+    for (const Cycle& c : cycles) {
+        SCOPED_TRACE(c.what);
+        const int before = analyses;
+        feed(c.earlierTone, 9);
+        feed(c.newerTone, 9);
+        EXPECT_EQ(analyses, before) << "no analysis before the 19th block";
+        feed(c.newerTone, 1);
+        ASSERT_EQ(analyses, before + 1);
+        if (c.bandFiveLit)
+            EXPECT_GE(engine.musicRhythm().barValue(5), 0.7);
+        else
+            EXPECT_LT(engine.musicRhythm().barValue(5), 0.1);
+    }
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+}
+
 // Each test with a sound server of its own: two null outputs, the first the default.
 class MusicWithSound : public ::testing::Test {
 protected:
@@ -192,6 +256,33 @@ TEST_F(MusicWithSound, ServerGoneEndsTheCaptureAndItStartsAgainWithTheServer) {
     EXPECT_EQ(PulseDefaultSink::name(5000), "corvyn_other");
 }
 
+TEST_F(MusicWithSound, ASoundServerThatGoesAwayIsToldOnceAndTheCaptureComesBackWithIt) {
+    lightDealMain engine;
+    enterMusicMode(engine, true);
+    auto* capture = engine.findChild<DSoundCardAudioCapture*>();
+    ASSERT_TRUE(capture && waitUntil([&] { return capture->isCapturing(); }));
+    int lost = 0, failed = 0;
+    QObject::connect(&engine, &lightDealMain::sigMusicCaptureLost, [&] { ++lost; });
+    QObject::connect(&engine, &lightDealMain::sigMusicCaptureFailed, [&] { ++failed; });
+    server.stop();
+    EXPECT_TRUE(waitUntil([&] { return lost == 1; }));
+    // The 1 s poll keeps looking for a server; the user is not told again meanwhile.
+    QTest::qWait(2500);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(failed, 0);
+    ASSERT_TRUE(server.start());
+    EXPECT_TRUE(waitUntil([&] { return capture->isCapturing(); }));
+    EXPECT_EQ(lost, 1);
+    // A new spell without a server is told anew.
+    server.stop();
+    EXPECT_TRUE(waitUntil([&] { return lost == 2; }));
+    // Leaving the mode while the server is away tells nothing more.
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+    QTest::qWait(300);
+    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(failed, 0);
+}
+
 TEST_F(MusicWithSound, TheEngineShowsTheToneAsBarsOfBandFive) {
     lightDealMain engine;
     enterMusicMode(engine, false);
@@ -211,7 +302,7 @@ TEST_F(MusicWithSound, TheEngineShowsTheToneAsBarsOfBandFive) {
                          steadyBlocks = toneThroughout(block, 0, block.size()) ? steadyBlocks + 1 : 0;
                      });
     // The analysis runs inside the engine's slot for a block, before this test sees that block; it
-    // reads the oldest 4,096 frames of the (at most 19) blocks since the last one.
+    // reads the newest 4,096 frames of the (at most 19) blocks since the last one.
     QObject::connect(analyser, &SpectrumAnalyser::spectrumChanged, &engine, [&] {
         if (heardAt >= 0 && analysedAt < 0)
             analysedAt = TonePlayer::steadyMs();
