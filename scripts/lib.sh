@@ -23,5 +23,5 @@ install_missing_packages() {
 
 build_all() {
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-    cmake --build "$BUILD" --parallel "$(nproc)"
+    cmake --build "$BUILD" --parallel "${CORVYN_JOBS:-$(nproc)}"
 }
