@@ -25,9 +25,6 @@ namespace {
 lightDealMain* g_engine = nullptr;
 
 constexpr int kKeys = lightDealMain::kRows * lightDealMain::kColumns;
-// 4,096 stereo frames of 16-bit samples: one analysis.
-constexpr int kAnalysisBytes = 16384;
-constexpr int kAnalyseEvery = 10;
 } // namespace
 
 lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
@@ -612,7 +609,6 @@ void lightDealMain::onMusicCaptureEnded() {
     // Queued from the capture's thread: a stop or a new start since then has the last word.
     if (!musicRunning || capture->isCapturing() || capture->isStarting())
         return;
-    audioBuffer.clear();
     // Told once per spell, like a failed start; the poll starts the capture again once a server
     // answers, and a success resets it.
     if (!musicFailureTold) {
@@ -643,25 +639,17 @@ void lightDealMain::setMusicCaptureRunning(bool on) {
         return;
     capture->stopCapture();
     analyser->cancelPending();
-    audioBuffer.clear();
     clearLed_WaveFullColor_TabSaveUpdateAll();
 }
 
 void lightDealMain::onSendCaptureAudioData(QByteArray data) {
+    // The capture gathers on its own thread and hands over the newest 4,096 frames only when an
+    // analysis is due (AudioGatherer), so the window's thread is not woken for every 10 ms block.
     if (!musicRunning)
         return;
-    audioBuffer.append(data);
-    if (audioBuffer.size() <= kAnalysisBytes)
-        return;
-    if (analysisCounter == 0) {
-        // The newest audio gathered: the bars show what plays now, not what played up to 0.2 s ago.
-        const QByteArray block = audioBuffer.right(kAnalysisBytes);
-        audioBuffer.clear();
-        analyser->calculate(block, audioFormat);
-        qDebug() << "-------------------------*** onSendCaptureAudioData [Runing Deal] "
-                    "***-------------------------";
-    }
-    analysisCounter = (analysisCounter + 1) % kAnalyseEvery;
+    analyser->calculate(data, audioFormat);
+    qDebug() << "-------------------------*** onSendCaptureAudioData [Runing Deal] "
+                "***-------------------------";
 }
 
 void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum) {

@@ -119,7 +119,8 @@ public slots:
     void onSendLightSynchronize0x17Cmd();
     // A hand-over of the clock: every tick due at this moment.
     void onTicksDue();
-    // The music mode: a captured block (a copy of its own), a finished analysis, the 1 s poll.
+    // The music mode: the audio an analysis reads (a copy of its own, handed over at the analysis'
+    // cadence), a finished analysis, the 1 s poll.
     void onSendCaptureAudioData(QByteArray data);
     void onSpectrumChanged(FrequencySpectrum spectrum);
     void onAudioOutputDevListChanging();
@@ -201,9 +202,7 @@ private:
     QTimer* syncTimer = nullptr;
     MusicRhythm music;
     QAudioFormat audioFormat;
-    QByteArray audioBuffer;
     QString outputDeviceName;
-    int analysisCounter = 0;
     bool musicRunning = false;
     bool musicFailureTold = false; // a failed start or a lost server told in this spell
     DSoundCardAudioCapture* capture = nullptr;

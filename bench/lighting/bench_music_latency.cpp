@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     bool toneOn = false;
     double heard = -1, analysed = -1, lit = -1, streamed = -1;
     std::vector<double> analyses;
-    QObject::connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &engine,
+    QObject::connect(capture, &DSoundCardAudioCapture::sigCapturedAudio, &engine,
                      [&](const QByteArray& block) {
                          if (toneOn && heard < 0 && hasSound(block))
                              heard = TonePlayer::steadyMs();

@@ -3,6 +3,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <QDebug>
+#include <QMetaMethod>
 
 #include <pthread.h>
 
@@ -26,30 +27,31 @@ struct Session {
     pa_mainloop* mainloop = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
-    DSoundCardAudioCapture* owner = nullptr;
-    QByteArray pending;
 };
 
-void readCallback(pa_stream* stream, size_t, void* userdata) {
-    auto* session = static_cast<Session*>(userdata);
+} // namespace
+
+void DSoundCardAudioCapture::onReadable(pa_stream* stream, size_t, void* self) {
+    auto* capture = static_cast<DSoundCardAudioCapture*>(self);
     const void* data = nullptr;
     size_t length = 0;
     while (pa_stream_readable_size(stream) > 0) {
         if (pa_stream_peek(stream, &data, &length) < 0 || length == 0)
             return;
-        if (data)
-            session->pending.append(static_cast<const char*>(data), static_cast<int>(length));
         // A hole (no data) is silence the server skipped: nothing to analyse.
+        if (data)
+            capture->gather(static_cast<const char*>(data), static_cast<int>(length));
         pa_stream_drop(stream);
-    }
-    while (session->pending.size() >= DSoundCardAudioCapture::kBlockBytes) {
-        emit session->owner->sigSendCaptureAudioData(
-            session->pending.left(DSoundCardAudioCapture::kBlockBytes));
-        session->pending.remove(0, DSoundCardAudioCapture::kBlockBytes);
     }
 }
 
-} // namespace
+void DSoundCardAudioCapture::gather(const char* data, int size) {
+    static const QMetaMethod watched = QMetaMethod::fromSignal(&DSoundCardAudioCapture::sigCapturedAudio);
+    if (isSignalConnected(watched))
+        emit sigCapturedAudio(QByteArray(data, size));
+    if (gatherer.add(data, size, analysisBlock))
+        emit sigSendCaptureAudioData(analysisBlock);
+}
 
 QAudioFormat DSoundCardAudioCapture::audioFormat() {
     QAudioFormat format;
@@ -76,6 +78,7 @@ QString DSoundCardAudioCapture::lastError() const {
 void DSoundCardAudioCapture::launch(const QString& sinkName, bool announce) {
     if (thread.joinable())
         stopCapture(); // a loop that ended by itself: collect it first
+    gatherer.clear();
     loop = std::make_shared<Loop>();
     loop->announce = announce;
     loop->mainloop = pa_mainloop_new();
@@ -169,7 +172,6 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
     pthread_setname_np(pthread_self(), "music capture");
     Session session;
     session.mainloop = shared->mainloop;
-    session.owner = this;
     auto report = [&](int result, const QString& why) {
         std::lock_guard<std::mutex> lock(shared->mutex);
         if (shared->result != 1)
@@ -225,7 +227,7 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
                 failed = true;
                 break;
             }
-            pa_stream_set_read_callback(session.stream, readCallback, &session);
+            pa_stream_set_read_callback(session.stream, &DSoundCardAudioCapture::onReadable, this);
             pa_buffer_attr attr;
             attr.maxlength = static_cast<uint32_t>(-1);
             attr.fragsize = kBlockBytes;

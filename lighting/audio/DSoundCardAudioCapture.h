@@ -1,10 +1,14 @@
 // Records what the desktop plays: the default output's monitor on the sound server (PulseAudio, or
 // PipeWire through pipewire-pulse), asked for exactly s16le, 44,100 Hz, stereo, so the server
-// resamples and the analyser's fixed format is true. A thread of its own runs the server's loop and
-// hands each ~10 ms block over as a QByteArray copy. It also connects there, so a window need not
-// wait for a server that is slow to answer (or never does). A loop that ends by itself (server gone,
-// stream error) clears the capturing flag and says so, so the owner can start it again.
+// resamples and the analyser's fixed format is true. A thread of its own runs the server's loop,
+// gathers the ~10 ms blocks there and hands over only what an analysis reads, at the analysis'
+// cadence (AudioGatherer), so the owner's thread wakes five times a second, not a hundred. It also
+// connects there, so a window need not wait for a server that is slow to answer (or never does). A loop that
+// ends by itself (server gone, stream error) clears the capturing flag and says so, so the owner can start it
+// again.
 #pragma once
+
+#include "AudioGatherer.h"
 
 #include <QAudioFormat>
 #include <QByteArray>
@@ -15,6 +19,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+struct pa_stream;
 
 class DSoundCardAudioCapture : public QObject {
     Q_OBJECT
@@ -46,7 +52,11 @@ public:
     QString lastError() const;
 
 signals:
+    // The newest AudioGatherer::kAnalysisBytes, each time an analysis falls due.
     void sigSendCaptureAudioData(QByteArray data);
+    // All that the server handed over, as it came (for a look at the sound itself); only made
+    // while something is connected.
+    void sigCapturedAudio(QByteArray data);
     // The capture ended without stopCapture (server gone, stream failed).
     void sigCaptureEnded();
     // How a beginCapture went, on the thread that owns this object; true when the stream records.
@@ -58,10 +68,15 @@ private:
     void launch(const QString& sinkName, bool announce);
     void run(std::shared_ptr<Loop> loop, QByteArray source);
     void answered(const std::shared_ptr<Loop>& from, bool ok);
+    static void onReadable(pa_stream* stream, size_t bytes, void* self);
+    void gather(const char* data, int size);
 
     std::thread thread;
     std::shared_ptr<Loop> loop;
     std::atomic<bool> capturing{false};
+    // Only the capture's thread touches it while one runs; a start clears it before the thread.
+    AudioGatherer gatherer{kBlockBytes};
+    QByteArray analysisBlock;
     mutable std::mutex errorMutex;
     QString error;
 };

@@ -2,6 +2,7 @@
 // runtime folder, a 500 Hz tone played into it, and the capture, the analysis and the light engine's
 // bars on top. Without a server the capture fails cleanly and the user is told once; a server that
 // goes away is told once too. The engine analyses the newest audio it gathered.
+#include "AudioGatherer.h"
 #include "DSoundCardAudioCapture.h"
 #include "MusicRhythm.h"
 #include "PulseDefaultSink.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int kBlock = DSoundCardAudioCapture::kBlockBytes;
-constexpr int kAnalysisBytes = 16384;
+constexpr int kAnalysisBytes = AudioGatherer::kAnalysisBytes;
 
 // Where the first sound is in captured audio (the test server plays nothing else), -1 before any.
 int firstSoundAt(const QByteArray& audio) {
@@ -119,9 +120,59 @@ QByteArray captureBlock(bool tone, int& frame) {
     return block;
 }
 
+// A block whose every byte tells its number, so a handed-over stretch shows which blocks it holds.
+QByteArray numberedBlock(int number) {
+    return QByteArray(kBlock, char(number % 251));
+}
+
 } // namespace
 
-TEST(MusicEngine, TheAnalysisTakesTheNewestAudioGatheredAtTheSameCadence) {
+TEST(MusicGatherer, AnAnalysisFallsDueEvery19BlocksWithTheNewestAudio) {
+    QByteArray stream;
+    for (int b = 0; b < 10 + 19 * 3; ++b)
+        stream += numberedBlock(b);
+    // The audio handed over for each analysis when the server hands `piece` bytes at a time.
+    auto gather = [&](int piece, QVector<int>* dueAt) {
+        AudioGatherer gatherer(kBlock);
+        QVector<QByteArray> handed;
+        QByteArray block;
+        for (int at = 0; at < stream.size(); at += piece) {
+            const int size = qMin(piece, stream.size() - at);
+            if (gatherer.add(stream.constData() + at, size, block)) {
+                handed.append(block);
+                if (dueAt)
+                    dueAt->append((at + size) / kBlock);
+            }
+        }
+        return handed;
+    };
+    QVector<int> dueAfterBlock;
+    const QVector<QByteArray> handed = gather(kBlock, &dueAfterBlock);
+    // The 10th block is the first to find more than 16,384 bytes gathered; then every 19 (9 to
+    // fill the buffer again, 10 counted over it).
+    EXPECT_EQ(dueAfterBlock, (QVector<int>{10, 29, 48, 67}));
+    ASSERT_EQ(handed.size(), dueAfterBlock.size());
+    for (int i = 0; i < handed.size(); ++i)
+        EXPECT_EQ(handed[i], stream.mid(dueAfterBlock[i] * kBlock - kAnalysisBytes, kAnalysisBytes))
+            << "analysis " << i << ": the newest audio up to the block that made it due";
+    // Pieces that split the blocks or hold several: the same audio for the same analyses.
+    for (const int piece : {1000, kBlock - 1, 3 * kBlock + 7})
+        EXPECT_EQ(gather(piece, nullptr), handed) << "pieces of " << piece << " bytes";
+
+    // A new capture gathers from nothing.
+    AudioGatherer gatherer(kBlock);
+    QByteArray block;
+    for (int n = 0; n < 5; ++n)
+        gatherer.add(numberedBlock(n).constData(), kBlock, block);
+    gatherer.clear();
+    int firstDue = -1;
+    for (int n = 0; n < 12 && firstDue < 0; ++n)
+        if (gatherer.add(numberedBlock(n).constData(), kBlock, block))
+            firstDue = n + 1;
+    EXPECT_EQ(firstDue, 10);
+}
+
+TEST(MusicEngine, TheBarsShowTheNewestAudioAtTheSameCadence) {
     qputenv("PULSE_SERVER", "unix:/nonexistent/corvyn/native");
     lightDealMain engine;
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
@@ -131,17 +182,19 @@ TEST(MusicEngine, TheAnalysisTakesTheNewestAudioGatheredAtTheSameCadence) {
     ASSERT_TRUE(analyser);
     int analyses = 0;
     QObject::connect(analyser, &SpectrumAnalyser::spectrumChanged, [&] { ++analyses; });
+    // What the capture's thread does with each block, the hand-over made direct.
+    AudioGatherer gatherer(kBlock);
     int frame = 0;
     auto feed = [&](bool tone, int blocks) {
-        for (int i = 0; i < blocks; ++i)
-            engine.onSendCaptureAudioData(captureBlock(tone, frame));
+        QByteArray handed;
+        for (int i = 0; i < blocks; ++i) {
+            const QByteArray block = captureBlock(tone, frame);
+            if (gatherer.add(block.constData(), block.size(), handed))
+                engine.onSendCaptureAudioData(handed);
+        }
     };
-    // The first analysis comes with the 10th block, the first to find more than 16,384 bytes.
-    feed(false, 9);
-    EXPECT_EQ(analyses, 0);
-    feed(false, 1);
-    EXPECT_EQ(analyses, 1);
-    // Then one every 19 blocks (190 ms): 9 blocks to fill the buffer, 10 counted over it.
+    feed(false, 10);
+    ASSERT_EQ(analyses, 1);
     struct Cycle {
         const char* what;
         bool earlierTone; // the first 9 blocks of the 19
@@ -199,13 +252,9 @@ TEST_F(MusicWithSound, ATonePlayedOnTheDesktopLightsItsBand) {
     EXPECT_EQ(PulseDefaultSink::name(5000), "corvyn_test");
     DSoundCardAudioCapture capture;
     QByteArray audio;
-    int wrongSizes = 0;
     // Received on this thread (the capture's own thread emits): queued through the capture object.
-    QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &capture,
-                     [&](const QByteArray& block) {
-                         wrongSizes += block.size() != kBlock;
-                         audio.append(block);
-                     });
+    QObject::connect(&capture, &DSoundCardAudioCapture::sigCapturedAudio, &capture,
+                     [&](const QByteArray& data) { audio.append(data); });
     ASSERT_EQ(capture.startCapture(), 0) << capture.lastError().toStdString();
     EXPECT_TRUE(capture.isCapturing());
     TonePlayer tone;
@@ -224,7 +273,6 @@ TEST_F(MusicWithSound, ATonePlayedOnTheDesktopLightsItsBand) {
         20000))
         << "captured " << audio.size() << " bytes, the first sound at " << firstSoundAt(audio) << ", "
         << tone.underruns() << " underruns of the player, " << quietStretches(audio) << " quiet stretches";
-    EXPECT_EQ(wrongSizes, 0);
     SpectrumAnalyser analyser;
     MusicRhythm bands;
     bands.init(104, 11, 30.0, 930.0);
@@ -292,22 +340,21 @@ TEST_F(MusicWithSound, TheEngineShowsTheToneAsBarsOfBandFive) {
     auto* analyser = engine.findChild<SpectrumAnalyser*>();
     ASSERT_TRUE(capture && analyser);
     double heardAt = -1, analysedAt = -1;
-    // Blocks in a row holding the tone throughout, and whether the latest analysis saw only such.
-    int steadyBlocks = 0;
+    // Whether the latest analysis read the tone throughout.
     bool steadyAnalysis = false;
-    QObject::connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &engine,
-                     [&](const QByteArray& block) {
-                         if (heardAt < 0 && firstSoundAt(block) >= 0)
+    QObject::connect(capture, &DSoundCardAudioCapture::sigCapturedAudio, &engine,
+                     [&](const QByteArray& data) {
+                         if (heardAt < 0 && firstSoundAt(data) >= 0)
                              heardAt = TonePlayer::steadyMs();
-                         steadyBlocks = toneThroughout(block, 0, block.size()) ? steadyBlocks + 1 : 0;
                      });
-    // The analysis runs inside the engine's slot for a block, before this test sees that block; it
-    // reads the newest 4,096 frames of the (at most 19) blocks since the last one.
     QObject::connect(analyser, &SpectrumAnalyser::spectrumChanged, &engine, [&] {
         if (heardAt >= 0 && analysedAt < 0)
             analysedAt = TonePlayer::steadyMs();
-        steadyAnalysis = steadyBlocks >= 19;
     });
+    // The engine connected first: by now it has analysed this audio.
+    QObject::connect(
+        capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &engine,
+        [&](const QByteArray& analysed) { steadyAnalysis = toneThroughout(analysed, 0, analysed.size()); });
     TonePlayer tone;
     ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
     double firstLit = -1;
@@ -338,6 +385,48 @@ TEST_F(MusicWithSound, TheEngineShowsTheToneAsBarsOfBandFive) {
     tone.stop();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
     EXPECT_FALSE(engine.isMusicRunning());
+}
+
+namespace {
+// Counts the queued deliveries an object receives: each one wakes the thread it lives on.
+class DeliveryCounter : public QObject {
+public:
+    int deliveries = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        deliveries += event->type() == QEvent::MetaCall;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(MusicWithSound, TheEngineIsHandedAudioOnlyAtTheAnalysisCadence) {
+    lightDealMain engine;
+    enterMusicMode(engine, true);
+    auto* capture = engine.findChild<DSoundCardAudioCapture*>();
+    auto* analyser = engine.findChild<SpectrumAnalyser*>();
+    ASSERT_TRUE(capture && analyser && waitUntil([&] { return capture->isCapturing(); }));
+    int analyses = 0;
+    QObject::connect(analyser, &SpectrumAnalyser::spectrumChanged, [&] { ++analyses; });
+    TonePlayer tone;
+    ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
+    ASSERT_TRUE(waitUntil([&] { return analyses >= 2; }));
+    DeliveryCounter counter;
+    engine.installEventFilter(&counter);
+    const int analysesBefore = analyses;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(2000);
+    const double seconds = clock.elapsed() / 1000.0;
+    engine.removeEventFilter(&counter);
+    // An analysis every 190 ms of audio (5.3 a second) and the 1 s poll's answer; a hand-over of
+    // every 10 ms block would be over 100 a second.
+    EXPECT_LE(counter.deliveries / seconds, 8.0) << counter.deliveries << " in " << seconds << " s";
+    EXPECT_GE((analyses - analysesBefore) / seconds, 3.0) << analyses - analysesBefore << " in " << seconds;
+    EXPECT_GE(MusicRhythm::levelOf(engine.musicRhythm().barValue(5)), 3);
+    tone.stop();
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
 }
 
 TEST_F(MusicWithSound, TheBarsComeBackWhenTheSoundServerReturns) {
