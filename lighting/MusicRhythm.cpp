@@ -169,11 +169,12 @@ void MusicRhythm::fillBase(const lightEffectParams& effect, ledRuningInfoStu* ce
 void MusicRhythm::step(ledRuningInfoStu* cells, const lightEffectParams& effect,
                        const LightBrightness& brightness, QColor* preview, QVector<int>& columnLevels,
                        QVector<int>& columnValues) const {
-    columnLevels.clear();
-    columnValues.clear();
-    const bool bottomSet = effect.bottomSet();
+    fall(cells);
+    show(cells, effect, brightness, preview, columnLevels, columnValues);
+}
+
+void MusicRhythm::fall(ledRuningInfoStu* cells) {
     for (int column = 0; column < kColumns; ++column) {
-        bool paired = false;
         for (int row = 0; row < kRows; ++row) {
             ledRuningInfoStu& cell = cells[row * kColumns + column];
             if (stepCellValue(cell.value, kFallStep, cell.state) != 0) {
@@ -182,6 +183,20 @@ void MusicRhythm::step(ledRuningInfoStu* cells, const lightEffectParams& effect,
                 if (row < kRows - 1)
                     cells[(row + 1) * kColumns + column].state = 2;
             }
+        }
+    }
+}
+
+void MusicRhythm::show(const ledRuningInfoStu* cells, const lightEffectParams& effect,
+                       const LightBrightness& brightness, QColor* preview, QVector<int>& columnLevels,
+                       QVector<int>& columnValues) {
+    columnLevels.clear();
+    columnValues.clear();
+    const bool bottomSet = effect.bottomSet();
+    for (int column = 0; column < kColumns; ++column) {
+        bool paired = false;
+        for (int row = 0; row < kRows; ++row) {
+            const ledRuningInfoStu& cell = cells[row * kColumns + column];
             const int v = cell.level == 0 ? 0 : cell.value;
             if (!paired && cell.level > 0) {
                 columnLevels.append(cell.level);

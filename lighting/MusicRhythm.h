@@ -42,9 +42,15 @@ public:
 
     // Base colours: the band palette in full colour, else the top colour; cells reset to dark.
     void fillBase(const lightEffectParams& effect, ledRuningInfoStu* cells) const;
-    // One tick: the cells fall, each column gives its (level, value) pair, the preview is drawn.
+    // One tick: the cells fall (fall), then show.
     void step(ledRuningInfoStu* cells, const lightEffectParams& effect, const LightBrightness& brightness,
               QColor* preview, QVector<int>& columnLevels, QVector<int>& columnValues) const;
+    // Each falling cell one step lower; a cell that reached 0 hands the fall to the one below.
+    static void fall(ledRuningInfoStu* cells);
+    // The cells as they stand: each column's (level, value) pair and the preview colours.
+    static void show(const ledRuningInfoStu* cells, const lightEffectParams& effect,
+                     const LightBrightness& brightness, QColor* preview, QVector<int>& columnLevels,
+                     QVector<int>& columnValues);
 
 private:
     struct Bar {

@@ -659,11 +659,19 @@ void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum) {
     for (const FrequencySpectrum::Element& e : spectrum)
         music.addToBar(e.frequency, e.amplitude, e.clipped);
     music.updateBandLevels(keyFrame);
+    // Shown at once, not a keyboard tick later: the next preview and send ticks carry the new
+    // bars, which start to fall at the tick as before.
+    showMusicalRhythmFrame();
 }
 
 void lightDealMain::dealMusicalRhythmFrame() {
+    MusicRhythm::fall(keyFrame);
+    showMusicalRhythmFrame();
+}
+
+void lightDealMain::showMusicalRhythmFrame() {
     QColor out[kKeys];
-    music.step(keyFrame, keyEffect, keyBrightness, out, columnLevels, columnValues);
+    MusicRhythm::show(keyFrame, keyEffect, keyBrightness, out, columnLevels, columnValues);
     for (int key = 0; key < kKeys; ++key)
         frame[key / kColumns][key % kColumns] = out[key];
 }

@@ -160,6 +160,7 @@ private:
     void setMusicCaptureRunning(bool on);
     void fillMusicalRhythmBase();
     void dealMusicalRhythmFrame();
+    void showMusicalRhythmFrame();
     void startMusicCapture(const QString& sinkName = QString());
 
     hidStructInfoAll deviceInfo;

@@ -1,7 +1,7 @@
 // How long a tone takes to light its bar in Musical Rhythm, stage by stage, against a private
 // PulseAudio server: the tone starts when the server begins to play it; then the first captured
-// block holding it reaches the light engine, the first analysis that sees it, the first keyboard
-// tick that shows band 5 lit, and the first send tick whose colour stream carries it. Many tones at
+// block holding it reaches the light engine, the first analysis that sees it, the first moment
+// the engine's frame shows band 5 lit, and the first send tick whose colour stream carries it. Many tones at
 // random moments, so the figures cover every phase of the analysis cadence. Not a Google Benchmark:
 // one long measurement.
 #include "DSoundCardAudioCapture.h"
@@ -98,16 +98,20 @@ int main(int argc, char** argv) {
                          if (toneOn && heard < 0 && hasSound(block))
                              heard = TonePlayer::steadyMs();
                      });
+    // Band 5's bar in the engine's frame, wherever it first shows: at the analysis itself or at
+    // the keyboard tick after it (each runs after the engine's own slot).
+    auto seeLit = [&] {
+        const QVector<int> levels = engine.musicColumnLevels();
+        if (toneOn && lit < 0 && levels.size() == 22 && levels[10] > 0)
+            lit = TonePlayer::steadyMs();
+    };
     QObject::connect(analyser, &SpectrumAnalyser::spectrumChanged, &engine, [&] {
         analyses.push_back(TonePlayer::steadyMs());
         if (toneOn && analysed < 0 && engine.musicRhythm().barValue(5) >= 0.1)
             analysed = analyses.back();
+        seeLit();
     });
-    QObject::connect(&tick, &QTimer::timeout, &engine, [&] {
-        const QVector<int> levels = engine.musicColumnLevels();
-        if (toneOn && lit < 0 && levels.size() == 22 && levels[10] > 0)
-            lit = TonePlayer::steadyMs();
-    });
+    QObject::connect(&tick, &QTimer::timeout, &engine, seeLit);
 
     QObject::connect(&send, &QTimer::timeout, &engine, [&] {
         // Band 5's bottom key: dark (level 0 over a black bottom colour) until the bar is lit.

@@ -213,11 +213,24 @@ TEST(MusicEngine, TheBarsShowTheNewestAudioAtTheSameCadence) {
         EXPECT_EQ(analyses, before) << "no analysis before the 19th block";
         feed(c.newerTone, 1);
         ASSERT_EQ(analyses, before + 1);
-        if (c.bandFiveLit)
+        // The bars stand in the frame at once, without waiting for a keyboard tick (none runs).
+        const QVector<int> levels = engine.musicColumnLevels();
+        ASSERT_EQ(levels.size(), 22);
+        if (c.bandFiveLit) {
             EXPECT_GE(engine.musicRhythm().barValue(5), 0.7);
-        else
+            EXPECT_EQ(levels[10], 5);
+            EXPECT_EQ(engine.frameColor(0, 10).alpha(), 200) << "the whole column lit, the top still full";
+        } else {
             EXPECT_LT(engine.musicRhythm().barValue(5), 0.1);
+            EXPECT_EQ(levels[10], 0);
+            EXPECT_EQ(engine.frameColor(5, 10).alpha(), 0);
+        }
     }
+    // The next tick lets the top cell fall, as before.
+    const int full = engine.frameColor(0, 10).green();
+    engine.stepKeyboard();
+    EXPECT_LT(engine.frameColor(0, 10).green(), full);
+    EXPECT_EQ(engine.musicColumnLevels()[10], 5);
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
 }
 
