@@ -1,4 +1,5 @@
 #include "CrashHandler.h"
+#include "DAppFonts.h"
 #include "DAppllication.h"
 #include "DCrashNotice.h"
 #include "DDesktopActions.h"
@@ -29,6 +30,11 @@ std::string programPath(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything reads the fonts, so every machine draws the same faces.
+    if (!DAppFonts::keepToInstalledFaces()) {
+        qWarning() << "---------- *** [Fonts] the rule keeping the fonts to their installed faces was not taken *** "
+                      "----------";
+    }
     if (DCrashNotice::isNoticeRequest(argc, argv)) {
         return DCrashNotice::run(argc, argv);
     }

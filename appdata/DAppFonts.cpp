@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include <fontconfig/fontconfig.h>
+
 const std::vector<DAppFonts::StandIn>& DAppFonts::standIns() {
     // Noto Sans first: the whole of every Latin and Cyrillic alphabet of the languages (Noto Sans
     // CJK lacks Ukrainian і, ї, є and ґ). Noto Sans Arabic for Arabic, with its joining forms.
@@ -21,6 +23,35 @@ const std::vector<DAppFonts::StandIn>& DAppFonts::standIns() {
 QStringList DAppFonts::designFamilies() {
     return {QStringLiteral("Microsoft YaHei"),
             QString::fromUtf8("\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91")};
+}
+
+bool DAppFonts::keepToInstalledFaces() {
+    // fontconfig applies a <selectfont> rule as it gathers the fonts, so the rule goes into a new
+    // configuration before its fonts are built; that configuration then becomes the one Qt reads.
+    // A face a rejectfont pattern matches is left out unless an acceptfont pattern matches it.
+    QByteArray rejected;
+    QByteArray accepted;
+    for (const StandIn& font : standIns()) {
+        const QByteArray family =
+            QByteArray("<patelt name=\"family\"><string>") + font.family + "</string></patelt>";
+        rejected += "<pattern>" + family + "</pattern>";
+        for (const char* weight : {"regular", "bold"}) {
+            accepted += "<pattern>" + family + "<patelt name=\"weight\"><const>" + weight +
+                        "</const></patelt><patelt name=\"width\"><const>normal</const></patelt></pattern>";
+        }
+    }
+    const QByteArray rules = "<?xml version=\"1.0\"?><fontconfig><selectfont><rejectfont>" + rejected +
+                             "</rejectfont><acceptfont>" + accepted +
+                             "</acceptfont></selectfont></fontconfig>";
+    FcConfig* config = FcInitLoadConfig();
+    if (config == nullptr) {
+        return false;
+    }
+    const bool kept =
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue) &&
+        FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    FcConfigDestroy(config); // the current configuration holds a reference of its own
+    return kept;
 }
 
 void DAppFonts::installStandIns() {

@@ -22,6 +22,13 @@ public:
     static const std::vector<StandIn>& standIns();
     // The design's two spellings of its family, both replaced by the stand-ins.
     static QStringList designFamilies();
+    // Keeps each stand-in family to the faces its package installs: regular and bold (and their
+    // slanted forms) of normal width. Packages such as fonts-noto-extra or fonts-dejavu-extra add
+    // light, thin and condensed faces under the same family; the style sheets' weight 9 would pick
+    // a light face, and any width a condensed one, where a machine without them draws the regular
+    // face. Must run before Qt reads the fonts (before the application object); false when
+    // fontconfig took no rule.
+    static bool keepToInstalledFaces();
     // Puts the stand-ins in place of the design's family for the rest of the process.
     static void installStandIns();
     // The stand-ins, then the application font: the design's family at pixel size 12.

@@ -59,6 +59,7 @@ LIBRARY_HEADERS = [
     ('cjson/', 'cJSON'),
     ('fftw3.h', 'FFTW'),
     ('libudev.h', 'libudev'),
+    ('fontconfig/', 'fontconfig'),
     ('gtest/', 'GoogleTest'),
     ('gmock/', 'GoogleTest'),
     ('benchmark/', 'GoogleBenchmark'),

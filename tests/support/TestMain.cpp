@@ -82,6 +82,10 @@ int main(int argc, char** argv) {
 #endif
     int result = 1;
     {
+#if CORVYN_TEST_APP >= 2
+        // As the program does before its application reads the fonts.
+        DAppFonts::keepToInstalledFaces();
+#endif
 #if CORVYN_TEST_APP > 0
         TestApplication::setApplicationName(QStringLiteral("corvyn"));
         TestApplication app(argc, argv);
