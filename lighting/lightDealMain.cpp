@@ -586,6 +586,7 @@ void lightDealMain::fillMusicalRhythmBase() {
 }
 
 void lightDealMain::startMusicCapture(const QString& sinkName) {
+    captureSink = sinkName;
     analyser->cancelPending();
     // The server answers on the capture's thread: one that hangs must not hold up the window.
     capture->beginCapture(sinkName);
@@ -698,10 +699,17 @@ void lightDealMain::onDefaultOutputAnswered(const QString& name) {
         // answers.
         if (!name.isEmpty())
             startMusicCapture(name);
-    } else if (!name.isEmpty() && !outputDeviceName.isEmpty() && name != outputDeviceName) {
-        capture->stopCapture();
-        analyser->cancelPending();
-        startMusicCapture(name);
+    } else if (!name.isEmpty()) {
+        const bool newDefault = !outputDeviceName.isEmpty() && name != outputDeviceName;
+        // A capture started on the default output that records another one: pipewire-pulse may
+        // resolve the default monitor to an output that was the default before. Started again by
+        // name, once (a server whose monitors are named otherwise is not asked again and again).
+        const bool elsewhere = captureSink != name && capture->recordedSource() != name + ".monitor";
+        if (newDefault || elsewhere) {
+            capture->stopCapture();
+            analyser->cancelPending();
+            startMusicCapture(name);
+        }
     }
     if (!name.isEmpty())
         outputDeviceName = name;

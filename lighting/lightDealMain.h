@@ -204,6 +204,7 @@ private:
     MusicRhythm music;
     QAudioFormat audioFormat;
     QString outputDeviceName;
+    QString captureSink; // the output the capture was started on by name; empty: the default
     bool musicRunning = false;
     bool musicFailureTold = false; // a failed start or a lost server told in this spell
     DSoundCardAudioCapture* capture = nullptr;

@@ -70,6 +70,17 @@ DSoundCardAudioCapture::~DSoundCardAudioCapture() {
     stopCapture();
 }
 
+QString DSoundCardAudioCapture::recordedSource() const {
+    std::lock_guard<std::mutex> lock(errorMutex);
+    return capturing.load() ? source : QString();
+}
+
+void DSoundCardAudioCapture::noteSource(pa_stream* stream) {
+    const char* name = pa_stream_get_device_name(stream);
+    std::lock_guard<std::mutex> lock(errorMutex);
+    source = name ? QString::fromUtf8(name) : QString();
+}
+
 QString DSoundCardAudioCapture::lastError() const {
     std::lock_guard<std::mutex> lock(errorMutex);
     return error;
@@ -228,6 +239,13 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
                 break;
             }
             pa_stream_set_read_callback(session.stream, &DSoundCardAudioCapture::onReadable, this);
+            // The server may move the stream to another source (a user's choice, an output gone).
+            pa_stream_set_moved_callback(
+                session.stream,
+                [](pa_stream* stream, void* self) {
+                    static_cast<DSoundCardAudioCapture*>(self)->noteSource(stream);
+                },
+                this);
             pa_buffer_attr attr;
             attr.maxlength = static_cast<uint32_t>(-1);
             attr.fragsize = kBlockBytes;
@@ -243,6 +261,7 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
             const pa_stream_state_t ss = pa_stream_get_state(session.stream);
             if (ss == PA_STREAM_READY && !recording) {
                 recording = true;
+                noteSource(session.stream);
                 report(0, QString());
             } else if (!PA_STREAM_IS_GOOD(ss)) {
                 report(-1, QString::fromUtf8(pa_strerror(pa_context_errno(session.context))));
@@ -252,6 +271,7 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
     }
     if (session.stream) {
         pa_stream_set_read_callback(session.stream, nullptr, nullptr);
+        pa_stream_set_moved_callback(session.stream, nullptr, nullptr);
         pa_stream_disconnect(session.stream);
         pa_stream_unref(session.stream);
     }

@@ -50,6 +50,10 @@ public:
     // A start is out and the server has not answered yet.
     bool isStarting() const;
     QString lastError() const;
+    // The source the stream records, as the server named it ("<output>.monitor"); empty while not
+    // capturing. A start without a name asks for the default output's monitor, which a server
+    // may resolve otherwise (pipewire-pulse can keep an older default there).
+    QString recordedSource() const;
 
 signals:
     // The newest AudioGatherer::kAnalysisBytes, each time an analysis falls due.
@@ -70,6 +74,7 @@ private:
     void answered(const std::shared_ptr<Loop>& from, bool ok);
     static void onReadable(pa_stream* stream, size_t bytes, void* self);
     void gather(const char* data, int size);
+    void noteSource(pa_stream* stream);
 
     std::thread thread;
     std::shared_ptr<Loop> loop;
@@ -77,6 +82,7 @@ private:
     // Only the capture's thread touches it while one runs; a start clears it before the thread.
     AudioGatherer gatherer{kBlockBytes};
     QByteArray analysisBlock;
-    mutable std::mutex errorMutex;
+    mutable std::mutex errorMutex; // also guards source
     QString error;
+    QString source;
 };

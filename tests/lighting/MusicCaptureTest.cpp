@@ -317,6 +317,16 @@ TEST_F(MusicWithSound, ServerGoneEndsTheCaptureAndItStartsAgainWithTheServer) {
     EXPECT_EQ(PulseDefaultSink::name(5000), "corvyn_other");
 }
 
+// The server stops while the mode records: told once as lost, none as a failed start, while the
+// 1 s poll keeps looking for a server.
+void serverGoneIsToldOnce(PulseTestServer& server, const int& lost, const int& failed) {
+    server.stop();
+    EXPECT_TRUE(waitUntil([&] { return lost == 1; }));
+    QTest::qWait(2500);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(failed, 0);
+}
+
 TEST_F(MusicWithSound, ASoundServerThatGoesAwayIsToldOnceAndTheCaptureComesBackWithIt) {
     lightDealMain engine;
     enterMusicMode(engine, true);
@@ -325,12 +335,7 @@ TEST_F(MusicWithSound, ASoundServerThatGoesAwayIsToldOnceAndTheCaptureComesBackW
     int lost = 0, failed = 0;
     QObject::connect(&engine, &lightDealMain::sigMusicCaptureLost, [&] { ++lost; });
     QObject::connect(&engine, &lightDealMain::sigMusicCaptureFailed, [&] { ++failed; });
-    server.stop();
-    EXPECT_TRUE(waitUntil([&] { return lost == 1; }));
-    // The 1 s poll keeps looking for a server; the user is not told again meanwhile.
-    QTest::qWait(2500);
-    EXPECT_EQ(lost, 1);
-    EXPECT_EQ(failed, 0);
+    serverGoneIsToldOnce(server, lost, failed);
     ASSERT_TRUE(server.start());
     EXPECT_TRUE(waitUntil([&] { return capture->isCapturing(); }));
     EXPECT_EQ(lost, 1);
@@ -584,4 +589,58 @@ TEST_F(MusicWithSound, AnOutputSwitchedEveryTenthOfASecondLeaksNoThread) {
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
     EXPECT_FALSE(engine.isMusicRunning());
     EXPECT_TRUE(waitUntil([&] { return threadCount() <= before; }, 5000)) << threadCount() << " > " << before;
+}
+
+// The same against PipeWire as desktops run it (pipewire-pulse with wireplumber), whose PulseAudio
+// server differs in the details: how the default output's monitor is resolved, how the server
+// ends.
+class MusicWithPipeWire : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!PulseTestServer::available(PulseTestServer::PipeWire))
+            GTEST_SKIP() << "pipewire, wireplumber, pipewire-pulse or dbus-daemon is not installed";
+        ASSERT_TRUE(server.start());
+    }
+    PulseTestServer server{{"corvyn_test", "corvyn_other"}, PulseTestServer::PipeWire};
+};
+
+TEST_F(MusicWithPipeWire, TheBarsFollowTheDefaultOutputAndComeBackWithTheServer) {
+    lightDealMain engine;
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    int lost = 0, failed = 0;
+    QObject::connect(&engine, &lightDealMain::sigMusicCaptureLost, [&] { ++lost; });
+    QObject::connect(&engine, &lightDealMain::sigMusicCaptureFailed, [&] { ++failed; });
+    // The default output changed before the mode is entered: pipewire-pulse may still resolve the
+    // default monitor to the output that was the default before.
+    ASSERT_EQ(server.pactl({"set-default-sink", "corvyn_other"}), 0);
+    engine.setKeyboardColorInfoDataStu(music(true));
+    const QStringList other{"corvyn_other.monitor"};
+    EXPECT_TRUE(waitUntil([&] { return server.recordedMonitors() == other; }))
+        << server.recordedMonitors().join(' ').toStdString();
+    TonePlayer tone;
+    ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_other"));
+    EXPECT_TRUE(bandFiveReaches(engine, 3)) << "the sound on the default output lights its band";
+    tone.stop();
+
+    // The default switched while the mode is on: the capture follows.
+    ASSERT_EQ(server.pactl({"set-default-sink", "corvyn_test"}), 0);
+    const QStringList first{"corvyn_test.monitor"};
+    EXPECT_TRUE(waitUntil([&] { return server.recordedMonitors() == first; }))
+        << server.recordedMonitors().join(' ').toStdString();
+
+    // The server goes away: told once, as a failed start is; back, the bars come back by themselves.
+    serverGoneIsToldOnce(server, lost, failed);
+    ASSERT_TRUE(server.start());
+    auto* capture = engine.findChild<DSoundCardAudioCapture*>();
+    ASSERT_TRUE(capture);
+    EXPECT_TRUE(waitUntil([&] { return capture->isCapturing() && server.recordedMonitors() == first; }))
+        << server.recordedMonitors().join(' ').toStdString();
+    TonePlayer again;
+    ASSERT_TRUE(again.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
+    EXPECT_TRUE(bandFiveReaches(engine, 3));
+    again.stop();
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(failed, 0);
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+    EXPECT_TRUE(waitUntil([&] { return server.recordedMonitors().isEmpty(); }));
 }

@@ -7,23 +7,56 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 
-PulseTestServer::PulseTestServer(QStringList sinkNames) : sinks(std::move(sinkNames)) {
+namespace {
+
+// Runs under sh with the test's pid as $1: a session bus, then PipeWire and its PulseAudio
+// server; a TERM ends them all, and so does the test's end (checked every second).
+const char* kPipeWireScript = R"(
+dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" & bus=$!
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+while [ ! -S "$XDG_RUNTIME_DIR/bus" ] && kill -0 $bus 2>/dev/null; do sleep 0.05; done
+pipewire & core=$!
+while [ ! -S "$XDG_RUNTIME_DIR/pipewire-0" ] && kill -0 $core 2>/dev/null; do sleep 0.05; done
+wireplumber & session=$!
+pipewire-pulse & pulse=$!
+trap 'kill $pulse $session $core $bus 2>/dev/null; wait; exit 0' TERM INT
+while kill -0 "$1" 2>/dev/null; do sleep 1 & wait $!; done
+kill $pulse $session $core $bus 2>/dev/null
+wait
+)";
+
+} // namespace
+
+PulseTestServer::PulseTestServer(QStringList sinkNames, Kind serverKind)
+    : kind(serverKind), sinks(std::move(sinkNames)) {
     QDir().mkpath(dir.filePath("rt"));
     QFile::setPermissions(dir.filePath("rt"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    socket = dir.filePath("rt/native");
+    socket = dir.filePath(kind == PipeWire ? "rt/pulse/native" : "rt/native");
 }
 
 PulseTestServer::~PulseTestServer() {
     stop();
 }
 
-bool PulseTestServer::available() {
-    return !QStandardPaths::findExecutable("pulseaudio").isEmpty() &&
-           !QStandardPaths::findExecutable("pactl").isEmpty();
+bool PulseTestServer::available(Kind kind) {
+    QStringList programs{"pactl"};
+    if (kind == PipeWire)
+        programs << "pipewire"
+                 << "wireplumber"
+                 << "pipewire-pulse"
+                 << "dbus-daemon";
+    else
+        programs << "pulseaudio";
+    for (const QString& program : programs)
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            return false;
+    return true;
 }
 
 bool PulseTestServer::start(int waitMs) {
@@ -32,9 +65,14 @@ bool PulseTestServer::start(int waitMs) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", dir.filePath("rt"));
     env.insert("HOME", dir.path());
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    env.insert("XDG_STATE_HOME", dir.filePath("state"));
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(dir.filePath("server.log"), QIODevice::Append);
+    if (kind == PipeWire)
+        return startPipeWire(waitMs);
     QStringList args{"--daemonize=no", "--exit-idle-time=10", "-n", "--use-pid-file=no",
                      "--log-target=stderr"};
     // The outputs before the socket: once a client can connect, they are there.
@@ -47,6 +85,14 @@ bool PulseTestServer::start(int waitMs) {
         std::fprintf(stderr, "pulseaudio did not start: %s\n", qPrintable(process.errorString()));
         return false;
     }
+    if (answers(waitMs))
+        return true;
+    std::fprintf(stderr, "pulseaudio did not answer within %d ms (log: %s)\n", waitMs,
+                 qPrintable(dir.filePath("server.log")));
+    return false;
+}
+
+bool PulseTestServer::answers(int waitMs) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < waitMs && running()) {
@@ -56,7 +102,33 @@ bool PulseTestServer::start(int waitMs) {
             return true;
         QThread::msleep(20);
     }
-    std::fprintf(stderr, "pulseaudio did not answer within %d ms (log: %s)\n", waitMs,
+    return false;
+}
+
+bool PulseTestServer::startPipeWire(int waitMs) {
+    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    process.start("sh", {"-c", kPipeWireScript, "pipewire-test", QString::number(::getpid())});
+    if (!process.waitForStarted(waitMs)) {
+        std::fprintf(stderr, "sh did not start: %s\n", qPrintable(process.errorString()));
+        return false;
+    }
+    // The outputs come once its PulseAudio server answers (the first is made the default; the
+    // session manager keeps the choice in the state folder, as on a desktop).
+    QElapsedTimer clock;
+    clock.start();
+    QString list;
+    while (clock.elapsed() < waitMs && running() &&
+           !(QFile::exists(socket) && pactl({"list", "short", "sinks"}, &list, waitMs) == 0))
+        QThread::msleep(50);
+    for (const QString& sink : sinks)
+        if (!list.contains(sink + '\t') &&
+            pactl({"load-module", "module-null-sink", "sink_name=" + sink}, nullptr, waitMs) != 0)
+            break;
+    pactl({"set-default-sink", sinks.value(0)}, nullptr, waitMs);
+    const int left = waitMs - int(clock.elapsed());
+    if (left > 0 && answers(left))
+        return true;
+    std::fprintf(stderr, "PipeWire did not answer with its outputs within %d ms (log: %s)\n", waitMs,
                  qPrintable(dir.filePath("server.log")));
     return false;
 }

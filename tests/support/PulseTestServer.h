@@ -10,20 +10,25 @@
 // answers with its outputs in place, so a client never races the server's own start-up (a socket
 // that is there before the outputs, a socket left over from the last run). The server ends by
 // itself ten seconds after its last client, so a killed test leaves no daemon behind for long.
+// Or the same served by PipeWire as desktops run it: pipewire, wireplumber and pipewire-pulse on a
+// private session bus, all ended with the server, or within a second of the test's own end.
 class PulseTestServer {
 public:
-    explicit PulseTestServer(QStringList sinks = {QStringLiteral("corvyn_test")});
+    enum Kind { PulseAudio, PipeWire };
+
+    explicit PulseTestServer(QStringList sinks = {QStringLiteral("corvyn_test")}, Kind kind = PulseAudio);
     ~PulseTestServer();
     PulseTestServer(const PulseTestServer&) = delete;
     PulseTestServer& operator=(const PulseTestServer&) = delete;
 
-    static bool available();
+    static bool available(Kind kind = PulseAudio);
 
     // Starts it and points this process (and the programs it starts) at it; false when it did not
     // answer within the wait. Says why on stderr.
     bool start(int waitMs = 20000);
     void stop();
-    // Stops the server's process in its tracks (a server that hangs) or lets it go on.
+    // Stops the server's process in its tracks (a server that hangs) or lets it go on. PulseAudio
+    // only.
     void pause(bool paused);
     bool running() const { return process.state() == QProcess::Running; }
 
@@ -34,6 +39,10 @@ public:
     QString folder() const { return dir.path(); }
 
 private:
+    bool startPipeWire(int waitMs);
+    bool answers(int waitMs);
+
+    Kind kind;
     QTemporaryDir dir;
     QStringList sinks;
     QString socket;
