@@ -1,6 +1,7 @@
 #include "keyColorRgbFrameItem.h"
 
 #include "PixelBlend.h"
+#include "PlaceRegion.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "keyboardImageFrameItem.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 keyColorRgbFrameItem::keyColorRgbFrameItem(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("keyColorRgbFrameItem"));
@@ -59,14 +61,7 @@ void keyColorRgbFrameItem::buttonChanged(const QWidget* button) {
 void keyColorRgbFrameItem::updatePending() {
     if (pending.isEmpty())
         return;
-    // In rows from the top, each from the left: a region grows by appending such rectangles, where
-    // any other order makes each one a merge with all before it.
-    std::sort(pending.begin(), pending.end(), [](const QRect& a, const QRect& b) {
-        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
-    });
-    QRegion region;
-    for (const QRect& place : pending)
-        region += place;
+    const QRegion region = placeregion::of(pending);
     pending.clear();
     update(region);
 }
@@ -79,15 +74,51 @@ void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
         return;
     }
     QVector<QRect> areas;
-    for (const QRect& r : event->region())
-        areas.append(r);
+    areas.reserve(event->region().rectCount());
+    const QRect bounds = rect();
+    for (const QRect& r : event->region()) {
+        const QRect area = r & bounds;
+        if (!area.isEmpty())
+            areas.append(area);
+    }
     const QVector<Light> shown = lights();
-    prepareCanvas(shown, areas);
-    blendGlows(shown, areas);
-    blendKeyLooks(shown, areas);
+    const QVector<Part> parts = partsOf(shown, areas);
+    prepareCanvas(shown, parts);
+    blendGlows(shown, parts);
+    blendKeyLooks(shown, parts);
     QPainter screen(this);
     for (const QRect& area : areas)
         screen.drawImage(area, canvas, area);
+}
+
+QVector<keyColorRgbFrameItem::Part> keyColorRgbFrameItem::partsOf(const QVector<Light>& shown,
+                                                                  QVector<QRect> areas) {
+    // A frame's region holds a rectangle or more per changed key, and there are as many lights:
+    // trying every light against every rectangle cost more than blending the keys. Sorted by their
+    // tops, the rectangles that may meet a light are one run, found by its top and bottom.
+    std::sort(areas.begin(), areas.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    // The lowest bottom reached up to each rectangle: a light starting below it meets none before.
+    QVector<int> reach(areas.size());
+    int lowest = std::numeric_limits<int>::min();
+    for (int i = 0; i < areas.size(); ++i)
+        reach[i] = lowest = std::max(lowest, areas[i].bottom());
+    QVector<Part> parts;
+    for (int l = 0; l < shown.size(); ++l) {
+        const QRect& place = shown[l].place;
+        if (place.isEmpty())
+            continue;
+        for (int i = int(std::lower_bound(reach.cbegin(), reach.cend(), place.top()) - reach.cbegin());
+             i < areas.size() && areas[i].top() <= place.bottom(); ++i) {
+            const QRect& area = areas[i];
+            const int left = std::max(area.left(), place.left());
+            const int right = std::min(area.right(), place.right());
+            const int top = std::max(area.top(), place.top());
+            const int bottom = std::min(area.bottom(), place.bottom());
+            if (left <= right && top <= bottom)
+                parts.append({l, QRect(QPoint(left, top), QPoint(right, bottom))});
+        }
+    }
+    return parts;
 }
 
 void keyColorRgbFrameItem::paintScaled(QPainter& painter, const QRect& dirty) {
@@ -127,7 +158,7 @@ QVector<keyColorRgbFrameItem::Light> keyColorRgbFrameItem::lights() const {
     return shown;
 }
 
-void keyColorRgbFrameItem::prepareCanvas(const QVector<Light>& shown, const QVector<QRect>& areas) {
+void keyColorRgbFrameItem::prepareCanvas(const QVector<Light>& shown, const QVector<Part>& parts) {
     const QPoint shift = picture ? picture->pos() - pos() : QPoint();
     const qint64 pictureKey = picture ? picture->layerPixmap().cacheKey() : 0;
     if (base.size() != size() || pictureKey != basePicture || shift != baseShift) {
@@ -159,16 +190,11 @@ void keyColorRgbFrameItem::prepareCanvas(const QVector<Light>& shown, const QVec
     uchar* to = canvas.bits();
     const uchar* from = base.constBits();
     const int stride = canvas.bytesPerLine();
-    for (const QRect& dirty : areas) {
-        const QRect area = dirty & canvas.rect();
-        for (const QRect& place : blendedPlaces) {
-            const QRect part = place & area;
-            for (int y = part.top(); y <= part.bottom(); ++y)
-                std::memcpy(to + y * stride + part.left() * bytesPerPixel,
-                            from + y * stride + part.left() * bytesPerPixel,
-                            size_t(part.width()) * bytesPerPixel);
-        }
-    }
+    for (const Part& part : parts)
+        for (int y = part.area.top(); y <= part.area.bottom(); ++y)
+            std::memcpy(to + y * stride + part.area.left() * bytesPerPixel,
+                        from + y * stride + part.area.left() * bytesPerPixel,
+                        size_t(part.area.width()) * bytesPerPixel);
 }
 
 void keyColorRgbFrameItem::paintKeyLooks(QPainter& painter, const QRect& dirty) {
@@ -244,32 +270,24 @@ void keyColorRgbFrameItem::blendThrough(const Coverage& coverage, const QRect& p
     }
 }
 
-void keyColorRgbFrameItem::blendGlows(const QVector<Light>& shown, const QVector<QRect>& areas) {
-    for (const Light& light : shown) {
+void keyColorRgbFrameItem::blendGlows(const QVector<Light>& shown, const QVector<Part>& parts) {
+    for (const Part& part : parts) {
+        const Light& light = shown[part.light];
         if (light.key)
             continue;
         const auto* segment = static_cast<const sideLightButtonCustom*>(light.button);
         const quint32 colour = qPremultiply(segment->getLightColor().rgba());
         if (!(colour >> 24))
             continue;
-        const Coverage* glow = nullptr;
-        for (const QRect& dirty : areas) {
-            const QRect area = dirty & canvas.rect();
-            if (!light.place.intersects(area))
-                continue;
-            if (!glow) {
-                const quint64 id = sizeKey(segment);
-                auto found = glows.find(id);
-                if (found == glows.end())
-                    found = glows.insert(id, coverageOf(segment->glowCoverage()));
-                glow = &*found;
-            }
-            blendThrough(*glow, light.place, colour, area);
-        }
+        const quint64 id = sizeKey(segment);
+        auto found = glows.find(id);
+        if (found == glows.end())
+            found = glows.insert(id, coverageOf(segment->glowCoverage()));
+        blendThrough(*found, light.place, colour, part.area);
     }
 }
 
-void keyColorRgbFrameItem::blendKeyLooks(const QVector<Light>& shown, const QVector<QRect>& areas) {
+void keyColorRgbFrameItem::blendKeyLooks(const QVector<Light>& shown, const QVector<Part>& parts) {
     // Keys never overlap and each stays inside its place, so all fills can go first (a painter's
     // rectangle fill is the fastest there is), then all outlines.
     struct Outline {
@@ -281,27 +299,23 @@ void keyColorRgbFrameItem::blendKeyLooks(const QVector<Light>& shown, const QVec
     QVector<Outline> outlinesToBlend;
     {
         QPainter painter(&canvas);
-        for (const Light& light : shown) {
+        int coloured = -1; // the light whose colours fill and border hold
+        QColor fill;
+        QColor border;
+        for (const Part& part : parts) {
+            const Light& light = shown[part.light];
             if (!light.key)
                 continue;
             const auto* key = static_cast<const keyboardButCustom*>(light.button);
-            QColor fill;
-            QColor border;
-            bool coloured = false;
-            for (const QRect& dirty : areas) {
-                const QRect area = dirty & canvas.rect();
-                if (!light.place.intersects(area))
-                    continue;
-                if (!coloured) {
-                    key->lightLookColours(&fill, &border);
-                    coloured = true;
-                }
-                // The fill from one pixel in, then the outline over it.
-                if (fill.alpha() != 0)
-                    painter.fillRect(light.place.adjusted(1, 1, -1, -1) & area, fill);
-                if (border.alpha() != 0)
-                    outlinesToBlend.append({light.place, area, qPremultiply(border.rgba()), key});
+            if (coloured != part.light) {
+                key->lightLookColours(&fill, &border);
+                coloured = part.light;
             }
+            // The fill from one pixel in, then the outline over it.
+            if (fill.alpha() != 0)
+                painter.fillRect(light.place.adjusted(1, 1, -1, -1) & part.area, fill);
+            if (border.alpha() != 0)
+                outlinesToBlend.append({light.place, part.area, qPremultiply(border.rgba()), key});
         }
     }
     for (const Outline& o : outlinesToBlend)

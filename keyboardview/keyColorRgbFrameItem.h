@@ -47,15 +47,22 @@ private:
         bool key;
     };
     QVector<Light> lights() const;
-    // The picture wherever the lights are about to be blended within the areas.
-    void prepareCanvas(const QVector<Light>& shown, const QVector<QRect>& areas);
+    // Where a light meets the areas to paint: the light's index among the shown and the area of it.
+    struct Part {
+        int light;
+        QRect area;
+    };
+    // Every light's parts, a light's parts one after another in the order of the shown lights.
+    static QVector<Part> partsOf(const QVector<Light>& shown, QVector<QRect> areas);
+    // The picture wherever the lights are about to be blended within their parts.
+    void prepareCanvas(const QVector<Light>& shown, const QVector<Part>& parts);
     void updatePending();
     // The keys' light looks straight into the canvas: the fill as a rectangle, the outline from its
     // coverage rasterised once per key size. Painting a hundred anti-aliased outlines through a
     // painter every frame cost more than all the rest of the frame.
-    void blendKeyLooks(const QVector<Light>& shown, const QVector<QRect>& areas);
+    void blendKeyLooks(const QVector<Light>& shown, const QVector<Part>& parts);
     // The side lights likewise, from each segment size's glow shape.
-    void blendGlows(const QVector<Light>& shown, const QVector<QRect>& areas);
+    void blendGlows(const QVector<Light>& shown, const QVector<Part>& parts);
     void paintKeyLooks(QPainter& painter, const QRect& dirty);
     // A shape's coverage as runs of covered pixels along its rows, their alphas one after another.
     struct Coverage {
