@@ -4,7 +4,9 @@
 // whole event, and apart from it the store write and the report queueing (build and hand-over).
 // A drag feels immediate when every event is handled within one 60 Hz frame (16 ms).
 // BM_PacedDrag drags as a hand does, with the event loop running between the moves, and reports the
-// slowest of everything the GUI thread handled meanwhile and the profile writes the drag caused.
+// slowest of everything the GUI thread handled meanwhile and the profile writes the drag caused; beside
+// the slowest event's time, the GUI thread's own CPU time in it and the most any event took, so a
+// slowest event that is the machine giving the CPU to others (a loaded machine) reads as such.
 #include "DLightsConfigPage.h"
 #include "HidTransport.h"
 #include "LightItemStore.h"
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -156,6 +159,13 @@ struct Rig {
         page.setLightTypeInfo(keyboard, side);
         page.loadKeyboardLightMode();
         page.show();
+        // The page's first paint (fonts, pictures) is the showing's cost, not a drag's: it is done
+        // before anything is timed, as it is long before a hand reaches the slider.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < until) {
+            QApplication::processEvents(QEventLoop::AllEvents);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     ~Rig() { worker.hidApi_Close(0); }
 
@@ -192,6 +202,14 @@ double median(std::vector<double> v) {
 
 double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+// The calling thread's CPU time: what an event cost the GUI thread itself, apart from the time the
+// machine gave to others meanwhile.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 void reportTimes(benchmark::State& state, const std::vector<double>& times) {
@@ -251,14 +269,23 @@ void BM_PacedDrag(benchmark::State& state) {
     std::vector<double> moves;
     double slowestPress = 0;
     double slowest = 0;
+    double slowestCpu = 0;       // the GUI thread's own time in the slowest event
+    double slowestCpuOfAll = 0; // the most GUI-thread time any event took
     int writes = 0;
     int drags = 0;
     for (auto _ : state) {
         auto version = fileVersion(r.file.path());
         const auto timed = [&](double& worst, const std::function<void()>& f) {
             const auto start = Clock::now();
+            const double cpuStart = threadCpuSeconds();
             f();
             const double s = seconds(Clock::now() - start);
+            const double cpu = threadCpuSeconds() - cpuStart;
+            if (&worst == &slowest) {
+                if (s > slowest)
+                    slowestCpu = cpu;
+                slowestCpuOfAll = std::max(slowestCpuOfAll, cpu);
+            }
             worst = std::max(worst, s);
             const auto now = fileVersion(r.file.path());
             if (now != version)
@@ -301,6 +328,8 @@ void BM_PacedDrag(benchmark::State& state) {
     }
     state.counters["move_median_ms"] = median(moves) * 1e3;
     state.counters["slowest_event_ms"] = slowest * 1e3;
+    state.counters["slowest_event_cpu_ms"] = slowestCpu * 1e3;
+    state.counters["most_cpu_ms"] = slowestCpuOfAll * 1e3;
     state.counters["press_ms"] = slowestPress * 1e3;
     state.counters["writes_per_drag"] = drags ? double(writes) / drags : 0;
 }
