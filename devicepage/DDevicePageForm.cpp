@@ -182,9 +182,7 @@ void Ui_DDevicePage::setupUi(QWidget* DDevicePage) {
     frame_TestOperate->setMinimumWidth(100);
     auto* testRow = hbox(frame_TestOperate, 10, QMargins(0, 2, 0, 0));
     pushButton_Test = named<QPushButton>(frame_TestOperate, "pushButton_Test");
-    pushButton_Test->setText(QStringLiteral("测试按键"));
     pushButton_ChangModeTest = named<QPushButton>(frame_TestOperate, "pushButton_ChangModeTest");
-    pushButton_ChangModeTest->setText(QStringLiteral("切换主模式"));
     label_ChangModeTest = named<QLabel>(frame_TestOperate, "label_ChangModeTest");
     label_ChangModeTest->setMinimumWidth(75);
     label_ChangModeTest->setStyleSheet(QStringLiteral("color: rgb(62,214,51); font-size: 12pt; ") + font);

@@ -22,7 +22,8 @@ void DKeyCombinationPage::loadKeyOperateInfo() {
     takeSnapshotAndNames();
     m_entry.reset();
     // The virtual keyboard shows what the page holds: nothing entered yet.
-    m_picker->keyboard()->clearSelection();
+    if (m_picker->hasKeyboard())
+        m_picker->keyboard()->clearSelection();
     const KeyItem item = storedItem();
     if (!item.exists() || item.typeNumber() != 2)
         return;

@@ -5,6 +5,7 @@
 #include "KeyPickPopup.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 DKeyPickPage::DKeyPickPage(const Look& look, QWidget* parent) : DKeyFunctionPage(parent) {
     ui.setupUi(this, look.headingName, look.editFrameName, look.editName);
@@ -12,8 +13,7 @@ DKeyPickPage::DKeyPickPage(const Look& look, QWidget* parent) : DKeyFunctionPage
     setMouseTracking(true);
     ui.edit->installEventFilter(this);
     m_picker = new KeyPickPopup(look.keyboardMode, this);
-    connect(m_picker->keyboard(), &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &DKeyPickPage::onSoftKeyboardClicked_VirtualKB);
+    connect(m_picker, &KeyPickPopup::keyClicked, this, &DKeyPickPage::onSoftKeyboardClicked_VirtualKB);
     connect(m_picker, &KeyPickPopup::sigHidden, this, &DKeyPickPage::onArrowWidgetHide);
     setObjectName(QString::fromLatin1(look.pageName));
     resize(look.size);
@@ -21,7 +21,9 @@ DKeyPickPage::DKeyPickPage(const Look& look, QWidget* parent) : DKeyFunctionPage
 
 void DKeyPickPage::retranslate(const QString& title, const QString& heading, const QString& placeholder) {
     ui.retranslateUi(this, title, heading, placeholder);
-    m_picker->keyboard()->updateLanguage();
+    // A keyboard not built yet is built in the language then in use.
+    if (m_picker->hasKeyboard())
+        m_picker->keyboard()->updateLanguage();
 }
 
 QString DKeyPickPage::fieldText() const {
@@ -32,4 +34,13 @@ void DKeyPickPage::takeSnapshotAndNames() {
     takeSnapshot();
     m_keyNameMap = DDataManager::getInstance()->getKeyNameMap();
     ui.edit->clear();
+}
+
+void DKeyPickPage::showEvent(QShowEvent* event) {
+    DKeyFunctionPage::showEvent(event);
+    // The pop-up's keyboard takes a tenth of a second to build: built once the page has painted,
+    // it is ready before a hand reaches the field, and never built for a user who never comes here.
+    if (!m_picker->hasKeyboard()) {
+        QTimer::singleShot(0, m_picker, [picker = m_picker] { picker->keyboard(); });
+    }
 }

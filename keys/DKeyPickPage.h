@@ -38,6 +38,7 @@ protected:
     void retranslate(const QString& title, const QString& heading, const QString& placeholder);
     // The snapshot every later store works on, with the key names of that moment; the field empty.
     void takeSnapshotAndNames();
+    void showEvent(QShowEvent* event) override;
 
     KeyPickForm ui;
     KeyPickPopup* m_picker = nullptr;

@@ -1,7 +1,9 @@
 #include "KeyPickPopup.h"
 
 #include "ArrowWidget.h"
+#include "DDataManager.h"
 #include "DVirtualKeyboardTool.h"
+#include "SoftKeyboardLayout.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,15 +20,30 @@ constexpr int kArrowMax = KeyPickPopup::width - 45;
 
 } // namespace
 
-KeyPickPopup::KeyPickPopup(int mode, QWidget* page) : QObject(page) {
-    m_keyboard = new DVirtualKeyboardTool(mode, page);
-    m_keyboard->setWindowOpacity(1.0);
+KeyPickPopup::KeyPickPopup(int mode, QWidget* page) : QObject(page), m_mode(mode) {
+    // The pages name the keys and capture them by the tables a built keyboard publishes; until one
+    // is built, the shipped layout's stand (the keyboards build from that same file).
+    DDataManager* data = DDataManager::getInstance();
+    if (data->getVkToHidMap().isEmpty())
+        SoftKeyboardLayout::publishShipped(data);
     m_popup = new ArrowWidget(1, page);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &KeyPickPopup::sigHidden);
     m_popup->setWindowOpacity(1.0);
     m_popup->setWidgetSize(width, height);
     m_popup->setArrowPos(kArrowPos);
-    m_popup->setContentWidget(m_keyboard);
+}
+
+DVirtualKeyboardTool* KeyPickPopup::keyboard() {
+    // Built when first needed: its hundred-odd keys, each with a style of its own, hold about a
+    // megabyte that a user who never remaps a key never needs.
+    if (m_keyboard == nullptr) {
+        m_keyboard = new DVirtualKeyboardTool(m_mode, m_popup->parentWidget());
+        m_keyboard->setWindowOpacity(1.0);
+        connect(m_keyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+                &KeyPickPopup::keyClicked);
+        m_popup->setContentWidget(m_keyboard);
+    }
+    return m_keyboard;
 }
 
 bool KeyPickPopup::isShown() const {
@@ -66,6 +83,7 @@ void KeyPickPopup::openAbove(QWidget* field) {
     const Placement p = place(anchor, available, field->layoutDirection());
     if (p.arrowPos != m_popup->arrowPos())
         m_popup->setArrowPos(p.arrowPos);
+    keyboard();
     m_popup->move(p.topLeft);
     m_popup->show();
     m_popup->activateWindow();

@@ -23,7 +23,9 @@ public:
     KeyPickPopup(int mode, QWidget* page);
 
     ArrowWidget* popup() const { return m_popup; }
-    DVirtualKeyboardTool* keyboard() const { return m_keyboard; }
+    // The virtual keyboard, built on the first call (opening the pop-up builds it too).
+    DVirtualKeyboardTool* keyboard();
+    bool hasKeyboard() const { return m_keyboard != nullptr; }
     bool isShown() const;
     void setShown(bool shown);
 
@@ -45,8 +47,11 @@ public:
 signals:
     // The pop-up hid itself because the user clicked elsewhere.
     void sigHidden();
+    // A key of the virtual keyboard was clicked.
+    void keyClicked(int keyDec);
 
 private:
+    int m_mode;
     ArrowWidget* m_popup = nullptr;
     DVirtualKeyboardTool* m_keyboard = nullptr;
 };

@@ -355,8 +355,15 @@ TEST_F(PickPages, CombinationsEnteredOnTheVirtualKeyboardAreStoredAndItsHighligh
 TEST_F(PickPages, TheFieldOpensThePopupOnceAndClosingItEndsTheCapture) {
     host->resize(800, 400);
     page->resize(800, 400);
+    // The pop-ups' keyboards of a hundred-odd keys each are built once their page shows, not with it.
+    EXPECT_FALSE(remap->keyPicker()->hasKeyboard());
+    EXPECT_FALSE(combination->keyPicker()->hasKeyboard());
     host->show();
     open(KeyFunctionTable::Remap);
+    EXPECT_FALSE(remap->keyPicker()->hasKeyboard()) << "the page paints first";
+    QApplication::processEvents();
+    EXPECT_TRUE(remap->keyPicker()->hasKeyboard());
+    EXPECT_FALSE(combination->keyPicker()->hasKeyboard());
     QSignalSpy hook(remap, &DKeyFunctionPage::sigMesgStartOrStopHook);
     auto* edit = remap->findChild<QLineEdit*>("lineEdit_changForKey");
     ASSERT_NE(edit, nullptr);
@@ -366,6 +373,7 @@ TEST_F(PickPages, TheFieldOpensThePopupOnceAndClosingItEndsTheCapture) {
 
     edit->setFocus();
     QApplication::processEvents();
+    EXPECT_TRUE(softKey(remap->keyPicker()->keyboard(), 4)->isVisible());
     ASSERT_EQ(hook.size(), 1);
     EXPECT_TRUE(hook.at(0).at(0).toBool());
     EXPECT_TRUE(popup->isVisible());

@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -469,6 +470,38 @@ TEST_F(MainWidgetTest, EveryWindowIsTitledInTheLanguageShown) {
     flushDeletes();
     DDataManager::getInstance()->setLanguageLoader(nullptr);
     linguist.load(QtLinguist::English);
+}
+
+// In English every text the window holds, shown or hidden, is in the Latin face alone: one sign of
+// another script makes Qt open the Chinese face behind it, 3 MiB of memory for nothing shown.
+TEST_F(MainWidgetTest, EveryEnglishTextIsInTheLatinFace) {
+    QtLinguist linguist(QStringLiteral(CORVYN_QM_DIR));
+    ASSERT_TRUE(linguist.load(QtLinguist::English));
+    DMainWidget window;
+    window.show();
+    const QRawFont latin = QRawFont::fromFont(QFont(QStringLiteral("Noto Sans")));
+    ASSERT_EQ(latin.familyName(), QStringLiteral("Noto Sans"));
+    QStringList outside;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        QStringList texts;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        }
+        for (const QString& text : texts) {
+            for (const QChar c : text) {
+                if (c.isPrint() && !c.isSpace() && !latin.supportsCharacter(c)) {
+                    outside << w->objectName() + QStringLiteral(": ") + text;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(outside.isEmpty()) << outside.join('\n').toStdString();
 }
 
 TEST_F(MainWidgetTest, DragByTheTitleAndResizeByTheEdges) {
