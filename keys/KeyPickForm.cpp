@@ -7,7 +7,11 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kFieldWidth = 200;
 
 QFrame* framedRow(QWidget* page, const char* name) {
     auto* frame = new QFrame(page);
@@ -47,7 +51,7 @@ void KeyPickForm::setupUi(QWidget* page, const char* headingName, const char* ed
     horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     edit = new QLineEdit(editFrame);
     edit->setObjectName(QString::fromLatin1(editName));
-    edit->setMinimumSize(200, 26);
+    edit->setMinimumSize(kFieldWidth, 26);
     edit->setAlignment(Qt::AlignCenter);
     horizontalLayout_2->addWidget(edit);
     horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -68,6 +72,10 @@ void KeyPickForm::retranslateUi(QWidget* page, const QString& title, const QStri
     page->setWindowTitle(title);
     heading->setText(headingText);
     edit->setPlaceholderText(placeholder);
+    // The field is 200 wide by design; a hint a language makes longer widens it rather than being
+    // cut: the border, the field's own text margin of 2 on each side, and a little air.
+    edit->ensurePolished();
+    edit->setMinimumWidth(std::max(kFieldWidth, edit->fontMetrics().horizontalAdvance(placeholder) + 12));
 }
 
 void KeyPickForm::show(const QString& text) {

@@ -16,11 +16,15 @@
 #include "keyboardButCustom.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -443,4 +447,52 @@ TEST_F(PickPages, InTheInteractiveLightModeAPressedKeyIsReportedByItsLedPosition
     page->setInteractLightsHook(true);
     press(0x41);
     EXPECT_FALSE(KeyItemStore::read(files.layer, 1, 5).exists());
+}
+
+// Whether the hint of an empty field shows whole: QLineEdit elides it to the field's text area,
+// the contents inside the border less its own margin of 2 pixels on each side.
+bool hintWhole(QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const int room = contents.width() - 2 * 2;
+    return edit->fontMetrics().horizontalAdvance(edit->placeholderText()) <= room;
+}
+
+// The remap and combination pages in each of the program's languages, their fields empty: the
+// heading and the field's hint whole.
+TEST(PickPagesLanguages, TheHeadingAndTheFieldsHintAreWholeInEveryLanguage) {
+    const QFileInfoList catalogues =
+        QDir(QStringLiteral(CORVYN_QM_DIR)).entryInfoList({QStringLiteral("*.qm")}, QDir::Files);
+    ASSERT_EQ(catalogues.size(), 15);
+    for (const QFileInfo& catalogue : catalogues) {
+        SCOPED_TRACE(catalogue.baseName().toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(catalogue.filePath()));
+        QCoreApplication::installTranslator(&translator);
+        QApplication::setLayoutDirection(catalogue.baseName() == QLatin1String("Arabic") ? Qt::RightToLeft
+                                                                                         : Qt::LeftToRight);
+        DChangeKeyPage remap;
+        DKeyCombinationPage combination;
+        for (DKeyFunctionPage* page : std::initializer_list<DKeyFunctionPage*>{&remap, &combination}) {
+            page->show();
+            QCoreApplication::processEvents();
+            auto* edit = page->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            EXPECT_TRUE(edit->text().isEmpty());
+            EXPECT_TRUE(hintWhole(edit)) << page->objectName().toStdString() << ": \""
+                                         << edit->placeholderText().toStdString() << "\" cut";
+            EXPECT_TRUE(page->rect().contains(QRect(edit->mapTo(page, QPoint(0, 0)), edit->size())));
+            for (QLabel* heading : page->findChildren<QLabel*>()) {
+                if (heading->isVisibleTo(page) && !heading->text().isEmpty()) {
+                    EXPECT_GE(heading->width(), heading->sizeHint().width()) << heading->text().toStdString();
+                }
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
