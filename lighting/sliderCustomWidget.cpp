@@ -36,15 +36,19 @@ void sliderCustomWidget::apply(SliderTicks::Outcome outcome) {
         update();
 }
 
+int sliderCustomWidget::tickX(int x) const {
+    return isRightToLeft() ? width() - x : x;
+}
+
 void sliderCustomWidget::mousePressEvent(QMouseEvent* event) {
     m_dragging = false;
-    apply(m_ticks.press(event->pos().x()));
+    apply(m_ticks.press(tickX(event->pos().x())));
 }
 
 void sliderCustomWidget::mouseMoveEvent(QMouseEvent* event) {
     // Without mouse tracking a move comes only with a button held.
     m_dragging = event->buttons() != Qt::NoButton;
-    apply(m_ticks.move(event->pos().x()));
+    apply(m_ticks.move(tickX(event->pos().x())));
 }
 
 void sliderCustomWidget::mouseReleaseEvent(QMouseEvent*) {
@@ -57,6 +61,11 @@ void sliderCustomWidget::mouseReleaseEvent(QMouseEvent*) {
 void sliderCustomWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (isRightToLeft()) {
+        // Drawn as tickX reads the pointer: mirrored about the middle.
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     QPen pen(QBrush(m_lineColor), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(pen);
     painter.drawLine(m_ticks.margin(), m_lineY, m_ticks.lineEnd(), m_lineY);

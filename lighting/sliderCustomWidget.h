@@ -1,6 +1,7 @@
 // The small stepped slider of the lighting page (brightness, speed): a line with tick marks and a
 // round knob that always rests on a tick. It holds no setting: the user's tick goes out through
-// sigBackCurrentPositionNum and the page decides what it means.
+// sigBackCurrentPositionNum and the page decides what it means. Right to left it is mirrored, as
+// the desktop's own sliders are: the first tick at the right end, the steps growing to the left.
 #pragma once
 
 #include "SliderTicks.h"
@@ -37,6 +38,9 @@ protected:
 
 private:
     void apply(SliderTicks::Outcome outcome);
+    // A pixel column of the widget as a position along the ticks, which run from the left end in
+    // a left-to-right widget and from the right end in a right-to-left one.
+    int tickX(int x) const;
 
     SliderTicks m_ticks;
     bool m_dragging = false;

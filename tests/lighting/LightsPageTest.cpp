@@ -151,6 +151,64 @@ TEST_F(LightsPage, ASliderDragSendsEveryStepAndStoresAtItsEnd) {
             << "write " << i;
 }
 
+namespace {
+// The middle of the knob's orange in a picture of the slider.
+double knobColumn(sliderCustomWidget* slider) {
+    const QImage image = slider->grab().toImage();
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 90 && c.green() < 190 && c.blue() < 90) {
+                sum += x + 0.5;
+                ++count;
+            }
+        }
+    }
+    return count == 0 ? -1 : sum / count;
+}
+} // namespace
+
+// Right to left the sliders are mirrored as the desktop's own are: the first step at the right end,
+// the steps growing to the left; a press where a step is drawn chooses it, and the step stored is
+// the same in both directions.
+TEST_F(LightsPage, RightToLeftTheSlidersRunFromTheRightAndStoreTheSameSteps) {
+    button("toolButton_Wave")->click();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        page->setLayoutDirection(direction);
+        for (sliderCustomWidget* slider : {page->brightnessSlider(), page->speedSlider()}) {
+            ASSERT_EQ(slider->layoutDirection(), direction);
+            const QVector<int> ticks = slider->ticks().tickPositions();
+            for (const int step : {0, 4, 1}) {
+                SCOPED_TRACE(::testing::Message()
+                             << (direction == Qt::RightToLeft ? "right to left" : "left to right")
+                             << (slider == page->speedSlider() ? " speed" : " brightness") << " step "
+                             << step);
+                const int drawnAt =
+                    direction == Qt::RightToLeft ? slider->width() - ticks[step] : ticks[step];
+                const QPoint at(drawnAt, slider->height() / 2);
+                for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent e(type, at, slider->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                    QApplication::sendEvent(slider, &e);
+                }
+                const colorInfoData record = stored(0, 2);
+                EXPECT_EQ(slider == page->speedSlider() ? record.speed : record.brightness, step + 1);
+                EXPECT_NEAR(knobColumn(slider), drawnAt, 1.0)
+                    << "the knob is drawn where the step was pressed";
+            }
+        }
+    }
+    // The stored step is shown in the mirrored place too.
+    page->setLayoutDirection(Qt::RightToLeft);
+    page->brightnessSlider()->setCurrentIndex(4);
+    EXPECT_NEAR(knobColumn(page->brightnessSlider()),
+                page->brightnessSlider()->width() - page->brightnessSlider()->ticks().tickPositions()[4],
+                1.0);
+}
+
 TEST_F(LightsPage, StaticSendsNoFullColourButKeepsIt) {
     const auto reports = sent([&] { button("toolButton_Static")->click(); }, 1);
     ASSERT_EQ(reports.size(), 1);
