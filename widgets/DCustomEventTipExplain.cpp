@@ -7,26 +7,20 @@
 namespace {
 const char* const kFamily = "Microsoft YaHei";
 
-QLabel* makeLabel(const QString& text, const QString& name, const QString& style, QWidget* parent) {
+QLabel* makeLabel(const QString& text, const QString& name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFixedSize(200, 30);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(style);
     return label;
 }
 } // namespace
 
 DCustomEventTipExplain::DCustomEventTipExplain(QWidget* parent) : QWidget(parent) {
-    m_title =
-        makeLabel(QStringLiteral("A"), QStringLiteral("label_title"),
-                  QStringLiteral("color: rgb(245, 245, 245); font: 75 14pt \"Microsoft YaHei\";"), this);
-    m_subtitle =
-        makeLabel(tr("Default"), QStringLiteral("label_subtitle"),
-                  QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";"), this);
-    m_detail =
-        makeLabel(QStringLiteral("ABC666666CFK"), QStringLiteral("label_detail"),
-                  QStringLiteral("color: rgb(245, 245, 245); font: 75 14pt \"Microsoft YaHei\";"), this);
+    m_title = makeLabel(QStringLiteral("A"), QStringLiteral("label_title"), this);
+    m_subtitle = makeLabel(tr("Default"), QStringLiteral("label_subtitle"), this);
+    m_detail = makeLabel(QStringLiteral("ABC666666CFK"), QStringLiteral("label_detail"), this);
+    applyStyles();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->addWidget(m_title);
@@ -34,32 +28,51 @@ DCustomEventTipExplain::DCustomEventTipExplain(QWidget* parent) : QWidget(parent
     layout->addWidget(m_detail);
 }
 
+void DCustomEventTipExplain::applyStyles() {
+    const QString style = QStringLiteral("color: rgb(%1); font: 75 %2pt \"%3\";");
+    const QString colour = m_highlighted ? QStringLiteral("255,143,31") : QStringLiteral("245,245,245");
+    const QString family = QLatin1String(kFamily);
+    m_title->setStyleSheet(style.arg(colour).arg(kDetailPointSize).arg(family));
+    m_detail->setStyleSheet(style.arg(colour).arg(m_detailPointSize).arg(family));
+    // The subtitle keeps its own colour.
+    m_subtitle->setStyleSheet(
+        style.arg(QStringLiteral("245, 245, 245")).arg(m_subtitlePointSize).arg(family));
+}
+
 void DCustomEventTipExplain::setHighlighted(bool highlighted) {
-    const QString style = QStringLiteral("color: rgb(%2); font: 75 14pt \"%1\";")
-                              .arg(QLatin1String(kFamily), highlighted ? QStringLiteral("255,143,31")
-                                                                       : QStringLiteral("245,245,245"));
-    m_title->setStyleSheet(style);
-    m_detail->setStyleSheet(style);
+    m_highlighted = highlighted;
+    applyStyles();
 }
 
 void DCustomEventTipExplain::setData(QString title, QString subtitle, QString detail, bool normal) {
     const bool fn =
         title == QLatin1String("fn") || title == QLatin1String("Fn") || title == QLatin1String("FN");
+    const Fitted shownSubtitle = fitText(subtitle, kSubtitlePointSize, m_subtitle->width());
+    const Fitted shownDetail = fitDetail(detail);
+    m_subtitlePointSize = shownSubtitle.pointSize;
+    m_detailPointSize = shownDetail.pointSize;
     setHighlighted(fn || !normal);
     m_title->setText(title);
-    m_subtitle->setText(subtitle);
-    m_detail->setText(fitDetail(detail));
+    m_subtitle->setText(shownSubtitle.text);
+    m_detail->setText(shownDetail.text);
 }
 
-QFont DCustomEventTipExplain::detailFont() {
-    return QFont(QLatin1String(kFamily), 14);
+QFont DCustomEventTipExplain::detailFont(int pointSize) {
+    return QFont(QLatin1String(kFamily), pointSize);
 }
 
-QString DCustomEventTipExplain::fitDetail(const QString& detail) {
-    const QFontMetrics metrics(detailFont());
-    if (metrics.horizontalAdvance(detail) >= kDetailWidth) {
-        // Qt elides only what is wider than the limit; a detail of exactly the limit is elided too.
-        return metrics.elidedText(detail, Qt::ElideRight, kDetailWidth - 1);
+DCustomEventTipExplain::Fitted DCustomEventTipExplain::fitText(const QString& text, int pointSize,
+                                                               int width) {
+    for (int size = pointSize; size >= kSmallestPointSize; --size) {
+        if (QFontMetrics(detailFont(size)).horizontalAdvance(text) < width) {
+            return {text, size};
+        }
     }
-    return detail;
+    // Qt elides only what is wider than the limit; a text of exactly the limit is elided too.
+    const QFontMetrics smallest(detailFont(kSmallestPointSize));
+    return {smallest.elidedText(text, Qt::ElideRight, width - 1), kSmallestPointSize};
+}
+
+DCustomEventTipExplain::Fitted DCustomEventTipExplain::fitDetail(const QString& detail) {
+    return fitText(detail, kDetailPointSize, kDetailWidth);
 }

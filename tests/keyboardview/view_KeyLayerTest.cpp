@@ -3,6 +3,7 @@
 #include "ArrowWidget.h"
 #include "DCustomEventTipExplain.h"
 #include "DDataManager.h"
+#include "KeyFunctionDescriber.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
@@ -10,11 +11,15 @@
 
 #include <dravik_sdk.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -346,4 +351,71 @@ TEST_F(LayerFixture, TipFollowsTheMouseAndDiesWithTheFrame) {
     ASSERT_TRUE(second);
     frame.reset();
     EXPECT_TRUE(second.isNull()) << "the tip outlives its view";
+}
+
+namespace {
+
+// Every title and detail the key descriptions give, in the language installed: each type with the
+// parameters and values its tables hold (the store files missing, so macro and profile names read
+// "Unknow").
+QSet<QPair<QString, QString>> everyDescription() {
+    QSet<QPair<QString, QString>> found;
+    const QStringList values = {QStringLiteral("0"),   QStringLiteral("1"),   QStringLiteral("2"),
+                                QStringLiteral("3"),   QStringLiteral("4"),   QStringLiteral("5"),
+                                QStringLiteral("6"),   QStringLiteral("7"),   QStringLiteral("8"),
+                                QStringLiteral("9"),   QStringLiteral("10"),  QStringLiteral("11"),
+                                QStringLiteral("12"),  QStringLiteral("13"),  QStringLiteral("14"),
+                                QStringLiteral("15"),  QStringLiteral("0,0"), QStringLiteral("0,1"),
+                                QStringLiteral("0,2"), QStringLiteral("1,0"), QStringLiteral("2,0")};
+    for (int type = 0; type <= 40; ++type) {
+        for (int p2 = -1; p2 <= 12; ++p2) {
+            for (const QString& value : values) {
+                keyOperateInfo record{};
+                std::snprintf(record.keyCode, sizeof record.keyCode, "4");
+                std::snprintf(record.type, sizeof record.type, "%d", type);
+                std::snprintf(record.p1, sizeof record.p1, "1");
+                std::snprintf(record.p2, sizeof record.p2, "%d", p2);
+                std::snprintf(record.value, sizeof record.value, "%s", value.toLatin1().constData());
+                const KeyFunctionDescriber::Description d = KeyFunctionDescriber::describe(
+                    record, {}, "/nonexistent/macro.xml", "/nonexistent/layer.xml");
+                found.insert({d.title, d.detail});
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// The key tip in each of the program's languages: every title and detail of the key descriptions
+// shows whole, in smaller letters where a language's words are longer than the tip.
+TEST(KeyTipLanguages, EveryDescriptionShowsWholeInEveryLanguage) {
+    const QFileInfoList catalogues =
+        QDir(QStringLiteral(CORVYN_QM_DIR)).entryInfoList({QStringLiteral("*.qm")}, QDir::Files);
+    ASSERT_EQ(catalogues.size(), 15);
+    for (const QFileInfo& catalogue : catalogues) {
+        SCOPED_TRACE(catalogue.baseName().toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(catalogue.filePath()));
+        QCoreApplication::installTranslator(&translator);
+        const QSet<QPair<QString, QString>> descriptions = everyDescription();
+        EXPECT_GT(descriptions.size(), 60);
+        DCustomEventTipExplain tip;
+        auto* subtitle = tip.findChild<QLabel*>(QStringLiteral("label_subtitle"));
+        auto* detail = tip.findChild<QLabel*>(QStringLiteral("label_detail"));
+        ASSERT_TRUE(subtitle && detail);
+        for (const auto& d : descriptions) {
+            tip.setData(QStringLiteral("A"), d.first, d.second, true);
+            EXPECT_EQ(subtitle->text(), d.first);
+            EXPECT_EQ(detail->text(), d.second);
+            subtitle->ensurePolished();
+            detail->ensurePolished();
+            EXPECT_LT(subtitle->fontMetrics().horizontalAdvance(subtitle->text()), subtitle->width())
+                << "\"" << d.first.toStdString() << "\" cut";
+            EXPECT_LT(detail->fontMetrics().horizontalAdvance(detail->text()),
+                      DCustomEventTipExplain::kDetailWidth)
+                << "\"" << d.second.toStdString() << "\" cut";
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

@@ -132,7 +132,9 @@ TEST(DCustomEventTipExplain, HighlightForFnAndKeysThatCannotBeRemapped) {
     }
 }
 
-TEST(DCustomEventTipExplain, DetailElidedFrom190PixelsOn) {
+// A detail as wide as the design's 190 pixels or wider is drawn in smaller letters, whole, and
+// only a text too long for the smallest letters is elided.
+TEST(DCustomEventTipExplain, DetailNarrowerThan190PixelsInSmallerLettersThenElided) {
     const QFontMetrics metrics(DCustomEventTipExplain::detailFont());
     // Find texts of exact widths around the limit from two glyphs of different advance.
     auto textOfWidth = [&](int target) -> QString {
@@ -151,21 +153,33 @@ TEST(DCustomEventTipExplain, DetailElidedFrom190PixelsOn) {
         return QString();
     };
     struct Case {
-        int width;
+        int width; // in the design's 14 pt
+        bool smaller;
         bool elided;
     };
-    for (const Case c : {Case{150, false}, Case{189, false}, Case{190, true}, Case{260, true}}) {
+    for (const Case c : {Case{150, false, false}, Case{189, false, false}, Case{190, true, false},
+                         Case{260, true, false}, Case{500, true, true}}) {
         SCOPED_TRACE(c.width);
         const QString text = textOfWidth(c.width);
         if (text.isEmpty()) {
             ADD_FAILURE() << "no text of that width in this font";
             continue;
         }
-        const QString shown = DCustomEventTipExplain::fitDetail(text);
-        EXPECT_EQ(shown != text, c.elided);
-        EXPECT_LT(metrics.horizontalAdvance(shown), 190);
+        const DCustomEventTipExplain::Fitted shown = DCustomEventTipExplain::fitDetail(text);
+        EXPECT_EQ(shown.text != text, c.elided);
+        EXPECT_EQ(shown.pointSize < DCustomEventTipExplain::kDetailPointSize, c.smaller);
+        EXPECT_GE(shown.pointSize, DCustomEventTipExplain::kSmallestPointSize);
+        const QFontMetrics drawn(DCustomEventTipExplain::detailFont(shown.pointSize));
+        EXPECT_LT(drawn.horizontalAdvance(shown.text), 190);
+        if (c.smaller && !c.elided) {
+            // The largest size that holds it.
+            EXPECT_GE(
+                QFontMetrics(DCustomEventTipExplain::detailFont(shown.pointSize + 1)).horizontalAdvance(text),
+                190);
+        }
         if (c.elided) {
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+            EXPECT_EQ(shown.pointSize, DCustomEventTipExplain::kSmallestPointSize);
+            EXPECT_TRUE(shown.text.endsWith(QChar(0x2026)));
         }
     }
 }
