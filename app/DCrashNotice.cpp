@@ -3,6 +3,7 @@
 #include "DAppllication.h"
 #include "QtLinguist.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -29,8 +30,11 @@ int DCrashNotice::run(int& argc, char** argv) {
 }
 
 std::unique_ptr<QMessageBox> DCrashNotice::createBox() {
-    return std::make_unique<QMessageBox>(QMessageBox::Critical, QObject::tr("Software exit"),
-                                         QStringLiteral("<FONT size=3><div><b>%1</b></div>")
-                                             .arg(QObject::tr("Conflict, software out of operation!")),
-                                         QMessageBox::Ok);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QObject::tr("Software exit"),
+                                             QStringLiteral("<FONT size=3><div><b>%1</b></div>")
+                                                 .arg(QObject::tr("Conflict, software out of operation!")),
+                                             QMessageBox::Ok);
+    // Qt names its standard button from its own catalogues, which the program does not load.
+    box->button(QMessageBox::Ok)->setText(QObject::tr("OK"));
+    return box;
 }

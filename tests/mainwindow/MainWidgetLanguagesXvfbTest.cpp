@@ -1,9 +1,12 @@
 // The main window in each of the 15 languages on a private X server, a software keyboard plugged: the
-// keys, lighting and performance tabs, the macro editor and the settings dialog grabbed per language
-// into the build folder (language-grabs/), the window's texts in the language chosen, none cut where the
-// English one is whole, and Arabic laid out right to left.
+// keys, lighting and performance tabs, the profile menu, the macro editor, the settings dialog and its
+// About page, the start-up window and the crash notice grabbed per language into the build folder
+// (language-grabs/), their texts in the language chosen, none cut where the English one is whole, and
+// Arabic laid out right to left.
 #include "ArrowWidget.h"
+#include "DCrashNotice.h"
 #include "DDevicePage.h"
+#include "DLoginWidget.h"
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
 #include "MainWindowTestEnv.h"
@@ -19,11 +22,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QMap>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -55,8 +61,14 @@ QMap<QString, Shown> shownTexts(const QWidget& window) {
         }
         Shown shown;
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            shown.text = label->text();
-            shown.fits = label->wordWrap() || label->width() >= label->sizeHint().width();
+            // A rich text is read as the words it shows.
+            shown.text = Qt::mightBeRichText(label->text())
+                             ? QTextDocumentFragment::fromHtml(label->text()).toPlainText().trimmed()
+                             : label->text();
+            // A label that wraps shows its text whole where its lines fit its height.
+            shown.fits = label->wordWrap() ? label->heightForWidth(label->contentsRect().width()) <=
+                                                 label->contentsRect().height()
+                                           : label->width() >= label->sizeHint().width();
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             shown.text = button->text();
             shown.fits = button->width() >= button->sizeHint().width();
@@ -170,7 +182,10 @@ TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft
         // settings dialog over the window: each grabbed, their texts gathered under the page's name.
         QMap<QString, Shown> texts;
         const auto gather = [&](const QString& name, const QWidget& top) {
-            const QImage shot = grabScreen(window, 100);
+            // A window of its own is grabbed alone, the rest over the main window.
+            const QWidget& shown =
+                top.isWindow() && &top != &window && !top.inherits("QDialog") ? top : window;
+            const QImage shot = grabScreen(shown, 100);
             EXPECT_TRUE(shot.save(QStringLiteral("%1/%2-%3.png").arg(shots, key, name)));
             const QMap<QString, Shown> found = shownTexts(top);
             for (auto it = found.cbegin(); it != found.cend(); ++it) {
@@ -206,12 +221,48 @@ TEST(MainWidgetLanguages, EveryLanguageShowsItsOwnTextsWholeAndArabicRightToLeft
         ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return dialog("DSettingsDia") != nullptr; }));
         QTest::qWait(300);
         gather(QStringLiteral("settings"), *dialog("DSettingsDia"));
+        // The About page of the same dialog.
+        dialog("DSettingsDia")->findChild<QAbstractButton*>(QStringLiteral("pushButton_About"))->click();
+        QTest::qWait(300);
+        gather(QStringLiteral("about"), *dialog("DSettingsDia"));
+        dialog("DSettingsDia")->findChild<QAbstractButton*>(QStringLiteral("pushButton_General"))->click();
+        QTest::qWait(100);
         // The firmware check's text keeps clear of the button's border.
         auto* check =
             dialog("DSettingsDia")->findChild<QPushButton*>(QStringLiteral("pushButton_UpgradeCheck"));
         ASSERT_NE(check, nullptr);
         EXPECT_GE(check->width() - QFontMetrics(check->font()).horizontalAdvance(check->text()), 2 * (2 + 8))
             << check->text().toStdString();
+
+        dialog("DSettingsDia")->close();
+        // The profile menu over the page.
+        page->findChild<QPushButton*>(QStringLiteral("pushButton_ProfileOperate"))->click();
+        ASSERT_TRUE(MainWindowTestEnv::waitUntil(
+            [&] { return page->currentPopup() && page->currentPopup()->isVisible(); }));
+        QTest::qWait(200);
+        gather(QStringLiteral("profile-menu"), *page->currentPopup());
+        page->currentPopup()->hide();
+        // The start-up window and the crash notice, each a window of its own.
+        {
+            DLoginWidget login;
+            login.setWindowOpacity(1);
+            login.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+            gather(QStringLiteral("login"), login);
+        }
+        {
+            const std::unique_ptr<QMessageBox> notice = DCrashNotice::createBox();
+            notice->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(notice.get()));
+            gather(QStringLiteral("crash"), *notice);
+            texts.insert(QStringLiteral("crash:title"), Shown{notice->windowTitle(), true});
+            // Its button in the program's own words, not in Qt's, whose catalogues it does not load.
+            const QString ok = notice->button(QMessageBox::Ok)->text();
+            EXPECT_EQ(ok, QCoreApplication::translate("QObject", "OK"));
+            if (language == QtLinguist::Arabic) {
+                EXPECT_NE(ok, QStringLiteral("OK"));
+            }
+        }
 
         if (language == QtLinguist::English) {
             english = texts;
