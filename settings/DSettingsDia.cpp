@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QUrl>
 
@@ -249,6 +250,12 @@ void DSettingsDia::on_pushButton_Close_clicked() {
 
 void DSettingsDia::reject() {
     on_pushButton_Close_clicked();
+}
+
+void DSettingsDia::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        ui.placeColumnLine(layoutDirection());
+    QDialog::changeEvent(event);
 }
 
 void DSettingsDia::closeEvent(QCloseEvent* event) {

@@ -82,6 +82,14 @@ QPushButton* linkButton(QWidget* parent, const char* name) {
 
 } // namespace
 
+void Ui_DSettingsDia::placeColumnLine(Qt::LayoutDirection direction) {
+    // Style sheets do not mirror borders: the line goes on the column's side facing the pages.
+    frame_3->setStyleSheet(
+        QStringLiteral("QFrame#frame_3{border: none; border-%1: 3px solid rgb(52, 52, 86);"
+                       " background: transparent;}")
+            .arg(direction == Qt::RightToLeft ? QStringLiteral("left") : QStringLiteral("right")));
+}
+
 void Ui_DSettingsDia::setupUi(DSettingsDia* dialog) {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("DSettingsDia"));
@@ -134,8 +142,7 @@ void Ui_DSettingsDia::setupUi(DSettingsDia* dialog) {
     // Left column: General and About.
     frame_3 = panel(frame_Bg, "frame_3");
     frame_3->setMinimumWidth(130);
-    frame_3->setStyleSheet(QStringLiteral(
-        "QFrame#frame_3{border: none; border-right: 3px solid rgb(52, 52, 86); background: transparent;}"));
+    placeColumnLine(dialog->layoutDirection());
     QVBoxLayout* verticalLayout_2 = vbox(frame_3, "verticalLayout_2");
     verticalLayout_2->setContentsMargins(0, 0, 0, 0);
     frame_4 = panel(frame_3, "frame_4");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class DSettingsDia;
 class QCheckBox;
 class QComboBox;
@@ -59,6 +61,8 @@ public:
 
     // Builds the tree, sets the texts and connects the dialog's on_<object>_<signal> slots.
     void setupUi(DSettingsDia* dialog);
+    // The line between the General/About column and the pages, on the column's side facing them.
+    void placeColumnLine(Qt::LayoutDirection direction);
     void retranslateUi(DSettingsDia* dialog);
 };
 

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -345,6 +346,35 @@ TEST_F(SettingsDialog, AChosenLanguageIsStoredLoadedAndReachesTheMainWindow) {
     dialog->close();
     DDataManager::getInstance()->setLanguageLoader(nullptr);
     linguist.load(QtLinguist::English);
+}
+
+// The line between the General/About column and the pages stands on the column's side facing the
+// pages, in either reading direction and after a language change turns the direction.
+TEST_F(SettingsDialog, TheColumnsLineStandsBetweenTheColumnAndThePages) {
+    DSettingsDia* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    Ui::DSettingsDia& ui = dialog->form();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ui.frame_3->layoutDirection(), direction);
+        const bool pagesOnTheLeft =
+            ui.stackedWidget->mapTo(dialog, QPoint(0, 0)).x() < ui.frame_3->mapTo(dialog, QPoint(0, 0)).x();
+        EXPECT_EQ(pagesOnTheLeft, direction == Qt::RightToLeft);
+        // The columns of the line's colour across the middle of the column.
+        const QImage image = ui.frame_3->grab().toImage();
+        QList<int> line;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, image.height() / 2) == QColor(52, 52, 86))
+                line << x;
+        }
+        const QList<int> facingThePages =
+            pagesOnTheLeft ? QList<int>{0, 1, 2}
+                           : QList<int>{image.width() - 3, image.width() - 2, image.width() - 1};
+        EXPECT_EQ(line, facingThePages);
+    }
+    dialog->close();
 }
 
 TEST_F(SettingsDialog, TheAboutPageShowsTheDefaultConfigurationsVersionCompanyAndLink) {
