@@ -9,8 +9,9 @@
 //   the keys tab in front; 1: a tray runs on the private X server and the program starts as the login
 //   start does (--AutoUp), its window hidden in the tray.
 // - BM_Flood: one keyboard sends CORVYN_BENCH_FLOOD_REPORTS reports (10^7 by default) of every kind
-//   at 10,000 a second: the resident memory before, at most during and after the flood, the longest
-//   wait of the window (the time its local socket takes to be handled), and the time from plugging
+//   at 10,000 a second: the resident memory before, at most during and after the flood, the waits
+//   of the window (the time its local socket takes to be handled, sampled every quarter second:
+//   median, 99th percentile and longest), and the time from plugging
 //   a second keyboard, during the flood and after it, to the end of its start-up chain (its 0x0D).
 #include "ProcessCpu.h"
 #include "ProgramSession.h"
@@ -38,6 +39,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -249,14 +251,15 @@ void BM_Flood(benchmark::State& state) {
         if (!settled(run, state))
             return;
         const double before = rssMegabytes(run.pid());
-        double peak = before, answerMax = 0, servedDuring = -1;
+        double peak = before, servedDuring = -1;
+        std::vector<double> answers;
         QElapsedTimer clock;
         clock.start();
         rig.control("kb0",
                     "flood " + std::to_string(reports) + " 10000 " + SimKeyboardRig::everyKindOfReport());
         while (rig.control("kb0", "flood") != finished) {
             peak = std::max(peak, rssMegabytes(run.pid()));
-            answerMax = std::max(answerMax, windowAnswerMs(run));
+            answers.push_back(windowAnswerMs(run));
             // A keyboard plugged a few seconds into the flood.
             if (servedDuring < 0 && clock.elapsed() > 5000)
                 servedDuring = servedMs(traced, "during");
@@ -268,7 +271,14 @@ void BM_Flood(benchmark::State& state) {
         state.counters["rss_before_MB"] = before;
         state.counters["rss_peak_MB"] = std::max(peak, rssMegabytes(run.pid()));
         state.counters["rss_after_MB"] = rssMegabytes(run.pid());
-        state.counters["window_answer_max_ms"] = std::max(answerMax, windowAnswerMs(run));
+        answers.push_back(windowAnswerMs(run));
+        // A wait of -1 (no answer within a minute) counts as the longest.
+        for (double& ms : answers)
+            ms = ms < 0 ? 60000 : ms;
+        std::sort(answers.begin(), answers.end());
+        state.counters["window_answer_median_ms"] = answers[answers.size() / 2];
+        state.counters["window_answer_p99_ms"] = answers[answers.size() * 99 / 100];
+        state.counters["window_answer_max_ms"] = answers.back();
         state.counters["served_during_ms"] = servedDuring;
         state.counters["served_after_ms"] = servedMs(traced, "after");
     }
