@@ -65,6 +65,7 @@ lightDealMain::~lightDealMain() {
 
 void lightDealMain::setDeviceInfo(hidStructInfoAll record) {
     deviceInfo = record;
+    streamSideLeds = SideLedTable::sideLedCount(QString::fromLatin1(deviceInfo.hidName));
     // Nothing of the last keyboard's light may reach this one.
     clearPreviewColors();
     interactPoint = QPoint(-1, -1);
@@ -116,17 +117,28 @@ void lightDealMain::setSideLightButtons(QList<sideLightButtonCustom*> buttons) {
 }
 
 bool lightDealMain::isPreviewOnScreen() const {
-    const auto shown = [this]() -> const QWidget* {
+    // Asked on every preview tick. The buttons share one window: one hidden in the tray or
+    // minimised answers from the first button, without a look at every button.
+    const QWidget* first = [this]() -> const QWidget* {
         for (const auto& row : grid)
             for (const keyboardButCustom* button : row)
-                if (button && button->isVisible())
+                if (button)
                     return button;
         for (const sideLightButtonCustom* button : sideButtons)
-            if (button && button->isVisible())
+            if (button)
                 return button;
         return nullptr;
     }();
-    return shown && !shown->window()->isMinimized();
+    if (!first || !first->window()->isVisible() || first->window()->isMinimized())
+        return false;
+    for (const auto& row : grid)
+        for (const keyboardButCustom* button : row)
+            if (button && button->isVisible())
+                return true;
+    for (const sideLightButtonCustom* button : sideButtons)
+        if (button && button->isVisible())
+            return true;
+    return false;
 }
 
 bool lightDealMain::eventFilter(QObject* watched, QEvent* event) {
@@ -519,8 +531,7 @@ void lightDealMain::sendAllColorStream() {
     for (int key = 0; key < kKeys; ++key)
         keys[key] = frame[key / kColumns][key % kColumns];
     const QVector<QColor> side(sidePreview, sidePreview + kSideLeds);
-    const int sideLeds = SideLedTable::sideLedCount(QString::fromLatin1(deviceInfo.hidName));
-    for (const QByteArray& packet : LightEngineReports::colorStream(keys, side, sideLeds))
+    for (const QByteArray& packet : LightEngineReports::colorStream(keys, side, streamSideLeds))
         sendColorStreamPacket(packet);
     streamBusy = false;
 }

@@ -164,6 +164,7 @@ private:
     void startMusicCapture(const QString& sinkName = QString());
 
     hidStructInfoAll deviceInfo;
+    int streamSideLeds = 0; // the side LEDs the colour stream carries for this keyboard
     lightTypeInfo kbTypeInfo;
     lightTypeInfo sideTypeInfo;
     QPointer<MainHidInterFace> hidInterface;
