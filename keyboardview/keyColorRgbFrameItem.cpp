@@ -7,6 +7,7 @@
 #include "keyboardImageFrameItem.h"
 #include "sideLightButtonCustom.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -67,10 +68,13 @@ void keyColorRgbFrameItem::updatePending() {
 }
 
 void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
-    // The canvas holds device pixels; on a scaled screen the painter draws the keys instead.
-    if (devicePixelRatioF() != 1.0) {
-        QPainter painter(this);
-        paintScaled(painter, event->rect());
+    QPainter screen(this);
+    // The frame is composed straight in the pixels the window sends to the screen: a canvas of its
+    // own cost a second copy of every changed key and a draw call per rectangle. Where those pixels
+    // are not plain 32-bit ones at this layer's scale, the painter draws the keys instead.
+    canvas = screenPixels(screen);
+    if (canvas.isNull()) {
+        paintScaled(screen, event->rect());
         return;
     }
     QVector<QRect> areas;
@@ -83,12 +87,33 @@ void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
     }
     const QVector<Light> shown = lights();
     const QVector<Part> parts = partsOf(shown, areas);
-    prepareCanvas(shown, parts);
+    showPicture(areas);
     blendGlows(shown, parts);
     blendKeyLooks(shown, parts);
-    QPainter screen(this);
-    for (const QRect& area : areas)
-        screen.drawImage(area, canvas, area);
+    canvas = QImage();
+}
+
+QImage keyColorRgbFrameItem::screenPixels(QPainter& screen) const {
+    if (devicePixelRatioF() != 1.0 || !screen.paintEngine())
+        return QImage();
+    QPaintDevice* device = screen.paintEngine()->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    auto* pixels = static_cast<QImage*>(device);
+    if ((pixels->format() != QImage::Format_RGB32 &&
+         pixels->format() != QImage::Format_ARGB32_Premultiplied) ||
+        pixels->devicePixelRatio() != 1.0 || !pixels->isDetached())
+        return QImage();
+    const QTransform& toDevice = screen.deviceTransform();
+    if (toDevice.type() > QTransform::TxTranslate)
+        return QImage();
+    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    if (QPointF(toDevice.dx(), toDevice.dy()) != QPointF(offset) ||
+        !pixels->rect().contains(rect().translated(offset)))
+        return QImage();
+    // This layer's part of them, in its own coordinates: no copy.
+    uchar* origin = pixels->bits() + offset.y() * pixels->bytesPerLine() + offset.x() * 4;
+    return QImage(origin, width(), height(), pixels->bytesPerLine(), pixels->format());
 }
 
 QVector<keyColorRgbFrameItem::Part> keyColorRgbFrameItem::partsOf(const QVector<Light>& shown,
@@ -158,12 +183,11 @@ QVector<keyColorRgbFrameItem::Light> keyColorRgbFrameItem::lights() const {
     return shown;
 }
 
-void keyColorRgbFrameItem::prepareCanvas(const QVector<Light>& shown, const QVector<Part>& parts) {
+void keyColorRgbFrameItem::showPicture(const QVector<QRect>& areas) {
     const QPoint shift = picture ? picture->pos() - pos() : QPoint();
     const qint64 pictureKey = picture ? picture->layerPixmap().cacheKey() : 0;
     if (base.size() != size() || pictureKey != basePicture || shift != baseShift) {
-        // Opaque, as a window's backing store on a 24-bit screen: the canvas then goes to the
-        // screen as a plain copy, where a canvas with alpha would be blended pixel by pixel.
+        // Opaque, as a window's pixels on a 24-bit screen: it goes to them as a plain copy.
         base = QImage(size(), QImage::Format_RGB32);
         base.fill(palette().window().color());
         if (picture) {
@@ -172,29 +196,17 @@ void keyColorRgbFrameItem::prepareCanvas(const QVector<Light>& shown, const QVec
         }
         basePicture = pictureKey;
         baseShift = shift;
-        blendedPlaces.clear();
-        canvas = QImage();
-    }
-    // Away from the lights the canvas always shows the picture: only the lights' places are made
-    // anew. When a light moved, appeared or went, the whole canvas starts again from the picture.
-    QVector<QRect> places;
-    places.reserve(shown.size());
-    for (const Light& light : shown)
-        places.append(light.place);
-    if (canvas.isNull() || places != blendedPlaces) {
-        canvas = base.copy();
-        blendedPlaces = std::move(places);
-        return;
     }
     const int bytesPerPixel = 4;
     uchar* to = canvas.bits();
     const uchar* from = base.constBits();
-    const int stride = canvas.bytesPerLine();
-    for (const Part& part : parts)
-        for (int y = part.area.top(); y <= part.area.bottom(); ++y)
-            std::memcpy(to + y * stride + part.area.left() * bytesPerPixel,
-                        from + y * stride + part.area.left() * bytesPerPixel,
-                        size_t(part.area.width()) * bytesPerPixel);
+    const int toStride = canvas.bytesPerLine();
+    const int fromStride = base.bytesPerLine();
+    for (const QRect& area : areas)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(to + y * toStride + area.left() * bytesPerPixel,
+                        from + y * fromStride + area.left() * bytesPerPixel,
+                        size_t(area.width()) * bytesPerPixel);
 }
 
 void keyColorRgbFrameItem::paintKeyLooks(QPainter& painter, const QRect& dirty) {

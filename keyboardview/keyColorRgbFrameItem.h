@@ -54,8 +54,11 @@ private:
     };
     // Every light's parts, a light's parts one after another in the order of the shown lights.
     static QVector<Part> partsOf(const QVector<Light>& shown, QVector<QRect> areas);
-    // The picture wherever the lights are about to be blended within their parts.
-    void prepareCanvas(const QVector<Light>& shown, const QVector<Part>& parts);
+    // The window's pixels under this layer as a view in the layer's coordinates, when they are
+    // 32-bit ones of the layer's scale (null otherwise).
+    QImage screenPixels(QPainter& screen) const;
+    // The picture in the areas of the canvas, where the lights are blended next.
+    void showPicture(const QVector<QRect>& areas);
     void updatePending();
     // The keys' light looks straight into the canvas: the fill as a rectangle, the outline from its
     // coverage rasterised once per key size. Painting a hundred anti-aliased outlines through a
@@ -84,14 +87,12 @@ private:
     QPointer<keyboardImageFrameItem> picture;
     // The places changed since the last paint was asked for.
     QVector<QRect> pending;
-    // The layer as last painted, where the frame is composed before it goes to the screen.
+    // While a paint lasts: the window's pixels under this layer, where the frame is composed.
     QImage canvas;
-    // The picture alone as the canvas shows it, with what it was made from.
+    // The picture alone as this layer shows it, with what it was made from.
     QImage base;
     qint64 basePicture = 0;
     QPoint baseShift;
-    // Where the canvas holds lights rather than the picture.
-    QVector<QRect> blendedPlaces;
     // Per key size: the outline's coverage.
     QHash<quint64, Coverage> outlines;
     // Per segment size: the glow's pixels, packed the same way.

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScreen>
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -43,6 +44,15 @@ void settle() {
 // A colour of its own for every key, never black.
 QColor frameColour(int index) {
     return QColor::fromHsv((index * 47) % 360, 255, 255 - (index % 4) * 40);
+}
+
+// The pixels the window shows where the widget lies.
+QImage onScreen(const QWidget* widget) {
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QRect placeIn(const QWidget* widget, const QWidget* area) {
@@ -325,12 +335,13 @@ TEST(ViewLightLayer, AFrameAfterManyEqualsTheSameFramePaintedFresh) {
         lit(view.get());
         for (int frame = 0; frame < 7; ++frame)
             showFrame(view.get(), frame);
-        const QImage afterMany = view->getKeyArea()->grab().toImage();
+        // What the window holds after the frames, not the area painted anew as grab() does.
+        const QImage afterMany = onScreen(view->getKeyArea());
 
         auto fresh = showView(c.model);
         showFrame(fresh.get(), 6);
         lit(fresh.get());
-        const QImage painted = fresh->getKeyArea()->grab().toImage();
+        const QImage painted = fresh->getKeyArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         ASSERT_EQ(afterMany.size(), painted.size()) << what;
         int differing = 0;
@@ -353,5 +364,32 @@ TEST(ViewLightLayer, AFrameAfterManyEqualsTheSameFramePaintedFresh) {
                 glowing += painted.pixel(x, y) != withoutGlow.pixel(x, y);
         EXPECT_GT(glowing, inside.width() * inside.height() / 10)
             << "the glow shows through the key's clear fill";
+    }
+}
+
+// Drawn into pixels the frame cannot be composed in (16-bit ones), the layer's painter draws the
+// same keys: every key shows its colour there as on the screen.
+TEST(ViewLightLayer, KeysDrawnElsewhereShowTheirColoursToo) {
+    linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+    auto view = showView("T41RGB");
+    view->setLightView(true);
+    settle();
+    QList<keyboardButCustom*> keys;
+    for (keyboardButCustom* key : view->getKeyLayer()->getKeyButtonList())
+        if (key->getKeyCode() != 0 && !key->size().isEmpty())
+            keys.append(key);
+    for (int i = 0; i < keys.size(); ++i)
+        keys[i]->setLightColor(frameColour(i));
+    settle();
+    QWidget* area = view->getKeyArea();
+    const QImage screen = onScreen(area);
+    QImage elsewhere(area->size(), QImage::Format_RGB16);
+    elsewhere.fill(Qt::white);
+    area->render(&elsewhere);
+    for (int i = 0; i < keys.size(); ++i) {
+        const QPoint centre = placeIn(keys[i], area).center();
+        EXPECT_TRUE(nearColor(screen.pixelColor(centre), frameColour(i))) << "on screen, key " << i;
+        // 16-bit pixels keep 5 or 6 bits of a channel.
+        EXPECT_TRUE(nearColor(elsewhere.pixelColor(centre), frameColour(i), 9)) << "elsewhere, key " << i;
     }
 }
