@@ -17,7 +17,7 @@ namespace {
 const char kRowSheet[] = R"(
 QLabel{color: rgb(175, 175, 175); font: 75 10pt "微软雅黑";}
 QFrame#frame_3{border: none; background: transparent;}
-QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background-color: transparent;}
+QFrame#frame_2{border: none; border-%2: 1px solid rgb(%1); background-color: transparent;}
 QPushButton#pushButton_EventSelect, QPushButton#pushButton_EventStatus{border: none; background: transparent;}
 QPushButton#pushButton_Delete{border: none; border-image: url(:/images/macro/deleteDef.png);}
 QPushButton#pushButton_Delete:hover, QPushButton#pushButton_Delete:pressed{border-image: url(:/images/macro/deleteSel.png);}
@@ -56,7 +56,6 @@ void DCatchKeyAndMouseItem::buildForm() {
     setObjectName(QStringLiteral("DCatchKeyAndMouseItem"));
     resize(726, 46);
     setMinimumHeight(45);
-    setStyleSheet(QString::fromUtf8(kRowSheet).arg(m_strBorderColor));
     auto* horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
@@ -76,7 +75,6 @@ void DCatchKeyAndMouseItem::buildForm() {
     label_DelayTime = new QLabel(QStringLiteral("99999 MS"), frame_2);
     label_DelayTime->setObjectName(QStringLiteral("label_DelayTime"));
     label_DelayTime->setFixedWidth(75);
-    label_DelayTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     horizontalLayout_3->addWidget(label_DelayTime);
 
     auto* horizontalLayout_4 = new QHBoxLayout(frame_3);
@@ -114,6 +112,23 @@ void DCatchKeyAndMouseItem::buildForm() {
     horizontalLayout_4->addWidget(label_MarkNum);
     horizontalLayout_4->addStretch(1);
     horizontalLayout_4->addWidget(pushButton_Delete);
+    applyDirection();
+}
+
+void DCatchKeyAndMouseItem::applyDirection() {
+    // Style sheets and a label of left-to-right text do not mirror: the line after the delay and
+    // the delay itself keep to the side facing the event, the left one in a right-to-left language.
+    const bool rightToLeft = isRightToLeft();
+    setStyleSheet(QString::fromUtf8(kRowSheet).arg(m_strBorderColor, rightToLeft ? QStringLiteral("left")
+                                                                                 : QStringLiteral("right")));
+    label_DelayTime->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                                  (rightToLeft ? Qt::AlignLeft : Qt::AlignRight));
+}
+
+void DCatchKeyAndMouseItem::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        applyDirection();
+    QWidget::changeEvent(event);
 }
 
 void DCatchKeyAndMouseItem::applyLook(Look look) {

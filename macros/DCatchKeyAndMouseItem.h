@@ -62,9 +62,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildForm();
+    // The delay's side line and alignment for the row's reading direction.
+    void applyDirection();
     void applyLook(Look look);
 
     QString m_strMarkNum;

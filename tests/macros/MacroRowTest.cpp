@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace macrotest;
 
@@ -61,6 +64,47 @@ TEST(EventRow, ShowsItsEventWithIconsDelayAndName) {
         EXPECT_EQ(row.label_CatchEventExplain->text(), QLatin1String(c.shown));
         EXPECT_EQ(row.getKeyCode(), QString::number(c.code));
         EXPECT_EQ(row.getDelay(), QStringLiteral("120"));
+    }
+}
+
+// Right to left the row is mirrored whole: the line after the delay stands between the delay and
+// the event, and the delay keeps to that line, also after a language change turns the direction.
+TEST(EventRow, TheDelaysLineAndTextFaceTheEventInEitherDirection) {
+    DCatchKeyAndMouseItem row(QStringLiteral("1"));
+    row.setData(120, QStringLiteral("key"), 4, QStringLiteral("A"), QStringLiteral("down"));
+    row.resize(400, 46);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        row.setLayoutDirection(direction);
+        row.show();
+        QCoreApplication::processEvents();
+        const QRect delay(row.frame_2->mapTo(&row, QPoint(0, 0)), row.frame_2->size());
+        const QRect event(row.frame_3->mapTo(&row, QPoint(0, 0)), row.frame_3->size());
+        const bool eventOnTheLeft = event.center().x() < delay.center().x();
+        ASSERT_EQ(eventOnTheLeft, direction == Qt::RightToLeft);
+        const QImage image = row.grab().toImage();
+        // The line: the delay frame's column next to the event in the line's colour.
+        const int lineX = eventOnTheLeft ? delay.left() : delay.right();
+        EXPECT_EQ(image.pixelColor(lineX, delay.center().y()), QColor(52, 52, 86));
+        const int outerX = eventOnTheLeft ? delay.right() : delay.left();
+        EXPECT_NE(image.pixelColor(outerX, delay.center().y()), QColor(52, 52, 86));
+        // The delay's text: in the half of its label next to the line.
+        const QRect label(row.label_DelayTime->mapTo(&row, QPoint(0, 0)), row.label_DelayTime->size());
+        int first = image.width();
+        int last = -1;
+        for (int x = label.left(); x <= label.right(); ++x) {
+            for (int y = label.top(); y <= label.bottom(); ++y) {
+                if (image.pixelColor(x, y).lightness() > 110) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        ASSERT_LT(first, last) << "no text drawn";
+        if (eventOnTheLeft)
+            EXPECT_LT(first - label.left(), label.right() - last);
+        else
+            EXPECT_GT(first - label.left(), label.right() - last);
     }
 }
 
