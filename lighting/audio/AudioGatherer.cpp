@@ -1,46 +1,37 @@
 #include "AudioGatherer.h"
 
 AudioGatherer::AudioGatherer(int bytes) : blockBytes(bytes) {
-    // The most that waits for an analysis: 19 blocks, then it is emptied.
-    gathered.reserve(kAnalysisBytes + kAnalyseEvery * blockBytes);
-    partial.reserve(blockBytes);
+    recent.reserve(2 * kAnalysisBytes);
 }
 
 bool AudioGatherer::add(const char* data, int size, QByteArray& block) {
-    bool due = false;
-    if (!partial.isEmpty()) {
-        const int take = qMin(size, blockBytes - partial.size());
-        partial.append(data, take);
-        data += take;
-        size -= take;
-        if (partial.size() < blockBytes)
-            return false;
-        due = addBlock(partial.constData(), block);
-        partial.resize(0);
+    // The newest audio: kept between kAnalysisBytes and twice that, so a move is rare.
+    if (size >= kAnalysisBytes) {
+        recent = QByteArray(data + size - kAnalysisBytes, kAnalysisBytes);
+        recent.reserve(2 * kAnalysisBytes);
+    } else {
+        if (recent.size() + size > 2 * kAnalysisBytes)
+            recent.remove(0, recent.size() - (kAnalysisBytes - size));
+        recent.append(data, size);
     }
-    for (; size >= blockBytes; data += blockBytes, size -= blockBytes)
-        due = addBlock(data, block) || due;
-    if (size > 0)
-        partial.append(data, size);
-    return due;
-}
-
-bool AudioGatherer::addBlock(const char* data, QByteArray& block) {
-    gathered.append(data, blockBytes);
-    if (gathered.size() <= kAnalysisBytes)
-        return false;
     bool due = false;
-    if (counter == 0) {
-        block = gathered.right(kAnalysisBytes);
-        // Emptied, keeping its storage (it was reserved).
-        gathered.resize(0);
-        due = true;
+    for (partial += size; partial >= blockBytes; partial -= blockBytes) {
+        gathered += blockBytes;
+        if (gathered <= kAnalysisBytes)
+            continue;
+        if (counter == 0) {
+            gathered = 0;
+            due = true;
+        }
+        counter = (counter + 1) % kAnalyseEvery;
     }
-    counter = (counter + 1) % kAnalyseEvery;
+    if (due)
+        block = recent.right(kAnalysisBytes);
     return due;
 }
 
 void AudioGatherer::clear() {
-    gathered.resize(0);
-    partial.resize(0);
+    gathered = 0;
+    partial = 0;
+    recent.resize(0);
 }

@@ -23,6 +23,12 @@ struct DSoundCardAudioCapture::Loop {
 
 namespace {
 
+// Three pieces make exactly the audio from one analysis to the next, each of whole frames.
+static_assert(DSoundCardAudioCapture::kPieceBytes * 3 ==
+                      DSoundCardAudioCapture::kBlockBytes * (2 * AudioGatherer::kAnalyseEvery - 1) &&
+                  DSoundCardAudioCapture::kPieceBytes % (DSoundCardAudioCapture::kChannels * 2) == 0,
+              "a piece is a third of the cadence, in whole frames");
+
 struct Session {
     pa_mainloop* mainloop = nullptr;
     pa_context* context = nullptr;
@@ -33,23 +39,29 @@ struct Session {
 
 void DSoundCardAudioCapture::onReadable(pa_stream* stream, size_t, void* self) {
     auto* capture = static_cast<DSoundCardAudioCapture*>(self);
+    // What came with this wake, as one piece: the server's piece may come in several memory
+    // blocks, and an analysis due on one of them reads them all.
+    QByteArray& arrived = capture->arrived;
+    arrived.resize(0);
     const void* data = nullptr;
     size_t length = 0;
     while (pa_stream_readable_size(stream) > 0) {
         if (pa_stream_peek(stream, &data, &length) < 0 || length == 0)
-            return;
+            break;
         // A hole (no data) is silence the server skipped: nothing to analyse.
         if (data)
-            capture->gather(static_cast<const char*>(data), static_cast<int>(length));
+            arrived.append(static_cast<const char*>(data), static_cast<int>(length));
         pa_stream_drop(stream);
     }
+    if (!arrived.isEmpty())
+        capture->gather(arrived);
 }
 
-void DSoundCardAudioCapture::gather(const char* data, int size) {
+void DSoundCardAudioCapture::gather(const QByteArray& piece) {
     static const QMetaMethod watched = QMetaMethod::fromSignal(&DSoundCardAudioCapture::sigCapturedAudio);
     if (isSignalConnected(watched))
-        emit sigCapturedAudio(QByteArray(data, size));
-    if (gatherer.add(data, size, analysisBlock))
+        emit sigCapturedAudio(QByteArray(piece.constData(), piece.size()));
+    if (gatherer.add(piece.constData(), piece.size(), analysisBlock))
         emit sigSendCaptureAudioData(analysisBlock);
 }
 
@@ -90,6 +102,7 @@ void DSoundCardAudioCapture::launch(const QString& sinkName, bool announce) {
     if (thread.joinable())
         stopCapture(); // a loop that ended by itself: collect it first
     gatherer.clear();
+    arrived.reserve(2 * kPieceBytes);
     loop = std::make_shared<Loop>();
     loop->announce = announce;
     loop->mainloop = pa_mainloop_new();
@@ -248,7 +261,7 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
                 this);
             pa_buffer_attr attr;
             attr.maxlength = static_cast<uint32_t>(-1);
-            attr.fragsize = kBlockBytes;
+            attr.fragsize = kPieceBytes;
             attr.tlength = attr.prebuf = attr.minreq = static_cast<uint32_t>(-1);
             if (pa_stream_connect_record(session.stream, source.constData(), &attr,
                                          PA_STREAM_ADJUST_LATENCY) < 0) {

@@ -1,8 +1,11 @@
 // Records what the desktop plays: the default output's monitor on the sound server (PulseAudio, or
 // PipeWire through pipewire-pulse), asked for exactly s16le, 44,100 Hz, stereo, so the server
 // resamples and the analyser's fixed format is true. A thread of its own runs the server's loop,
-// gathers the ~10 ms blocks there and hands over only what an analysis reads, at the analysis'
-// cadence (AudioGatherer), so the owner's thread wakes five times a second, not a hundred. It also
+// gathers the audio there in 10 ms blocks and hands over only what an analysis reads, at the
+// analysis' cadence (AudioGatherer), so the owner's thread wakes five times a second, not a hundred.
+// The server is asked for up to a third of that cadence at a time, not 10 ms: it then hands over
+// what its output renders as it comes, so the capture's thread wakes as seldom as the output
+// allows, and an analysis reads all that came with the wake on which it fell due. It also
 // connects there, so a window need not wait for a server that is slow to answer (or never does). A loop that
 // ends by itself (server gone, stream error) clears the capturing flag and says so, so the owner can start it
 // again.
@@ -28,6 +31,9 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
     static constexpr int kBlockBytes = kSampleRate / 100 * kChannels * 2; // 10 ms
+    // The most the server is asked to hand over at a time: a third of the 19 blocks from one
+    // analysis to the next (63 ms, 2,793 whole frames).
+    static constexpr int kPieceBytes = kBlockBytes * (2 * AudioGatherer::kAnalyseEvery - 1) / 3;
     // How long a start waits for a server that accepts the connection but does not answer.
     static constexpr int kAnswerWaitMs = 5000;
 
@@ -58,8 +64,8 @@ public:
 signals:
     // The newest AudioGatherer::kAnalysisBytes, each time an analysis falls due.
     void sigSendCaptureAudioData(QByteArray data);
-    // All that the server handed over, as it came (for a look at the sound itself); only made
-    // while something is connected.
+    // All that the server handed over, a piece per wake as it came (for a look at the sound
+    // itself); only made while something is connected.
     void sigCapturedAudio(QByteArray data);
     // The capture ended without stopCapture (server gone, stream failed).
     void sigCaptureEnded();
@@ -73,7 +79,7 @@ private:
     void run(std::shared_ptr<Loop> loop, QByteArray source);
     void answered(const std::shared_ptr<Loop>& from, bool ok);
     static void onReadable(pa_stream* stream, size_t bytes, void* self);
-    void gather(const char* data, int size);
+    void gather(const QByteArray& piece);
     void noteSource(pa_stream* stream);
 
     std::thread thread;
@@ -82,6 +88,7 @@ private:
     // Only the capture's thread touches it while one runs; a start clears it before the thread.
     AudioGatherer gatherer{kBlockBytes};
     QByteArray analysisBlock;
+    QByteArray arrived;
     mutable std::mutex errorMutex; // also guards source
     QString error;
     QString source;

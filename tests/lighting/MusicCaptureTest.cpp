@@ -131,33 +131,32 @@ TEST(MusicGatherer, AnAnalysisFallsDueEvery19BlocksWithTheNewestAudio) {
     QByteArray stream;
     for (int b = 0; b < 10 + 19 * 3; ++b)
         stream += numberedBlock(b);
-    // The audio handed over for each analysis when the server hands `piece` bytes at a time.
-    auto gather = [&](int piece, QVector<int>* dueAt) {
+    // The server hands audio over in pieces of any size: whole blocks, pieces that split them,
+    // pieces of several. Each analysis falls due on the piece that completes its block and reads
+    // the newest 16,384 bytes received up to the end of that piece.
+    for (const int piece : {kBlock, 1000, kBlock - 1, 3 * kBlock + 7, 5 * kBlock}) {
+        SCOPED_TRACE(piece);
         AudioGatherer gatherer(kBlock);
-        QVector<QByteArray> handed;
+        QVector<int> dueBlocks;
         QByteArray block;
         for (int at = 0; at < stream.size(); at += piece) {
-            const int size = qMin(piece, stream.size() - at);
-            if (gatherer.add(stream.constData() + at, size, block)) {
-                handed.append(block);
-                if (dueAt)
-                    dueAt->append((at + size) / kBlock);
-            }
+            const int end = qMin(at + piece, stream.size());
+            if (!gatherer.add(stream.constData() + at, end - at, block))
+                continue;
+            EXPECT_EQ(block, stream.mid(end - kAnalysisBytes, kAnalysisBytes)) << "piece ending at " << end;
+            // The block whose completion made it due: the last one the piece completed.
+            dueBlocks.append(end / kBlock);
         }
-        return handed;
-    };
-    QVector<int> dueAfterBlock;
-    const QVector<QByteArray> handed = gather(kBlock, &dueAfterBlock);
-    // The 10th block is the first to find more than 16,384 bytes gathered; then every 19 (9 to
-    // fill the buffer again, 10 counted over it).
-    EXPECT_EQ(dueAfterBlock, (QVector<int>{10, 29, 48, 67}));
-    ASSERT_EQ(handed.size(), dueAfterBlock.size());
-    for (int i = 0; i < handed.size(); ++i)
-        EXPECT_EQ(handed[i], stream.mid(dueAfterBlock[i] * kBlock - kAnalysisBytes, kAnalysisBytes))
-            << "analysis " << i << ": the newest audio up to the block that made it due";
-    // Pieces that split the blocks or hold several: the same audio for the same analyses.
-    for (const int piece : {1000, kBlock - 1, 3 * kBlock + 7})
-        EXPECT_EQ(gather(piece, nullptr), handed) << "pieces of " << piece << " bytes";
+        // The 10th block is the first to find more than 16,384 bytes gathered; then every 19
+        // (9 to fill the buffer again, 10 counted over it), whatever the pieces.
+        QVector<int> expected;
+        for (const int due : {10, 29, 48, 67})
+            expected.append(piece <= kBlock
+                                ? due
+                                : qMin((due * kBlock + piece - 1) / piece * piece, int(stream.size())) /
+                                      kBlock);
+        EXPECT_EQ(dueBlocks, expected);
+    }
 
     // A new capture gathers from nothing.
     AudioGatherer gatherer(kBlock);
@@ -430,6 +429,11 @@ TEST_F(MusicWithSound, TheEngineIsHandedAudioOnlyAtTheAnalysisCadence) {
     TonePlayer tone;
     ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
     ASSERT_TRUE(waitUntil([&] { return analyses >= 2; }));
+    // What the server hands over at a time.
+    QVector<int> pieces;
+    const QMetaObject::Connection watch =
+        QObject::connect(capture, &DSoundCardAudioCapture::sigCapturedAudio, capture,
+                         [&](const QByteArray& data) { pieces.append(data.size()); });
     DeliveryCounter counter;
     engine.installEventFilter(&counter);
     const int analysesBefore = analyses;
@@ -438,11 +442,17 @@ TEST_F(MusicWithSound, TheEngineIsHandedAudioOnlyAtTheAnalysisCadence) {
     QTest::qWait(2000);
     const double seconds = clock.elapsed() / 1000.0;
     engine.removeEventFilter(&counter);
+    QObject::disconnect(watch);
     // An analysis every 190 ms of audio (5.3 a second) and the 1 s poll's answer; a hand-over of
     // every 10 ms block would be over 100 a second.
     EXPECT_LE(counter.deliveries / seconds, 8.0) << counter.deliveries << " in " << seconds << " s";
     EXPECT_GE((analyses - analysesBefore) / seconds, 3.0) << analyses - analysesBefore << " in " << seconds;
     EXPECT_GE(MusicRhythm::levelOf(engine.musicRhythm().barValue(5)), 3);
+    // The server hands over what its output rendered, up to the piece asked for: more than a 10 ms
+    // block at a time (a test server renders every 20 to 50 ms), so the capture's thread wakes less.
+    ASSERT_FALSE(pieces.isEmpty());
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_GT(pieces[pieces.size() / 2], DSoundCardAudioCapture::kBlockBytes) << pieces.size() << " pieces";
     tone.stop();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
 }
