@@ -59,6 +59,7 @@ void LightDragStore::startWrite() {
     m_pending.reset();
     m_inFlight = true;
     ++m_started;
+    emit writeStarting();
     const unsigned generation = ++m_generation;
     // The store serialises its calls and writes each file atomically, so this write and any the GUI
     // thread makes meanwhile each land whole; settle() keeps their order.

@@ -40,6 +40,8 @@ public:
     int writesStarted() const { return m_started; }
 
 signals:
+    // A write is handed to its thread (on the GUI thread, the moment the pace is kept by).
+    void writeStarting();
     // A write that ran off the GUI thread ended (ok false: it failed).
     void written(bool ok);
 

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <thread>
 
 TEST_F(LightsPage, AModeClickStoresSignalsThenSendsOneReportEveryTime) {
@@ -109,16 +108,16 @@ TEST_F(LightsPage, ASliderDragSendsEveryStepAndStoresAtItsEnd) {
     QTest::qWait(LightDragStore::kIntervalMs + 50);
     EXPECT_EQ(stored(0, 2).brightness, 1) << "no late write of the drag";
 
-    // A long drag is written while it lasts, each write a while after the last, one at a time.
-    std::mutex lock;
+    // A long drag is written while it lasts, each write a while after the last, one at a time. The
+    // pace is timed where the store keeps it, on the GUI thread: a loaded machine may start the
+    // writer's own thread late by any amount.
     std::vector<std::chrono::steady_clock::time_point> starts;
+    const QMetaObject::Connection timing =
+        QObject::connect(page->dragStore(), &LightDragStore::writeStarting,
+                         [&] { starts.push_back(std::chrono::steady_clock::now()); });
     std::atomic<int> running{0};
     std::atomic<int> mostAtOnce{0};
     page->dragStore()->setWriter([&](const LightItemStore& store, const colorInfoData& record) {
-        {
-            const std::lock_guard<std::mutex> guard(lock);
-            starts.push_back(std::chrono::steady_clock::now());
-        }
         mostAtOnce = std::max(mostAtOnce.load(), ++running);
         std::this_thread::sleep_for(std::chrono::milliseconds(150)); // a slow disk
         const bool ok = store.store(record);
@@ -142,7 +141,7 @@ TEST_F(LightsPage, ASliderDragSendsEveryStepAndStoresAtItsEnd) {
     EXPECT_TRUE(waitUntil([&] { return page->dragStore()->isIdle(); }));
     EXPECT_EQ(stored(0, 2).brightness, heldTick + 1);
     EXPECT_EQ(mostAtOnce.load(), 1);
-    const std::lock_guard<std::mutex> guard(lock);
+    QObject::disconnect(timing);
     ASSERT_GE(starts.size(), 4u);
     // The writes of the drag itself, not its last one at the release.
     for (size_t i = 1; i + 1 < starts.size(); ++i)
