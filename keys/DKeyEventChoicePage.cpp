@@ -1,5 +1,6 @@
 #include "DKeyEventChoicePage.h"
 
+#include "KeyEventList.h"
 #include "KeyPageStyles.h"
 
 #include <QButtonGroup>
@@ -7,20 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-const char* const kScrollStyle =
-    "QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
-    "QScrollBar::handle:vertical{background: rgb(75,75,111); min-height: 20px; border-radius: 2px;}"
-    "QScrollBar::handle:vertical:hover{background: rgb(255,143,31);}"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(52,52,86); border-radius: "
-    "2px;}"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}";
-
-} // namespace
 
 DKeyEventChoicePage::DKeyEventChoicePage(const Form& form, const QVector<KeyEventChoice>& choices,
                                          QWidget* parent)
@@ -37,39 +25,19 @@ DKeyEventChoicePage::DKeyEventChoicePage(const Form& form, const QVector<KeyEven
     column->addWidget(m_title);
 
     QWidget* gridOwner = this;
+    QGridLayout* grid = nullptr;
     if (form.scrolls) {
-        auto* widget_4 = new QWidget(this);
-        widget_4->setObjectName(QStringLiteral("widget_4"));
-        widget_4->setMinimumHeight(50);
-        widget_4->setStyleSheet(QString::fromLatin1(kScrollStyle));
-        auto* verticalLayout_10 = new QVBoxLayout(widget_4);
-        verticalLayout_10->setSpacing(0);
-        verticalLayout_10->setContentsMargins(0, 0, 0, 0);
-        auto* scrollArea = new QScrollArea(widget_4);
-        scrollArea->setObjectName(QStringLiteral("scrollArea"));
-        scrollArea->setFrameShape(QFrame::NoFrame);
-        scrollArea->setWidgetResizable(true);
-        auto* contents = new QWidget;
-        contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-        contents->setGeometry(0, 0, 520, 188);
-        contents->setStyleSheet(
-            QStringLiteral("#scrollAreaWidgetContents{background-color: rgb(26, 27, 49);}"));
-        scrollArea->setWidget(contents);
-        verticalLayout_10->addWidget(scrollArea);
-        column->addWidget(widget_4);
-        gridOwner = contents;
-    }
-    auto* grid = new QGridLayout;
-    grid->setObjectName(QString::fromLatin1(form.gridName));
-    grid->setSpacing(6);
-    if (form.scrolls) {
-        auto* verticalLayout_11 = new QVBoxLayout(gridOwner);
-        verticalLayout_11->setSpacing(14);
-        verticalLayout_11->setContentsMargins(0, 0, 0, 0);
-        verticalLayout_11->addLayout(grid);
+        m_list = new KeyEventList(this);
+        m_list->setObjectName(QStringLiteral("widget_4"));
+        column->addWidget(m_list);
+        gridOwner = m_list->contents();
+        grid = m_list->grid();
     } else {
+        grid = new QGridLayout;
+        grid->setSpacing(6);
         column->addLayout(grid);
     }
+    grid->setObjectName(QString::fromLatin1(form.gridName));
     column->addStretch(1);
 
     // Clicks, also on the checked button, store at once; the buttons check one another out.
@@ -78,8 +46,11 @@ DKeyEventChoicePage::DKeyEventChoicePage(const Form& form, const QVector<KeyEven
         const KeyEventChoice& c = m_choices.at(i);
         auto* radio = new QRadioButton(gridOwner);
         radio->setObjectName(QString::fromLatin1(c.button));
-        grid->addWidget(radio, c.row, c.column);
         radio->setVisible(c.shown);
+        if (m_list)
+            m_list->addButton(radio, c.row, c.column);
+        else
+            grid->addWidget(radio, c.row, c.column);
         group->addButton(radio, i);
         m_buttons.append(radio);
         connect(radio, &QRadioButton::clicked, this, [this, i] { choose(i); });
@@ -93,6 +64,9 @@ void DKeyEventChoicePage::updateLanguage() {
     for (int i = 0; i < m_choices.size(); ++i)
         m_buttons[i]->setText(QCoreApplication::translate(m_form.context, m_choices.at(i).text));
     retranslateExtra();
+    // Other texts, other widths: the list may need fewer columns, or allow more again.
+    if (m_list)
+        m_list->arrange();
 }
 
 int DKeyEventChoicePage::checkedChoice() const {

@@ -8,6 +8,7 @@
 
 #include <QVector>
 
+class KeyEventList;
 class QLabel;
 class QRadioButton;
 class QVBoxLayout;
@@ -28,7 +29,7 @@ protected:
         const char* titleLabel; // object name of the title label
         const char* title;      // its text
         const char* gridName;   // object name of the grid
-        bool scrolls;           // the grid sits in a scroll area
+        bool scrolls;           // the grid sits in a scrolling list
         QSize size;             // design size
     };
     DKeyEventChoicePage(const Form& form, const QVector<KeyEventChoice>& choices, QWidget* parent);
@@ -44,4 +45,5 @@ private:
     const QVector<KeyEventChoice>& m_choices;
     QVector<QRadioButton*> m_buttons;
     QLabel* m_title = nullptr;
+    KeyEventList* m_list = nullptr; // the scrolling list, when the page has one
 };

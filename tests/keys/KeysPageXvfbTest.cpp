@@ -8,6 +8,7 @@
 #include "DDevicePage.h"
 #include "DKeyFunctionPage.h"
 #include "KeyFunctionTable.h"
+#include "QtLinguist.h"
 #include "ScreenGrab.h"
 #include "SimRig.h"
 #include "keyboardButCustom.h"
@@ -15,12 +16,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -70,31 +76,43 @@ QRect boxOf(const QWidget* w, const QWidget* in) {
 
 } // namespace
 
-TEST(KeysPageOnX11, AClickedKeyShowsItsNameItsPageAndThePicturesOfTheRow) {
-    QDir(DDataManager::getInstance()->getUserConfigDir() + "/T41RGB").removeRecursively();
-    SimRig rig;
-    ASSERT_TRUE(rig.add("w1", "T41RGB"));
-    DDevicePage page;
-    page.resize(1280, 700);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QElapsedTimer clock;
-    clock.start();
-    while (
-        (!page.getCurrentLink() || page.deviceList().hotPlugBusy() || page.currentProfilePath().isEmpty()) &&
-        clock.elapsed() < 20000)
-        QTest::qWait(50);
-    ASSERT_FALSE(page.currentProfilePath().isEmpty());
-    DCustomKeysPage* keys = page.keysPage();
+// The device page with a software keyboard, shown once the keyboard's profile is ready, its key A
+// clicked.
+class KeysPageOnX11 : public ::testing::Test {
+protected:
+    void showWithKeyA(int height) {
+        QDir(DDataManager::getInstance()->getUserConfigDir() + "/T41RGB").removeRecursively();
+        ASSERT_TRUE(rig.add("w1", "T41RGB"));
+        page = std::make_unique<DDevicePage>();
+        page->resize(1280, height);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        QElapsedTimer clock;
+        clock.start();
+        while ((!page->getCurrentLink() || page->deviceList().hotPlugBusy() ||
+                page->currentProfilePath().isEmpty()) &&
+               clock.elapsed() < 20000)
+            QTest::qWait(50);
+        ASSERT_FALSE(page->currentProfilePath().isEmpty());
+        keys = page->keysPage();
+        keyboardButCustom* keyA = DDataManager::getInstance()->getKeyButtonMap().value(4);
+        ASSERT_NE(keyA, nullptr);
+        QTest::mouseClick(keyA, Qt::LeftButton);
+    }
 
-    keyboardButCustom* keyA = DDataManager::getInstance()->getKeyButtonMap().value(4);
-    ASSERT_NE(keyA, nullptr);
-    QTest::mouseClick(keyA, Qt::LeftButton);
+    SimRig rig;
+    std::unique_ptr<DDevicePage> page;
+    DCustomKeysPage* keys = nullptr;
+};
+
+TEST_F(KeysPageOnX11, AClickedKeyShowsItsNameItsPageAndThePicturesOfTheRow) {
+    showWithKeyA(700);
+    ASSERT_FALSE(HasFatalFailure());
     keys->findChild<QToolButton*>("toolButton_KBLightAbout")->click();
     keys->functionPage(KeyFunctionTable::KeyboardLight)
         ->findChild<QRadioButton*>("radioButton_DirectionLoop")
         ->click();
-    QImage screen = grabScreen(page);
+    QImage screen = grabScreen(*page);
     keep(screen, "keys-tab");
 
     // The key's name in the accent colour in its framed label.
@@ -103,21 +121,21 @@ TEST(KeysPageOnX11, AClickedKeyShowsItsNameItsPageAndThePicturesOfTheRow) {
         if (l->isVisible() && l->text() == "A" && l->parentWidget()->objectName() == "frame_6")
             label = l;
     ASSERT_NE(label, nullptr);
-    EXPECT_GT(orangePixels(screen, boxOf(label, &page)), 15);
+    EXPECT_GT(orangePixels(screen, boxOf(label, page.get())), 15);
     // The chosen event's text in the accent colour, the others in grey.
     QWidget* lightPage = keys->functionPage(KeyFunctionTable::KeyboardLight);
     auto* loop = lightPage->findChild<QRadioButton*>("radioButton_DirectionLoop");
     auto* speed = lightPage->findChild<QRadioButton*>("radioButton_SpeedAdd");
-    EXPECT_GT(orangePixels(screen, boxOf(loop, &page)), 40);
-    EXPECT_EQ(orangePixels(screen, boxOf(speed, &page)), 0);
-    EXPECT_GT(greyPixels(screen, boxOf(speed, &page)), 40);
+    EXPECT_GT(orangePixels(screen, boxOf(loop, page.get())), 40);
+    EXPECT_EQ(orangePixels(screen, boxOf(speed, page.get())), 0);
+    EXPECT_GT(greyPixels(screen, boxOf(speed, page.get())), 40);
     // Every shown function button draws its picture: the checked one in the accent colour, the
     // others in the rest colour.
     for (const KeyFunction& f : KeyFunctionTable::all()) {
         auto* b = keys->findChild<QToolButton*>(f.button);
         if (!b->isVisible())
             continue;
-        const QRect box = boxOf(b, &page);
+        const QRect box = boxOf(b, page.get());
         const bool checked = f.id == KeyFunctionTable::KeyboardLight;
         EXPECT_GT(pixelsLike(screen, box, checked ? QColor(255, 143, 31) : QColor(178, 180, 210), 70), 12)
             << f.button;
@@ -143,32 +161,17 @@ TEST(KeysPageOnX11, AClickedKeyShowsItsNameItsPageAndThePicturesOfTheRow) {
     // While a download runs the Loading animation plays beside Download.
     auto* loading = keys->findChild<QLabel*>("label_Loading");
     QImage during;
-    QTimer::singleShot(30, &page, [&] { during = grabScreen(page, 100); });
+    QTimer::singleShot(30, page.get(), [&] { during = grabScreen(*page, 100); });
     keys->on_pushButton_Download_clicked();
     keep(during, "downloading");
     ASSERT_FALSE(during.isNull());
-    EXPECT_GT(orangePixels(during, boxOf(loading, &page)), 10);
+    EXPECT_GT(orangePixels(during, boxOf(loading, page.get())), 10);
     EXPECT_FALSE(loading->isVisible());
 }
 
-TEST(KeysPageOnX11, EveryFunctionPageDrawsItsContent) {
-    QDir(DDataManager::getInstance()->getUserConfigDir() + "/T41RGB").removeRecursively();
-    SimRig rig;
-    ASSERT_TRUE(rig.add("w1", "T41RGB"));
-    DDevicePage page;
-    page.resize(1280, 700);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QElapsedTimer clock;
-    clock.start();
-    while (
-        (!page.getCurrentLink() || page.deviceList().hotPlugBusy() || page.currentProfilePath().isEmpty()) &&
-        clock.elapsed() < 20000)
-        QTest::qWait(50);
-    DCustomKeysPage* keys = page.keysPage();
-    keyboardButCustom* keyA = DDataManager::getInstance()->getKeyButtonMap().value(4);
-    ASSERT_NE(keyA, nullptr);
-    QTest::mouseClick(keyA, Qt::LeftButton);
+TEST_F(KeysPageOnX11, EveryFunctionPageDrawsItsContent) {
+    showWithKeyA(700);
+    ASSERT_FALSE(HasFatalFailure());
     QWidget* area = keys->findChild<QWidget*>("stackedWidget_Customize");
     for (const KeyFunction& f : KeyFunctionTable::all()) {
         if (!keys->functionPage(f.id))
@@ -178,5 +181,77 @@ TEST(KeysPageOnX11, EveryFunctionPageDrawsItsContent) {
         keep(shot, f.stackPage);
         // Its texts: light grey or accent pixels on the dark page.
         EXPECT_GT(greyPixels(shot, shot.rect()) + orangePixels(shot, shot.rect()), 150) << f.stackPage;
+    }
+}
+
+// The keyboard-light events scroll in a list below the page's title: in every language each text is
+// whole and clear of the scroll bar, and at every step of the scroll bar, from the top to the end,
+// the list shows whole rows only.
+TEST_F(KeysPageOnX11, TheKeyboardLightEventsShowWholeRowsAndWholeTextsInEveryLanguage) {
+    QtLinguist linguist(QStringLiteral(CORVYN_QM_DIR));
+    // As the main window places the device page below its title bar.
+    showWithKeyA(669);
+    ASSERT_FALSE(HasFatalFailure());
+    keys->findChild<QToolButton*>("toolButton_KBLightAbout")->click();
+    QWidget* lightPage = keys->functionPage(KeyFunctionTable::KeyboardLight);
+    auto* list = lightPage->findChild<QScrollArea*>("scrollArea");
+    ASSERT_NE(list, nullptr);
+    QWidget* view = list->viewport();
+    QScrollBar* bar = list->verticalScrollBar();
+    const QList<QRadioButton*> buttons = lightPage->findChildren<QRadioButton*>();
+
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    for (int i = 0; i < languages.keyCount(); ++i) {
+        const QString language = QString::fromLatin1(languages.key(i));
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(linguist.load(languages.value(i)));
+        page->updateLanguage();
+        QTest::qWait(50);
+        bar->setValue(0);
+        const QImage shot = grabScreen(*lightPage);
+        keep(shot, qPrintable("keyboard-light-events-" + language));
+
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_GE(view->height(), 3 * buttons.first()->height()) << "three rows at least";
+        const QRect barBox(bar->mapTo(lightPage, QPoint(0, 0)), bar->size());
+        // The bar in the page's colours: its handle and track, no arrows.
+        EXPECT_GT(pixelsLike(shot, barBox, QColor(75, 75, 111), 20) +
+                      pixelsLike(shot, barBox, QColor(52, 52, 86), 20),
+                  barBox.height() * 2);
+        EXPECT_LE(bar->width(), 6);
+        for (QRadioButton* b : buttons) {
+            if (!b->isVisibleTo(lightPage))
+                continue;
+            // The whole text, inside what the list shows and clear of the scroll bar.
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            EXPECT_GE(b->height(), b->sizeHint().height()) << b->text().toStdString();
+            const QRect inView(b->mapTo(view, QPoint(0, 0)), QSize(b->sizeHint().width(), b->height()));
+            EXPECT_GE(inView.left(), 0) << b->text().toStdString();
+            EXPECT_LE(inView.right(), view->width() - 1) << b->text().toStdString();
+            const QRect onPage(b->mapTo(lightPage, QPoint(0, 0)), inView.size());
+            EXPECT_FALSE(onPage.intersects(barBox)) << b->text().toStdString();
+        }
+        // Scrolled step by step to the end: each button wholly shown or wholly hidden.
+        ASSERT_GT(bar->maximum(), 0) << "the list scrolls";
+        for (int value = 0;; value = std::min(value + bar->singleStep(), bar->maximum())) {
+            bar->setValue(value);
+            QCoreApplication::processEvents();
+            int whole = 0;
+            for (QRadioButton* b : buttons) {
+                if (!b->isVisibleTo(lightPage))
+                    continue;
+                const QRect box(b->mapTo(view, QPoint(0, 0)), b->size());
+                const bool in = box.top() >= 0 && box.bottom() < view->height();
+                const bool out = box.bottom() < 0 || box.top() >= view->height();
+                EXPECT_TRUE(in || out)
+                    << b->text().toStdString() << " at " << box.top() << ".." << box.bottom() << " of "
+                    << view->height() << ", scrolled to " << value;
+                whole += in;
+            }
+            EXPECT_GT(whole, 0);
+            if (value == bar->maximum())
+                break;
+        }
+        keep(grabScreen(*lightPage), qPrintable("keyboard-light-events-end-" + language));
     }
 }
