@@ -1,9 +1,9 @@
 #include "DProfileQtDialogs.h"
 
+#include "DQuestionDialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -15,13 +15,10 @@ QString pageText(const char* text) {
 // A Yes/No question whose only "yes" is the Yes button: Escape and the window's close button
 // answer No.
 bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Yes")), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(pageText(QT_TRANSLATE_NOOP("DDevicePage", "No")), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    DQuestionDialog box(title, text, pageText(QT_TRANSLATE_NOOP("DDevicePage", "Yes")),
+                        pageText(QT_TRANSLATE_NOOP("DDevicePage", "No")), parent);
+    box.setYesDefault(true);
+    return box.ask();
 }
 
 } // namespace

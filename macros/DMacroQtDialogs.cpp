@@ -1,9 +1,9 @@
 #include "DMacroQtDialogs.h"
 
+#include "DQuestionDialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -36,12 +36,6 @@ bool DMacroQtDialogs::confirmLoss(const QString& question, const QString& action
 }
 
 bool DMacroQtDialogs::ask(const QString& question, const QString& yesText, const QString& noText) {
-    QMessageBox box(QMessageBox::Question, text(QT_TRANSLATE_NOOP("QObject", "Tip")), question,
-                    QMessageBox::NoButton, m_parent);
-    QPushButton* yes = box.addButton(yesText, QMessageBox::YesRole);
-    QPushButton* no = box.addButton(noText, QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    DQuestionDialog box(text(QT_TRANSLATE_NOOP("QObject", "Tip")), question, yesText, noText, m_parent);
+    return box.ask();
 }

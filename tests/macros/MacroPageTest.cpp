@@ -7,12 +7,16 @@
 #include "DMacroListItem.h"
 #include "DMacroPage.h"
 #include "DMacroPageForm.h"
+#include "DMacroQtDialogs.h"
+#include "DQuestionDialog.h"
 #include "MacroTestFiles.h"
 #include "WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,6 +24,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -442,4 +447,30 @@ TEST_F(MacroPageTest, AToastHidesNoRowAndNoControlOfTheEditor) {
     page->form()->pushButton_ClearMacroLst->click();
     flushDeletes();
     EXPECT_EQ(hidden(), QStringList()) << toast().toStdString();
+}
+
+// The editor's own questions (clear, delete, replace an export) come in the program's look, and only
+// their agreeing button agrees.
+TEST(MacroQtDialogs, QuestionsComeInTheProgramsLook) {
+    QWidget editor;
+    editor.show();
+    DMacroQtDialogs dialogs(&editor);
+    const auto answerWith = [](bool agree) {
+        QTimer::singleShot(0, [agree] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* question = qobject_cast<DQuestionDialog*>(modal);
+            EXPECT_NE(question, nullptr)
+                << "asked by " << (modal ? modal->metaObject()->className() : "nothing");
+            if (question)
+                (agree ? question->yesButton() : question->noButton())->click();
+            else if (auto* other = qobject_cast<QDialog*>(modal))
+                agree ? other->accept() : other->reject();
+        });
+    };
+    answerWith(true);
+    EXPECT_TRUE(dialogs.confirmLoss(QStringLiteral("Delete all?"), QStringLiteral("Delete")));
+    answerWith(false);
+    EXPECT_FALSE(dialogs.confirmLoss(QStringLiteral("Delete all?"), QStringLiteral("Delete")));
+    answerWith(true);
+    EXPECT_TRUE(dialogs.confirmReplace(QStringLiteral("/tmp/m.xml")));
 }

@@ -1,0 +1,84 @@
+// The program's yes-or-no question: its answers, given by each way out of the dialog, and its look
+// (the dark panel and the program's colours, not the desktop's).
+#include "DQuestionDialog.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Way {
+    const char* name;
+    bool yesDefault;
+    std::function<void(DQuestionDialog&)> answer;
+    bool agreed;
+};
+
+// Counts the pixels of the image near the colour.
+int pixelsLike(const QImage& image, const QColor& c, int tolerance = 30) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            n +=
+                qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) < tolerance;
+        }
+    return n;
+}
+
+TEST(QuestionDialog, OnlyTheAgreeingButtonSaysYes) {
+    const Way ways[] = {
+        {"yes button", false, [](DQuestionDialog& d) { d.yesButton()->click(); }, true},
+        {"no button", true, [](DQuestionDialog& d) { d.noButton()->click(); }, false},
+        {"close button", true, [](DQuestionDialog& d) { d.closeButton()->click(); }, false},
+        {"Escape", true, [](DQuestionDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"Enter, no by default", false, [](DQuestionDialog& d) { QTest::keyClick(&d, Qt::Key_Return); },
+         false},
+        {"Enter, yes by default", true, [](DQuestionDialog& d) { QTest::keyClick(&d, Qt::Key_Return); },
+         true},
+    };
+    QWidget owner;
+    owner.show();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        DQuestionDialog dialog("Tip", "Delete all?", "Delete", "Cancel", &owner);
+        dialog.setYesDefault(way.yesDefault);
+        bool answered = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            answered = dialog.isVisible();
+            way.answer(dialog);
+        });
+        EXPECT_EQ(dialog.ask(), way.agreed);
+        EXPECT_TRUE(answered) << "asked while shown";
+    }
+}
+
+TEST(QuestionDialog, IsDrawnInTheProgramsColoursAndHoldsItsWholeQuestion) {
+    const QString question = QStringLiteral(
+        "The file /home/user/a folder with a long name/macros exported on a long afternoon.xml already "
+        "exists. Replace it?");
+    DQuestionDialog dialog("Tip", question, "Yes", "No", nullptr);
+    dialog.show();
+    const QImage shot = dialog.grab().toImage();
+    // The dark panel, the accent of the agreeing button, the grey of the question: none of the
+    // desktop's light window colours.
+    EXPECT_GT(pixelsLike(shot, QColor(34, 34, 58), 6), shot.width() * shot.height() / 2);
+    EXPECT_GT(pixelsLike(dialog.yesButton()->grab().toImage(), QColor(255, 143, 31), 80), 10);
+    EXPECT_EQ(pixelsLike(shot, QColor(239, 239, 239), 30), 0);
+    EXPECT_EQ(dialog.questionLabel()->text(), question) << "a path is shown as it is";
+    // Wrapped inside the dialog, every line of it shown.
+    QLabel* label = dialog.questionLabel();
+    EXPECT_LE(label->geometry().right(), dialog.width());
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_FALSE(dialog.yesButton()->geometry().intersects(label->geometry()));
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "DQuestionDialog.h"
+
+#include "DDialogShell.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 420;
+
+} // namespace
+
+DQuestionDialog::DQuestionDialog(const QString& title, const QString& question, const QString& yesText,
+                                 const QString& noText, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("DQuestionDialog"));
+    setWindowTitle(title);
+    setStyleSheet(QString::fromUtf8(
+        "QLabel#label_Title{color: rgb(255, 143, 31); font: 75 13pt \"微软雅黑\";}"
+        "QLabel#label_Question{color: rgb(175, 175, 175); font: 75 10pt \"微软雅黑\";}"
+        "QPushButton#pushButton_Yes, QPushButton#pushButton_No{color: rgb(175, 175, 175);"
+        " font: 75 10pt \"微软雅黑\"; background: transparent; border: 2px solid rgb(52, 52, 86);"
+        " border-radius: 8px; padding: 0px 16px; min-height: 30px;}"
+        "QPushButton#pushButton_Yes{color: rgb(255, 143, 31);}"
+        "QPushButton#pushButton_Yes:hover, QPushButton#pushButton_No:hover,"
+        " QPushButton#pushButton_Yes:focus, QPushButton#pushButton_No:focus"
+        "{border-color: rgb(255, 143, 31);}"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 16, 24, 20);
+    column->setSpacing(14);
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("label_Title"));
+    // Clear of the close button, which stays in the top right corner in either writing direction.
+    titleLabel->setContentsMargins(0, 0, 24, 0);
+    column->addWidget(titleLabel);
+    m_question = new QLabel(question, this);
+    m_question->setObjectName(QStringLiteral("label_Question"));
+    m_question->setWordWrap(true);
+    // A file path in the question is shown as it is, never read as markup.
+    m_question->setTextFormat(Qt::PlainText);
+    column->addWidget(m_question);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    m_yes = new QPushButton(yesText, this);
+    m_yes->setObjectName(QStringLiteral("pushButton_Yes"));
+    m_no = new QPushButton(noText, this);
+    m_no->setObjectName(QStringLiteral("pushButton_No"));
+    buttons->addWidget(m_yes);
+    buttons->addWidget(m_no);
+    column->addLayout(buttons);
+    connect(m_yes, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_no, &QPushButton::clicked, this, &QDialog::reject);
+    setYesDefault(false);
+
+    // As tall as the question needs at the dialog's width.
+    ensurePolished();
+    const int height = column->totalHeightForWidth(kWidth);
+    m_close = DDialogShell::setUp(this, QSize(kWidth, std::max(height, 150)));
+    // Answered and read by whoever asked: the dialog lives as long as they keep it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowModality(Qt::WindowModal);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DQuestionDialog::setYesDefault(bool yes) {
+    m_yes->setAutoDefault(false);
+    m_no->setAutoDefault(false);
+    m_yes->setDefault(yes);
+    m_no->setDefault(!yes);
+    (yes ? m_yes : m_no)->setFocus();
+}
+
+bool DQuestionDialog::ask() {
+    return exec() == QDialog::Accepted;
+}
+
+void DQuestionDialog::paintEvent(QPaintEvent*) {
+    DDialogShell::paintPanel(this);
+}
