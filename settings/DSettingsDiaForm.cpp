@@ -180,6 +180,11 @@ void Ui_DSettingsDia::setupUi(DSettingsDia* dialog) {
         "QCheckBox::indicator{width: 13px; height: 13px;}"
         "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
         "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}"
+        // An option that cannot apply here looks it: dim text, a dim box.
+        "QCheckBox:disabled{color: rgb(88, 88, 112);}"
+        "QCheckBox::indicator:disabled{image: none; border: 1px solid rgb(70, 70, 96); border-radius: 2px;"
+        " background: rgb(34, 34, 58);}"
+        "QCheckBox::indicator:checked:disabled{background: rgb(110, 72, 36);}"
         "QComboBox{background-color: rgb(34, 34, 58); padding-left: 5px; border: 1px solid rgb(209, 209, "
         "209);"
         " color: rgb(175, 175, 175); font: 75 10pt %1; border-radius: 4px;}"

@@ -27,6 +27,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 
@@ -206,6 +208,21 @@ TEST_F(SettingsDialog, AutoStartWritesAndRemovesTheEntryAndCloseToTrayIsStored) 
     EXPECT_FALSE(stored("CloseToTray/isCloseToTray").toBool());
 }
 
+// The lightness of the brightest pixel of a check box as drawn: of its text, or of its box.
+int brightest(QCheckBox* box, bool text) {
+    // Grabbed in the dialog, on the dark background the box stands on.
+    const QImage image =
+        box->window()->grab(QRect(box->mapTo(box->window(), QPoint(0, 0)), box->size())).toImage();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int boxWidth = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).right() + 1;
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = text ? boxWidth + 2 : 0; x < (text ? image.width() : boxWidth); ++x)
+            most = std::max(most, image.pixelColor(x, y).lightness());
+    return most;
+}
+
 // Without a system tray closing quits: close-to-tray shows that it cannot apply, off and disabled
 // with a tip, in the language chosen; the stored choice is kept for a session that has a tray.
 TEST_F(SettingsDialog, WithoutATrayCloseToTrayCannotApplyAndTheStoredChoiceWaits) {
@@ -222,6 +239,12 @@ TEST_F(SettingsDialog, WithoutATrayCloseToTrayCannotApplyAndTheStoredChoiceWaits
         EXPECT_FALSE(box->isEnabled());
         EXPECT_FALSE(box->isChecked());
         EXPECT_EQ(box->toolTip(), "There is no system tray here: closing the window quits the program");
+        // It looks disabled: its text and box dimmer than when it can be used.
+        const int text = brightest(box, true), square = brightest(box, false);
+        box->setEnabled(true);
+        EXPECT_LT(text + 40, brightest(box, true));
+        EXPECT_LT(square + 40, brightest(box, false));
+        box->setEnabled(false);
         QTest::mouseClick(box, Qt::LeftButton);
         EXPECT_FALSE(box->isChecked());
         // The tip follows the language.
