@@ -598,19 +598,19 @@ TEST(ProgramRun, SettingsTheKeyboardSendsOnAFullDiskAreToldOncePerRunOfFailures)
     }
     const std::string layer = profileFolder(session) + "/appProfile_Default.xml";
 
-    // The keyboard reports a light setting of its own (mode 2, a grey of level n).
-    auto changeOnKeyboard = [&](int n) {
-        char grey[8];
-        std::snprintf(grey, sizeof grey, "%02x%02x%02x", n, n, n);
-        const std::string reply = rig.control("kb", std::string("light kb 020303") + grey + "000000000000");
+    // The keyboard reports a light setting of its own (a mode, 2 unless named, in a grey of level n).
+    auto changeOnKeyboard = [&](int n, int mode = 2) {
+        char setting[16];
+        std::snprintf(setting, sizeof setting, "%02x0303%02x%02x%02x", mode, n, n, n);
+        const std::string reply = rig.control("kb", std::string("light kb ") + setting + "000000000000");
         EXPECT_EQ(reply.rfind("ok", 0), 0u) << reply;
     };
     const std::string told = "[Notice] The keyboard's settings could not be saved in its profile. Free some "
                              "disk space or make the data folder writable.";
     const std::string failedStore = "the reported light setting could not be stored";
-    auto storedGrey = [&] {
+    auto storedGrey = [&](int mode = 2) {
         colorInfoData light{};
-        return CDravikXML_SelectProfileColorDataInfo(layer.c_str(), "1", 0, 2, &light) ? light.topR : -1;
+        return CDravikXML_SelectProfileColorDataInfo(layer.c_str(), "1", 0, mode, &light) ? light.topR : -1;
     };
 
     // Once the keyboard is shown and its profiles are made, what it reports is stored.
@@ -636,15 +636,25 @@ TEST(ProgramRun, SettingsTheKeyboardSendsOnAFullDiskAreToldOncePerRunOfFailures)
     }
     EXPECT_EQ(output.count(told), 1) << "a run of failures is one notice";
 
-    // With room again the next setting is stored, which ends the run; the next failure is told.
+    // With room again the next setting is stored, which ends the run; the next failure is told. A
+    // setting is stored in two writes, the setting and then the mode in use: only once the second
+    // is in the file has the setting been stored, so the setting comes in another mode, whose
+    // being in use tells that.
     setFileLimit(*program, RLIM_INFINITY);
-    changeOnKeyboard(77);
-    EXPECT_TRUE(waitUntil([&] { return storedGrey() == 77; }, kStartTimeoutMs)) << output.text();
+    changeOnKeyboard(77, 3);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return storedGrey(3) == 77 &&
+                   CDravikXML_SelectProFileMouseLightTypeUsingIndex(layer.c_str(), "1", 0) == 3;
+        },
+        kStartTimeoutMs))
+        << output.text();
+    EXPECT_EQ(output.count(told), 1) << output.text();
     setFileLimit(*program, 0);
-    changeOnKeyboard(5);
+    changeOnKeyboard(5, 3);
     EXPECT_TRUE(waitUntil([&] { return output.count(told) == 2; }, kStartTimeoutMs)) << output.text();
     setFileLimit(*program, RLIM_INFINITY);
-    EXPECT_EQ(storedGrey(), 77) << "the failed write left the stored setting whole";
+    EXPECT_EQ(storedGrey(3), 77) << "the failed write left the stored setting whole";
     expectEndsCleanly(*program, output);
 }
 
