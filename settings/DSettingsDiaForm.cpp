@@ -84,10 +84,14 @@ QPushButton* linkButton(QWidget* parent, const char* name) {
 
 void Ui_DSettingsDia::placeColumnLine(Qt::LayoutDirection direction) {
     // Style sheets do not mirror borders: the line goes on the column's side facing the pages.
-    frame_3->setStyleSheet(
-        QStringLiteral("QFrame#frame_3{border: none; border-%1: 3px solid rgb(52, 52, 86);"
-                       " background: transparent;}")
-            .arg(direction == Qt::RightToLeft ? QStringLiteral("left") : QStringLiteral("right")));
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{border: none; border-%1: 3px solid rgb(52, 52, 86);"
+                                          " background: transparent;}")
+                               .arg(rightToLeft ? QStringLiteral("left") : QStringLiteral("right")));
+    // The frame keeps its contents off the right border only: on the left the column's layout
+    // keeps the buttons off the line.
+    if (frame_3->layout() != nullptr)
+        frame_3->layout()->setContentsMargins(rightToLeft ? 3 : 0, 0, 0, 0);
 }
 
 void Ui_DSettingsDia::setupUi(DSettingsDia* dialog) {
@@ -142,9 +146,8 @@ void Ui_DSettingsDia::setupUi(DSettingsDia* dialog) {
     // Left column: General and About.
     frame_3 = panel(frame_Bg, "frame_3");
     frame_3->setMinimumWidth(130);
-    placeColumnLine(dialog->layoutDirection());
     QVBoxLayout* verticalLayout_2 = vbox(frame_3, "verticalLayout_2");
-    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    placeColumnLine(dialog->layoutDirection());
     frame_4 = panel(frame_3, "frame_4");
     frame_4->setStyleSheet(
         style("QFrame#frame_4{border: none; background: transparent;}"

@@ -385,8 +385,14 @@ TEST_F(SettingsDialog, TheColumnsLineStandsBetweenTheColumnAndThePages) {
         const bool pagesOnTheLeft =
             ui.stackedWidget->mapTo(dialog, QPoint(0, 0)).x() < ui.frame_3->mapTo(dialog, QPoint(0, 0)).x();
         EXPECT_EQ(pagesOnTheLeft, direction == Qt::RightToLeft);
-        // The columns of the line's colour across the middle of the column.
+        // The line's colour in the column's edge facing the pages from top to bottom (the General
+        // and About buttons keep clear of it), and nowhere else across the middle of the column.
         const QImage image = ui.frame_3->grab().toImage();
+        const int edge = pagesOnTheLeft ? 1 : image.width() - 2;
+        int covered = 0;
+        for (int y = 0; y < image.height(); ++y)
+            covered += image.pixelColor(edge, y) == QColor(52, 52, 86) ? 0 : 1;
+        EXPECT_EQ(covered, 0) << "rows of the line covered";
         QList<int> line;
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixelColor(x, image.height() / 2) == QColor(52, 52, 86))
