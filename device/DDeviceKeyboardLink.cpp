@@ -127,6 +127,15 @@ bool DDeviceKeyboardLink::hasProfile(const char* what) const {
     return false;
 }
 
+bool DDeviceKeyboardLink::profileHoldsSleepTimes(int lightSeconds, int keyboardMinutes) const {
+    // A keyboard repeats its times unasked: what the profile already holds is not written again
+    // (each write is a whole file brought safely to the disk).
+    intoSleepTimeInfo stored{-1, -1};
+    return CDravikXML_GetProFileIntoSleepTimeInfo(linkXmlPath, profileIndexText().constData(), &stored) ==
+               0 &&
+           stored.lightSeconds == lightSeconds && stored.keyboardMinutes == keyboardMinutes;
+}
+
 bool DDeviceKeyboardLink::noteProfileWrite(bool ok) {
     if (ok) {
         profileWriteFailureTold = false;
@@ -203,7 +212,7 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int 
         } else if (byte(2) == 2) {
             int light = 0, keyboard = 0;
             DDeviceReportParser::parseSleepTimes(report, &light, &keyboard);
-            if (hasProfile("sleep times") &&
+            if (hasProfile("sleep times") && !profileHoldsSleepTimes(light, keyboard / 60) &&
                 !noteProfileWrite(CDravikXML_SetProFileIntoSleepTimeInfo(linkXmlPath,
                                                                          profileIndexText().constData(),
                                                                          light, keyboard / 60) == 0))

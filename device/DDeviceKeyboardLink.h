@@ -92,6 +92,8 @@ public slots:
 private:
     // The profile calls need a file: a link that was never shown has none and writes nothing.
     bool hasProfile(const char* what) const;
+    // Whether the shown profile already holds these sleep times.
+    bool profileHoldsSleepTimes(int lightSeconds, int keyboardMinutes) const;
     // Tells the page of the first failure of a run; returns whether the write succeeded.
     bool noteProfileWrite(bool ok);
     QByteArray profileIndexText() const;

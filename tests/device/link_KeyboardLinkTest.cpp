@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -207,6 +208,20 @@ TEST_F(LinkTest, LightSettingsStoredAfterTheFirstSaveAndAnnouncedLater) {
     ASSERT_EQ(CDravikXML_GetProFileIntoSleepTimeInfo(profile.path(), "1", &sleep), 0);
     EXPECT_EQ(sleep.lightSeconds, 300);
     EXPECT_EQ(sleep.keyboardMinutes, 10) << "whole minutes, the remainder dropped";
+
+    // The keyboard repeating the times the profile holds writes nothing (every write puts a new
+    // file in place); another value is written again.
+    const auto fileId = [&] {
+        struct stat st {};
+        return ::stat(profile.path(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t held = fileId();
+    feed(deviceReport(0x14, {{2, 2}, {9, 0x01}, {10, 0x2C}, {11, 0x02}, {12, 0x5C}})); // 300 s, 604 s
+    EXPECT_EQ(fileId(), held) << "the same times again, the same whole minutes";
+    feed(deviceReport(0x14, {{2, 2}, {9, 0x01}, {10, 0x2D}, {11, 0x02}, {12, 0x5C}})); // 301 s
+    EXPECT_NE(fileId(), held);
+    ASSERT_EQ(CDravikXML_GetProFileIntoSleepTimeInfo(profile.path(), "1", &sleep), 0);
+    EXPECT_EQ(sleep.lightSeconds, 301);
 }
 
 TEST_F(LinkTest, AFailedFirstStoreStillLetsLaterSettingsThrough) {
