@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -179,6 +178,7 @@ void DMacroListItem::onMacroModifyNanme() {
     stackedWidget->setCurrentWidget(page_ModifyName);
     // The name is typed here: the field gets the keyboard with the old name selected, ready to be
     // typed over.
+    m_nameUntouched = true;
     lineEdit_MacroName->setFocus(Qt::OtherFocusReason);
     lineEdit_MacroName->selectAll();
     takeKeyboardBack();
@@ -195,21 +195,10 @@ void DMacroListItem::takeKeyboardBack() {
     // selected again when the keyboard is back.
     endKeyboardWatch();
     m_keyboardWatch = new QObject(this);
-    QPointer<QLineEdit> field = lineEdit_MacroName;
-    const QString shown = macroName;
-    connect(qApp, &QGuiApplication::focusWindowChanged, m_keyboardWatch,
-            [editor, field, shown](QWindow* now) {
-                if (now == nullptr)
-                    return;
-                if (now != editor->windowHandle()) {
-                    editor->activateWindow();
-                    return;
-                }
-                QTimer::singleShot(0, field, [field, shown] {
-                    if (field && field->isVisible() && field->hasFocus() && field->text() == shown)
-                        field->selectAll();
-                });
-            });
+    connect(qApp, &QGuiApplication::focusWindowChanged, m_keyboardWatch, [editor](QWindow* now) {
+        if (now != nullptr && now != editor->windowHandle())
+            editor->activateWindow();
+    });
     QTimer::singleShot(600, m_keyboardWatch, &QObject::deleteLater);
 }
 
@@ -218,6 +207,16 @@ void DMacroListItem::endKeyboardWatch() {
 }
 
 bool DMacroListItem::eventFilter(QObject* watched, QEvent* event) {
+    // Qt clears a field's selection when its window was activated and has lost the keyboard again
+    // before the field handled that (QLineEdit's queued window-activate check), which a window
+    // manager does as the row's menu goes. Until the user acts on the field, it gets the whole old
+    // name selected again whenever it gets the keyboard back.
+    if (watched == lineEdit_MacroName && event->type() == QEvent::FocusIn && m_nameUntouched &&
+        lineEdit_MacroName->text() == macroName)
+        lineEdit_MacroName->selectAll();
+    if (watched == lineEdit_MacroName &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+        m_nameUntouched = false;
     // Enter and Escape belong to the name field: passed on, Enter would press the editor's default
     // button and Escape would close the editor.
     if (watched == lineEdit_MacroName && event->type() == QEvent::KeyPress) {

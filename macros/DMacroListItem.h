@@ -86,5 +86,6 @@ private:
     const QString borderColor = QStringLiteral("52,52,86");
     const QString selectedColor = QStringLiteral("42,42,65");
     const QString hoverColor = QStringLiteral("37,37,60");
-    int m_selectedState = -1; // -1 never set, 0 not selected, 1 selected
+    bool m_nameUntouched = false; // a rename runs and the user has not yet typed or clicked in the field
+    int m_selectedState = -1;     // -1 never set, 0 not selected, 1 selected
 };

@@ -98,9 +98,7 @@ void renameByKeyboard(bool underWindowManager) {
             << focusName();
         QTest::qWait(300); // where the window manager put the keyboard once the pop-up went
         ASSERT_EQ(QApplication::activeWindow(), page.data());
-        if (!underWindowManager) {
-            EXPECT_EQ(row->lineEdit_MacroName->selectedText(), row->label_MacroName->text());
-        }
+        EXPECT_EQ(row->lineEdit_MacroName->selectedText(), row->label_MacroName->text());
     };
     startRename(true);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -110,9 +108,7 @@ void renameByKeyboard(bool underWindowManager) {
         << row->lineEdit_MacroName->text().toStdString()
         << " / main window: " << mainField->text().toStdString();
     const QString typed = row->lineEdit_MacroName->text();
-    if (!underWindowManager) {
-        EXPECT_EQ(typed, QStringLiteral("jump"));
-    }
+    EXPECT_EQ(typed, QStringLiteral("jump"));
     x.tap(kReturn);
     ASSERT_TRUE(waitUntil([&] { return row->label_MacroName->text() == typed; }));
     EXPECT_EQ(macroList(file), (QStringList{"1:Macro1", "2:" + typed}));
