@@ -1,6 +1,7 @@
 // The upgrade dialog and its rows without a keyboard: progress filter, which rows may start an
 // upgrade, one start per click, and no closing while an upgrade runs.
 #include "DUpdateFirmwareDia.h"
+#include "EveryCatalogue.h"
 #include "HidTransport.h"
 #include "MainHidInterFace.h"
 #include "UpdateFirmwareInfoItem.h"
@@ -267,17 +268,7 @@ void checkRowTextsWhole() {
 // As the dialog shows it in each of the program's languages: every text of a row whole inside the
 // row, and no frame drawing a border of the desktop's style across it.
 TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
-    const QFileInfoList catalogues =
-        QDir(QStringLiteral(CORVYN_QM_DIR)).entryInfoList({QStringLiteral("*.qm")}, QDir::Files);
-    ASSERT_EQ(catalogues.size(), 15);
-    for (const QFileInfo& catalogue : catalogues) {
-        SCOPED_TRACE(catalogue.baseName().toStdString());
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(catalogue.filePath()));
-        QCoreApplication::installTranslator(&translator);
-        checkRowTextsWhole();
-        QCoreApplication::removeTranslator(&translator);
-    }
+    inEveryCatalogue(QStringLiteral(CORVYN_QM_DIR), [](const QString&) { checkRowTextsWhole(); });
 }
 
 TEST(UpgradeRow, IntoFirmwareReportBytes) {

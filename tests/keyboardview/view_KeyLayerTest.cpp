@@ -3,6 +3,7 @@
 #include "ArrowWidget.h"
 #include "DCustomEventTipExplain.h"
 #include "DDataManager.h"
+#include "EveryCatalogue.h"
 #include "KeyFunctionDescriber.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
@@ -390,14 +391,7 @@ QSet<QPair<QString, QString>> everyDescription() {
 // The key tip in each of the program's languages: every title and detail of the key descriptions
 // shows whole, in smaller letters where a language's words are longer than the tip.
 TEST(KeyTipLanguages, EveryDescriptionShowsWholeInEveryLanguage) {
-    const QFileInfoList catalogues =
-        QDir(QStringLiteral(CORVYN_QM_DIR)).entryInfoList({QStringLiteral("*.qm")}, QDir::Files);
-    ASSERT_EQ(catalogues.size(), 15);
-    for (const QFileInfo& catalogue : catalogues) {
-        SCOPED_TRACE(catalogue.baseName().toStdString());
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(catalogue.filePath()));
-        QCoreApplication::installTranslator(&translator);
+    inEveryCatalogue(QStringLiteral(CORVYN_QM_DIR), [&](const QString&) {
         const QSet<QPair<QString, QString>> descriptions = everyDescription();
         EXPECT_GT(descriptions.size(), 60);
         DCustomEventTipExplain tip;
@@ -416,6 +410,5 @@ TEST(KeyTipLanguages, EveryDescriptionShowsWholeInEveryLanguage) {
                       DCustomEventTipExplain::kDetailWidth)
                 << "\"" << d.second.toStdString() << "\" cut";
         }
-        QCoreApplication::removeTranslator(&translator);
-    }
+    });
 }

@@ -8,6 +8,7 @@
 #include "DKeyCombinationPage.h"
 #include "DSoftKeyboardPage.h"
 #include "DVirtualKeyboardTool.h"
+#include "EveryCatalogue.h"
 #include "KeyCombinationEntry.h"
 #include "KeyFunctionTable.h"
 #include "KeyPickPopup.h"
@@ -465,16 +466,9 @@ bool hintWhole(QLineEdit* edit) {
 // The remap and combination pages in each of the program's languages, their fields empty: the
 // heading and the field's hint whole.
 TEST(PickPagesLanguages, TheHeadingAndTheFieldsHintAreWholeInEveryLanguage) {
-    const QFileInfoList catalogues =
-        QDir(QStringLiteral(CORVYN_QM_DIR)).entryInfoList({QStringLiteral("*.qm")}, QDir::Files);
-    ASSERT_EQ(catalogues.size(), 15);
-    for (const QFileInfo& catalogue : catalogues) {
-        SCOPED_TRACE(catalogue.baseName().toStdString());
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(catalogue.filePath()));
-        QCoreApplication::installTranslator(&translator);
-        QApplication::setLayoutDirection(catalogue.baseName() == QLatin1String("Arabic") ? Qt::RightToLeft
-                                                                                         : Qt::LeftToRight);
+    inEveryCatalogue(QStringLiteral(CORVYN_QM_DIR), [&](const QString& language) {
+        QApplication::setLayoutDirection(language == QLatin1String("Arabic") ? Qt::RightToLeft
+                                                                             : Qt::LeftToRight);
         DChangeKeyPage remap;
         DKeyCombinationPage combination;
         for (DKeyFunctionPage* page : std::initializer_list<DKeyFunctionPage*>{&remap, &combination}) {
@@ -492,7 +486,6 @@ TEST(PickPagesLanguages, TheHeadingAndTheFieldsHintAreWholeInEveryLanguage) {
                 }
             }
         }
-        QCoreApplication::removeTranslator(&translator);
-    }
+    });
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
