@@ -26,7 +26,8 @@ public:
     virtual int timerStart(highPrecisionTimerStu timer) = 0;
     virtual int timerRun(int units, highPrecisionTimerStu timer) = 0;
     // The same pause, ended early when the keyboard may have a report (1, with *unitsLeft what is
-    // left of it); 0 after the whole pause. Queuing a report does not end it.
+    // left of it); 0 after the whole pause, when no report came meanwhile. Queuing a report does
+    // not end it.
     virtual int timerRunUntilReport(int handle, int units, highPrecisionTimerStu timer, int* unitsLeft) = 0;
     virtual int timerStop(highPrecisionTimerStu timer) = 0;
 };

@@ -198,25 +198,34 @@ void MainHidInterFace::run() {
     // soon as a report arrives (or when the wait is over) and whatever is left of the wait follows
     // it. Reports still leave at most one per two pauses and are read at most one per two, but a
     // stream of reports the keyboard does not answer wakes this thread once per report, not twice.
+    // A read turn calls the transport's read only when a report may be waiting: the wait before it
+    // or the idle sleep said the keyboard may have one, or the last read found one (a transport
+    // whose readiness is only a hint, like hidraw's, says so once for several reports). After a
+    // read that found nothing, a wait that ended without a report means there is nothing to read.
     int pauseLeft = 0;
+    m_mayHaveReport = true;
     while (m_isOpen.load()) {
         bool idle = false;
         if (!m_readTurn) {
             writeTurn();
             m_readTurn = true;
             pauseLeft = 0;
-            if (m_transport->timerRunUntilReport(m_handle.load(), 2 * kPauseUnits, m_timerStu, &pauseLeft) !=
-                1)
+            const int paused =
+                m_transport->timerRunUntilReport(m_handle.load(), 2 * kPauseUnits, m_timerStu, &pauseLeft);
+            if (paused != 0)
+                m_mayHaveReport = true;
+            if (paused != 1)
                 pauseLeft = 0;
         } else {
-            idle = !readTurn();
+            idle = !(m_mayHaveReport && readTurn());
             m_readTurn = false;
             if (pauseLeft > 0)
                 m_transport->timerRun(pauseLeft, m_timerStu);
         }
         // Checked after the queues were looked at: a report queued from here on wakes the wait.
-        if (idle && m_isOpen.load() && !hasWork())
-            m_transport->waitForReport(m_handle.load(), kIdleWaitMs);
+        if (idle && m_isOpen.load() && !hasWork() &&
+            m_transport->waitForReport(m_handle.load(), kIdleWaitMs) != 0)
+            m_mayHaveReport = true;
     }
 }
 
@@ -269,6 +278,8 @@ bool MainHidInterFace::readTurn() {
     unsigned char buffer[DHidReport::size];
     std::memset(buffer, 0, sizeof buffer);
     const int n = m_transport->readReport(m_handle.load(), buffer);
+    // A failed read is tried again on every turn, as before; only an empty one ends the search.
+    m_mayHaveReport = n != 0;
     if (n <= 0)
         return false;
     handOver(copyReport(buffer), n);

@@ -94,6 +94,7 @@ private:
     int m_ShakeHandsRunNum = 0;
     std::atomic<bool> m_lightQueueEnabled{false};
     bool m_readTurn = false;      // worker thread only
+    bool m_mayHaveReport = true;  // worker thread only
     bool m_lightGateOpen = false; // under m_lightMutex, with the queue length
     int m_lightBatchLimit;
     mutable QMutex m_sendMutex;

@@ -14,6 +14,7 @@ void FakeHidTransport::pushInbound(const QByteArray& report, int length) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_inbound.emplace_back(report, length);
+        m_hint = true;
     }
     m_waiter.notify_all();
 }
@@ -112,10 +113,12 @@ int FakeHidTransport::close(int handle) {
 int FakeHidTransport::waitForReport(int handle, int timeoutMs) {
     record(TransportEvent::Wait, handle, timeoutMs);
     std::unique_lock<std::mutex> lock(m_mutex);
-    const bool ended = m_waiter.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                         [this] { return m_woken || !m_inbound.empty(); });
-    const bool report = !m_inbound.empty();
+    const bool ended =
+        m_waiter.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_woken || ready(); });
+    const bool report = ready();
     m_woken = false;
+    if (report)
+        m_hint = false;
     return ended && report ? 1 : 0;
 }
 
@@ -150,7 +153,9 @@ int FakeHidTransport::timerRun(int units, highPrecisionTimerStu) {
 int FakeHidTransport::timerRunUntilReport(int handle, int units, highPrecisionTimerStu, int* unitsLeft) {
     record(TransportEvent::PauseUntilReport, handle, units);
     std::unique_lock<std::mutex> lock(m_mutex);
-    const bool early = m_waiter.wait_for(lock, pause * units / 100, [this] { return !m_inbound.empty(); });
+    const bool early = m_waiter.wait_for(lock, pause * units / 100, [this] { return ready(); });
+    if (early)
+        m_hint = false;
     if (unitsLeft)
         *unitsLeft = early ? units / 2 : 0;
     return early ? 1 : 0;

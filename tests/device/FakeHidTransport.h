@@ -49,6 +49,10 @@ public:
     int writeResult = 0;
     // Real length of each pause.
     std::chrono::microseconds pause{100};
+    // Readiness as a hint, like hidraw's: reports pushed make the keyboard look ready to the next
+    // wait or pause, which uses the hint up however many reports wait. Otherwise the keyboard looks
+    // ready while any report waits, like a socket.
+    bool readinessIsHint = false;
     // Called on the worker thread after a write was recorded (the report written).
     std::function<void(const QByteArray&)> onWrite;
 
@@ -79,11 +83,14 @@ public:
 
 private:
     void record(TransportEvent::Kind kind, int handle, int result, const QByteArray& data = QByteArray());
+    // Under m_mutex.
+    bool ready() const { return readinessIsHint ? m_hint : !m_inbound.empty(); }
 
     mutable std::mutex m_mutex;
     std::vector<TransportEvent> m_events;
     std::deque<std::pair<QByteArray, int>> m_inbound;
     std::condition_variable m_waiter;
     bool m_woken = false;
+    bool m_hint = false;
     QString m_lastPath;
 };

@@ -129,9 +129,9 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
     worker->hidApi_Close(0);
 
     // A write turn (at most one write, no read), then a wait of two pauses that a report may end
-    // early, then a read turn (exactly one read, no write) and, when the wait ended early, what was
-    // left of it; an idle worker sleeps only after a read turn. So a report leaves at most once per
-    // two pauses and one arrives at most once per two.
+    // early, then a read turn (at most one read, no write; always one when the wait ended early)
+    // and, when the wait ended early, what was left of it; an idle worker sleeps only after a read
+    // turn. So a report leaves at most once per two pauses and one arrives at most once per two.
     QString turns;
     int earlyEnds = 0;
     for (const TransportEvent& e : transport.events()) {
@@ -158,7 +158,7 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
             break;
         }
     }
-    static const QRegularExpression rhythm(QStringLiteral("^(W?URP?S?)+$"));
+    static const QRegularExpression rhythm(QStringLiteral("^(W?U(RP?)?S?)+$"));
     EXPECT_TRUE(rhythm.match(turns).hasMatch()) << turns.toStdString();
     EXPECT_GE(turns.count('R'), kReports + 1);
     EXPECT_GE(earlyEnds, kReports) << "each waiting report ends the wait before it early";
@@ -174,6 +174,115 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
         EXPECT_EQ(log.arrived.at(i).threadIndex, 888);
     }
 }
+
+// How the fake tells that the keyboard may have a report: while one waits (a socket), or once
+// for whatever came since it last told (hidraw's hint).
+struct Readiness {
+    const char* name;
+    bool hint;
+};
+const Readiness kReadiness[] = {{"socket", false}, {"hint", true}};
+
+class ReadTurns : public WorkerTest, public ::testing::WithParamInterface<Readiness> {};
+
+// A stream the keyboard does not answer costs no read calls: after a read that found nothing, a
+// wait that ended without a report leaves nothing to read.
+TEST_P(ReadTurns, AStreamNobodyAnswersIsNotReadAfter) {
+    transport.readinessIsHint = GetParam().hint;
+    open();
+    constexpr int kReports = 30;
+    for (int i = 0; i < kReports; ++i)
+        ASSERT_EQ(worker->sendHidBuff(raw(ordinary(i))), 0);
+    worker->start();
+    ASSERT_TRUE(waitFor([&] { return worker->sendQueueSize() == 0; }));
+    ASSERT_TRUE(waitForSleep(2));
+    EXPECT_GE(transport.count(TransportEvent::Write), kReports + 1);
+    EXPECT_LE(transport.count(TransportEvent::Read), 1) << "only the first read turn looks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboards, ReadTurns, ::testing::ValuesIn(kReadiness),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Reports that come while the worker waits are read, every one of them, before it sleeps again:
+// one that ends the wait after a write is read in the read turn right after it, and several
+// behind one hint are all read although no later wait tells of them again.
+struct Arrival {
+    const char* name;
+    bool hint;
+    bool whileAsleep; // else during the wait after a write
+    int reports;
+};
+
+class ReportArrival : public WorkerTest, public ::testing::WithParamInterface<Arrival> {};
+
+TEST_P(ReportArrival, EveryReportIsReadBeforeTheNextSleep) {
+    const Arrival& a = GetParam();
+    transport.readinessIsHint = a.hint;
+    const QByteArray trigger = ordinary(99);
+    auto pushAll = [&] {
+        for (int i = 0; i < a.reports; ++i)
+            transport.pushInbound(deviceReport(0x19, i));
+    };
+    if (!a.whileAsleep)
+        transport.onWrite = [&](const QByteArray& written) {
+            if (written == trigger)
+                pushAll();
+        };
+    open();
+    ReportLog log(worker.get());
+    worker->start();
+    ASSERT_TRUE(waitForSleep(2));
+    // Asleep for good (a wake-up the test gave may still end one wait), with no events processed
+    // until the reports came: nothing else wakes it.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
+    auto asleepFor = [&](std::chrono::milliseconds span) {
+        const size_t seen = transport.events().size();
+        std::this_thread::sleep_for(span);
+        const auto events = transport.events();
+        return events.size() == seen && events.back().kind == TransportEvent::Wait;
+    };
+    while (!asleepFor(std::chrono::milliseconds(30)) && Clock::now() < deadline) {
+    }
+    ASSERT_EQ(transport.events().back().kind, TransportEvent::Wait);
+    const size_t from = transport.events().size() - 1;
+    if (a.whileAsleep)
+        pushAll();
+    else
+        ASSERT_EQ(worker->sendHidBuff(raw(trigger)), 0);
+    ASSERT_TRUE(waitFor([&] { return log.arrived.size() >= a.reports; }));
+    ASSERT_TRUE(waitForSleep());
+
+    const std::vector<TransportEvent> events = transport.events();
+    QList<QByteArray> read;
+    size_t i = from + 1;
+    for (; i < events.size() && events[i].kind != TransportEvent::Wait; ++i) {
+        const TransportEvent& e = events[i];
+        if (e.kind == TransportEvent::Write && e.data == trigger) {
+            ASSERT_LT(i + 2, events.size());
+            EXPECT_EQ(events[i + 1].kind, TransportEvent::PauseUntilReport);
+            EXPECT_EQ(events[i + 2].kind, TransportEvent::Read) << "read in the turn after the write";
+            EXPECT_EQ(events[i + 2].result, 64);
+        }
+        if (e.kind == TransportEvent::Read && e.result > 0)
+            read.append(e.data);
+    }
+    ASSERT_LT(i, events.size()) << "the worker slept again";
+    ASSERT_EQ(read.size(), a.reports) << "all read before the worker slept";
+    for (int n = 0; n < a.reports; ++n) {
+        EXPECT_EQ(read.at(n), deviceReport(0x19, n));
+        EXPECT_EQ(log.arrived.at(n).data, deviceReport(0x19, n));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboards, ReportArrival,
+                         ::testing::Values(Arrival{"OneAfterAWriteSocket", false, false, 1},
+                                           Arrival{"ThreeAfterAWriteSocket", false, false, 3},
+                                           Arrival{"OneAfterAWriteHint", true, false, 1},
+                                           Arrival{"ThreeAfterAWriteHint", true, false, 3},
+                                           Arrival{"OneWhileAsleepSocket", false, true, 1},
+                                           Arrival{"ThreeWhileAsleepHint", true, true, 3},
+                                           Arrival{"OneWhileAsleepHint", true, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkerTest, SerialAnswerGoesOnlyToItsSignalAndOrderIsKept) {
     open("PL215BTRGB");

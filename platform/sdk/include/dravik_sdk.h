@@ -295,7 +295,9 @@ int CDravikHid_highPrecisionTimerRuning(int units, highPrecisionTimerStu timer);
 int CDravikHid_highPrecisionTimerStop(highPrecisionTimerStu timer);
 // Ours: the pause of CDravikHid_highPrecisionTimerRuning(units, timer), ended early when the
 // keyboard behind handle may have a report: 1 then, with *unitsLeft (when not null) set to what is
-// left of the pause; 0 after the whole pause. A handle that is not open gets a plain pause and -1.
+// left of the pause; 0 after the whole pause, when no report came meanwhile (a keyboard whose
+// transport cannot tell answers 1 with nothing left, so the caller looks). A handle that is not
+// open gets a plain pause and -1.
 // A wake-up given with CDravikHid_HidWakeWaiter does not end it and stays for the next wait.
 int CDravikHid_highPrecisionTimerRuningUntilReport(int handle, int units, highPrecisionTimerStu timer,
                                                    int* unitsLeft);

@@ -82,11 +82,13 @@ bool HidConnection::pauseUntilReadable(int64_t microseconds, int64_t* leftMicros
         return false;
     const int64_t deadline = nowMicroseconds() + microseconds;
     const int device = failed() ? -1 : readinessFd();
+    // Without a descriptor nothing tells that a report came: the caller has to look after the pause.
+    const bool blind = device < 0 && !failed();
     pollfd fd = {device, POLLIN, 0};
     for (;;) {
         const int64_t left = deadline - nowMicroseconds();
         if (left <= 0)
-            return false;
+            return blind;
         const timespec span = spanOf(left);
         if (device < 0) {
             // Relative sleeps resumed on what is left: a signal does not stretch the pause.

@@ -38,7 +38,8 @@ public:
     // what is left of the pause in *leftMicroseconds; false after the whole pause. Unlike
     // waitReadable it does not watch the wake-up: a report queued meanwhile does not cut the
     // pause short, and its wake-up stays for the next wait. A failed device or a backend without
-    // a descriptor gets a plain pause.
+    // a descriptor gets a plain pause; the latter then answers true (with nothing left), since a
+    // report may have come without anything saying so. False means no report came meanwhile.
     bool pauseUntilReadable(int64_t microseconds, int64_t* leftMicroseconds);
 
 protected:
