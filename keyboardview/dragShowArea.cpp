@@ -144,7 +144,7 @@ QRect dragShowArea::bandRect(const QPoint& start, const QPoint& end) {
 
 void dragShowArea::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
-    if (!dragEnabled || !dragging)
+    if (!showsBand())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

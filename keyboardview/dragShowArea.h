@@ -22,6 +22,8 @@ public:
     void setOneKeyMode(bool on);
     bool isOneKeyMode() const { return oneKeyMode; }
     bool isDragging() const { return dragging; }
+    // Whether it draws anything: the band of a drag, nothing else.
+    bool showsBand() const { return dragEnabled && dragging; }
     QPoint getStartPoint() const { return startPoint; }
     QPoint getEndPoint() const { return endPoint; }
 

@@ -2,14 +2,17 @@
 
 #include "PixelBlend.h"
 #include "PlaceRegion.h"
+#include "dragShowArea.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "keyboardImageFrameItem.h"
 #include "sideLightButtonCustom.h"
 
+#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -64,7 +67,64 @@ void keyColorRgbFrameItem::updatePending() {
         return;
     const QRegion region = placeregion::of(pending);
     pending.clear();
-    update(region);
+    if (!composeOnScreen(region))
+        update(region);
+}
+
+bool keyColorRgbFrameItem::composeOnScreen(const QRegion& region) {
+    // A preview frame goes straight into the window's pixels and out to the screen. Through a paint
+    // event it cost the walk of the window's widgets, a painter, and before each frame a round trip
+    // to the X server: Qt waits for the server to have read the pixels last sent before it lets
+    // them be painted again. A frame cannot need that wait: should the server read the last frame's
+    // pixels late, it sends a newer frame's, and the put that follows this frame sends this frame's
+    // whole. Anything that could draw over this layer or clip it otherwise leaves the frame to an
+    // ordinary paint.
+    if (!isVisible() || !updatesEnabled() || !alone())
+        return false;
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    if (!handle || !handle->isExposed() || !store || handle->devicePixelRatio() != 1.0)
+        return false;
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    canvas = pixelsAt(static_cast<QImage*>(device), offset);
+    if (canvas.isNull())
+        return false;
+    // The parts scrolled out of sight are painted when they come into it.
+    const QRegion shown = region & visibleRegion();
+    compose(shown);
+    canvas = QImage();
+    if (!shown.isEmpty())
+        store->flush(shown.translated(offset), handle);
+    return true;
+}
+
+bool keyColorRgbFrameItem::alone() const {
+    const QWidget* top = window();
+    const QRect mine(mapTo(top, QPoint(0, 0)), size());
+    for (const QWidget* w = this; w != top; w = w->parentWidget()) {
+        if (w->graphicsEffect() || !w->mask().isEmpty())
+            return false;
+        // Siblings after a widget are stacked over it.
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (int i = int(siblings.indexOf(const_cast<QWidget*>(w))) + 1; i < siblings.size(); ++i) {
+            if (!siblings[i]->isWidgetType())
+                continue;
+            const auto* sibling = static_cast<const QWidget*>(siblings[i]);
+            // The drag overlay lies over the view all the time the light tab shows; it draws only
+            // its band.
+            if (const auto* overlay = qobject_cast<const dragShowArea*>(sibling);
+                overlay && !overlay->showsBand())
+                continue;
+            if (!sibling->isWindow() && sibling->isVisible() &&
+                QRect(sibling->mapTo(top, QPoint(0, 0)), sibling->size()).intersects(mine))
+                return false;
+        }
+    }
+    return true;
 }
 
 void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
@@ -77,10 +137,15 @@ void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
         paintScaled(screen, event->rect());
         return;
     }
+    compose(event->region());
+    canvas = QImage();
+}
+
+void keyColorRgbFrameItem::compose(const QRegion& region) {
     QVector<QRect> areas;
-    areas.reserve(event->region().rectCount());
+    areas.reserve(region.rectCount());
     const QRect bounds = rect();
-    for (const QRect& r : event->region()) {
+    for (const QRect& r : region) {
         const QRect area = r & bounds;
         if (!area.isEmpty())
             areas.append(area);
@@ -90,7 +155,6 @@ void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
     showPicture(areas);
     blendGlows(shown, parts);
     blendKeyLooks(shown, parts);
-    canvas = QImage();
 }
 
 QImage keyColorRgbFrameItem::screenPixels(QPainter& screen) const {
@@ -99,16 +163,20 @@ QImage keyColorRgbFrameItem::screenPixels(QPainter& screen) const {
     QPaintDevice* device = screen.paintEngine()->paintDevice();
     if (!device || device->devType() != QInternal::Image)
         return QImage();
-    auto* pixels = static_cast<QImage*>(device);
-    if ((pixels->format() != QImage::Format_RGB32 &&
-         pixels->format() != QImage::Format_ARGB32_Premultiplied) ||
-        pixels->devicePixelRatio() != 1.0 || !pixels->isDetached())
-        return QImage();
     const QTransform& toDevice = screen.deviceTransform();
     if (toDevice.type() > QTransform::TxTranslate)
         return QImage();
     const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
-    if (QPointF(toDevice.dx(), toDevice.dy()) != QPointF(offset) ||
+    if (QPointF(toDevice.dx(), toDevice.dy()) != QPointF(offset))
+        return QImage();
+    return pixelsAt(static_cast<QImage*>(device), offset);
+}
+
+QImage keyColorRgbFrameItem::pixelsAt(QImage* pixels, const QPoint& offset) const {
+    if (devicePixelRatioF() != 1.0 ||
+        (pixels->format() != QImage::Format_RGB32 &&
+         pixels->format() != QImage::Format_ARGB32_Premultiplied) ||
+        pixels->devicePixelRatio() != 1.0 || !pixels->isDetached() ||
         !pixels->rect().contains(rect().translated(offset)))
         return QImage();
     // This layer's part of them, in its own coordinates: no copy.

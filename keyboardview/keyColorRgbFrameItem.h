@@ -57,6 +57,15 @@ private:
     // The window's pixels under this layer as a view in the layer's coordinates, when they are
     // 32-bit ones of the layer's scale (null otherwise).
     QImage screenPixels(QPainter& screen) const;
+    // Those of pixels from offset on, likewise.
+    QImage pixelsAt(QImage* pixels, const QPoint& offset) const;
+    // The frame's changed places made anew in the canvas.
+    void compose(const QRegion& region);
+    // A frame composed in the window's pixels and sent to the screen without a paint event; false
+    // when it must be painted the ordinary way.
+    bool composeOnScreen(const QRegion& region);
+    // Nothing else in the window is drawn over this layer or shapes it.
+    bool alone() const;
     // The picture in the areas of the canvas, where the lights are blended next.
     void showPicture(const QVector<QRect>& areas);
     void updatePending();

@@ -1,7 +1,8 @@
 // The light look of the keyboard view as one layer paints it: a preview frame shows every key's
 // colour on the picture, marked keys outlined, black keys showing the picture, nothing spilling out
-// of a key; and a frame costs one paint of that layer, none of the keys or the picture, and an
-// unchanged frame costs nothing.
+// of a key; and a frame is composed straight in the window's pixels where keys changed, with no
+// paint event at all, and an unchanged frame costs nothing.
+#include "dragShowArea.h"
 #include "hidDeviceJoinFrame.h"
 #include "keyColorRgbFrameItem.h"
 #include "keySelectFrame.h"
@@ -10,14 +11,18 @@
 #include "sideLightButtonCustom.h"
 #include "view_TestHelpers.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QScreen>
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -53,6 +58,15 @@ QImage onScreen(const QWidget* widget) {
         ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The keys of the view; the blank cells of the layout keep a button of no size.
+QList<keyboardButCustom*> shownKeys(hidDeviceJoinFrame* view) {
+    QList<keyboardButCustom*> keys;
+    for (keyboardButCustom* key : view->getKeyLayer()->getKeyButtonList())
+        if (key->getKeyCode() != 0 && !key->size().isEmpty())
+            keys.append(key);
+    return keys;
 }
 
 QRect placeIn(const QWidget* widget, const QWidget* area) {
@@ -163,7 +177,33 @@ TEST(ViewLightLayer, AFrameShowsEveryKeyColourOnThePicture) {
     }
 }
 
-TEST(ViewLightLayer, AFrameIsOnePaintOfTheLayerAndAnUnchangedFrameNone) {
+// What a frame repaints shows against a colour no frame paints, put into the window's pixels under
+// the layer before the frame.
+const QColor kUntouched(1, 254, 3);
+
+void markWindowPixels(const QWidget* widget) {
+    auto* pixels = static_cast<QImage*>(widget->window()->backingStore()->paintDevice());
+    QPainter painter(pixels);
+    painter.fillRect(QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()), kUntouched);
+}
+
+// The pixels of the layer a frame left untouched must be exactly those outside region.
+void expectRepaintedExactly(const QWidget* layer, const QRegion& region, const std::string& what) {
+    const QImage shot = onScreen(layer);
+    int wrong = 0;
+    QPoint first;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if ((shot.pixelColor(x, y) == kUntouched) == region.contains(QPoint(x, y)) && wrong++ == 0)
+                first = QPoint(x, y);
+    EXPECT_EQ(wrong, 0) << what << ": first at " << first.x() << "," << first.y()
+                        << (region.contains(first) ? " (changed, left as it was)"
+                                                   : " (unchanged, repainted)");
+}
+
+// A frame goes straight into the window's pixels: the places of the keys whose look changed and
+// nothing else, with no paint event of the layer, the keys or the picture.
+TEST(ViewLightLayer, AFrameRepaintsExactlyTheChangedKeysWithoutAPaintEvent) {
     linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
     auto view = showView("T41RGB");
     view->setLightView(true);
@@ -171,67 +211,181 @@ TEST(ViewLightLayer, AFrameIsOnePaintOfTheLayerAndAnUnchangedFrameNone) {
     settle();
     auto* layer = view->findChild<keyColorRgbFrameItem*>();
     ASSERT_TRUE(layer);
-    const QList<keyboardButCustom*> keys = view->getKeyLayer()->getKeyButtonList();
+    const QList<keyboardButCustom*> keys = shownKeys(view.get());
+    ASSERT_GT(keys.size(), 80);
     const QList<sideLightButtonCustom*> segments = view->getKeyLayer()->getSideLightButtonList();
+    for (int i = 0; i < keys.size(); ++i)
+        keys[i]->setLightColor(frameColour(i));
+    settle();
     PaintWatch watch;
     watch.layer = layer;
     layer->installEventFilter(&watch);
     view->getImageLayer()->installEventFilter(&watch);
     for (keyboardButCustom* key : keys)
         key->installEventFilter(&watch);
-    for (int i = 0; i < keys.size(); ++i)
-        keys[i]->setLightColor(frameColour(i));
-    settle();
-    EXPECT_GE(watch.of(layer), 1);
 
-    watch.reset();
-    for (int i = 0; i < keys.size(); ++i)
-        keys[i]->setLightColor(frameColour(i));
-    for (sideLightButtonCustom* segment : segments)
-        segment->setLightColor(segment->getLightColor());
-    settle();
-    EXPECT_EQ(watch.of(layer), 0) << "an unchanged frame repaints nothing";
-
-    // One key changes: the layer repaints that key's place and nothing else is painted.
-    watch.reset();
-    keys[30]->setLightColor(QColor(1, 2, 3));
-    settle();
-    EXPECT_EQ(watch.of(layer), 1);
-    const QRect place = placeIn(keys[30], view.get()).translated(-layer->mapTo(view.get(), QPoint(0, 0)));
-    for (const QRect& r : watch.rects)
-        EXPECT_TRUE(place.contains(r))
-            << "painted " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    EXPECT_EQ(watch.ofAll(keys), 0);
-    EXPECT_EQ(watch.of(view->getImageLayer()), 0);
-
-    // Keys far apart change in one frame: one paint, of their places alone, not of all between.
-    watch.reset();
+    // The keys lie beside the layer, not in it.
     const QPoint layerAt = layer->mapTo(view.get(), QPoint(0, 0));
-    QRegion changed;
-    for (int i : {0, 45, int(keys.size()) - 1}) {
-        keys[i]->setLightColor(QColor(4, 5, i));
-        changed += placeIn(keys[i], view.get()).translated(-layerAt);
-    }
-    settle();
-    ASSERT_EQ(watch.of(layer), 1);
-    EXPECT_EQ(watch.regions.first(), changed);
-
-    // A whole new frame is still one paint of the layer alone.
-    watch.reset();
+    auto inLayer = [&](int key) { return placeIn(keys[key], view.get()).translated(-layerAt); };
+    const int last = int(keys.size()) - 1;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QList<int> changed; // the keys whose places are repainted
+    };
+    QList<int> every;
     for (int i = 0; i < keys.size(); ++i)
-        keys[i]->setLightColor(frameColour(i + 1));
-    settle();
-    EXPECT_EQ(watch.of(layer), 1);
-    EXPECT_EQ(watch.ofAll(keys), 0);
-    EXPECT_EQ(watch.of(view->getImageLayer()), 0);
-
-    // Hover and selection marks reach the layer too.
-    watch.reset();
-    keys[40]->setHover(true);
-    settle();
-    EXPECT_EQ(watch.of(layer), 1);
+        every.append(i);
+    const QList<Case> cases = {
+        {"an unchanged frame",
+         [&] {
+             for (int i = 0; i < keys.size(); ++i)
+                 keys[i]->setLightColor(frameColour(i));
+             for (sideLightButtonCustom* segment : segments)
+                 segment->setLightColor(segment->getLightColor());
+         },
+         {}},
+        {"one key", [&] { keys[30]->setLightColor(QColor(1, 2, 3)); }, {30}},
+        {"keys far apart",
+         [&] {
+             for (int i : {0, 45, last})
+                 keys[i]->setLightColor(QColor(4, 5, i));
+         },
+         {0, 45, last}},
+        {"a whole new frame",
+         [&] {
+             for (int i = 0; i < keys.size(); ++i)
+                 keys[i]->setLightColor(frameColour(i + 1));
+         },
+         every},
+        {"a hovered key", [&] { keys[40]->setHover(true); }, {40}},
+    };
+    for (const Case& c : cases) {
+        markWindowPixels(layer);
+        watch.reset();
+        c.change();
+        settle();
+        QRegion region;
+        for (int i : c.changed)
+            region += inLayer(i);
+        expectRepaintedExactly(layer, region, c.what);
+        const QImage shot = onScreen(layer);
+        for (int i : c.changed)
+            EXPECT_TRUE(keys[i]->isHovered() ||
+                        nearColor(shot.pixelColor(inLayer(i).center()), keys[i]->getLightColor()))
+                << c.what << " key " << i;
+        EXPECT_EQ(watch.of(layer), 0) << c.what;
+        EXPECT_EQ(watch.ofAll(keys), 0) << c.what;
+        EXPECT_EQ(watch.of(view->getImageLayer()), 0) << c.what;
+    }
+    // What was repainted is the key's look: the hovered key's outline in the accent.
+    const QRect hovered = inLayer(40);
+    EXPECT_TRUE(nearColor(onScreen(layer).pixelColor(hovered.left(), hovered.center().y()), kAccent));
     for (keyboardButCustom* key : keys)
         key->removeEventFilter(&watch);
+}
+
+// Where something else is drawn over the layer, or the layer is partly scrolled out of sight, a
+// frame must neither cover what lies over it nor reach past what shows of it. The drag overlay lies
+// over the view all the time the light tab shows and draws only a dragged band.
+TEST(ViewLightLayer, AFrameKeepsToWhatShowsOfTheLayer) {
+    linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+    const QColor kCover(0, 0, 255, 128);
+    const QColor kBand(255, 143, 31, 100);
+    const QColor kAround(200, 0, 200);
+    enum Over { Nothing, SeeThrough, IdleOverlay, Band };
+    struct Case {
+        const char* what;
+        QSize viewSize; // the view inside a larger window
+        Over over;
+    };
+    for (const Case& c : {Case{"a see-through widget over a key", QSize(1600, 700), SeeThrough},
+                          Case{"a view narrower than its keys", QSize(500, 700), Nothing},
+                          Case{"the drag overlay without a band", QSize(1600, 700), IdleOverlay},
+                          Case{"the drag overlay's band over a key", QSize(1600, 700), Band}}) {
+        QWidget window;
+        window.resize(1700, 800);
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, kAround);
+        window.setPalette(palette);
+        hidStu record{};
+        std::strncpy(record.hidPath, "/dev/hidraw-test", sizeof(record.hidPath) - 1);
+        std::strncpy(record.hidName, "T41RGB", sizeof(record.hidName) - 1);
+        auto* view = new hidDeviceJoinFrame(&window);
+        view->setHidInfo(record);
+        view->setGeometry(QRect(QPoint(0, 0), c.viewSize));
+        auto* overlay = new dragShowArea(&window);
+        overlay->setGeometry(view->geometry());
+        overlay->setDragEnabled(true);
+        overlay->setVisible(c.over == IdleOverlay || c.over == Band);
+        window.show();
+        view->setLightView(true);
+        settle();
+        auto* layer = view->findChild<keyColorRgbFrameItem*>();
+        ASSERT_TRUE(layer);
+        const QList<keyboardButCustom*> keys = shownKeys(view);
+        ASSERT_GT(keys.size(), 80);
+        const QRect keyPlace(keys[30]->mapTo(&window, QPoint(0, 0)), keys[30]->size());
+        struct Cover : QWidget {
+            QColor colour;
+            using QWidget::QWidget;
+            void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+        };
+        auto* cover = new Cover(&window);
+        cover->colour = kCover;
+        cover->setGeometry(keyPlace.adjusted(-20, -20, 20, 20));
+        cover->setVisible(c.over == SeeThrough);
+        if (c.over == Band) {
+            const QPoint from = overlay->mapFrom(&window, keyPlace.topLeft() - QPoint(20, 20));
+            const QPoint to = overlay->mapFrom(&window, keyPlace.bottomRight() + QPoint(20, 20));
+            QMouseEvent press(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(overlay, &press);
+            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(overlay, &move);
+        }
+        const QRect layerPlace(layer->mapTo(&window, QPoint(0, 0)), layer->size());
+        ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(layerPlace)) << c.what;
+        if (c.over == Nothing) {
+            ASSERT_GT(layerPlace.right(), view->geometry().right() + 100)
+                << c.what << ": the keys reach past the view";
+        }
+        settle();
+
+        PaintWatch watch;
+        layer->installEventFilter(&watch);
+        for (int i = 0; i < keys.size(); ++i)
+            keys[i]->setLightColor(frameColour(i));
+        settle();
+        const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+        const QColor shown = shot.pixelColor(keyPlace.center());
+        auto expectShown = [&](const QColor& expected) {
+            EXPECT_TRUE(nearColor(shown, expected)) << c.what << ": shows " << shown.name().toStdString()
+                                                    << " for " << expected.name().toStdString();
+        };
+        switch (c.over) {
+        case SeeThrough:
+            expectShown(blendOver(kCover, frameColour(30)));
+            break;
+        case Band:
+            expectShown(blendOver(kBand, frameColour(30)));
+            break;
+        case IdleOverlay:
+            expectShown(frameColour(30));
+            EXPECT_EQ(watch.of(layer), 0)
+                << c.what << ": the frame is painted as if the overlay were not there";
+            break;
+        case Nothing: {
+            // Right of the view the window shows its own colour, over the keys lying there unseen.
+            int reached = 0;
+            for (int y = layerPlace.top(); y <= layerPlace.bottom(); y += 3)
+                for (int x = view->geometry().right() + 1; x <= layerPlace.right(); x += 3)
+                    reached += shot.pixelColor(x, y) != kAround;
+            EXPECT_EQ(reached, 0) << c.what;
+            break;
+        }
+        }
+    }
 }
 
 // The layer keeps its last frame and makes anew only where lights are: a light that goes dark,
