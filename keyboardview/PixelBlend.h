@@ -1,6 +1,6 @@
 // Blending a premultiplied colour through a coverage mask onto 32-bit pixels (ARGB32
-// premultiplied or RGB32), rounded as Qt's raster engine rounds: the light layer's outlines and
-// glows. The four-pixel path gives exactly what the one-pixel path gives.
+// premultiplied or RGB32), rounded as Qt's raster engine rounds: the light layer's outlines,
+// glows and fills. The four-pixel path gives exactly what the one-pixel path gives.
 #pragma once
 
 #include <QtGlobal>
@@ -71,6 +71,42 @@ inline void blendSpan(quint32* pixels, const quint8* coverage, int n, quint32 co
     }
 #endif
     blendSpanScalar(pixels + i, coverage + i, n - i, colour);
+}
+
+// Each of n pixels gets colour over it, as a painter fills a rectangle with it: the light layer's
+// key fills, without a painter per frame.
+inline void fillSpanScalar(quint32* pixels, int n, quint32 colour) {
+    for (int i = 0; i < n; ++i)
+        blendOver(pixels[i], colour);
+}
+
+inline void fillSpan(quint32* pixels, int n, quint32 colour) {
+    const quint32 alpha = colour >> 24;
+    if (alpha == 255) {
+        for (int i = 0; i < n; ++i)
+            pixels[i] = colour;
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(colour)), zero);
+    const __m128i colours = _mm_unpacklo_epi64(one, one);
+    const __m128i inverse = _mm_set1_epi16(short(255 - alpha));
+    auto keep = [&](__m128i x) {
+        const __m128i t = _mm_mullo_epi16(x, inverse);
+        return _mm_add_epi16(colours,
+                             _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i low = keep(_mm_unpacklo_epi8(target, zero));
+        const __m128i high = keep(_mm_unpackhi_epi8(target, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    fillSpanScalar(pixels + i, n - i, colour);
 }
 
 } // namespace pixelblend

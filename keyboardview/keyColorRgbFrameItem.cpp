@@ -368,8 +368,8 @@ void keyColorRgbFrameItem::blendGlows(const QVector<Light>& shown, const QVector
 }
 
 void keyColorRgbFrameItem::blendKeyLooks(const QVector<Light>& shown, const QVector<Part>& parts) {
-    // Keys never overlap and each stays inside its place, so all fills can go first (a painter's
-    // rectangle fill is the fastest there is), then all outlines.
+    // Keys never overlap and each stays inside its place, so all fills can go first, then all
+    // outlines.
     struct Outline {
         QRect place;
         QRect area;
@@ -377,26 +377,31 @@ void keyColorRgbFrameItem::blendKeyLooks(const QVector<Light>& shown, const QVec
         const keyboardButCustom* key;
     };
     QVector<Outline> outlinesToBlend;
-    {
-        QPainter painter(&canvas);
-        int coloured = -1; // the light whose colours fill and border hold
-        QColor fill;
-        QColor border;
-        for (const Part& part : parts) {
-            const Light& light = shown[part.light];
-            if (!light.key)
-                continue;
-            const auto* key = static_cast<const keyboardButCustom*>(light.button);
-            if (coloured != part.light) {
-                key->lightLookColours(&fill, &border);
-                coloured = part.light;
-            }
-            // The fill from one pixel in, then the outline over it.
-            if (fill.alpha() != 0)
-                painter.fillRect(light.place.adjusted(1, 1, -1, -1) & part.area, fill);
-            if (border.alpha() != 0)
-                outlinesToBlend.append({light.place, part.area, qPremultiply(border.rgba()), key});
+    auto* bits = reinterpret_cast<quint32*>(canvas.bits());
+    const int stride = canvas.bytesPerLine() / 4;
+    int coloured = -1; // the light whose colours fill and border hold
+    quint32 fill = 0;
+    QColor border;
+    for (const Part& part : parts) {
+        const Light& light = shown[part.light];
+        if (!light.key)
+            continue;
+        const auto* key = static_cast<const keyboardButCustom*>(light.button);
+        if (coloured != part.light) {
+            QColor fillColour;
+            key->lightLookColours(&fillColour, &border);
+            // Premultiplied at 16 bits a channel and then rounded, as a painter fills.
+            fill = qPremultiply(fillColour.rgba64()).toArgb32();
+            coloured = part.light;
         }
+        // The fill from one pixel in, then the outline over it. A hundred fills through a painter
+        // cost more in the painter than in the pixels.
+        const QRect inside = light.place.adjusted(1, 1, -1, -1) & part.area;
+        if ((fill >> 24) != 0 && !inside.isEmpty())
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                pixelblend::fillSpan(bits + y * stride + inside.left(), inside.width(), fill);
+        if (border.alpha() != 0)
+            outlinesToBlend.append({light.place, part.area, qPremultiply(border.rgba()), key});
     }
     for (const Outline& o : outlinesToBlend)
         blendThrough(outlineOf(o.key), o.place, o.colour, o.area);

@@ -1,7 +1,7 @@
 // The light layer's blend of a colour through a coverage mask: the four-pixel path must give
 // exactly what the one-pixel path gives, for every colour, coverage, length and alignment (a lane
 // or channel mixed up shows here as a wrong byte), and the one-pixel path must agree with Qt's
-// raster engine drawing the same colour at the same coverage.
+// raster engine drawing the same colour at the same coverage. Likewise the fill of a colour.
 #include "PixelBlend.h"
 
 #include <QImage>
@@ -36,6 +36,58 @@ TEST(PixelBlend, FourAtATimeEqualsOneAtATime) {
         pixelblend::blendSpan(pixels.data() + offset, coverage.data() + offset, length, colour);
         for (size_t i = 0; i < pixels.size(); ++i)
             ASSERT_EQ(pixels[i], expected[i]) << "round " << round << " pixel " << i;
+    }
+}
+
+TEST(PixelBlend, FillFourAtATimeEqualsOneAtATime) {
+    std::mt19937 random(11);
+    auto byte = [&] { return quint32(random() & 0xff); };
+    for (int round = 0; round < 400; ++round) {
+        const quint32 alpha = round % 5 == 0 ? 255 : (round % 7 == 0 ? 0 : byte());
+        auto channel = [&] { return alpha == 0 ? 0 : byte() % (alpha + 1); };
+        const quint32 colour = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+        const int length = round % 23;
+        const int offset = round % 3;
+        std::vector<quint32> pixels(size_t(length + offset));
+        for (quint32& pixel : pixels) {
+            const quint32 a = byte() % 3 == 0 ? 255 : byte();
+            pixel = a << 24 | (byte() % (a + 1)) << 16 | (byte() % (a + 1)) << 8 | (byte() % (a + 1));
+        }
+        std::vector<quint32> expected = pixels;
+        pixelblend::fillSpanScalar(expected.data() + offset, length, colour);
+        pixelblend::fillSpan(pixels.data() + offset, length, colour);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            ASSERT_EQ(pixels[i], expected[i]) << "round " << round << " pixel " << i;
+    }
+}
+
+// The light layer fills keys itself: every pixel must be the one a painter's fill gives, on the
+// window's opaque pixels and on see-through ones.
+TEST(PixelBlend, AFillGivesExactlyThePaintersPixels) {
+    const QColor colours[] = {QColor(255, 0, 0),     QColor(255, 0, 0, 180),   QColor(10, 200, 30, 77),
+                              QColor(90, 90, 90, 1), QColor(3, 254, 129, 254), QColor(0, 0, 0, 0)};
+    std::mt19937 random(5);
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage under(61, 7, format);
+        for (int y = 0; y < under.height(); ++y)
+            for (int x = 0; x < under.width(); ++x)
+                under.setPixelColor(x, y,
+                                    QColor(int(random() & 0xff), int(random() & 0xff), int(random() & 0xff),
+                                           format == QImage::Format_RGB32 ? 255 : int(random() & 0xff)));
+        for (const QColor& colour : colours) {
+            QImage painted = under.copy();
+            QPainter(&painted).fillRect(painted.rect(), colour);
+            QImage ours = under.copy();
+            const quint32 premultiplied = qPremultiply(colour.rgba64()).toArgb32();
+            for (int y = 0; y < ours.height(); ++y)
+                pixelblend::fillSpan(reinterpret_cast<quint32*>(ours.scanLine(y)), ours.width(),
+                                     premultiplied);
+            int differing = 0;
+            for (int y = 0; y < ours.height(); ++y)
+                for (int x = 0; x < ours.width(); ++x)
+                    differing += ours.pixel(x, y) != painted.pixel(x, y);
+            EXPECT_EQ(differing, 0) << colour.name(QColor::HexArgb).toStdString() << " format " << format;
+        }
     }
 }
 
