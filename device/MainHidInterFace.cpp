@@ -49,6 +49,7 @@ MainHidInterFace::MainHidInterFace(HidTransport* transport, int threadIndex, QSt
 }
 
 MainHidInterFace::~MainHidInterFace() {
+    emit sigGoingAway(this);
     qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
     // Destroying a running thread aborts the program: end the loop and close the handle first.
     if (m_isOpen.load())

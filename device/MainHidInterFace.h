@@ -34,10 +34,12 @@ public:
 
     // GUI thread. 0 opened (serial-number inquiry queued, heartbeat running), -1 failed.
     int openPath(QString path);
-    // GUI thread. Copies the 64 bytes into the ordinary queue: 0 queued, -1 not open.
+    // GUI thread or the light engine's clock thread (as sendLightHidBuff). Copies the 64 bytes into
+    // the ordinary queue: 0 queued, -1 not open.
     int sendHidBuff(const unsigned char* report);
-    // GUI thread. Offers one colour-stream packet to the light-frame queue: -1 not open, else 0
-    // (also when the packet was dropped because the queue is off or a batch is still draining).
+    // GUI thread or the light engine's clock thread. Offers one colour-stream packet to the
+    // light-frame queue: -1 not open, else 0 (also when the packet was dropped because the queue is
+    // off or a batch is still draining).
     int sendLightHidBuff(const unsigned char* report);
     void setLightQueueEnabled(bool enabled);
     // GUI thread. Ends the loop, waits for it, then closes the handle; 0.
@@ -58,6 +60,9 @@ public:
 
 signals:
     void sigOpenHidSuccessful();
+    // Emitted first thing in the destructor, on the destroying thread: a sender on another thread
+    // (the light engine's clock) connects it directly and lets go of the worker before it goes.
+    void sigGoingAway(MainHidInterFace* worker);
     // Both report signals are emitted on the GUI thread, in the order the reports were read.
     // data: a copy of the 64-byte report; length: what the read returned.
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);

@@ -6,9 +6,9 @@
 //   preview and the stream. Without a preview tick an effect tick is handed over on its own.
 // - The send tick keeps the preview tick's phase while both run (the same 30 ms), so one hand-over
 //   serves both.
-// A hand-over the engine has not taken yet is not posted again: what comes due meanwhile joins it,
-// an effect's steps up to what one preview period holds (a busy GUI thread loses the rest, as a
-// late clock does). Stopped ticks leave the thread asleep; with no tick running it sleeps until one
+// A hand-over the engine has not taken yet is not made again: what comes due meanwhile joins it,
+// an effect's steps up to what one preview period holds (a busy receiver loses the rest, as a late
+// clock does). Stopped ticks leave the thread asleep; with no tick running it sleeps until one
 // starts or the clock is destroyed.
 #pragma once
 
@@ -50,8 +50,8 @@ public:
     quint64 handOvers() const { return handOverCount.load(); }
 
 signals:
-    // Emitted on the clock's thread whenever a hand-over is posted; connected queued, its receiver
-    // calls take().
+    // Emitted on the clock's thread, outside the clock's lock, whenever a hand-over is made; its
+    // receiver calls take(), there or after passing the hand-over to its own thread.
     void ticksDue();
 
 private:

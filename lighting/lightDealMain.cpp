@@ -33,7 +33,7 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
     syncTimer->setInterval(3000);
     connect(syncTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
     clock = new LightTickClock(this);
-    connect(clock, &LightTickClock::ticksDue, this, &lightDealMain::onTicksDue, Qt::QueuedConnection);
+    connect(clock, &LightTickClock::ticksDue, this, &lightDealMain::onClockHandOver, Qt::DirectConnection);
 
     audioFormat = DSoundCardAudioCapture::audioFormat();
     capture = new DSoundCardAudioCapture(this);
@@ -56,14 +56,18 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
 }
 
 lightDealMain::~lightDealMain() {
+    // The clock's thread may be in a hand-over, or waiting for the lock to start one: it is ended and
+    // joined first, while every member is whole and the lock is free.
+    delete clock;
+    clock = nullptr;
     if (g_engine == this)
         g_engine = nullptr;
     // Joined while the engine is whole: an answer still out is posted to a live object.
     delete defaultOutput;
-    // The clock is a child: its destructor ends and joins its thread.
 }
 
 void lightDealMain::setDeviceInfo(hidStructInfoAll record) {
+    const Lock lock(engineLock);
     deviceInfo = record;
     streamSideLeds = SideLedTable::sideLedCount(QString::fromLatin1(deviceInfo.hidName));
     // Nothing of the last keyboard's light may reach this one.
@@ -73,6 +77,7 @@ void lightDealMain::setDeviceInfo(hidStructInfoAll record) {
 }
 
 void lightDealMain::setLightTypeInfo(lightTypeInfo keyboard, lightTypeInfo side) {
+    const Lock lock(engineLock);
     kbTypeInfo = keyboard;
     sideTypeInfo = side;
     hasSideLight = !side.lightTypeList.isEmpty();
@@ -83,11 +88,28 @@ void lightDealMain::setLightTypeInfo(lightTypeInfo keyboard, lightTypeInfo side)
 }
 
 void lightDealMain::setHidInterface(MainHidInterFace* worker) {
+    const Lock lock(engineLock);
+    if (hidInterface && hidInterface != worker)
+        disconnect(hidInterface, &MainHidInterFace::sigGoingAway, this, nullptr);
     hidInterface = worker;
     workerSink.reset(worker ? new LightReportSinkOf<MainHidInterFace>(worker) : nullptr);
+    // The clock's thread may be sending to the worker while the GUI thread destroys it: told first,
+    // the engine lets go of it under the lock, after any send under way.
+    if (worker)
+        connect(worker, &MainHidInterFace::sigGoingAway, this, &lightDealMain::dropHidInterface,
+                Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+}
+
+void lightDealMain::dropHidInterface(MainHidInterFace* worker) {
+    const Lock lock(engineLock);
+    if (hidInterface.data() != worker)
+        return;
+    hidInterface = nullptr;
+    workerSink.reset();
 }
 
 void lightDealMain::setReportSink(LightReportSink* sink) {
+    const Lock lock(engineLock);
     testSink = sink;
 }
 
@@ -102,6 +124,8 @@ bool lightDealMain::inGrid(int row, int column) {
 void lightDealMain::setKeyButton(int row, int column, keyboardButCustom* button) {
     if (!inGrid(row, column))
         return;
+    const Lock lock(engineLock);
+    windowOwner = nullptr;
     // The last keyboard's buttons may be gone by now: nothing is asked of them. One still there
     // keeps the filter, which only ever looks at this engine's own state.
     grid[row][column] = button;
@@ -110,26 +134,36 @@ void lightDealMain::setKeyButton(int row, int column, keyboardButCustom* button)
 }
 
 void lightDealMain::setSideLightButtons(QList<sideLightButtonCustom*> buttons) {
+    const Lock lock(engineLock);
+    windowOwner = nullptr;
     sideButtons = buttons;
     for (sideLightButtonCustom* button : sideButtons)
         if (button)
             button->installEventFilter(this);
 }
 
-bool lightDealMain::isPreviewOnScreen() const {
-    // Asked on every preview tick. The buttons share one window: one hidden in the tray or
-    // minimised answers from the first button, without a look at every button.
-    const QWidget* first = [this]() -> const QWidget* {
-        for (const auto& row : grid)
-            for (const keyboardButCustom* button : row)
-                if (button)
-                    return button;
-        for (const sideLightButtonCustom* button : sideButtons)
+const QWidget* lightDealMain::firstButton() const {
+    for (const auto& row : grid)
+        for (const keyboardButCustom* button : row)
             if (button)
                 return button;
-        return nullptr;
-    }();
-    if (!first || !first->window()->isVisible() || first->window()->isMinimized())
+    for (const sideLightButtonCustom* button : sideButtons)
+        if (button)
+            return button;
+    return nullptr;
+}
+
+bool lightDealMain::isPreviewOnScreen() const {
+    // Asked on every preview tick. The buttons share one window, looked up once (the walk up to it
+    // is long): one hidden in the tray or minimised answers without a look at every button.
+    const QWidget* first = firstButton();
+    if (!first)
+        return false;
+    if (first != windowOwner || !previewWindow) {
+        windowOwner = first;
+        previewWindow = first->window();
+    }
+    if (!previewWindow->isVisible() || previewWindow->isMinimized())
         return false;
     for (const auto& row : grid)
         for (const keyboardButCustom* button : row)
@@ -143,15 +177,39 @@ bool lightDealMain::isPreviewOnScreen() const {
 
 bool lightDealMain::eventFilter(QObject* watched, QEvent* event) {
     // Shown again (from the tray, restored, its page brought up): the buttons take the frame of
-    // now before the picture's first paint.
-    if (event->type() == QEvent::Show && previewHeld) {
-        previewHeld = false;
-        if (kbThreadRunning && updateUiEnabled)
-            paintKeyPreview();
-        if (sideThreadRunning && hasSideLight && updateUiEnabled)
-            paintSidePreview();
-    }
+    // now before the picture's first paint. The window tells a restore from minimised.
+    const QEvent::Type type = event->type();
+    if (previewHeld && (type == QEvent::Show || (type == QEvent::WindowStateChange &&
+                                                 watched == previewWindow && !previewWindow->isMinimized())))
+        resumePreview();
     return QObject::eventFilter(watched, event);
+}
+
+void lightDealMain::holdPreview() {
+    previewHeld = true;
+    if (stepsOffGuiThread())
+        offScreenStreaming = true;
+    // A restore from minimised comes to the window, not to the buttons.
+    if (previewWindow && previewWindow != watchedWindow) {
+        watchedWindow = previewWindow;
+        watchedWindow->installEventFilter(this);
+    }
+}
+
+void lightDealMain::resumePreview() {
+    const Lock lock(engineLock);
+    // From here the clock's thread passes every hand-over to the GUI thread; one waiting for the
+    // lock sees it once it gets the lock.
+    offScreenStreaming = false;
+    previewHeld = false;
+    if (kbThreadRunning && updateUiEnabled)
+        paintKeyPreview();
+    if (sideThreadRunning && hasSideLight && updateUiEnabled)
+        paintSidePreview();
+}
+
+bool lightDealMain::stepsOffGuiThread() const {
+    return kbColorInfo.ledType != kMusicMode && keyEffect.ledType != kCustomMode;
 }
 
 keyboardButCustom* lightDealMain::keyButton(int row, int column) const {
@@ -159,10 +217,12 @@ keyboardButCustom* lightDealMain::keyButton(int row, int column) const {
 }
 
 QColor lightDealMain::frameColor(int row, int column) const {
+    const Lock lock(engineLock);
     return inGrid(row, column) ? frame[row][column] : QColor();
 }
 
 QColor lightDealMain::sidePreviewColor(int index) const {
+    const Lock lock(engineLock);
     return index >= 0 && index < kSideLeds ? sidePreview[index] : QColor();
 }
 
@@ -180,6 +240,16 @@ bool lightDealMain::isSideClockTicking() const {
 
 const LightTickClock& lightDealMain::tickClock() const {
     return *clock;
+}
+
+QPoint lightDealMain::interactKeyPoint() const {
+    const Lock lock(engineLock);
+    return interactPoint;
+}
+
+QMap<int, int> lightDealMain::speedRespondLevelMap() const {
+    const Lock lock(engineLock);
+    return speedRespondLevels;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -207,6 +277,8 @@ void lightDealMain::applyKeyboardEffectParams(int target) {
         keyEffect = lightEffectParams::fromColorInfo(kbColorInfo);
         clock->setPeriod(LightTickClock::KeyboardEffect,
                          LightTickPeriods::keyboardPeriod(kbTypeInfo.SpeedMax, keyEffect.speedIndex));
+        if (!stepsOffGuiThread())
+            offScreenStreaming = false; // the next hand-over goes to the GUI thread
         if (keyEffect.ledType == kMusicMode) {
             fillMusicalRhythmBase();
             setMusicCaptureRunning(true);
@@ -234,6 +306,7 @@ int lightDealMain::applySideConfigToSdk() {
 }
 
 int lightDealMain::setKeyboardColorInfoDataStu(colorInfoData data) {
+    const Lock lock(engineLock);
     kbColorInfo = data;
     applyKeyboardEffectParams(0);
     applyKeyboardConfigToSdk();
@@ -241,6 +314,7 @@ int lightDealMain::setKeyboardColorInfoDataStu(colorInfoData data) {
 }
 
 int lightDealMain::setKeyboardColorInfoDataStuHaveChanged(colorInfoData data) {
+    const Lock lock(engineLock);
     kbColorInfo = data;
     clearKeyPreviewColors();
     applyKeyboardEffectParams(0);
@@ -248,12 +322,14 @@ int lightDealMain::setKeyboardColorInfoDataStuHaveChanged(colorInfoData data) {
 }
 
 int lightDealMain::setSideColorInfoDataStu(colorInfoData data) {
+    const Lock lock(engineLock);
     sideColorInfo_ = data;
     applyKeyboardEffectParams(1);
     return applySideConfigToSdk();
 }
 
 int lightDealMain::setSideColorInfoDataStuHaveChanged(colorInfoData data) {
+    const Lock lock(engineLock);
     sideColorInfo_ = data;
     clearSidePreviewColors();
     applyKeyboardEffectParams(1);
@@ -261,6 +337,7 @@ int lightDealMain::setSideColorInfoDataStuHaveChanged(colorInfoData data) {
 }
 
 void lightDealMain::loadProfileLightConfig() {
+    const Lock lock(engineLock);
     clearPreviewColors();
     DDataManager* data = DDataManager::getInstance();
     char path[256] = {};
@@ -285,6 +362,7 @@ void lightDealMain::loadProfileLightConfig() {
 }
 
 void lightDealMain::initMusicalRhythm(int layoutKeyCount, int bandCount, double lowHz, double highHz) {
+    const Lock lock(engineLock);
     rhythmKeys = layoutKeyCount;
     rhythmBands = bandCount;
     rhythmLowHz = lowHz;
@@ -297,10 +375,12 @@ void lightDealMain::initMusicalRhythm(int layoutKeyCount, int bandCount, double 
 // ---------------------------------------------------------------------------------------------
 
 void lightDealMain::setUpdateUiEnabled(bool enabled) {
+    const Lock lock(engineLock);
     updateUiEnabled = enabled;
 }
 
 void lightDealMain::setLightThreadsRunning(bool running) {
+    const Lock lock(engineLock);
     if (running)
         startLightThreads();
     else
@@ -317,6 +397,8 @@ void lightDealMain::startLightThreads() {
 }
 
 void lightDealMain::stopLightThreads() {
+    // Started again, the first preview tick on the GUI thread looks at the picture again.
+    offScreenStreaming = false;
     clock->setRunning(LightTickClock::Preview, false);
     kbThreadRunning = false;
     clock->setRunning(LightTickClock::KeyboardEffect, false);
@@ -325,6 +407,7 @@ void lightDealMain::stopLightThreads() {
 }
 
 void lightDealMain::setLightSynchronize(bool on) {
+    const Lock lock(engineLock);
     if (on == clock->isTicking(LightTickClock::Send))
         return;
     if (on) {
@@ -347,12 +430,14 @@ void lightDealMain::setLightSynchronize(bool on) {
 void lightDealMain::setInteractKeyPoint(int indexX, int indexY) {
     if (deviceInfo.hidUsbOrDongle != 1 || !inGrid(indexX, indexY))
         return;
+    const Lock lock(engineLock);
     interactPoint = QPoint(indexX, indexY);
     // No log line here: the position of a pressed key tells which key it was.
     interactColor = CDravikHid_GetCurrentRippleLightColor();
 }
 
 void lightDealMain::updateCustomLightColors(int cause, int usingFlagIndex) {
+    const Lock lock(engineLock);
     QVector<QColor> colours(kKeys, QColor(0, 0, 0));
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -390,15 +475,33 @@ void lightDealMain::sideFrameCallback(ledRuningInfoStu* records) {
         g_engine->dealSideFrame(records);
 }
 
+void lightDealMain::onClockHandOver() {
+    // Off screen nothing of a hand-over needs the GUI thread: it is done here and the GUI thread is
+    // not woken. Looked at again under the lock, as the picture may have come back meanwhile.
+    if (offScreenStreaming.load()) {
+        const Lock lock(engineLock);
+        if (offScreenStreaming.load()) {
+            runTicks(clock->take(), false);
+            return;
+        }
+    }
+    QMetaObject::invokeMethod(this, &lightDealMain::onTicksDue, Qt::QueuedConnection);
+}
+
 void lightDealMain::onTicksDue() {
+    const Lock lock(engineLock);
+    if (clock)
+        runTicks(clock->take(), true);
+}
+
+void lightDealMain::runTicks(const LightTickClock::Due& due, bool onGuiThread) {
     // In the order a moment's ticks come: the effects' steps first, so the preview and the stream
-    // read the frame of this moment.
-    const LightTickClock::Due due = clock->take();
+    // read the frame of this moment. Off the GUI thread the picture is off screen: no preview.
     for (int i = 0; i < due.count[LightTickClock::KeyboardEffect]; ++i)
         onDviceUpdateAllKeyColor();
     for (int i = 0; i < due.count[LightTickClock::SideEffect]; ++i)
         onDviceUpdateAllSideLightColor();
-    if (due.count[LightTickClock::Preview] > 0) {
+    if (onGuiThread && due.count[LightTickClock::Preview] > 0) {
         onDviceUpdateAllKeyColorUI();
         onDviceUpdateAllSideLightColorUI();
     }
@@ -407,16 +510,19 @@ void lightDealMain::onTicksDue() {
 }
 
 void lightDealMain::onDviceUpdateAllKeyColor() {
+    const Lock lock(engineLock);
     if (kbThreadRunning)
         stepKeyboard();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor() {
+    const Lock lock(engineLock);
     if (sideThreadRunning)
         stepSide();
 }
 
 void lightDealMain::stepKeyboard() {
+    const Lock lock(engineLock);
     if (kbColorInfo.ledType == kMusicMode)
         dealMusicalRhythmFrame();
     else
@@ -424,6 +530,7 @@ void lightDealMain::stepKeyboard() {
 }
 
 void lightDealMain::stepSide() {
+    const Lock lock(engineLock);
     CDravikHid_sideLightColorRuning(&lightDealMain::sideFrameCallback);
 }
 
@@ -455,12 +562,13 @@ void lightDealMain::dealSideFrame(const ledRuningInfoStu* records) {
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI() {
+    const Lock lock(engineLock);
     if (!kbThreadRunning || !updateUiEnabled)
         return;
     // Off screen nothing is handed to the buttons: a colour handed over asks for painting that
     // nobody sees (and, the window shown, for a trip to the X server).
     if (!isPreviewOnScreen()) {
-        previewHeld = true;
+        holdPreview();
         return;
     }
     paintKeyPreview();
@@ -476,10 +584,11 @@ void lightDealMain::paintKeyPreview() {
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI() {
+    const Lock lock(engineLock);
     if (!sideThreadRunning || !hasSideLight || !updateUiEnabled)
         return;
     if (!isPreviewOnScreen()) {
-        previewHeld = true;
+        holdPreview();
         return;
     }
     paintSidePreview();
@@ -492,6 +601,7 @@ void lightDealMain::paintSidePreview() {
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid() {
+    const Lock lock(engineLock);
     if (!lightSynchronize)
         return;
     if (deviceInfo.hidUsbOrDongle == 0)
@@ -505,6 +615,7 @@ void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid() {
 // ---------------------------------------------------------------------------------------------
 
 void lightDealMain::onSendLightSynchronize0x17Cmd() {
+    const Lock lock(engineLock);
     LightReportSink* sink = reports();
     if (!sink)
         return;
@@ -524,6 +635,7 @@ void lightDealMain::sendColorStreamPacket(const QByteArray& report) {
 }
 
 void lightDealMain::sendAllColorStream() {
+    const Lock lock(engineLock);
     if (streamBusy)
         return;
     streamBusy = true;
@@ -537,6 +649,7 @@ void lightDealMain::sendAllColorStream() {
 }
 
 void lightDealMain::sendLightSyncFrame() {
+    const Lock lock(engineLock);
     LightEngineReports::SyncFrameState s;
     s.keyboardMode = kbColorInfo.ledType;
     s.sideMode = sideColorInfo_.ledType;

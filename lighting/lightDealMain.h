@@ -1,13 +1,17 @@
 // The light engine of the shown keyboard: it steps the keyboard and side effects on their own
 // clocks, turns each step into preview colours on the key and side-light buttons of the keyboard
 // view, and keeps the keyboard in step (colour stream when wired, synchronisation frames behind a
-// receiver). The device page starts and stops it per shown keyboard. Everything here runs on the GUI
-// thread; the tick threads only keep time.
+// receiver). The device page starts and stops it per shown keyboard. Its calls are made on the GUI
+// thread. The clock's hand-overs reach it there while the picture is on screen; while it is off
+// screen (window in the tray or minimised, its page not shown) the clock's thread itself steps the
+// effects and sends the stream, so the GUI thread sleeps through the ticks. One lock guards what both
+// threads touch; widgets are only ever touched on the GUI thread.
 #pragma once
 
 #include "FrequencySpectrum.h"
 #include "LightBrightness.h"
 #include "LightReportSink.h"
+#include "LightTickClock.h"
 #include "MusicRhythm.h"
 #include "dravik_sdk.h"
 #include "hidStructInfoAll.h"
@@ -23,14 +27,16 @@
 #include <QPoint>
 #include <QPointer>
 #include <QVector>
+#include <QWidget>
 
+#include <atomic>
 #include <list>
 #include <memory>
+#include <mutex>
 
 class MainHidInterFace;
 class keyboardButCustom;
 class sideLightButtonCustom;
-class LightTickClock;
 class QTimer;
 class DSoundCardAudioCapture;
 class SpectrumAnalyser;
@@ -51,7 +57,8 @@ public:
     void setDeviceInfo(hidStructInfoAll record);
     void setLightTypeInfo(lightTypeInfo keyboard, lightTypeInfo side);
     void setHidInterface(MainHidInterFace* hidInterface);
-    // Reports go here instead of the worker (tests); null goes back to the worker.
+    // Reports go here instead of the worker (tests); null goes back to the worker. A sink must stay
+    // alive until it is replaced or the engine is gone, and take reports on the clock's thread too.
     void setReportSink(LightReportSink* sink);
 
     int setKeyboardColorInfoDataStu(colorInfoData data);
@@ -83,9 +90,12 @@ public:
     QColor frameColor(int row, int column) const;
     QColor sidePreviewColor(int index) const;
     bool isUpdateUiEnabled() const { return updateUiEnabled; }
+    // Whether the clock's thread steps and sends by itself (the picture off screen), the GUI thread
+    // left asleep.
+    bool isStreamingOffScreen() const { return offScreenStreaming.load(); }
     bool isLightSynchronizing() const { return lightSynchronize; }
     bool isReceiverStyle() const { return deviceInfo.hidUsbOrDongle != 0; }
-    QPoint interactKeyPoint() const { return interactPoint; }
+    QPoint interactKeyPoint() const;
     int rhythmKeyCount() const { return rhythmKeys; }
     int rhythmBandCount() const { return rhythmBands; }
     int keyboardTickPeriod() const;
@@ -97,7 +107,7 @@ public:
     // Whether the keyboard picture is on screen: a key or side-light button shown in a window that
     // is not minimised. Off screen, the preview tick paints nothing; the frame is still computed.
     bool isPreviewOnScreen() const;
-    QMap<int, int> speedRespondLevelMap() const { return speedRespondLevels; }
+    QMap<int, int> speedRespondLevelMap() const;
     bool isMusicRunning() const { return musicRunning; }
     const MusicRhythm& musicRhythm() const { return music; }
     QVector<int> musicColumnLevels() const { return columnLevels; }
@@ -117,7 +127,7 @@ signals:
 
 public slots:
     void onSendLightSynchronize0x17Cmd();
-    // A hand-over of the clock: every tick due at this moment.
+    // A hand-over of the clock on the GUI thread: every tick due at this moment.
     void onTicksDue();
     // The music mode: the audio an analysis reads (a copy of its own, handed over at the analysis'
     // cadence), a finished analysis, the 1 s poll.
@@ -139,7 +149,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Lock = std::lock_guard<std::recursive_mutex>;
     static bool inGrid(int row, int column);
+    // The clock's thread: steps and sends here while off screen, else passes the hand-over on.
+    void onClockHandOver();
+    void runTicks(const LightTickClock::Due& due, bool onGuiThread);
+    // A preview tick found the picture off screen.
+    void holdPreview();
+    // The picture may be on screen again: hand-overs come to the GUI thread and the buttons take the
+    // frame of now.
+    void resumePreview();
+    // Modes whose step touches the buttons (custom) or data the GUI thread gathers (music) step
+    // there.
+    bool stepsOffGuiThread() const;
+    // Called by a worker at the start of its destruction: nothing more is sent to it.
+    void dropHidInterface(MainHidInterFace* worker);
+    const QWidget* firstButton() const;
     void paintKeyPreview();
     void paintSidePreview();
     static void keyboardFrameCallback(ledRuningInfoStu* records);
@@ -196,6 +221,16 @@ private:
     bool updateUiEnabled = false;
     // A preview tick found the picture off screen: the buttons' colours are behind the frame.
     bool previewHeld = false;
+    // Set with previewHeld, for modes that may step off the GUI thread.
+    std::atomic<bool> offScreenStreaming{false};
+    // The window the buttons are in, looked up once per first button, not on every tick.
+    mutable const QWidget* windowOwner = nullptr;
+    mutable QPointer<QWidget> previewWindow;
+    QPointer<QWidget> watchedWindow; // the window whose state changes this engine filters
+    // Everything a step, a frame or a report reads or writes, and the SDK's effects. Taken by every
+    // call that touches them, and by the clock's thread for a hand-over; taken before the clock's
+    // own lock, never while holding it.
+    mutable std::recursive_mutex engineLock;
     bool kbThreadRunning = false;
     bool sideThreadRunning = false;
     bool lightSynchronize = false;

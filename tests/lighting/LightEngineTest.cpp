@@ -1,7 +1,9 @@
 // The light engine with the real effects, against a recording report sink: what the preview shows,
 // which reports the keyboard gets and when, and the tick clocks.
+#include "FakeHidTransport.h"
 #include "LightEngineReports.h"
 #include "LightTickClock.h"
+#include "MainHidInterFace.h"
 #include "WaitUntil.h"
 #include "keyboardButCustom.h"
 #include "lightDealMain.h"
@@ -14,8 +16,13 @@
 #include <QWidget>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,6 +32,8 @@ struct Sent {
     QByteArray bytes;
 };
 
+// Reports come on the clock's thread too (the picture off screen): kept under a lock. The lists are
+// read directly only while no clock runs.
 class RecordingSink : public LightReportSink {
 public:
     int sendHidBuff(const unsigned char* report) override { return keep(false, report); }
@@ -36,6 +45,7 @@ public:
     bool refuse = false;
 
     QList<QByteArray> withCommand(int command, bool light) const {
+        std::lock_guard<std::mutex> lock(mutex);
         QList<QByteArray> out;
         for (const Sent& s : reports)
             if (s.light == light && static_cast<uint8_t>(s.bytes[1]) == command)
@@ -44,7 +54,9 @@ public:
     }
 
 private:
+    mutable std::mutex mutex;
     int keep(bool light, const unsigned char* report) {
+        std::lock_guard<std::mutex> lock(mutex);
         reports.append({light, QByteArray(reinterpret_cast<const char*>(report), 64)});
         return refuse ? -1 : 0;
     }
@@ -701,6 +713,270 @@ TEST(LightEngine, AnOffScreenPreviewPaintsNothingAndShowsTheCurrentFrameOnceShow
         rig.engine.setUpdateUiEnabled(false);
         rig.engine.setLightThreadsRunning(false);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Off screen: the clock's thread steps and streams by itself
+// ---------------------------------------------------------------------------------------------
+
+// Blocks the GUI thread without running its event loop: nothing handed to it runs meanwhile.
+void sleepWithoutEvents(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool holdsWithoutEvents(const std::function<bool()>& done, int timeoutMs = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        sleepWithoutEvents(5);
+    return done();
+}
+
+// A T41RGB's wired stream, frame after frame: 8 key packets, then its 2 side packets. The packets
+// of a frame in progress at the end are left out.
+QList<QList<QByteArray>> wholeFrames(const QList<QByteArray>& stream, bool* inOrder) {
+    *inOrder = true;
+    QList<QList<QByteArray>> frames;
+    for (int i = 0; i + 10 <= stream.size(); i += 10) {
+        frames.append(stream.mid(i, 10));
+        for (int p = 0; p < 10; ++p)
+            *inOrder = *inOrder && byte(stream[i + p], 2) == (p < 8 ? 0 : 1) &&
+                       byte(stream[i + p], 4) == (p < 8 ? p : p - 8);
+    }
+    return frames;
+}
+
+QColor streamedKey0(const QList<QByteArray>& frame) {
+    return QColor(byte(frame[0], 6), byte(frame[0], 7), byte(frame[0], 8));
+}
+
+QColor streamedSide0(const QList<QByteArray>& frame) {
+    return QColor(byte(frame[8], 6), byte(frame[8], 7), byte(frame[8], 8));
+}
+
+QColor rgb(const QColor& c) {
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+// One key and one side light on a page of a window.
+struct Picture {
+    Picture() {
+        window.resize(200, 100);
+        page.setGeometry(0, 0, 200, 100);
+        key.setGeometry(10, 10, 40, 40);
+        key.setLightView(true);
+        key.setRepaintOnColorChange(true);
+        side.setSegmentSize(40, 8);
+        side.move(60, 10);
+    }
+    QWidget window;
+    QWidget page{&window};
+    keyboardButCustom key{&page};
+    sideLightButtonCustom side{&page};
+};
+
+// Wave on the keys and the side, the picture on screen, the stream flowing.
+void startWave(Rig& rig, Picture& picture) {
+    rig.engine.setKeyButton(0, 0, &picture.key);
+    rig.engine.setSideLightButtons({&picture.side});
+    rig.engine.loadProfileLightConfig(); // no profile stored: the side strip is built
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 2, 6, 4, {255, 0, 0}));
+    rig.engine.setSideColorInfoDataStu(light(1, 2, 6, 4, {0, 0, 255}));
+    picture.window.show();
+    rig.engine.setUpdateUiEnabled(true);
+    rig.engine.setLightThreadsRunning(true);
+    rig.engine.setLightSynchronize(true);
+}
+
+void stop(Rig& rig) {
+    rig.engine.setLightSynchronize(false);
+    rig.engine.setUpdateUiEnabled(false);
+    rig.engine.setLightThreadsRunning(false);
+}
+
+enum Away { Hidden, Minimised, PageHidden };
+
+void goAway(Picture& picture, Away away) {
+    if (away == Hidden)
+        picture.window.hide();
+    else if (away == Minimised)
+        picture.window.showMinimized();
+    else
+        picture.page.hide();
+}
+
+void comeBack(Picture& picture, Away away) {
+    if (away == Hidden)
+        picture.window.show();
+    else if (away == Minimised)
+        picture.window.showNormal();
+    else
+        picture.page.show();
+}
+
+// Off screen the keyboard gets whole moving frames while the GUI thread runs nothing; back on
+// screen the buttons wear the frame of that moment at once, and the ticks are the GUI thread's again
+// (the picture moves, and nothing is streamed while it sleeps).
+TEST(LightEngineOffScreen, TheClockStreamsWholeFramesWhileTheGuiSleepsAndShowingHandsBack) {
+    for (Away away : {Hidden, Minimised, PageHidden}) {
+        SCOPED_TRACE(away == Hidden ? "hidden" : away == Minimised ? "minimised" : "page hidden");
+        Rig rig("T41RGB", 0);
+        Picture picture;
+        startWave(rig, picture);
+        ASSERT_TRUE(waitUntil([&] { return picture.key.getLightColor().isValid(); }, 5000, 5));
+        EXPECT_FALSE(rig.engine.isStreamingOffScreen());
+
+        goAway(picture, away);
+        ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+        const QColor keyShown = picture.key.getLightColor();
+        const int before = rig.sink.withCommand(0x0E, true).size();
+        sleepWithoutEvents(400);
+        bool inOrder = false;
+        const QList<QList<QByteArray>> frames = wholeFrames(rig.sink.withCommand(0x0E, true), &inOrder);
+        EXPECT_TRUE(inOrder);
+        const int fresh = frames.size() - (before + 9) / 10;
+        EXPECT_GE(fresh, 4) << "frames streamed while the GUI thread slept";
+        if (fresh >= 2) {
+            EXPECT_NE(frames.last(), frames[frames.size() - fresh]) << "the frames move";
+        }
+        EXPECT_EQ(picture.key.getLightColor(), keyShown) << "no button is touched off screen";
+
+        comeBack(picture, away);
+        EXPECT_FALSE(rig.engine.isStreamingOffScreen());
+        EXPECT_EQ(picture.key.getLightColor(), rig.engine.frameColor(0, 0)) << "shown, before any tick";
+        EXPECT_EQ(picture.side.getLightColor(), rig.engine.sidePreviewColor(0));
+        const int shown = rig.sink.withCommand(0x0E, true).size();
+        sleepWithoutEvents(150);
+        EXPECT_EQ(rig.sink.withCommand(0x0E, true).size(), shown) << "the ticks wait for the GUI thread";
+        const QColor resumed = picture.key.getLightColor();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return picture.key.getLightColor() != resumed &&
+                       rig.sink.withCommand(0x0E, true).size() >= shown + 20;
+            },
+            5000, 5))
+            << "the picture moves on screen";
+        stop(rig);
+    }
+}
+
+// Settings made on the GUI thread reach the stream the clock's thread sends, without the GUI thread
+// running a tick; a mode whose step needs the buttons hands the ticks back to the GUI thread, and
+// the next off-screen preview tick takes them off it again.
+TEST(LightEngineOffScreen, SettingsReachTheStreamSentOffTheGuiThread) {
+    Rig rig("T41RGB", 0);
+    Picture picture;
+    startWave(rig, picture);
+    picture.window.hide();
+    ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+    const QColor green(10, 200, 30);
+    const QColor blue(0, 0, 250);
+    const QColor darkGreen = rgb(green.darker(132));
+    const QColor darkBlue = rgb(blue.darker(132));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QColor key; // invalid: not looked at
+        QColor side;
+    } cases[] = {
+        {"keys static",
+         [&] {
+             rig.engine.setKeyboardColorInfoDataStu(light(0, 0, 6, 3, {10, 200, 30}));
+         },
+         green, QColor()},
+        {"side static",
+         [&] {
+             rig.engine.setSideColorInfoDataStu(light(1, 0, 6, 3, {0, 0, 250}));
+         },
+         green, blue},
+        {"keys dimmer",
+         [&] {
+             rig.engine.setKeyboardColorInfoDataStuHaveChanged(light(0, 0, 5, 3, {10, 200, 30}));
+         },
+         darkGreen, blue},
+        {"side dimmer",
+         [&] {
+             rig.engine.setSideColorInfoDataStuHaveChanged(light(1, 0, 5, 3, {0, 0, 250}));
+         },
+         darkGreen, darkBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_TRUE(holdsWithoutEvents([&] {
+            bool inOrder = false;
+            const QList<QList<QByteArray>> frames = wholeFrames(rig.sink.withCommand(0x0E, true), &inOrder);
+            return inOrder && !frames.isEmpty() &&
+                   (!c.key.isValid() || streamedKey0(frames.last()) == c.key) &&
+                   (!c.side.isValid() || streamedSide0(frames.last()) == c.side);
+        }));
+        EXPECT_TRUE(rig.engine.isStreamingOffScreen());
+    }
+
+    // Custom colours are stepped onto the buttons: the GUI thread's ticks again.
+    picture.key.setCustomLightColor(QColor(90, 0, 90));
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 10));
+    rig.engine.updateCustomLightColors(0, 0);
+    EXPECT_FALSE(rig.engine.isStreamingOffScreen());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            bool inOrder = false;
+            const auto frames = wholeFrames(rig.sink.withCommand(0x0E, true), &inOrder);
+            return inOrder && streamedKey0(frames.last()) == rgb(rig.engine.frameColor(0, 0)) &&
+                   rgb(rig.engine.frameColor(0, 0)) == QColor(90, 0, 90);
+        },
+        5000, 5));
+    QTest::qWait(100);
+    EXPECT_FALSE(rig.engine.isStreamingOffScreen());
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 2, 6, 4, {255, 0, 0}));
+    EXPECT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+    stop(rig);
+}
+
+// Whatever takes the reports may go while the clock's thread streams: a worker destroyed on the GUI
+// thread, a sink replaced and deleted. Nothing reaches one that went, and the stream goes on to the
+// next. (Worth running under a thread or address sanitizer.)
+TEST(LightEngineOffScreen, WorkersAndSinksGoWhileTheClockStreams) {
+    Rig rig("T41RGB", 0);
+    Picture picture;
+    startWave(rig, picture);
+    picture.window.hide();
+    ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+    rig.engine.setReportSink(nullptr);
+    std::deque<FakeHidTransport> transports; // outlive their workers
+    const auto streamedTo = [](const FakeHidTransport& t) {
+        int n = 0;
+        for (const QByteArray& r : t.writes())
+            n += r.size() > 1 && byte(r, 1) == 0x0E;
+        return n;
+    };
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        transports.emplace_back();
+        auto* worker = new MainHidInterFace(&transports.back(), round, "T41RGB");
+        ASSERT_EQ(worker->openPath("sim:light"), 0);
+        worker->setLightQueueEnabled(true);
+        worker->start();
+        rig.engine.setHidInterface(worker);
+        EXPECT_TRUE(holdsWithoutEvents([&] { return streamedTo(transports.back()) >= 10; }));
+        sleepWithoutEvents(round * 4); // gone at a different moment of the stream each round
+        delete worker;
+        EXPECT_EQ(transports.back().transfersAfterClose(), 0);
+    }
+    // Sinks replaced while streaming: the last one only gets reports from the moment it is set.
+    auto first = std::make_unique<RecordingSink>();
+    rig.engine.setReportSink(first.get());
+    EXPECT_TRUE(holdsWithoutEvents([&] { return first->withCommand(0x0E, true).size() >= 20; }));
+    RecordingSink second;
+    rig.engine.setReportSink(&second);
+    const int firstGot = first->withCommand(0x0E, true).size();
+    EXPECT_EQ(firstGot % 10, 0) << "a frame is never split between two sinks";
+    sleepWithoutEvents(100);
+    EXPECT_EQ(first->withCommand(0x0E, true).size(), firstGot);
+    first.reset();
+    EXPECT_TRUE(holdsWithoutEvents([&] { return second.withCommand(0x0E, true).size() >= 20; }));
+    rig.engine.setReportSink(&rig.sink);
+    stop(rig);
 }
 
 } // namespace
