@@ -41,7 +41,8 @@ MainHidInterFace::MainHidInterFace(HidTransport* transport, int threadIndex, QSt
                                    QObject* parent)
     : QThread(parent), m_transport(transport), m_threadIndex(threadIndex),
       m_strHidName(std::move(strHidName)), m_shakeHandsTimer(new QTimer(this)),
-      m_lightBatchLimit(SideLedTable::lightBatchSize(m_strHidName) - 1) {
+      m_lightBatchLimit(SideLedTable::lightBatchSize(m_strHidName) - 1),
+      m_lightSlots(size_t(qMax(1, m_lightBatchLimit + 1))) {
     m_shakeHandsTimer->setInterval(kShakeHandsIntervalMs);
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
     m_transport->timerInit(&m_timerStu);
@@ -108,17 +109,19 @@ int MainHidInterFace::sendLightHidBuff(const unsigned char* report) {
     bool batchComplete = false;
     {
         QMutexLocker locker(&m_lightMutex);
-        if (m_lightQueue.isEmpty())
+        if (m_lightTaken == m_lightFilled) {
+            m_lightTaken = m_lightFilled = 0;
             m_lightGateOpen = true;
+        }
         if (!m_lightQueueEnabled.load())
             return 0;
         if (!m_lightGateOpen)
             return 0; // a batch is still draining: this packet is lost, the stream never backs up
-        if (m_lightQueue.size() >= m_lightBatchLimit) {
+        if (m_lightFilled >= m_lightBatchLimit) {
             m_lightGateOpen = false; // this packet completes the batch
             batchComplete = true;
         }
-        m_lightQueue.append(copyReport(report));
+        std::memcpy(m_lightSlots[size_t(m_lightFilled++)].data(), report, DHidReport::size);
     }
     if (batchComplete)
         wakeLoop();
@@ -144,7 +147,7 @@ int MainHidInterFace::sendQueueSize() const {
 
 int MainHidInterFace::lightQueueSize() const {
     QMutexLocker locker(&m_lightMutex);
-    return m_lightQueue.size();
+    return m_lightFilled - m_lightTaken;
 }
 
 int MainHidInterFace::hidApi_Close(int fromNum) {
@@ -239,11 +242,12 @@ bool MainHidInterFace::hasWork() const {
     if (!m_lightQueueEnabled.load())
         return false;
     QMutexLocker locker(&m_lightMutex);
-    return !m_lightGateOpen && !m_lightQueue.isEmpty();
+    return !m_lightGateOpen && m_lightTaken < m_lightFilled;
 }
 
 void MainHidInterFace::writeTurn() {
     QByteArray block;
+    unsigned char light[DHidReport::size];
     bool lightPacket = false;
     {
         // The report stays queued until it is written: an empty queue means every ordinary
@@ -255,14 +259,16 @@ void MainHidInterFace::writeTurn() {
     }
     if (block.isEmpty() && m_lightQueueEnabled.load()) {
         QMutexLocker locker(&m_lightMutex);
-        if (!m_lightGateOpen && !m_lightQueue.isEmpty()) {
-            block = m_lightQueue.takeFirst();
+        if (!m_lightGateOpen && m_lightTaken < m_lightFilled) {
+            // Copied out: once the batch is taken, the gate opens and the slots fill again.
+            std::memcpy(light, m_lightSlots[size_t(m_lightTaken++)].data(), sizeof light);
             lightPacket = true;
         }
     }
-    if (block.isEmpty() || !m_isOpen.load())
+    if ((block.isEmpty() && !lightPacket) || !m_isOpen.load())
         return;
-    const int result = m_transport->writeReport(m_handle.load(), bytes(block), m_hidPathLatin1.constData());
+    const int result = m_transport->writeReport(m_handle.load(), lightPacket ? light : bytes(block),
+                                                m_hidPathLatin1.constData());
     if (!lightPacket) {
         QMutexLocker locker(&m_sendMutex);
         m_sendQueue.removeFirst();

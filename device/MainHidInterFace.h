@@ -16,8 +16,11 @@
 #include <QString>
 #include <QThread>
 
+#include <array>
 #include <atomic>
+#include <vector>
 
+#include "DHidReport.h"
 #include "DeviceReportInbox.h"
 #include "HidTransport.h"
 
@@ -105,7 +108,12 @@ private:
     mutable QMutex m_sendMutex;
     mutable QMutex m_lightMutex;
     QList<QByteArray> m_sendQueue;
-    QList<QByteArray> m_lightQueue;
+    // The light-frame queue holds one batch at most, in slots made once: packets are added only
+    // while the gate is open and taken only while it is shut, so it fills and drains from the front
+    // and a frame's packets cost no allocation on either side.
+    std::vector<std::array<unsigned char, DHidReport::size>> m_lightSlots;
+    int m_lightFilled = 0; // under m_lightMutex
+    int m_lightTaken = 0;  // under m_lightMutex
     DeviceReportInbox m_inbox;
     std::atomic<bool> m_dropTold{false};
 };

@@ -43,26 +43,29 @@ QByteArray LightEngineReports::customLedPacket(int slot, int packet, const QByte
     return colourPacket(0x08, slot, packet, colourBytes);
 }
 
-void LightEngineReports::appendColour(QByteArray& bytes, const QColor& colour) {
-    // An unset colour (no frame yet) goes out as black.
-    const QColor c = colour.isValid() ? colour : QColor(0, 0, 0);
-    bytes.append(static_cast<char>(c.red()));
-    bytes.append(static_cast<char>(c.green()));
-    bytes.append(static_cast<char>(c.blue()));
-}
-
 QList<QByteArray> LightEngineReports::packets(const QVector<QColor>& colours, int count, int kind,
                                               bool custom) {
+    // Built in place, one buffer a packet: the stream is built for every frame.
     QList<QByteArray> out;
-    QByteArray bytes;
-    int packet = 0;
-    for (int i = 0; i < count; ++i) {
-        appendColour(bytes, i < colours.size() ? colours[i] : QColor(0, 0, 0));
-        if ((i + 1) % kLedsPerPacket == 0 || i + 1 == count) {
-            out.append(custom ? customLedPacket(2, packet, bytes) : colorStreamPacket(kind, packet, bytes));
-            ++packet;
-            bytes.clear();
+    out.reserve((count + kLedsPerPacket - 1) / kLedsPerPacket);
+    for (int first = 0, packet = 0; first < count; first += kLedsPerPacket, ++packet) {
+        const int leds = qMin(kLedsPerPacket, count - first);
+        QByteArray r = report(custom ? 0x08 : 0x0E);
+        put(r, 2, custom ? 2 : kind);
+        put(r, 4, packet);
+        put(r, 5, leds * 3);
+        char* at = r.data() + 6;
+        for (int i = first; i < first + leds; ++i) {
+            // An unset colour (no frame yet) and one beyond the list go out as black.
+            if (i < colours.size() && colours[i].isValid()) {
+                const QRgb rgb = colours[i].rgb();
+                at[0] = static_cast<char>(qRed(rgb));
+                at[1] = static_cast<char>(qGreen(rgb));
+                at[2] = static_cast<char>(qBlue(rgb));
+            }
+            at += 3;
         }
+        out.append(r);
     }
     return out;
 }

@@ -57,7 +57,6 @@ private:
     static QByteArray report(int command);
     // Byte 2 the selector (stream kind or slot), byte 4 the packet, byte 5 the length, colours from 6.
     static QByteArray colourPacket(int command, int selector, int packet, const QByteArray& colourBytes);
-    static void appendColour(QByteArray& bytes, const QColor& colour);
     static QList<QByteArray> packets(const QVector<QColor>& colours, int count, int kind, bool custom);
     static void writeMusic(QByteArray& r, const SyncFrameState& state);
 };

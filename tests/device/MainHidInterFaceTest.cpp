@@ -373,7 +373,9 @@ TEST_P(LightBatchGate, WholeBatchesOnlyAndNothingWhileOneDrains) {
     EXPECT_EQ(worker->lightQueueSize(), c.batch - 1);
     ASSERT_EQ(worker->sendLightHidBuff(raw(lightPacket(100 + c.batch - 1))), 0);
     ASSERT_TRUE(waitFor([&] { return lightWritten().size() >= 2 * c.batch; }));
-    EXPECT_EQ(lightWritten().last(), lightPacket(100 + c.batch - 1));
+    for (int i = 0; i < c.batch; ++i)
+        expected.append(lightPacket(100 + i));
+    EXPECT_EQ(lightWritten(), expected) << "the second batch whole and in order";
 }
 
 // 8 key packets plus ceil(side LEDs / 18) side packets of the model.
@@ -388,6 +390,45 @@ INSTANTIATE_TEST_SUITE_P(Models, LightBatchGate,
                              name.replace('-', '_');
                              return name.toStdString() + (name.at(0).isLower() ? "_lowercase" : "");
                          });
+
+// A stream offered from another thread, frame after frame, while the worker drains: whatever goes
+// out, goes out as whole batches of packets offered one after the other, in the order offered.
+TEST_F(WorkerTest, UnderAStreamEveryBatchGoesOutWholeAndInOrder) {
+    open("PL215BTRGB");
+    const int batch = worker->lightBatchSize();
+    worker->setLightQueueEnabled(true);
+    worker->start();
+    constexpr int kFrames = 200;
+    const auto packet = [](int sequence) {
+        return reportWith({{0, 1}, {1, 0x0E}, {5, 54}, {6, sequence >> 8}, {7, sequence & 0xFF}, {8, 0x5A}});
+    };
+    std::thread stream([&] {
+        int sequence = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (int i = 0; i < batch; ++i)
+                worker->sendLightHidBuff(raw(packet(sequence++)));
+            std::this_thread::sleep_for(std::chrono::microseconds(frame % 3 == 0 ? 300 : 1500));
+        }
+    });
+    stream.join();
+    ASSERT_TRUE(waitFor([&] { return worker->lightQueueSize() == 0; }));
+    ASSERT_TRUE(waitForSleep());
+
+    const QList<QByteArray> out = lightWritten();
+    ASSERT_GE(out.size(), 2 * batch) << "the stream went out";
+    EXPECT_EQ(out.size() % batch, 0) << "whole batches only";
+    int last = -1;
+    for (int n = 0; n < out.size(); ++n) {
+        const QByteArray& r = out[n];
+        const int sequence = (uchar(r[6]) << 8) | uchar(r[7]);
+        ASSERT_EQ(r, packet(sequence)) << "packet " << n << " went out as offered";
+        if (n % batch == 0)
+            EXPECT_GT(sequence, last) << "packet " << n << ": batches in the order offered";
+        else
+            EXPECT_EQ(sequence, last + 1) << "packet " << n << ": a batch is packets offered in a row";
+        last = sequence;
+    }
+}
 
 TEST_F(WorkerTest, DisabledLightQueueDropsOffersAndHoldsWhatItHas) {
     open("T41RGB");

@@ -268,6 +268,68 @@ TEST(LightEngineReports, SyncFrameBytesFromTheState) {
     EXPECT_EQ(byte(f, 16 + 9), 0);
 }
 
+// Every byte of the colour stream and of the custom colours: the header, each LED's colour in
+// order (an unset colour or one beyond the list as black) and nothing after the colours.
+TEST(LightEngineReports, ColourPacketsCarryEachColourInOrderAndNothingElse) {
+    QVector<QColor> keys;
+    for (int i = 0; i < 132; ++i)
+        keys.append(QColor(i, 255 - i, (i * 7) % 256));
+    keys[5] = QColor(); // no frame yet for this key
+    keys[40] = QColor::fromHsv(120, 255, 200);
+    const QVector<QColor> fewKeys = keys.mid(0, 100);
+    QVector<QColor> side;
+    for (int i = 0; i < 40; ++i)
+        side.append(QColor(200 - i, i, 3 * i));
+    struct Case {
+        const char* name;
+        bool custom;
+        const QVector<QColor>* keys;
+        int sideLeds;
+    } cases[] = {
+        {"stream, no side light", false, &keys, 0},
+        {"stream, side list as long", false, &keys, 40},
+        {"stream, side list shorter", false, &keys, 54},
+        {"stream, few keys, one side packet", false, &fewKeys, 7},
+        {"custom colours", true, &keys, 0},
+        {"custom colours, few keys", true, &fewKeys, 0},
+    };
+    const auto expected = [](const QVector<QColor>& colours, int count) {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i) {
+            const QColor c =
+                i < colours.size() && colours[i].isValid() ? colours[i].toRgb() : QColor(0, 0, 0);
+            bytes.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+        }
+        return bytes;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QByteArray> packets = c.custom
+                                              ? LightEngineReports::customLedPackets(*c.keys)
+                                              : LightEngineReports::colorStream(*c.keys, side, c.sideLeds);
+        const int sidePackets = (c.sideLeds + 17) / 18;
+        ASSERT_EQ(packets.size(), 8 + sidePackets);
+        QByteArray keyBytes, sideBytes;
+        for (int p = 0; p < packets.size(); ++p) {
+            const QByteArray& r = packets[p];
+            ASSERT_EQ(r.size(), 64);
+            const bool sidePacket = p >= 8;
+            const int index = sidePacket ? p - 8 : p;
+            const int leds = qMin(18, (sidePacket ? c.sideLeds : 132) - index * 18);
+            EXPECT_EQ(byte(r, 0), 1);
+            EXPECT_EQ(byte(r, 1), c.custom ? 0x08 : 0x0E);
+            EXPECT_EQ(byte(r, 2), c.custom ? 2 : sidePacket ? 1 : 0);
+            EXPECT_EQ(byte(r, 3), 0);
+            EXPECT_EQ(byte(r, 4), index);
+            EXPECT_EQ(byte(r, 5), leds * 3);
+            (sidePacket ? sideBytes : keyBytes).append(r.mid(6, leds * 3));
+            EXPECT_EQ(r.mid(6 + leds * 3), QByteArray(64 - 6 - leds * 3, '\0')) << "packet " << p;
+        }
+        EXPECT_EQ(keyBytes, expected(*c.keys, 132));
+        EXPECT_EQ(sideBytes, expected(side, c.sideLeds));
+    }
+}
+
 TEST(LightEngineReports, CustomColoursGoToSlotTwoOnlyBehindAReceiver) {
     keyboardButCustom buttons[2];
     buttons[0].setCustomLightColor(QColor(1, 2, 3));
