@@ -42,6 +42,8 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {
     connect(capture, &DSoundCardAudioCapture::sigCaptureStarted, this, &lightDealMain::onMusicCaptureStarted);
     connect(capture, &DSoundCardAudioCapture::sigCaptureEnded, this, &lightDealMain::onMusicCaptureEnded,
             Qt::QueuedConnection);
+    connect(capture, &DSoundCardAudioCapture::sigDefaultOutput, this, &lightDealMain::onDefaultOutputAnswered,
+            Qt::QueuedConnection);
     analyser = new SpectrumAnalyser(this);
     const bool connected = connect(analyser, SIGNAL(spectrumChanged(FrequencySpectrum)), this,
                                    SLOT(onSpectrumChanged(FrequencySpectrum)));
@@ -721,12 +723,23 @@ void lightDealMain::onMusicCaptureStarted(bool ok) {
         return;
     if (ok) {
         musicFailureTold = false;
+        musicRecorded = true;
+        // The recording capture tells of the default output's changes itself: no question a
+        // second on a connection of its own.
+        if (capture->isCapturing())
+            outputDevicePoll->stop();
         return;
     }
-    // Told once per failing spell; the poll keeps trying and a success resets it.
+    outputDevicePoll->start();
+    // Told once per failing spell; the poll keeps trying and a success resets it. After a recording
+    // a start fails because the server went: a default output changed as the server ended (as
+    // PipeWire's may on its way down) moves the capture before its end is seen.
     if (!musicFailureTold) {
         musicFailureTold = true;
-        emit sigMusicCaptureFailed();
+        if (musicRecorded)
+            emit sigMusicCaptureLost();
+        else
+            emit sigMusicCaptureFailed();
     }
 }
 
@@ -734,6 +747,7 @@ void lightDealMain::onMusicCaptureEnded() {
     // Queued from the capture's thread: a stop or a new start since then has the last word.
     if (!musicRunning || capture->isCapturing() || capture->isStarting())
         return;
+    outputDevicePoll->start();
     // Told once per spell, like a failed start; the poll starts the capture again once a server
     // answers, and a success resets it.
     if (!musicFailureTold) {
@@ -748,6 +762,7 @@ void lightDealMain::setMusicCaptureRunning(bool on) {
         if (capture->isCapturing() || capture->isStarting())
             return;
         outputDeviceName.clear();
+        musicRecorded = false;
         outputDevicePoll->start();
         clearLed_WaveFullColor_TabSaveUpdateAll();
         startMusicCapture();
@@ -802,7 +817,7 @@ void lightDealMain::showMusicalRhythmFrame() {
 }
 
 void lightDealMain::onAudioOutputDevListChanging() {
-    if (!musicRunning) {
+    if (!musicRunning || capture->isCapturing()) {
         outputDevicePoll->stop();
         return;
     }

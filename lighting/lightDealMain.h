@@ -121,8 +121,9 @@ public:
 signals:
     // Music mode found no sound to capture (no sound server); once until a start succeeds again.
     void sigMusicCaptureFailed();
-    // The sound server went away while music mode was recording; once until a start succeeds
-    // again (the poll starts the capture again when a server answers).
+    // The sound server went away while music mode was recording, also as a start after a recording
+    // that fails; once until a start succeeds again (the poll starts the capture again when a
+    // server answers).
     void sigMusicCaptureLost();
 
 public slots:
@@ -130,7 +131,8 @@ public slots:
     // A hand-over of the clock on the GUI thread: every tick due at this moment.
     void onTicksDue();
     // The music mode: the audio an analysis reads (a copy of its own, handed over at the analysis'
-    // cadence), a finished analysis, the 1 s poll.
+    // cadence), a finished analysis, the 1 s poll for a server while the capture does not record,
+    // the default output as the server names it (the poll's answer, or the recording capture's).
     void onSendCaptureAudioData(QByteArray data);
     void onSpectrumChanged(FrequencySpectrum spectrum);
     void onAudioOutputDevListChanging();
@@ -243,6 +245,7 @@ private:
     QString captureSink; // the output the capture was started on by name; empty: the default
     bool musicRunning = false;
     bool musicFailureTold = false; // a failed start or a lost server told in this spell
+    bool musicRecorded = false;    // a capture recorded since the mode was entered
     DSoundCardAudioCapture* capture = nullptr;
     SpectrumAnalyser* analyser = nullptr;
     QTimer* outputDevicePoll = nullptr;

@@ -37,6 +37,32 @@ struct Session {
 
 } // namespace
 
+// Which output the server has as its default, as last told to the owner.
+struct DSoundCardAudioCapture::DefaultWatch {
+    DSoundCardAudioCapture* capture = nullptr;
+    QByteArray told;
+    bool anyTold = false;
+};
+
+void DSoundCardAudioCapture::askDefault(pa_context* context, DefaultWatch* watch) {
+    pa_operation* op = pa_context_get_server_info(
+        context,
+        [](pa_context*, const pa_server_info* info, void* userdata) {
+            auto* w = static_cast<DefaultWatch*>(userdata);
+            const QByteArray name =
+                info && info->default_sink_name ? QByteArray(info->default_sink_name) : QByteArray();
+            // A change of anything else on the server is not news.
+            if (w->anyTold && name == w->told)
+                return;
+            w->told = name;
+            w->anyTold = true;
+            emit w->capture->sigDefaultOutput(QString::fromUtf8(name));
+        },
+        watch);
+    if (op)
+        pa_operation_unref(op);
+}
+
 void DSoundCardAudioCapture::onReadable(pa_stream* stream, size_t, void* self) {
     auto* capture = static_cast<DSoundCardAudioCapture*>(self);
     // What came with this wake, as one piece: the server's piece may come in several memory
@@ -196,6 +222,9 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
     pthread_setname_np(pthread_self(), "music capture");
     Session session;
     session.mainloop = shared->mainloop;
+    // Outlives the context: answers still out when it goes are dropped with it.
+    DefaultWatch watch;
+    watch.capture = this;
     auto report = [&](int result, const QString& why) {
         std::lock_guard<std::mutex> lock(shared->mutex);
         if (shared->result != 1)
@@ -244,6 +273,17 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
             break;
         }
         if (cs == PA_CONTEXT_READY && !session.stream) {
+            // The default output's changes come over this connection as they happen.
+            pa_context_set_subscribe_callback(
+                session.context,
+                [](pa_context* context, pa_subscription_event_type_t event, uint32_t, void* userdata) {
+                    if ((event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER)
+                        askDefault(context, static_cast<DefaultWatch*>(userdata));
+                },
+                &watch);
+            if (pa_operation* op =
+                    pa_context_subscribe(session.context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
+                pa_operation_unref(op);
             const pa_sample_spec spec{PA_SAMPLE_S16LE, kSampleRate, kChannels};
             session.stream = pa_stream_new(session.context, "Musical Rhythm", &spec, nullptr);
             if (!session.stream) {
@@ -276,6 +316,9 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
                 recording = true;
                 noteSource(session.stream);
                 report(0, QString());
+                // Asked after the start is told, so the owner hears of the start first; a change
+                // before the subscription took is in this answer.
+                askDefault(session.context, &watch);
             } else if (!PA_STREAM_IS_GOOD(ss)) {
                 report(-1, QString::fromUtf8(pa_strerror(pa_context_errno(session.context))));
                 failed = true;
@@ -288,6 +331,7 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
         pa_stream_disconnect(session.stream);
         pa_stream_unref(session.stream);
     }
+    pa_context_set_subscribe_callback(session.context, nullptr, nullptr);
     pa_context_disconnect(session.context);
     pa_context_unref(session.context);
     // A loop that broke off before the stream recorded has failed its start.

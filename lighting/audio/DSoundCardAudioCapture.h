@@ -8,7 +8,9 @@
 // allows, and an analysis reads all that came with the wake on which it fell due. It also
 // connects there, so a window need not wait for a server that is slow to answer (or never does). A loop that
 // ends by itself (server gone, stream error) clears the capturing flag and says so, so the owner can start it
-// again.
+// again. While it records, the same connection tells the owner which output is the default, when the
+// stream starts and each time the server changes it, so nobody has to ask the server again and again
+// on connections of their own.
 #pragma once
 
 #include "AudioGatherer.h"
@@ -23,6 +25,7 @@
 #include <mutex>
 #include <thread>
 
+struct pa_context;
 struct pa_stream;
 
 class DSoundCardAudioCapture : public QObject {
@@ -69,6 +72,9 @@ signals:
     void sigCapturedAudio(QByteArray data);
     // The capture ended without stopCapture (server gone, stream failed).
     void sigCaptureEnded();
+    // The server's default output by name: once the stream records, then on each change of it while
+    // the stream records. From the capture's thread.
+    void sigDefaultOutput(QString name);
     // How a beginCapture went, on the thread that owns this object; true when the stream records.
     // Not for a start that stopCapture cut short or a later start replaced.
     void sigCaptureStarted(bool ok);
@@ -81,6 +87,8 @@ private:
     static void onReadable(pa_stream* stream, size_t bytes, void* self);
     void gather(const QByteArray& piece);
     void noteSource(pa_stream* stream);
+    struct DefaultWatch;
+    static void askDefault(pa_context* context, DefaultWatch* watch);
 
     std::thread thread;
     std::shared_ptr<Loop> loop;

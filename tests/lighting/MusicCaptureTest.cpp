@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -348,6 +349,27 @@ TEST_F(MusicWithSound, ASoundServerThatGoesAwayIsToldOnceAndTheCaptureComesBackW
     EXPECT_EQ(failed, 0);
 }
 
+TEST_F(MusicWithSound, AServerThatChangesItsDefaultOutputAsItGoesIsToldAsLost) {
+    lightDealMain engine;
+    enterMusicMode(engine, true);
+    auto* capture = engine.findChild<DSoundCardAudioCapture*>();
+    ASSERT_TRUE(capture && waitUntil([&] { return capture->isCapturing(); }));
+    QTest::qWait(300);
+    int lost = 0, failed = 0;
+    QObject::connect(&engine, &lightDealMain::sigMusicCaptureLost, [&] { ++lost; });
+    QObject::connect(&engine, &lightDealMain::sigMusicCaptureFailed, [&] { ++failed; });
+    // The change reaches the engine only after the server is gone: the move to the new default
+    // finds no server.
+    ASSERT_EQ(server.pactl({"set-default-sink", "corvyn_other"}), 0);
+    QThread::msleep(200);
+    server.stop();
+    EXPECT_TRUE(waitUntil([&] { return lost + failed > 0; }));
+    QTest::qWait(1500);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(failed, 0);
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+}
+
 TEST_F(MusicWithSound, TheEngineShowsTheToneAsBarsOfBandFive) {
     lightDealMain engine;
     enterMusicMode(engine, false);
@@ -443,8 +465,8 @@ TEST_F(MusicWithSound, TheEngineIsHandedAudioOnlyAtTheAnalysisCadence) {
     const double seconds = clock.elapsed() / 1000.0;
     engine.removeEventFilter(&counter);
     QObject::disconnect(watch);
-    // An analysis every 190 ms of audio (5.3 a second) and the 1 s poll's answer; a hand-over of
-    // every 10 ms block would be over 100 a second.
+    // An analysis every 190 ms of audio (5.3 a second); a hand-over of every 10 ms block would be
+    // over 100 a second.
     EXPECT_LE(counter.deliveries / seconds, 8.0) << counter.deliveries << " in " << seconds << " s";
     EXPECT_GE((analyses - analysesBefore) / seconds, 3.0) << analyses - analysesBefore << " in " << seconds;
     EXPECT_GE(MusicRhythm::levelOf(engine.musicRhythm().barValue(5)), 3);
@@ -454,6 +476,68 @@ TEST_F(MusicWithSound, TheEngineIsHandedAudioOnlyAtTheAnalysisCadence) {
     std::sort(pieces.begin(), pieces.end());
     EXPECT_GT(pieces[pieces.size() / 2], DSoundCardAudioCapture::kBlockBytes) << pieces.size() << " pieces";
     tone.stop();
+    engine.setKeyboardColorInfoDataStu(colorInfoData{});
+}
+
+namespace {
+// The number the server gave its newest client: it counts every connection made to it so far, this
+// question's own included.
+int newestClient(const PulseTestServer& server) {
+    QString clients;
+    if (server.pactl({"list", "short", "clients"}, &clients) != 0)
+        return -1;
+    int newest = -1;
+    for (const QString& line : clients.split('\n', Qt::SkipEmptyParts))
+        newest = std::max(newest, line.section('\t', 0, 0).toInt());
+    return newest;
+}
+} // namespace
+
+TEST_F(MusicWithSound, TheRecordingCaptureTellsEachChangeOfTheDefaultOutput) {
+    DSoundCardAudioCapture capture;
+    QStringList told;
+    QObject::connect(&capture, &DSoundCardAudioCapture::sigDefaultOutput, &capture,
+                     [&](const QString& name) { told << name; });
+    ASSERT_EQ(capture.startCapture(), 0) << capture.lastError().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return told == QStringList{"corvyn_test"}; }))
+        << told.join(' ').toStdString();
+    // Each switch, as it happens; a change of something else on the server is no news.
+    const struct {
+        QStringList command;
+        QStringList expected;
+    } steps[] = {
+        {{"set-default-sink", "corvyn_other"}, {"corvyn_test", "corvyn_other"}},
+        {{"set-default-source", "corvyn_test.monitor"}, {"corvyn_test", "corvyn_other"}},
+        {{"set-default-sink", "corvyn_test"}, {"corvyn_test", "corvyn_other", "corvyn_test"}},
+    };
+    for (const auto& step : steps) {
+        ASSERT_EQ(server.pactl(step.command), 0);
+        EXPECT_TRUE(waitUntil([&] { return told == step.expected; }, 3000))
+            << step.command.join(' ').toStdString() << ": " << told.join(' ').toStdString();
+        QTest::qWait(300);
+        EXPECT_EQ(told, step.expected) << step.command.join(' ').toStdString();
+    }
+    capture.stopCapture();
+    ASSERT_EQ(server.pactl({"set-default-sink", "corvyn_other"}), 0);
+    QTest::qWait(500);
+    EXPECT_EQ(told.size(), 3) << "nothing told once stopped";
+}
+
+TEST_F(MusicWithSound, WhileTheModeRecordsTheServerIsAskedNothingOnConnectionsOfItsOwn) {
+    lightDealMain engine;
+    enterMusicMode(engine, true);
+    auto* capture = engine.findChild<DSoundCardAudioCapture*>();
+    ASSERT_TRUE(capture && waitUntil([&] { return capture->isCapturing(); }));
+    QTest::qWait(500);
+    const int before = newestClient(server);
+    ASSERT_GE(before, 0);
+    QTest::qWait(3500);
+    // This question's own connection is the one made since the last.
+    EXPECT_EQ(newestClient(server), before + 1);
+    // The default output's change still moves the capture, without a question a second.
+    ASSERT_EQ(server.pactl({"set-default-sink", "corvyn_other"}), 0);
+    EXPECT_TRUE(waitUntil([&] { return server.recordedMonitors() == QStringList{"corvyn_other.monitor"}; }))
+        << server.recordedMonitors().join(' ').toStdString();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
 }
 
