@@ -30,6 +30,20 @@ bool AudioGatherer::add(const char* data, int size, QByteArray& block) {
     return due;
 }
 
+int AudioGatherer::bytesToNextAnalysis() const {
+    // The count of add() run ahead, block by block.
+    int g = gathered;
+    int c = counter;
+    for (int blocks = 1;; ++blocks) {
+        g += blockBytes;
+        if (g <= kAnalysisBytes)
+            continue;
+        if (c == 0)
+            return blocks * blockBytes - partial;
+        c = (c + 1) % kAnalyseEvery;
+    }
+}
+
 void AudioGatherer::clear() {
     gathered = 0;
     partial = 0;

@@ -21,6 +21,8 @@ public:
     bool add(const char* data, int size, QByteArray& block);
     // A new capture gathers from nothing; the cadence's count goes on.
     void clear();
+    // How many bytes still have to come until the next analysis falls due.
+    int bytesToNextAnalysis() const;
 
 private:
     int blockBytes;

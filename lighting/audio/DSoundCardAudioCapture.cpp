@@ -7,6 +7,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 
@@ -16,7 +17,8 @@ struct DSoundCardAudioCapture::Loop {
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::condition_variable started;
-    int result = 1; // 1 still starting, 0 recording, -1 failed
+    std::condition_variable quiet; // a stop ends the capture's rest between analyses
+    int result = 1;                // 1 still starting, 0 recording, -1 failed
     QString error;
     bool announce = false; // the answer goes to sigCaptureStarted
 };
@@ -79,8 +81,14 @@ void DSoundCardAudioCapture::onReadable(pa_stream* stream, size_t, void* self) {
             arrived.append(static_cast<const char*>(data), static_cast<int>(length));
         pa_stream_drop(stream);
     }
-    if (!arrived.isEmpty())
-        capture->gather(arrived);
+    if (arrived.isEmpty())
+        return;
+    // What the server hands over in one go as it renders; after a rest it is what waited.
+    if (!capture->rested)
+        capture->renderedPiece = arrived.size();
+    capture->rested = false;
+    capture->pieceCame = true;
+    capture->gather(arrived);
 }
 
 void DSoundCardAudioCapture::gather(const QByteArray& piece) {
@@ -129,6 +137,9 @@ void DSoundCardAudioCapture::launch(const QString& sinkName, bool announce) {
         stopCapture(); // a loop that ended by itself: collect it first
     gatherer.clear();
     arrived.reserve(2 * kPieceBytes);
+    renderedPiece = kPieceBytes;
+    rested = false;
+    pieceCame = false;
     loop = std::make_shared<Loop>();
     loop->announce = announce;
     loop->mainloop = pa_mainloop_new();
@@ -204,6 +215,8 @@ int DSoundCardAudioCapture::stopCapture() {
         loop->stop.store(true);
         if (loop->mainloop)
             pa_mainloop_wakeup(loop->mainloop);
+        { std::lock_guard<std::mutex> lock(loop->mutex); }
+        loop->quiet.notify_all();
     }
     if (thread.joinable())
         thread.join();
@@ -215,6 +228,23 @@ int DSoundCardAudioCapture::stopCapture() {
         loop.reset();
     }
     return 0;
+}
+
+void DSoundCardAudioCapture::restUntilAnalysisNear(Loop& shared) {
+    // The audio that comes before the next analysis falls due waits at the server (in its shared
+    // memory) while the thread sleeps; it wakes a rendered piece and a margin ahead of the block
+    // the analysis falls due on, and from then on takes each piece as it comes, so the analysis
+    // still reads the newest audio the moment it is due.
+    constexpr qint64 bytesPerSecond = qint64(kSampleRate) * kChannels * 2;
+    const int margin = std::min(kPieceBytes, renderedPiece + 2 * kBlockBytes);
+    const int restBytes = gatherer.bytesToNextAnalysis() - margin;
+    if (restBytes <= 0)
+        return;
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::microseconds(qint64(restBytes) * 1000000 / bytesPerSecond);
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    shared.quiet.wait_until(lock, until, [&shared] { return shared.stop.load(); });
+    rested = true;
 }
 
 void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source) {
@@ -266,6 +296,10 @@ void DSoundCardAudioCapture::run(std::shared_ptr<Loop> shared, QByteArray source
         if (pa_mainloop_prepare(session.mainloop, timeoutUs) < 0 || pa_mainloop_poll(session.mainloop) < 0 ||
             pa_mainloop_dispatch(session.mainloop) < 0)
             break;
+        if (pieceCame) {
+            pieceCame = false;
+            restUntilAnalysisNear(*shared);
+        }
         const pa_context_state_t cs = pa_context_get_state(session.context);
         if (!PA_CONTEXT_IS_GOOD(cs)) {
             report(-1, QString::fromUtf8(pa_strerror(pa_context_errno(session.context))));

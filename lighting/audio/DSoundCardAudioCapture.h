@@ -4,8 +4,10 @@
 // gathers the audio there in 10 ms blocks and hands over only what an analysis reads, at the
 // analysis' cadence (AudioGatherer), so the owner's thread wakes five times a second, not a hundred.
 // The server is asked for up to a third of that cadence at a time, not 10 ms: it then hands over
-// what its output renders as it comes, so the capture's thread wakes as seldom as the output
-// allows, and an analysis reads all that came with the wake on which it fell due. It also
+// what its output renders as it comes, and an analysis reads all that came with the wake on which
+// it fell due. Between analyses the thread sleeps until the audio still to come before the next
+// one is a rendered piece and a margin, and lets the server keep what comes meanwhile, so it wakes
+// a few times an analysis, not with every piece the output renders. It also
 // connects there, so a window need not wait for a server that is slow to answer (or never does). A loop that
 // ends by itself (server gone, stream error) clears the capturing flag and says so, so the owner can start it
 // again. While it records, the same connection tells the owner which output is the default, when the
@@ -86,6 +88,7 @@ private:
     void answered(const std::shared_ptr<Loop>& from, bool ok);
     static void onReadable(pa_stream* stream, size_t bytes, void* self);
     void gather(const QByteArray& piece);
+    void restUntilAnalysisNear(Loop& shared);
     void noteSource(pa_stream* stream);
     struct DefaultWatch;
     static void askDefault(pa_context* context, DefaultWatch* watch);
@@ -97,6 +100,9 @@ private:
     AudioGatherer gatherer{kBlockBytes};
     QByteArray analysisBlock;
     QByteArray arrived;
+    int renderedPiece = kPieceBytes; // the last piece that came as the server rendered it
+    bool rested = false;             // the thread slept past the server's pieces
+    bool pieceCame = false;
     mutable std::mutex errorMutex; // also guards source
     QString error;
     QString source;

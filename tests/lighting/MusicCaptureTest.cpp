@@ -139,10 +139,13 @@ TEST(MusicGatherer, AnAnalysisFallsDueEvery19BlocksWithTheNewestAudio) {
         SCOPED_TRACE(piece);
         AudioGatherer gatherer(kBlock);
         QVector<int> dueBlocks;
+        QVector<int> untilDue; // at the end of each piece, the bytes still to come
         QByteArray block;
         for (int at = 0; at < stream.size(); at += piece) {
             const int end = qMin(at + piece, stream.size());
-            if (!gatherer.add(stream.constData() + at, end - at, block))
+            const bool due = gatherer.add(stream.constData() + at, end - at, block);
+            untilDue.append(gatherer.bytesToNextAnalysis());
+            if (!due)
                 continue;
             EXPECT_EQ(block, stream.mid(end - kAnalysisBytes, kAnalysisBytes)) << "piece ending at " << end;
             // The block whose completion made it due: the last one the piece completed.
@@ -157,6 +160,15 @@ TEST(MusicGatherer, AnAnalysisFallsDueEvery19BlocksWithTheNewestAudio) {
                                 : qMin((due * kBlock + piece - 1) / piece * piece, int(stream.size())) /
                                       kBlock);
         EXPECT_EQ(dueBlocks, expected);
+        // The capture sleeps on what is still to come: it names the end of the block the next
+        // analysis falls due on, counted from the end of the piece (10, 29, 48, 67, 86).
+        for (int i = 0; i < untilDue.size(); ++i) {
+            const int end = qMin((i + 1) * piece, int(stream.size()));
+            int next = 10;
+            while (next * kBlock <= end)
+                next += 19;
+            EXPECT_EQ(untilDue[i], next * kBlock - end) << "piece ending at " << end;
+        }
     }
 
     // A new capture gathers from nothing.
@@ -165,6 +177,7 @@ TEST(MusicGatherer, AnAnalysisFallsDueEvery19BlocksWithTheNewestAudio) {
     for (int n = 0; n < 5; ++n)
         gatherer.add(numberedBlock(n).constData(), kBlock, block);
     gatherer.clear();
+    EXPECT_EQ(gatherer.bytesToNextAnalysis(), 10 * kBlock);
     int firstDue = -1;
     for (int n = 0; n < 12 && firstDue < 0; ++n)
         if (gatherer.add(numberedBlock(n).constData(), kBlock, block))
