@@ -80,7 +80,9 @@ inline void fillSpanScalar(quint32* pixels, int n, quint32 colour) {
         blendOver(pixels[i], colour);
 }
 
-inline void fillSpan(quint32* pixels, int n, quint32 colour) {
+// The same fill over the pixels of under, written to pixels: the picture and a key's fill in one
+// pass. under and pixels may be the same.
+inline void fillSpanFrom(quint32* pixels, const quint32* under, int n, quint32 colour) {
     const quint32 alpha = colour >> 24;
     if (alpha == 255) {
         for (int i = 0; i < n; ++i)
@@ -100,13 +102,20 @@ inline void fillSpan(quint32* pixels, int n, quint32 colour) {
                              _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8));
     };
     for (; i + 4 <= n; i += 4) {
-        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i));
         const __m128i low = keep(_mm_unpacklo_epi8(target, zero));
         const __m128i high = keep(_mm_unpackhi_epi8(target, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(low, high));
     }
 #endif
-    fillSpanScalar(pixels + i, n - i, colour);
+    for (; i < n; ++i) {
+        pixels[i] = under[i];
+        blendOver(pixels[i], colour);
+    }
+}
+
+inline void fillSpan(quint32* pixels, int n, quint32 colour) {
+    fillSpanFrom(pixels, pixels, n, colour);
 }
 
 } // namespace pixelblend

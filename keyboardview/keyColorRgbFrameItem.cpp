@@ -151,8 +151,11 @@ void keyColorRgbFrameItem::compose(const QRegion& region) {
             areas.append(area);
     }
     const QVector<Light> shown = lights();
-    const QVector<Part> parts = partsOf(shown, areas);
-    showPicture(areas);
+    QVector<Part> parts = partsOf(shown, areas);
+    // Most of a frame's pixels lie inside keys, where the fill goes over the picture: made in one
+    // pass instead of the picture copied and then read again for the fill.
+    const QVector<Fill> fills = fillsWithPicture(shown, parts);
+    showPicture(areas, fills);
     blendGlows(shown, parts);
     blendKeyLooks(shown, parts);
 }
@@ -185,30 +188,33 @@ QImage keyColorRgbFrameItem::pixelsAt(QImage* pixels, const QPoint& offset) cons
 }
 
 QVector<keyColorRgbFrameItem::Part> keyColorRgbFrameItem::partsOf(const QVector<Light>& shown,
-                                                                  QVector<QRect> areas) {
+                                                                  const QVector<QRect>& areas) {
     // A frame's region holds a rectangle or more per changed key, and there are as many lights:
     // trying every light against every rectangle cost more than blending the keys. Sorted by their
     // tops, the rectangles that may meet a light are one run, found by its top and bottom.
-    std::sort(areas.begin(), areas.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    QVector<int> order(areas.size());
+    for (int i = 0; i < areas.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&areas](int a, int b) { return areas[a].top() < areas[b].top(); });
     // The lowest bottom reached up to each rectangle: a light starting below it meets none before.
     QVector<int> reach(areas.size());
     int lowest = std::numeric_limits<int>::min();
     for (int i = 0; i < areas.size(); ++i)
-        reach[i] = lowest = std::max(lowest, areas[i].bottom());
+        reach[i] = lowest = std::max(lowest, areas[order[i]].bottom());
     QVector<Part> parts;
     for (int l = 0; l < shown.size(); ++l) {
         const QRect& place = shown[l].place;
         if (place.isEmpty())
             continue;
         for (int i = int(std::lower_bound(reach.cbegin(), reach.cend(), place.top()) - reach.cbegin());
-             i < areas.size() && areas[i].top() <= place.bottom(); ++i) {
-            const QRect& area = areas[i];
+             i < areas.size() && areas[order[i]].top() <= place.bottom(); ++i) {
+            const QRect& area = areas[order[i]];
             const int left = std::max(area.left(), place.left());
             const int right = std::min(area.right(), place.right());
             const int top = std::max(area.top(), place.top());
             const int bottom = std::min(area.bottom(), place.bottom());
             if (left <= right && top <= bottom)
-                parts.append({l, QRect(QPoint(left, top), QPoint(right, bottom))});
+                parts.append(Part{l, QRect(QPoint(left, top), QPoint(right, bottom)), order[i], 0});
         }
     }
     return parts;
@@ -251,7 +257,52 @@ QVector<keyColorRgbFrameItem::Light> keyColorRgbFrameItem::lights() const {
     return shown;
 }
 
-void keyColorRgbFrameItem::showPicture(const QVector<QRect>& areas) {
+namespace {
+
+// A key light's fill, premultiplied at 16 bits a channel and then rounded, as a painter fills.
+quint32 fillOf(const keyboardButCustom* key, QColor* border) {
+    QColor fill;
+    key->lightLookColours(&fill, border);
+    return qPremultiply(fill.rgba64()).toArgb32();
+}
+
+} // namespace
+
+QVector<keyColorRgbFrameItem::Fill> keyColorRgbFrameItem::fillsWithPicture(const QVector<Light>& shown,
+                                                                           QVector<Part>& parts) const {
+    QVector<QRect> glows;
+    for (const Light& light : shown)
+        if (!light.key && !light.place.isEmpty())
+            glows.append(light.place);
+    QVector<Fill> fills;
+    int coloured = -1;
+    quint32 colour = 0;
+    bool clear = false; // no glow inside the key
+    for (Part& part : parts) {
+        const Light& light = shown[part.light];
+        if (!light.key)
+            continue;
+        if (coloured != part.light) {
+            coloured = part.light;
+            QColor border;
+            colour = fillOf(static_cast<const keyboardButCustom*>(light.button), &border);
+            const QRect inside = light.place.adjusted(1, 1, -1, -1);
+            clear = std::none_of(glows.cbegin(), glows.cend(),
+                                 [&](const QRect& g) { return g.intersects(inside); });
+        }
+        const QRect inside = light.place.adjusted(1, 1, -1, -1) & part.area;
+        if (!clear || (colour >> 24) == 0 || inside.isEmpty())
+            continue;
+        fills.append({inside, colour, part.index});
+        part.filled = 1;
+    }
+    std::sort(fills.begin(), fills.end(), [](const Fill& a, const Fill& b) {
+        return a.index != b.index ? a.index < b.index : a.inside.left() < b.inside.left();
+    });
+    return fills;
+}
+
+void keyColorRgbFrameItem::showPicture(const QVector<QRect>& areas, const QVector<Fill>& fills) {
     const QPoint shift = picture ? picture->pos() - pos() : QPoint();
     const qint64 pictureKey = picture ? picture->layerPixmap().cacheKey() : 0;
     if (base.size() != size() || pictureKey != basePicture || shift != baseShift) {
@@ -265,16 +316,35 @@ void keyColorRgbFrameItem::showPicture(const QVector<QRect>& areas) {
         basePicture = pictureKey;
         baseShift = shift;
     }
-    const int bytesPerPixel = 4;
-    uchar* to = canvas.bits();
-    const uchar* from = base.constBits();
-    const int toStride = canvas.bytesPerLine();
-    const int fromStride = base.bytesPerLine();
-    for (const QRect& area : areas)
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            std::memcpy(to + y * toStride + area.left() * bytesPerPixel,
-                        from + y * fromStride + area.left() * bytesPerPixel,
-                        size_t(area.width()) * bytesPerPixel);
+    auto* to = reinterpret_cast<quint32*>(canvas.bits());
+    const auto* from = reinterpret_cast<const quint32*>(base.constBits());
+    const int toStride = canvas.bytesPerLine() / 4;
+    const int fromStride = base.bytesPerLine() / 4;
+    auto copy = [&](int y, int left, int right) {
+        if (left <= right)
+            std::memcpy(to + y * toStride + left, from + y * fromStride + left, size_t(right - left + 1) * 4);
+    };
+    auto fill = fills.cbegin();
+    for (int index = 0; index < areas.size(); ++index) {
+        const QRect& area = areas[index];
+        // This area's fills, left to right; keys never overlap.
+        const auto first = fill;
+        while (fill != fills.cend() && fill->index == index)
+            ++fill;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            int x = area.left();
+            for (auto f = first; f != fill; ++f) {
+                const QRect& inside = f->inside;
+                if (y < inside.top() || y > inside.bottom())
+                    continue;
+                copy(y, x, inside.left() - 1);
+                pixelblend::fillSpanFrom(to + y * toStride + inside.left(),
+                                         from + y * fromStride + inside.left(), inside.width(), f->colour);
+                x = inside.right() + 1;
+            }
+            copy(y, x, area.right());
+        }
+    }
 }
 
 void keyColorRgbFrameItem::paintKeyLooks(QPainter& painter, const QRect& dirty) {
@@ -388,16 +458,13 @@ void keyColorRgbFrameItem::blendKeyLooks(const QVector<Light>& shown, const QVec
             continue;
         const auto* key = static_cast<const keyboardButCustom*>(light.button);
         if (coloured != part.light) {
-            QColor fillColour;
-            key->lightLookColours(&fillColour, &border);
-            // Premultiplied at 16 bits a channel and then rounded, as a painter fills.
-            fill = qPremultiply(fillColour.rgba64()).toArgb32();
+            fill = fillOf(key, &border);
             coloured = part.light;
         }
         // The fill from one pixel in, then the outline over it. A hundred fills through a painter
         // cost more in the painter than in the pixels.
         const QRect inside = light.place.adjusted(1, 1, -1, -1) & part.area;
-        if ((fill >> 24) != 0 && !inside.isEmpty())
+        if (!part.filled && (fill >> 24) != 0 && !inside.isEmpty())
             for (int y = inside.top(); y <= inside.bottom(); ++y)
                 pixelblend::fillSpan(bits + y * stride + inside.left(), inside.width(), fill);
         if (border.alpha() != 0)

@@ -47,13 +47,25 @@ private:
         bool key;
     };
     QVector<Light> lights() const;
-    // Where a light meets the areas to paint: the light's index among the shown and the area of it.
+    // Where a light meets the areas to paint: the light's index among the shown, the area of it and
+    // the index of the area it lies in. A key's fill made with the picture is not made again.
     struct Part {
         int light;
         QRect area;
+        int index;
+        int filled = 0; // 1: made with the picture (an int: GCC 12 warns wrongly on appending a bool)
     };
     // Every light's parts, a light's parts one after another in the order of the shown lights.
-    static QVector<Part> partsOf(const QVector<Light>& shown, QVector<QRect> areas);
+    static QVector<Part> partsOf(const QVector<Light>& shown, const QVector<QRect>& areas);
+    // A key's fill inside an area, made in the same pass as the picture under it.
+    struct Fill {
+        QRect inside;
+        quint32 colour;
+        int index;
+    };
+    // The fills of the keys' parts that can be made with the picture: those no side light reaches
+    // (a glow lies between the picture and the fill). Marks those parts filled; sorted by area.
+    QVector<Fill> fillsWithPicture(const QVector<Light>& shown, QVector<Part>& parts) const;
     // The window's pixels under this layer as a view in the layer's coordinates, when they are
     // 32-bit ones of the layer's scale (null otherwise).
     QImage screenPixels(QPainter& screen) const;
@@ -66,8 +78,9 @@ private:
     bool composeOnScreen(const QRegion& region);
     // Nothing else in the window is drawn over this layer or shapes it.
     bool alone() const;
-    // The picture in the areas of the canvas, where the lights are blended next.
-    void showPicture(const QVector<QRect>& areas);
+    // The picture in the areas of the canvas, where the lights are blended next, and the fills
+    // over it.
+    void showPicture(const QVector<QRect>& areas, const QVector<Fill>& fills);
     void updatePending();
     // The keys' light looks straight into the canvas: the fill as a rectangle, the outline from its
     // coverage rasterised once per key size. Painting a hundred anti-aliased outlines through a

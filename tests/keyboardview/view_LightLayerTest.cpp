@@ -547,3 +547,54 @@ TEST(ViewLightLayer, KeysDrawnElsewhereShowTheirColoursToo) {
         EXPECT_TRUE(nearColor(elsewhere.pixelColor(centre), frameColour(i), 9)) << "elsewhere, key " << i;
     }
 }
+
+// The frame composed in the window's pixels must show what the painter draws of the same frame, pixel
+// for pixel up to rounding: see-through fills over the picture, marked outlines, and a side light's
+// glow under a key's fill, not over it.
+TEST(ViewLightLayer, TheComposedFrameShowsWhatThePainterDraws) {
+    linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+    struct Case {
+        const char* model;
+        bool glowUnderAKey;
+    };
+    for (const Case& c : {Case{"T41RGB", false}, Case{"PL215BTRGB", true}}) {
+        const std::string what = std::string(c.model) + (c.glowUnderAKey ? " with a glow under a key" : "");
+        auto view = showView(c.model);
+        const QList<keyboardButCustom*> keys = shownKeys(view.get());
+        ASSERT_GT(keys.size(), 80) << what;
+        const QList<sideLightButtonCustom*> segments = view->getKeyLayer()->getSideLightButtonList();
+        if (c.glowUnderAKey) {
+            ASSERT_FALSE(segments.isEmpty()) << what;
+            segments.first()->move(keys[6]->geometry().center() - QPoint(10, 10));
+        }
+        view->setLightView(true);
+        view->getKeyLayer()->setSideLightsVisible(true);
+        settle();
+        for (int i = 0; i < keys.size(); ++i) {
+            QColor colour = frameColour(i);
+            colour.setAlpha(40 + (i * 53) % 216);
+            keys[i]->setLightColor(colour);
+        }
+        keys[20]->setRectSelected(true);
+        for (int s = 0; s < segments.size(); ++s)
+            segments[s]->setLightColor(QColor::fromHsv((s * 30) % 360, 255, 255));
+        settle();
+        QWidget* area = view->getKeyArea();
+        const QImage composed = onScreen(area);
+        // Pixels the layer cannot compose in: its painter draws them.
+        QImage painted(area->size(), QImage::Format_ARGB32);
+        painted.fill(Qt::black);
+        area->render(&painted);
+        painted = painted.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(composed.size(), painted.size()) << what;
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if (!nearColor(composed.pixelColor(x, y), painted.pixelColor(x, y)) && differing++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differing, 0) << what << ": first at " << first.x() << "," << first.y() << " composed "
+                                << composed.pixelColor(first).name().toStdString() << " painted "
+                                << painted.pixelColor(first).name().toStdString();
+    }
+}
