@@ -206,6 +206,10 @@ void MainHidInterFace::run() {
     // or the idle sleep said the keyboard may have one, or the last read found one (a transport
     // whose readiness is only a hint, like hidraw's, says so once for several reports). After a
     // read that found nothing, a wait that ended without a report means there is nothing to read.
+    // When there is then nothing to send either (the last packet of a frame has gone), the wait
+    // after the write turn is the idle sleep itself, so the thread does not wake at the end of
+    // the pause only to go to sleep again; woken before the pause is over, it still waits out the
+    // rest of it after the read turn.
     int pauseLeft = 0;
     m_mayHaveReport = true;
     while (m_isOpen.load()) {
@@ -214,12 +218,16 @@ void MainHidInterFace::run() {
             writeTurn();
             m_readTurn = true;
             pauseLeft = 0;
-            const int paused =
-                m_transport->timerRunUntilReport(m_handle.load(), 2 * kPauseUnits, m_timerStu, &pauseLeft);
-            if (paused != 0)
-                m_mayHaveReport = true;
-            if (paused != 1)
-                pauseLeft = 0;
+            if (!m_mayHaveReport && !hasWork()) {
+                pauseLeft = sleepThroughPause(2 * kPauseUnits);
+            } else {
+                const int paused = m_transport->timerRunUntilReport(m_handle.load(), 2 * kPauseUnits,
+                                                                    m_timerStu, &pauseLeft);
+                if (paused != 0)
+                    m_mayHaveReport = true;
+                if (paused != 1)
+                    pauseLeft = 0;
+            }
         } else {
             idle = !(m_mayHaveReport && readTurn());
             m_readTurn = false;
@@ -231,6 +239,16 @@ void MainHidInterFace::run() {
             m_transport->waitForReport(m_handle.load(), kIdleWaitMs) != 0)
             m_mayHaveReport = true;
     }
+}
+
+int MainHidInterFace::sleepThroughPause(int units) {
+    QElapsedTimer slept;
+    slept.start();
+    // Checked after the queues were looked at: a report queued from here on wakes the wait.
+    if (m_transport->waitForReport(m_handle.load(), kIdleWaitMs) != 0)
+        m_mayHaveReport = true;
+    const qint64 unitNs = 1000 * qBound<qint64>(1, m_timerStu.unitMicroseconds, 1000);
+    return int(qMax<qint64>(0, units - slept.nsecsElapsed() / unitNs));
 }
 
 bool MainHidInterFace::hasWork() const {

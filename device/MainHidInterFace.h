@@ -84,6 +84,9 @@ private:
     bool readTurn();
     // A report the next write turn would send.
     bool hasWork() const;
+    // Sleeps until a report is queued, the keyboard may have one or the idle limit; what is left
+    // of a pause of the given units.
+    int sleepThroughPause(int units);
     void wakeLoop();
     // Worker thread: a report read goes into the inbox; the GUI thread is woken when needed.
     void handOver(const QByteArray& block, int length);

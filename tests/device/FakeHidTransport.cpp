@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include <cstring>
 
 void FakeHidTransport::record(TransportEvent::Kind kind, int handle, int result, const QByteArray& data) {
@@ -112,6 +114,8 @@ int FakeHidTransport::close(int handle) {
 
 int FakeHidTransport::waitForReport(int handle, int timeoutMs) {
     record(TransportEvent::Wait, handle, timeoutMs);
+    if (onWait)
+        onWait();
     std::unique_lock<std::mutex> lock(m_mutex);
     const bool ended =
         m_waiter.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_woken || ready(); });
@@ -134,7 +138,7 @@ int FakeHidTransport::wakeWaiter(int handle) {
 
 int FakeHidTransport::timerInit(highPrecisionTimerStu* timer) {
     timer->magic = 0x54494D45;
-    timer->unitMicroseconds = 1;
+    timer->unitMicroseconds = uint32_t(std::max<long long>(1, pause.count() / 100));
     record(TransportEvent::TimerInit, 0, 0);
     return 0;
 }
@@ -146,7 +150,7 @@ int FakeHidTransport::timerStart(highPrecisionTimerStu) {
 
 int FakeHidTransport::timerRun(int units, highPrecisionTimerStu) {
     record(TransportEvent::Pause, 0, units);
-    std::this_thread::sleep_for(pause);
+    std::this_thread::sleep_for(pause * units / 100);
     return 0;
 }
 

@@ -47,7 +47,8 @@ public:
     int openHandle = 7;
     // What every write returns.
     int writeResult = 0;
-    // Real length of each pause.
+    // Real length of a pause of 100 units (the worker's): the timer's unit is a hundredth of it
+    // (at least 1 µs), set when the worker initialises its timer.
     std::chrono::microseconds pause{100};
     // Readiness as a hint, like hidraw's: reports pushed make the keyboard look ready to the next
     // wait or pause, which uses the hint up however many reports wait. Otherwise the keyboard looks
@@ -55,6 +56,8 @@ public:
     bool readinessIsHint = false;
     // Called on the worker thread after a write was recorded (the report written).
     std::function<void(const QByteArray&)> onWrite;
+    // Called on the worker thread when a wait was recorded, before it sleeps.
+    std::function<void()> onWait;
 
     // Served by later reads, in order; length is what the read returns.
     void pushInbound(const QByteArray& report, int length = 64);

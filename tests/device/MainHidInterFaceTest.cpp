@@ -129,9 +129,10 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
     worker->hidApi_Close(0);
 
     // A write turn (at most one write, no read), then a wait of two pauses that a report may end
-    // early, then a read turn (at most one read, no write; always one when the wait ended early)
-    // and, when the wait ended early, what was left of it; an idle worker sleeps only after a read
-    // turn. So a report leaves at most once per two pauses and one arrives at most once per two.
+    // early, or the idle sleep when nothing is left to do; then a read turn (at most one read, no
+    // write; always one when the wait ended early) and what was left of the wait; an idle worker
+    // sleeps again only after a read turn. So a report leaves at most once per two pauses and one
+    // arrives at most once per two.
     QString turns;
     int earlyEnds = 0;
     for (const TransportEvent& e : transport.events()) {
@@ -148,8 +149,11 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
             break;
         case TransportEvent::Pause:
             turns += 'P';
-            EXPECT_EQ(e.result, 100) << "what the fake leaves of a wait a report ended";
-            ++earlyEnds;
+            EXPECT_LE(e.result, 200);
+            if (turns.endsWith(QLatin1String("URP"))) {
+                EXPECT_EQ(e.result, 100) << "what the fake leaves of a wait a report ended";
+                ++earlyEnds;
+            }
             break;
         case TransportEvent::Wait:
             turns += 'S';
@@ -158,7 +162,7 @@ TEST_F(WorkerTest, WriteAndReadTurnsAlternateStrictly) {
             break;
         }
     }
-    static const QRegularExpression rhythm(QStringLiteral("^(W?U(RP?)?S?)+$"));
+    static const QRegularExpression rhythm(QStringLiteral("^(W?(U(RP?)?|SR?P?)S?)+$"));
     EXPECT_TRUE(rhythm.match(turns).hasMatch()) << turns.toStdString();
     EXPECT_GE(turns.count('R'), kReports + 1);
     EXPECT_GE(earlyEnds, kReports) << "each waiting report ends the wait before it early";
@@ -204,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Keyboards, ReadTurns, ::testing::ValuesIn(kReadiness),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Reports that come while the worker waits are read, every one of them, before it sleeps again:
-// one that ends the wait after a write is read in the read turn right after it, and several
+// one that ends the wait after a write (paced, or the sleep when nothing else was left to do) is
+// read in the read turn right after it, and several
 // behind one hint are all read although no later wait tells of them again.
 struct Arrival {
     const char* name;
@@ -258,10 +263,14 @@ TEST_P(ReportArrival, EveryReportIsReadBeforeTheNextSleep) {
     for (; i < events.size() && events[i].kind != TransportEvent::Wait; ++i) {
         const TransportEvent& e = events[i];
         if (e.kind == TransportEvent::Write && e.data == trigger) {
+            // The wait after the write, paced or asleep, ends at the report and is no sleep after it.
             ASSERT_LT(i + 2, events.size());
-            EXPECT_EQ(events[i + 1].kind, TransportEvent::PauseUntilReport);
+            EXPECT_TRUE(events[i + 1].kind == TransportEvent::PauseUntilReport ||
+                        events[i + 1].kind == TransportEvent::Wait);
             EXPECT_EQ(events[i + 2].kind, TransportEvent::Read) << "read in the turn after the write";
             EXPECT_EQ(events[i + 2].result, 64);
+            ++i;
+            continue;
         }
         if (e.kind == TransportEvent::Read && e.result > 0)
             read.append(e.data);
@@ -283,6 +292,47 @@ INSTANTIATE_TEST_SUITE_P(Keyboards, ReportArrival,
                                            Arrival{"ThreeWhileAsleepHint", true, true, 3},
                                            Arrival{"OneWhileAsleepHint", true, true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With nothing left to send or read after a write, the worker goes to sleep at once; a report
+// queued the moment it sleeps still goes out two pauses after the last one at the earliest, and
+// without waiting for the sleep's own limit.
+TEST_F(WorkerTest, AfterASleepThatFollowedAWriteTheNextWriteStillWaitsOutThePause) {
+    transport.pause = std::chrono::milliseconds(5); // two pauses: 10 ms
+    open();
+    worker->start();
+    ASSERT_TRUE(waitForSleep(2));
+    const QByteArray first = ordinary(1), second = ordinary(2);
+    std::atomic<bool> queued{false};
+    transport.onWait = [&] {
+        const QList<QByteArray> out = transport.writes();
+        if (!out.isEmpty() && out.last() == first && !queued.exchange(true))
+            worker->sendHidBuff(raw(second));
+    };
+    ASSERT_EQ(worker->sendHidBuff(raw(first)), 0);
+    ASSERT_TRUE(waitFor([&] { return transport.writes().contains(second); }));
+    transport.onWait = nullptr;
+
+    const std::vector<TransportEvent> events = transport.events();
+    Clock::time_point firstAt, secondAt;
+    QString between;
+    bool inside = false;
+    for (const TransportEvent& e : events) {
+        if (e.kind == TransportEvent::Write && e.data == first) {
+            firstAt = e.at;
+            inside = true;
+        } else if (e.kind == TransportEvent::Write && e.data == second) {
+            secondAt = e.at;
+            inside = false;
+        } else if (inside && e.kind == TransportEvent::Wait) {
+            between += 'S';
+        } else if (inside && e.kind == TransportEvent::PauseUntilReport) {
+            between += 'U';
+        }
+    }
+    EXPECT_EQ(between, "S") << "asleep right after the write";
+    EXPECT_GE(secondAt - firstAt, 2 * transport.pause);
+    EXPECT_LT(secondAt - firstAt, std::chrono::milliseconds(500)) << "woken by the queued report";
+}
 
 TEST_F(WorkerTest, SerialAnswerGoesOnlyToItsSignalAndOrderIsKept) {
     open("PL215BTRGB");
