@@ -995,6 +995,36 @@ TEST(LightEngineOffScreen, SettingsReachTheStreamSentOffTheGuiThread) {
     stop(rig);
 }
 
+// Behind a receiver the clock's thread sends the synchronisation frames off screen, and a key
+// pressed meanwhile on the GUI thread goes out in the next frame, once.
+TEST(LightEngineOffScreen, AReceiverGetsItsFramesAndAPressWhileTheGuiSleeps) {
+    Rig rig("Q28MVBTRGB", 1);
+    Picture picture;
+    startWave(rig, picture);
+    rig.engine.setKeyboardColorInfoDataStu(light(0, 8, 6, 3, {0, 255, 0})); // Ripple
+    picture.window.hide();
+    ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+    const int before = rig.sink.withCommand(0x28, false).size();
+    sleepWithoutEvents(300);
+    const int slept = rig.sink.withCommand(0x28, false).size();
+    EXPECT_GE(slept, before + 4) << "frames sent while the GUI thread slept";
+    EXPECT_EQ(rig.sink.withCommand(0x0E, true).size(), 0) << "no colour stream behind a receiver";
+
+    CDravikHid_keyClickedSendXY(2, 9);
+    rig.engine.setInteractKeyPoint(2, 9);
+    ASSERT_TRUE(holdsWithoutEvents([&] { return rig.sink.withCommand(0x28, false).size() >= slept + 3; }));
+    int presses = 0;
+    for (const QByteArray& f : rig.sink.withCommand(0x28, false).mid(slept)) {
+        EXPECT_EQ(byte(f, 4), 8);
+        if (byte(f, 5) == 2 && byte(f, 6) == 9) {
+            ++presses;
+            EXPECT_EQ(byte(f, 8), 255) << "the ripple's colour";
+        }
+    }
+    EXPECT_EQ(presses, 1);
+    stop(rig);
+}
+
 // Whatever takes the reports may go while the clock's thread streams: a worker destroyed on the GUI
 // thread, a sink replaced and deleted. Nothing reaches one that went, and the stream goes on to the
 // next. (Worth running under a thread or address sanitizer.)
