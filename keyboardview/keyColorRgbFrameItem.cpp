@@ -2,6 +2,7 @@
 
 #include "PixelBlend.h"
 #include "PlaceRegion.h"
+#include "ScreenPixels.h"
 #include "dragShowArea.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
@@ -84,7 +85,8 @@ bool keyColorRgbFrameItem::composeOnScreen(const QRegion& region) {
     QWidget* top = window();
     QWindow* handle = top->windowHandle();
     QBackingStore* store = top->backingStore();
-    if (!handle || !handle->isExposed() || !store || handle->devicePixelRatio() != 1.0)
+    if (!handle || !handle->isExposed() || !store || handle->devicePixelRatio() != 1.0 ||
+        !ScreenPixels::takenAsTheyAre(handle))
         return false;
     QPaintDevice* device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image)
