@@ -1,13 +1,16 @@
 // One HID worker against a software keyboard over the real socket: reports per second out, reports
 // per second in (each answering one inquiry), and the time to drain one 11-packet colour-stream
-// batch with the SDK's 100-unit pause after every turn, and one heartbeat's round trip; each beside
-// the loop that never slept.
+// batch with the SDK's 100-unit pause after every turn, one heartbeat's round trip, and what a
+// colour stream of one batch every 30 ms costs the worker's thread per report (CPU and wake-ups);
+// each beside the loop that never slept.
 #include "BenchSimKeyboard.h"
 #include "DHidReport.h"
 #include "MainHidInterFace.h"
 #include "SdkHidTransport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -51,9 +54,8 @@ public:
 struct OpenWorker {
     explicit OpenWorker(bool sleeping) : worker(&transport, 888, kModel) {
         transport.neverWait = !sleeping;
-        QObject::connect(
-            &worker, &MainHidInterFace::sigHidDataArrived, &worker,
-            [this](QByteArray data, int, int) { ++answers[uchar(data[1])]; });
+        QObject::connect(&worker, &MainHidInterFace::sigHidDataArrived, &worker,
+                         [this](QByteArray data, int, int) { ++answers[uchar(data[1])]; });
         opened = worker.openPath(keyboard().path()) == 0;
         if (opened)
             worker.start();
@@ -167,6 +169,73 @@ void BM_WorkerHeartbeatRoundTrip(benchmark::State& state) {
     }
 }
 
+// The worker thread's time on a CPU (ns) and its voluntary sleeps so far, read from /proc; false
+// when no worker thread is found.
+bool workerThreadUse(qint64* cpuNs, qint64* sleeps) {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + "/comm"));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("MainHidInterFac"))
+            continue;
+        QFile schedstat(tasks.filePath(tid + "/schedstat"));
+        QFile status(tasks.filePath(tid + "/status"));
+        if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+            return false;
+        *cpuNs = schedstat.readAll().split(' ').value(0).toLongLong();
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                *sleeps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        return true;
+    }
+    return false;
+}
+
+// A colour stream as the light engine sends it: one whole batch every 30 ms. Per report written:
+// the worker thread's CPU time and how often it went to sleep (and so was woken).
+void BM_WorkerStreamCostPerReport(benchmark::State& state) {
+    OpenWorker open(state.range(0) != 0);
+    if (!keyboard().ready() || !open.opened) {
+        state.SkipWithError("software keyboard not available");
+        return;
+    }
+    open.worker.setLightQueueEnabled(true);
+    const int batch = open.worker.lightBatchSize();
+    QByteArray packet(64, '\0');
+    packet[0] = 1;
+    packet[1] = 0x0E;
+    packet[5] = 54;
+    constexpr int kFrames = 100;
+    constexpr auto kFrame = std::chrono::milliseconds(30);
+    qint64 cpuNs = 0, sleeps = 0, reports = 0;
+    for (auto _ : state) {
+        // The serial inquiry queued at the open gone: the thread runs, under its name.
+        waitUntil(open.worker,
+                  [&] { return open.worker.sendQueueSize() == 0 && open.worker.lightQueueSize() == 0; });
+        qint64 cpu0 = 0, sleeps0 = 0, cpu1 = 0, sleeps1 = 0;
+        if (!workerThreadUse(&cpu0, &sleeps0)) {
+            state.SkipWithError("worker thread not found");
+            return;
+        }
+        const int written0 = open.transport.lightWritten;
+        auto next = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (int i = 0; i < batch; ++i) {
+                packet[4] = char(i);
+                open.worker.sendLightHidBuff(raw(packet));
+            }
+            next += kFrame;
+            std::this_thread::sleep_until(next);
+        }
+        workerThreadUse(&cpu1, &sleeps1);
+        cpuNs += cpu1 - cpu0;
+        sleeps += sleeps1 - sleeps0;
+        reports += open.transport.lightWritten - written0;
+    }
+    state.counters["reports"] = double(reports);
+    state.counters["cpu_us_per_report"] = reports ? double(cpuNs) / 1000.0 / double(reports) : 0.0;
+    state.counters["sleeps_per_report"] = reports ? double(sleeps) / double(reports) : 0.0;
+}
+
 // Argument: 1 the worker as it is (sleeping while idle), 0 the loop it replaced.
 BENCHMARK(BM_WorkerReportsOut)
     ->ArgName("sleeping")
@@ -186,6 +255,13 @@ BENCHMARK(BM_WorkerLightBatchDrain)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+BENCHMARK(BM_WorkerStreamCostPerReport)
+    ->ArgName("sleeping")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_WorkerHeartbeatRoundTrip)
     ->ArgName("sleeping")
     ->Arg(1)
