@@ -76,6 +76,7 @@ void keyboardButCustom::setLightView(bool on) {
     update();
     if (lightLayer)
         lightLayer->buttonChanged(this);
+    emit lightViewChanged(on);
 }
 
 void keyboardButCustom::setRepaintOnColorChange(bool on) {

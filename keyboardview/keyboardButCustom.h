@@ -85,6 +85,8 @@ public:
     static constexpr int kMarkAlpha = 50;
 
 signals:
+    // The light look came or went (the light tab shown or left).
+    void lightViewChanged(bool on);
     void sigCustomButMouseEnter();
     void sigCustomButMouseLeave();
 

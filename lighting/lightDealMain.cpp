@@ -131,8 +131,18 @@ void lightDealMain::setKeyButton(int row, int column, keyboardButCustom* button)
     // The last keyboard's buttons may be gone by now: nothing is asked of them. One still there
     // keeps the filter, which only ever looks at this engine's own state.
     grid[row][column] = button;
-    if (button)
+    if (button) {
         button->installEventFilter(this);
+        connect(button, &keyboardButCustom::lightViewChanged, this, &lightDealMain::onLightViewChanged,
+                Qt::UniqueConnection);
+    }
+}
+
+void lightDealMain::onLightViewChanged(bool on) {
+    // The light tab came to the front: its keys show the frame of now before the light layer's
+    // first paint, and the ticks come back to this thread.
+    if (on && previewHeld && isPreviewOnScreen())
+        resumePreview();
 }
 
 void lightDealMain::setSideLightButtons(QList<sideLightButtonCustom*> buttons) {
@@ -167,6 +177,15 @@ bool lightDealMain::isPreviewOnScreen() const {
     }
     if (!previewWindow->isVisible() || previewWindow->isMinimized())
         return false;
+    // Without their light look (the keys tab) the keys show no colour at all.
+    for (const auto& row : grid)
+        for (const keyboardButCustom* button : row)
+            if (button)
+                return button->isLightView() && anyButtonVisible();
+    return anyButtonVisible();
+}
+
+bool lightDealMain::anyButtonVisible() const {
     for (const auto& row : grid)
         for (const keyboardButCustom* button : row)
             if (button && button->isVisible())

@@ -167,6 +167,9 @@ private:
     // Called by a worker at the start of its destruction: nothing more is sent to it.
     void dropHidInterface(MainHidInterFace* worker);
     const QWidget* firstButton() const;
+    bool anyButtonVisible() const;
+    // A key's light look came or went.
+    void onLightViewChanged(bool on);
     void paintKeyPreview();
     void paintSidePreview();
     static void keyboardFrameCallback(ledRuningInfoStu* records);

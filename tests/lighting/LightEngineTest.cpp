@@ -435,6 +435,7 @@ TEST(LightEngine, StreamSyncFrameAndPictureShowTheSameColoursInEveryMode) {
             for (int row = 0; row < lightDealMain::kRows; ++row) {
                 for (int column = 0; column < lightDealMain::kColumns; ++column) {
                     keys.push_back(std::make_unique<keyboardButCustom>(&window));
+                    keys.back()->setLightView(true);
                     keys.back()->setRepaintOnColorChange(false);
                     keys.back()->setCustomLightColor(QColor(column * 10, row * 40, 90));
                     rig.engine.setKeyButton(row, column, keys.back().get());
@@ -676,6 +677,7 @@ TEST(LightTickClock, EffectStepsRideOnThePreviewAndSendKeepsItsPhase) {
 TEST(LightEngine, RunningTicksPaintTheKeyButtonsAndStopCleanly) {
     Rig rig("T41RGB", 0);
     keyboardButCustom key;
+    key.setLightView(true);
     key.setRepaintOnColorChange(false);
     key.show();
     rig.engine.setKeyButton(0, 0, &key);
@@ -856,15 +858,19 @@ void stop(Rig& rig) {
     rig.engine.setLightThreadsRunning(false);
 }
 
-enum Away { Hidden, Minimised, PageHidden };
+// PageHidden: another page of the window in front; LightLookOff: the keys tab, whose keys show no
+// light colours.
+enum Away { Hidden, Minimised, PageHidden, LightLookOff };
 
 void goAway(Picture& picture, Away away) {
     if (away == Hidden)
         picture.window.hide();
     else if (away == Minimised)
         picture.window.showMinimized();
-    else
+    else if (away == PageHidden)
         picture.page.hide();
+    else
+        picture.key.setLightView(false);
 }
 
 void comeBack(Picture& picture, Away away) {
@@ -872,16 +878,21 @@ void comeBack(Picture& picture, Away away) {
         picture.window.show();
     else if (away == Minimised)
         picture.window.showNormal();
-    else
+    else if (away == PageHidden)
         picture.page.show();
+    else
+        picture.key.setLightView(true);
 }
 
 // Off screen the keyboard gets whole moving frames while the GUI thread runs nothing; back on
 // screen the buttons wear the frame of that moment at once, and the ticks are the GUI thread's again
 // (the picture moves, and nothing is streamed while it sleeps).
 TEST(LightEngineOffScreen, TheClockStreamsWholeFramesWhileTheGuiSleepsAndShowingHandsBack) {
-    for (Away away : {Hidden, Minimised, PageHidden}) {
-        SCOPED_TRACE(away == Hidden ? "hidden" : away == Minimised ? "minimised" : "page hidden");
+    for (Away away : {Hidden, Minimised, PageHidden, LightLookOff}) {
+        SCOPED_TRACE(away == Hidden       ? "hidden"
+                     : away == Minimised  ? "minimised"
+                     : away == PageHidden ? "page hidden"
+                                          : "light look off");
         Rig rig("T41RGB", 0);
         Picture picture;
         startWave(rig, picture);
