@@ -122,6 +122,15 @@ void BM_WorkerReportsIn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kReportsPerIteration);
 }
 
+// A colour-stream packet; the benchmarks number it within its batch (byte 4).
+QByteArray streamPacket() {
+    QByteArray packet(64, '\0');
+    packet[0] = 1;
+    packet[1] = 0x0E;
+    packet[5] = 54;
+    return packet;
+}
+
 void BM_WorkerLightBatchDrain(benchmark::State& state) {
     OpenWorker open(state.range(0) != 0);
     if (!keyboard().ready() || !open.opened) {
@@ -130,10 +139,7 @@ void BM_WorkerLightBatchDrain(benchmark::State& state) {
     }
     open.worker.setLightQueueEnabled(true);
     const int batch = open.worker.lightBatchSize();
-    QByteArray packet(64, '\0');
-    packet[0] = 1;
-    packet[1] = 0x0E;
-    packet[5] = 54;
+    QByteArray packet = streamPacket();
     for (auto _ : state) {
         const int target = open.transport.lightWritten + batch;
         const auto start = std::chrono::steady_clock::now();
@@ -200,10 +206,7 @@ void BM_WorkerStreamCostPerReport(benchmark::State& state) {
     }
     open.worker.setLightQueueEnabled(true);
     const int batch = open.worker.lightBatchSize();
-    QByteArray packet(64, '\0');
-    packet[0] = 1;
-    packet[1] = 0x0E;
-    packet[5] = 54;
+    QByteArray packet = streamPacket();
     constexpr int kFrames = 100;
     constexpr auto kFrame = std::chrono::milliseconds(30);
     qint64 cpuNs = 0, sleeps = 0, reports = 0;

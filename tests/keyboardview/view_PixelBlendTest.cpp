@@ -14,21 +14,24 @@
 
 namespace {
 
+// A premultiplied pixel of the given alpha: no channel above it.
+template <typename Byte> quint32 premultiplied(quint32 alpha, Byte& byte) {
+    auto channel = [&] { return alpha == 0 ? 0 : byte() % (alpha + 1); };
+    return alpha << 24 | channel() << 16 | channel() << 8 | channel();
+}
+
 TEST(PixelBlend, FourAtATimeEqualsOneAtATime) {
     std::mt19937 random(7);
     auto byte = [&] { return quint32(random() & 0xff); };
     for (int round = 0; round < 400; ++round) {
-        // A premultiplied colour: no channel above its alpha; full and empty alpha included.
-        const quint32 alpha = round % 5 == 0 ? 255 : (round % 7 == 0 ? 0 : byte());
-        auto channel = [&] { return alpha == 0 ? 0 : byte() % (alpha + 1); };
-        const quint32 colour = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+        // Full and empty alpha included.
+        const quint32 colour = premultiplied(round % 5 == 0 ? 255 : (round % 7 == 0 ? 0 : byte()), byte);
         const int length = round % 23;
         const int offset = round % 3; // the span need not start aligned
         std::vector<quint32> pixels(size_t(length + offset));
         std::vector<quint8> coverage(size_t(length + offset));
         for (size_t i = 0; i < pixels.size(); ++i) {
-            const quint32 a = i % 4 == 0 ? 255 : byte();
-            pixels[i] = a << 24 | (byte() % (a + 1)) << 16 | (byte() % (a + 1)) << 8 | (byte() % (a + 1));
+            pixels[i] = premultiplied(i % 4 == 0 ? 255 : byte(), byte);
             coverage[i] = quint8(i % 6 == 0 ? 255 : (i % 6 == 1 ? 0 : byte()));
         }
         std::vector<quint32> expected = pixels;
@@ -43,16 +46,12 @@ TEST(PixelBlend, FillFourAtATimeEqualsOneAtATime) {
     std::mt19937 random(11);
     auto byte = [&] { return quint32(random() & 0xff); };
     for (int round = 0; round < 400; ++round) {
-        const quint32 alpha = round % 5 == 0 ? 255 : (round % 7 == 0 ? 0 : byte());
-        auto channel = [&] { return alpha == 0 ? 0 : byte() % (alpha + 1); };
-        const quint32 colour = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+        const quint32 colour = premultiplied(round % 5 == 0 ? 255 : (round % 7 == 0 ? 0 : byte()), byte);
         const int length = round % 23;
         const int offset = round % 3;
         std::vector<quint32> pixels(size_t(length + offset));
-        for (quint32& pixel : pixels) {
-            const quint32 a = byte() % 3 == 0 ? 255 : byte();
-            pixel = a << 24 | (byte() % (a + 1)) << 16 | (byte() % (a + 1)) << 8 | (byte() % (a + 1));
-        }
+        for (quint32& pixel : pixels)
+            pixel = premultiplied(byte() % 3 == 0 ? 255 : byte(), byte);
         std::vector<quint32> expected = pixels;
         pixelblend::fillSpanScalar(expected.data() + offset, length, colour);
         pixelblend::fillSpan(pixels.data() + offset, length, colour);
