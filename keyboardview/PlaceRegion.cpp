@@ -22,7 +22,7 @@ QRegion of(const QVector<QRect>& places) {
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
 
     // The region's own form: bands from the top, each a row of rectangles from the left that neither
     // overlap nor touch, all of the band's height; a band that continues the one above it with the
@@ -35,13 +35,26 @@ QRegion of(const QVector<QRect>& places) {
     };
     QVector<Span> spans;
     QVector<Span> previousSpans;
+    // The rectangles reaching into the band, from the left: a frame's bands each meet a row of keys,
+    // not all of them.
+    QVector<QRect> active;
+    int next = 0; // the first rectangle not yet reached
     for (int e = 0; e + 1 < edges.size(); ++e) {
         const int top = edges[e];
         const int bottom = edges[e + 1] - 1;
+        active.erase(
+            std::remove_if(active.begin(), active.end(), [top](const QRect& r) { return r.bottom() < top; }),
+            active.end());
+        for (; next < rects.size() && rects[next].top() <= top; ++next) {
+            const QRect& r = rects[next];
+            active.insert(
+                std::upper_bound(active.begin(), active.end(), r,
+                                 [](const QRect& a, const QRect& b) { return a.left() < b.left(); }),
+                r);
+        }
+        // Every edge is a top or lies past a bottom: each one reached covers the whole band.
         spans.clear();
-        for (const QRect& r : rects) {
-            if (r.top() > top || r.bottom() < bottom)
-                continue;
+        for (const QRect& r : active) {
             if (!spans.isEmpty() && r.left() <= spans.last().right + 1)
                 spans.last().right = std::max(spans.last().right, r.right());
             else
@@ -69,6 +82,62 @@ QRegion of(const QVector<QRect>& places) {
     QRegion region;
     region.setRects(banded.constData(), banded.size());
     return region;
+}
+
+namespace {
+
+// Pixels a join may add for each rectangle it saves: about what one screen update costs.
+constexpr qint64 kSlack = 4096;
+
+qint64 areaOf(const QRect& r) {
+    return qint64(r.width()) * r.height();
+}
+
+} // namespace
+
+QRegion joined(const QRegion& region) {
+    // A band of the region: its rectangles share a top and a bottom.
+    struct Band {
+        int top;
+        int bottom;
+        QVector<QRect> spans;
+        qint64 covered; // of the region's own pixels
+    };
+    QVector<Band> bands;
+    for (const QRect& r : region) {
+        if (bands.isEmpty() || bands.last().top != r.top()) {
+            bands.append({r.top(), r.bottom(), {r}, areaOf(r)});
+            continue;
+        }
+        Band& band = bands.last();
+        band.covered += areaOf(r);
+        // The gap to the last span, across the band's height.
+        QRect& last = band.spans.last();
+        if (qint64(r.left() - last.right() - 1) * r.height() <= kSlack)
+            last.setRight(r.right());
+        else
+            band.spans.append(r);
+    }
+    // Bands one under the other join while each is one span and little lies between and beside them.
+    QVector<QRect> rects;
+    int groupStart = -1; // the rectangle in rects that is the group being joined, -1: none
+    qint64 groupCovered = 0;
+    for (const Band& band : bands) {
+        if (groupStart >= 0 && band.spans.size() == 1) {
+            const QRect both = rects[groupStart] | band.spans.first();
+            if (areaOf(both) - groupCovered - band.covered <= kSlack + (groupCovered + band.covered) / 2) {
+                rects[groupStart] = both;
+                groupCovered += band.covered;
+                continue;
+            }
+        }
+        groupStart = band.spans.size() == 1 ? rects.size() : -1;
+        groupCovered = band.covered;
+        rects += band.spans;
+    }
+    QRegion out;
+    out.setRects(rects.constData(), int(rects.size()));
+    return out;
 }
 
 } // namespace placeregion

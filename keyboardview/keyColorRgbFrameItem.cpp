@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 keyColorRgbFrameItem::keyColorRgbFrameItem(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("keyColorRgbFrameItem"));
@@ -51,6 +52,31 @@ QRect keyColorRgbFrameItem::placeOf(const QWidget* button) const {
     return button->geometry().translated(keys->pos() - pos());
 }
 
+namespace {
+
+int openBatches = 0;
+
+QVector<QPointer<keyColorRgbFrameItem>>& batchedLayers() {
+    static QVector<QPointer<keyColorRgbFrameItem>> layers;
+    return layers;
+}
+
+} // namespace
+
+keyColorRgbFrameItem::Batch::Batch() {
+    ++openBatches;
+}
+
+keyColorRgbFrameItem::Batch::~Batch() {
+    if (--openBatches > 0)
+        return;
+    // Taken out first: a layer showing its frame may start a batch of its own.
+    const QVector<QPointer<keyColorRgbFrameItem>> layers = std::exchange(batchedLayers(), {});
+    for (const QPointer<keyColorRgbFrameItem>& layer : layers)
+        if (layer)
+            layer->updatePending();
+}
+
 void keyColorRgbFrameItem::buttonChanged(const QWidget* button) {
     if (!keys || isHidden())
         return;
@@ -59,6 +85,12 @@ void keyColorRgbFrameItem::buttonChanged(const QWidget* button) {
     // key.
     const bool first = pending.isEmpty();
     pending.append(placeOf(button));
+    if (openBatches > 0) {
+        QVector<QPointer<keyColorRgbFrameItem>>& layers = batchedLayers();
+        if (!layers.contains(this))
+            layers.append(this);
+        return;
+    }
     if (first)
         QMetaObject::invokeMethod(this, &keyColorRgbFrameItem::updatePending, Qt::QueuedConnection);
 }
@@ -80,9 +112,11 @@ bool keyColorRgbFrameItem::composeOnScreen(const QRegion& region) {
     // pixels late, it sends a newer frame's, and the put that follows this frame sends this frame's
     // whole. Anything that could draw over this layer or clip it otherwise leaves the frame to an
     // ordinary paint.
-    if (!isVisible() || !updatesEnabled() || !alone())
+    if (!isVisible() || !updatesEnabled())
         return false;
     QWidget* top = window();
+    if (!alone(top))
+        return false;
     QWindow* handle = top->windowHandle();
     QBackingStore* store = top->backingStore();
     if (!handle || !handle->isExposed() || !store || handle->devicePixelRatio() != 1.0 ||
@@ -96,18 +130,22 @@ bool keyColorRgbFrameItem::composeOnScreen(const QRegion& region) {
     if (canvas.isNull())
         return false;
     // The parts scrolled out of sight are painted when they come into it.
-    const QRegion shown = region & visibleRegion();
+    const QRegion visible = visibleRegion();
+    const QRegion shown = region & visible;
     compose(shown);
     canvas = QImage();
+    // Sent in a few rectangles: the pixels between the keys are the window's as they are.
     if (!shown.isEmpty())
-        store->flush(shown.translated(offset), handle);
+        store->flush((placeregion::joined(shown) & visible).translated(offset), handle);
     return true;
 }
 
-bool keyColorRgbFrameItem::alone() const {
-    const QWidget* top = window();
+bool keyColorRgbFrameItem::alone(const QWidget* top) const {
     const QRect mine(mapTo(top, QPoint(0, 0)), size());
-    for (const QWidget* w = this; w != top; w = w->parentWidget()) {
+    // Where the parent of w lies in the window: its children's places follow from their geometry
+    // instead of a walk up the window for each.
+    QPoint parentAt = mine.topLeft() - pos();
+    for (const QWidget* w = this; w != top; w = w->parentWidget(), parentAt -= w->pos()) {
         if (w->graphicsEffect() || !w->mask().isEmpty())
             return false;
         // Siblings after a widget are stacked over it.
@@ -122,7 +160,7 @@ bool keyColorRgbFrameItem::alone() const {
                 overlay && !overlay->showsBand())
                 continue;
             if (!sibling->isWindow() && sibling->isVisible() &&
-                QRect(sibling->mapTo(top, QPoint(0, 0)), sibling->size()).intersects(mine))
+                sibling->geometry().translated(parentAt).intersects(mine))
                 return false;
         }
     }
@@ -323,8 +361,15 @@ void keyColorRgbFrameItem::showPicture(const QVector<QRect>& areas, const QVecto
     const int toStride = canvas.bytesPerLine() / 4;
     const int fromStride = base.bytesPerLine() / 4;
     auto copy = [&](int y, int left, int right) {
-        if (left <= right)
-            std::memcpy(to + y * toStride + left, from + y * fromStride + left, size_t(right - left + 1) * 4);
+        quint32* into = to + y * toStride;
+        const quint32* out = from + y * fromStride;
+        // Mostly the pixel or two between a key's edge and its fill: a call to memcpy cost more.
+        if (right - left < 8) {
+            for (int x = left; x <= right; ++x)
+                into[x] = out[x];
+        } else {
+            std::memcpy(into + left, out + left, size_t(right - left + 1) * 4);
+        }
     };
     auto fill = fills.cbegin();
     for (int index = 0; index < areas.size(); ++index) {
@@ -377,18 +422,45 @@ keyColorRgbFrameItem::Coverage keyColorRgbFrameItem::coverageOf(const QImage& sh
     constexpr int kLimit = 0xffff;
     const int height = std::min(shape.height(), kLimit);
     const int width = std::min(shape.width(), kLimit);
+    // A run is blended four pixels at a time and what is left one by one, which costs several times
+    // as much a pixel: an outline's sides are runs of two or three. So runs are widened to whole
+    // fours with pixels of no coverage, which blending leaves exactly as they are, and runs that
+    // would then meet become one.
+    struct Span {
+        int from;
+        int to; // past the last
+    };
+    QVector<Span> spans;
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const quint32*>(shape.constScanLine(y));
+        spans.clear();
         for (int x = 0; x < width;) {
             if (!(line[x] >> 24)) {
                 ++x;
                 continue;
             }
-            Coverage::Run run{quint16(y), quint16(x), 0, coverage.alphas.size()};
-            for (; x < width && (line[x] >> 24); ++x)
+            Span span{x, x};
+            while (x < width && (line[x] >> 24))
+                ++x;
+            span.to = x;
+            for (;;) {
+                const int length = std::min(width, (span.to - span.from + 3) / 4 * 4);
+                span.to = std::min(width, span.from + length);
+                span.from = std::max(0, span.to - length);
+                if (spans.isEmpty() || spans.last().to < span.from)
+                    break;
+                span.from = spans.last().from;
+                span.to = std::max(span.to, spans.last().to);
+                spans.removeLast();
+            }
+            spans.append(span);
+            x = std::max(x, span.to);
+        }
+        for (const Span& span : spans) {
+            coverage.runs.append(
+                {quint16(y), quint16(span.from), quint16(span.to - span.from), int(coverage.alphas.size())});
+            for (int x = span.from; x < span.to; ++x)
                 coverage.alphas.append(quint8(line[x] >> 24));
-            run.length = quint16(x - run.x);
-            coverage.runs.append(run);
         }
     }
     return coverage;

@@ -33,6 +33,18 @@ public:
     // paint, and keys that kept their colour are neither made anew nor sent to the screen.
     void buttonChanged(const QWidget* button);
 
+    // While one lives on the GUI thread, every layer's changes wait and go to the screen the moment
+    // the last one ends, instead of after the events in the queue: the light engine's frame is
+    // shown as soon as all its lights have their colours, with no extra trip through the event loop
+    // (a post to itself cost the thread four system calls a frame).
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -76,8 +88,8 @@ private:
     // A frame composed in the window's pixels and sent to the screen without a paint event; false
     // when it must be painted the ordinary way.
     bool composeOnScreen(const QRegion& region);
-    // Nothing else in the window is drawn over this layer or shapes it.
-    bool alone() const;
+    // Nothing else in the window top is drawn over this layer or shapes it.
+    bool alone(const QWidget* top) const;
     // The picture in the areas of the canvas, where the lights are blended next, and the fills
     // over it.
     void showPicture(const QVector<QRect>& areas, const QVector<Fill>& fills);

@@ -10,6 +10,7 @@
 #include "PulseDefaultSink.h"
 #include "SideLedTable.h"
 #include "SpectrumAnalyser.h"
+#include "keyColorRgbFrameItem.h"
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
 
@@ -523,6 +524,8 @@ void lightDealMain::runTicks(const LightTickClock::Due& due, bool onGuiThread) {
     for (int i = 0; i < due.count[LightTickClock::SideEffect]; ++i)
         onDviceUpdateAllSideLightColor();
     if (onGuiThread && due.count[LightTickClock::Preview] > 0) {
+        // The keys and side lights of this moment go to the screen together, now.
+        const keyColorRgbFrameItem::Batch frame;
         onDviceUpdateAllKeyColorUI();
         onDviceUpdateAllSideLightColorUI();
     }

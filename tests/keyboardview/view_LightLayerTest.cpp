@@ -285,6 +285,57 @@ TEST(ViewLightLayer, AFrameRepaintsExactlyTheChangedKeysWithoutAPaintEvent) {
         key->removeEventFilter(&watch);
 }
 
+// The light engine's frame goes to the screen the moment the frame's batch ends, with no trip through
+// the event loop, and only then: a batch inside another waits for the outer one; nothing is left for
+// the event loop to paint again; and a layer that goes away during a batch is simply passed over.
+TEST(ViewLightLayer, ABatchShowsItsFrameWhenItEnds) {
+    linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+    auto view = showView("T41RGB");
+    view->setLightView(true);
+    settle();
+    auto* layer = view->findChild<keyColorRgbFrameItem*>();
+    ASSERT_TRUE(layer);
+    const QList<keyboardButCustom*> keys = shownKeys(view.get());
+    ASSERT_GT(keys.size(), 80);
+    const QPoint layerAt = layer->mapTo(view.get(), QPoint(0, 0));
+    auto inLayer = [&](int key) { return placeIn(keys[key], view.get()).translated(-layerAt); };
+    PaintWatch watch;
+    watch.layer = layer;
+    layer->installEventFilter(&watch);
+
+    markWindowPixels(layer);
+    {
+        const keyColorRgbFrameItem::Batch outer;
+        {
+            const keyColorRgbFrameItem::Batch inner;
+            keys[3]->setLightColor(QColor(10, 200, 30));
+            keys[50]->setLightColor(QColor(200, 10, 30));
+        }
+        expectRepaintedExactly(layer, QRegion(), "after the inner batch");
+        keys[60]->setLightColor(QColor(30, 10, 200));
+    }
+    const QRegion changed = QRegion(inLayer(3)) + inLayer(50) + inLayer(60);
+    expectRepaintedExactly(layer, changed, "after the outer batch");
+    EXPECT_TRUE(nearColor(onScreen(layer).pixelColor(inLayer(50).center()), QColor(200, 10, 30)));
+    markWindowPixels(layer);
+    settle();
+    expectRepaintedExactly(layer, QRegion(), "events after the batch");
+    EXPECT_EQ(watch.of(layer), 0);
+
+    // Outside a batch the frame still comes with the event loop.
+    keys[7]->setLightColor(QColor(90, 90, 250));
+    expectRepaintedExactly(layer, QRegion(), "before the events");
+    settle();
+    expectRepaintedExactly(layer, inLayer(7), "after the events");
+
+    {
+        const keyColorRgbFrameItem::Batch batch;
+        keys[8]->setLightColor(QColor(250, 90, 90));
+        view.reset();
+    }
+    settle();
+}
+
 // Where something else is drawn over the layer, or the layer is partly scrolled out of sight, a
 // frame must neither cover what lies over it nor reach past what shows of it. The drag overlay lies
 // over the view all the time the light tab shows and draws only a dragged band.
