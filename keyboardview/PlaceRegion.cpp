@@ -99,14 +99,13 @@ QRegion joined(const QRegion& region) {
     // A band of the region: its rectangles share a top and a bottom.
     struct Band {
         int top;
-        int bottom;
         QVector<QRect> spans;
         qint64 covered; // of the region's own pixels
     };
     QVector<Band> bands;
     for (const QRect& r : region) {
         if (bands.isEmpty() || bands.last().top != r.top()) {
-            bands.append({r.top(), r.bottom(), {r}, areaOf(r)});
+            bands.append({r.top(), {r}, areaOf(r)});
             continue;
         }
         Band& band = bands.last();
