@@ -12,21 +12,32 @@ BatteryItem::BatteryItem(QWidget* parent) : QLabel(parent) {
 }
 
 void BatteryItem::setValue(int percent) {
+    QColor colour;
     if (percent >= 0 && percent <= 25)
-        m_fillColor = QColor(255, 60, 0);
+        colour = QColor(255, 60, 0);
     else if (percent >= 26 && percent <= 50)
-        m_fillColor = QColor(200, 140, 0);
+        colour = QColor(200, 140, 0);
     else
-        m_fillColor = QColor(100, 150, 100);
-    m_value = percent;
+        colour = QColor(100, 150, 100);
     // A value past 100 is drawn as it comes: the fill then runs past the body, which shows that
     // the keyboard reported something odd instead of hiding it.
-    m_fillWidth = percent / 4;
-    update();
+    const int width = percent / 4;
+    // The charging sweep sets a new level every 50 ms, and without its text the gauge looks
+    // different only every fourth: the others paint nothing new.
+    const bool looksDifferent =
+        colour != m_fillColor || width != m_fillWidth || (m_showPercent && percent != m_value);
+    m_fillColor = colour;
+    m_fillWidth = width;
+    m_value = percent;
+    if (looksDifferent)
+        update();
 }
 
 void BatteryItem::setShowPercent(bool show) {
+    if (show == m_showPercent)
+        return;
     m_showPercent = show;
+    update();
 }
 
 void BatteryItem::paintEvent(QPaintEvent*) {

@@ -18,8 +18,8 @@ public:
     QSize sizeHint() const override { return QSize(kDrawnWidth, kDrawnHeight); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // Each repaints the gauge only when that changes how it looks.
     void setValue(int percent);
-    // Takes effect at the next repaint.
     void setShowPercent(bool show);
 
     int value() const { return m_value; }

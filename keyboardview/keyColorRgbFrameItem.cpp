@@ -98,7 +98,12 @@ void keyColorRgbFrameItem::buttonChanged(const QWidget* button) {
 void keyColorRgbFrameItem::updatePending() {
     if (pending.isEmpty())
         return;
-    const QRegion region = placeregion::of(pending);
+    // A running effect changes the same keys frame after frame: their region is made once.
+    if (pending != regionPlaces) {
+        regionPlaces = pending;
+        placesRegion = placeregion::of(pending);
+    }
+    const QRegion region = placesRegion;
     pending.clear();
     if (!composeOnScreen(region))
         update(region);

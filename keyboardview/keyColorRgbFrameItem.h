@@ -121,6 +121,9 @@ private:
     QPointer<keyboardImageFrameItem> picture;
     // The places changed since the last paint was asked for.
     QVector<QRect> pending;
+    // The last frame's changed places and their region.
+    QVector<QRect> regionPlaces;
+    QRegion placesRegion;
     // While a paint lasts: the window's pixels under this layer, where the frame is composed.
     QImage canvas;
     // The picture alone as this layer shows it, with what it was made from.

@@ -7,6 +7,7 @@
 #include "DProfileMenuToolWidget.h"
 #include "WindowsHookInterface.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -80,6 +82,54 @@ TEST(BatteryItemTest, PaintsBodyFillAndOptionalPercentText) {
     gauge.setShowPercent(false);
     QImage over = grabbed(gauge);
     EXPECT_EQ(QColor(over.pixel(34, 7)), QColor(100, 150, 100));
+}
+
+// The charging sweep sets a level every 50 ms; the gauge is painted only when it looks different.
+TEST(BatteryItemTest, RepaintsOnlyWhenItLooksDifferent) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    BatteryItem gauge;
+    gauge.resize(40, 20);
+    gauge.show();
+    gauge.installEventFilter(&count);
+    auto paintsAfter = [&](const std::function<void()>& change) {
+        QCoreApplication::processEvents();
+        count.paints = 0;
+        change();
+        QCoreApplication::processEvents();
+        return count.paints;
+    };
+
+    gauge.setShowPercent(false);
+    gauge.setValue(0);
+    int sweepPaints = 0;
+    for (int level = 1; level < 100; ++level) {
+        const QColor colour = gauge.fillColor();
+        const int width = gauge.fillWidth();
+        const int paints = paintsAfter([&] { gauge.setValue(level); });
+        const bool different = gauge.fillColor() != colour || gauge.fillWidth() != width;
+        EXPECT_EQ(paints, different ? 1 : 0) << "level " << level;
+        sweepPaints += paints;
+    }
+    EXPECT_LT(sweepPaints, 30) << "a sweep of 99 steps";
+    EXPECT_EQ(grabbed(gauge), [] {
+        BatteryItem fresh;
+        fresh.resize(40, 20);
+        fresh.setShowPercent(false);
+        fresh.setValue(99);
+        return grabbed(fresh);
+    }()) << "the last step shows as a gauge set to it at once";
+
+    // With its text every level looks different, and switching the text on shows it at once.
+    EXPECT_EQ(paintsAfter([&] { gauge.setShowPercent(true); }), 1);
+    EXPECT_EQ(paintsAfter([&] { gauge.setShowPercent(true); }), 0);
+    EXPECT_EQ(paintsAfter([&] { gauge.setValue(98); }), 1);
+    EXPECT_EQ(paintsAfter([&] { gauge.setValue(98); }), 0);
 }
 
 TEST(DeviceListItemTest, ShowsNamesAndCentresTheDeviceNameWithoutProduct) {
