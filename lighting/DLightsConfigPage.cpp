@@ -377,14 +377,18 @@ void DLightsConfigPage::showColours() {
     ui->pushButton_TopColor->setChecked(true);
 }
 
-// The sample and the R, G, B edits show a colour; the edits' own handling stays out of it.
+// The sample and the R, G, B edits show a colour; the edits' own handling stays out of it. An edit
+// that already reads its number keeps its text, and with it the place the user types at.
 void DLightsConfigPage::showEditedColour(const QColor& colour) {
     ui->label_ColorShow->setStyleSheet(sampleSheet(colour));
     const int values[] = {colour.red(), colour.green(), colour.blue()};
     QLineEdit* const edits[] = {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B};
     for (int i = 0; i < 3; ++i) {
+        const QString text = QString::number(values[i]);
+        if (edits[i]->text() == text)
+            continue;
         const QSignalBlocker block(edits[i]);
-        edits[i]->setText(QString::number(values[i]));
+        edits[i]->setText(text);
     }
 }
 
@@ -641,12 +645,9 @@ void DLightsConfigPage::onColorItemSelcSignal(QColor colour) {
     // A held knob keeps its own marker: it is the pointer that places it then.
     if (!m_knobPressed)
         m_knob->showColour(colour);
-    ui->label_ColorShow->setStyleSheet(sampleSheet(colour));
-    // Not blocked: the focused edit reads its own number again, the others ignore a text they did
-    // not get from the keyboard.
-    ui->lineEdit_R->setText(QString::number(colour.red()));
-    ui->lineEdit_G->setText(QString::number(colour.green()));
-    ui->lineEdit_B->setText(QString::number(colour.blue()));
+    // The edits only show the colour: a focused one that heard its new number would apply it with
+    // the other edits' numbers of before, in the middle of this colour's own save.
+    showEditedColour(colour);
     (m_colours.topSelected() ? ui->pushButton_TopColor : ui->pushButton_BottomColor)
         ->setStyleSheet(colourButtonSheet(colour));
     saveAndSend(0);

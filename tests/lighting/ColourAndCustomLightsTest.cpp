@@ -124,6 +124,73 @@ TEST_F(Colours, TypingWithTheBottomSelectedChangesOnlyTheBottomColour) {
     EXPECT_EQ(after.bottomB, 77);
 }
 
+// Whatever sets a colour while an R, G or B edit holds the typing focus, the colour goes whole into
+// the record, the profile, the one signal and the one report, and the edits show it: the focused
+// edit, told its new number, must not apply it with the other edits' numbers of before.
+TEST_F(Colours, AColourSetWhileAnEditHasTheFocusGoesWhole) {
+    SVColorArea* knob = page->colourKnob();
+    QSignalSpy picks(knob, &SVColorArea::sigGetRGB);
+    const auto palette = [&](const char* label) {
+        return [this, label] {
+            QTest::mousePress(page->findChild<QLabel*>(label), Qt::LeftButton);
+            return QColor(
+                ColourEditor::paletteColour(ColourEditor::palette()[QString(label).right(2).toInt() - 1]));
+        };
+    };
+    const auto knobPick = [&] {
+        const QPoint at(26, 60);
+        mouse(knob, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(knob, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        const QList<QVariant> last = picks.last();
+        return QColor(last[0].toInt(), last[1].toInt(), last[2].toInt());
+    };
+    struct Case {
+        const char* mode;
+        const char* edit;
+        const char* typed;
+        std::function<QColor()> pick;
+    };
+    const Case cases[] = {
+        {"toolButton_Wave", "lineEdit_G", "0", palette("label_Color11")},
+        {"toolButton_Wave", "lineEdit_R", "9", palette("label_Color04")},
+        {"toolButton_Wave", "lineEdit_B", "200", palette("label_Color17")},
+        {"toolButton_Wave", "lineEdit_G", "7", knobPick},
+        // In Custom mode the palette colour also paints the selected keys.
+        {"toolButton_CustomLed", "lineEdit_G", "0", palette("label_Color11")},
+        {"toolButton_CustomLed", "lineEdit_R", "40", palette("label_Color06")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.edit + " " + c.typed);
+        button(c.mode)->click();
+        type(c.edit, c.typed);
+        QTest::keyClick(edit(c.edit), Qt::Key_Return);
+        ASSERT_TRUE(edit(c.edit)->hasFocus());
+        std::vector<QColor> painted;
+        const auto paint =
+            QObject::connect(page.get(), &DLightsConfigPage::sigLightConfigHaveChanged_Custom,
+                             [&](int, colorInfoData r) { painted.emplace_back(r.topR, r.topG, r.topB); });
+        events.clear();
+        QColor colour;
+        const auto reports = sent([&] { colour = c.pick(); }, 1);
+        QObject::disconnect(paint);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(QColor(uint8_t(reports[0][9]), uint8_t(reports[0][10]), uint8_t(reports[0][11])), colour)
+            << colour.name().toStdString();
+        EXPECT_EQ(events, (std::vector<std::string>{"changed 0"}));
+        const colorInfoData r = stored(0, page->keyboardMode());
+        EXPECT_EQ(QColor(r.topR, r.topG, r.topB), colour);
+        EXPECT_EQ(edit("lineEdit_R")->text() + "," + edit("lineEdit_G")->text() + "," +
+                      edit("lineEdit_B")->text(),
+                  QString("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+        EXPECT_TRUE(
+            sheet("pushButton_TopColor")
+                .contains(
+                    QString("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue())));
+        EXPECT_EQ(painted,
+                  page->keyboardMode() == kCustom ? std::vector<QColor>{colour} : std::vector<QColor>{});
+    }
+}
+
 TEST_F(Colours, AKnobDragStoresAndSendsOnceAtTheRelease) {
     SVColorArea* knob = page->colourKnob();
     QSignalSpy dial(knob, &SVColorArea::sigMoveingStatus);
