@@ -579,9 +579,13 @@ void DLightsConfigPage::sendCurrentCustomLight() {
 }
 
 void DLightsConfigPage::sendCustomLight(int slot) {
+    // The colours as painted, as the profile keeps them: the keyboard darkens its slot by the
+    // brightness of the setting that follows. The keys' light colours are the preview's, darkened
+    // already on every tick after a paint, so keys painted earlier would go out darker than the
+    // key painted last.
     QList<QColor> colours;
     for (keyboardButCustom* key : DDataManager::getInstance()->getKeyButtonList())
-        colours.append(key ? key->getLightColor() : QColor(0, 0, 0));
+        colours.append(key ? key->getCustomLightColor() : QColor(0, 0, 0));
     const QVector<customlight::Packet> packets = customlight::packets(slot, customlight::grid(colours));
     for (int p = 0; p < packets.size(); ++p)
         sendCustomLightPacket(slot, p, packets[p].data());

@@ -12,6 +12,7 @@
 #include "LightProfileFile.h"
 #include "SimRig.h"
 #include "WaitUntil.h"
+#include "dragShowArea.h"
 #include "dravik_sdk.h"
 #include "hidDeviceJoinFrame.h"
 #include "keyboardButCustom.h"
@@ -153,7 +154,7 @@ TEST_F(LightTab, APaintedCustomLightLandsInItsDeviceSlot) {
 
     QList<QColor> colours;
     for (keyboardButCustom* key : DDataManager::getInstance()->getKeyButtonList())
-        colours.append(key ? key->getLightColor() : QColor(0, 0, 0));
+        colours.append(key ? key->getCustomLightColor() : QColor(0, 0, 0));
     const QVector<QColor> grid = customlight::grid(colours);
     QByteArray expected;
     for (const QColor& c : grid)
@@ -176,4 +177,81 @@ TEST_F(LightTab, APaintedCustomLightLandsInItsDeviceSlot) {
     EXPECT_FALSE(keys.empty());
     for (const customLightDataInfo& k : keys)
         EXPECT_EQ(QColor(k.R, k.G, k.B), grid[k.row * 22 + k.column]) << k.row << " " << k.column;
+}
+
+// Keys painted one at a time, each after the preview has darkened the ones before by the brightness:
+// the device slot holds every key as painted, as the profile does, while the colour stream carries
+// them all darkened alike.
+TEST_F(LightTab, KeysPaintedOneAtATimeAllReachTheSlotAsPainted) {
+    page->show();
+    page->onCurIndexChangedMainPage(1);
+    button("toolButton_CustomLed")->click();
+    ASSERT_EQ(lights->deviceSlot(), 0) << "a new profile gives a custom light slot 0";
+    hidDeviceJoinFrame* view = page->keyboardView();
+    auto* drag = page->findChild<dragShowArea*>();
+    ASSERT_NE(drag, nullptr);
+    lightDealMain* engine = page->engine();
+    const QColor yellow(255, 255, 0);
+    // Z, X, C and V by their key codes.
+    const QList<keyboardButCustom*> keys{DDataManager::getInstance()->getKeyButtonMap().value(29),
+                                         DDataManager::getInstance()->getKeyButtonMap().value(27),
+                                         DDataManager::getInstance()->getKeyButtonMap().value(6),
+                                         DDataManager::getInstance()->getKeyButtonMap().value(25)};
+    for (keyboardButCustom* key : keys) {
+        ASSERT_NE(key, nullptr);
+        // The key alone selected, as a click on it on the overlay selects it, then painted yellow.
+        view->selectRect(0, 0, 0, 0);
+        const QPoint at = drag->mapFromGlobal(key->mapToGlobal(key->rect().center()));
+        emit drag->sigDragShowAreaMouseMovePoint(at.x(), at.y());
+        emit drag->sigDragAreaMousePressOrRelease(true);
+        emit drag->sigDragAreaMousePressOrRelease(false);
+        ASSERT_EQ(view->getSelectedKeyList(), QList<keyboardButCustom*>{key});
+        QTest::mousePress(lights->findChild<QLabel*>("label_Color04"), Qt::LeftButton);
+        ASSERT_EQ(key->getCustomLightColor(), yellow);
+        // The preview's next frame shows the key darkened before the next key is painted.
+        ASSERT_TRUE(waitUntil([&] {
+            const QColor shown = key->getLightColor();
+            return shown.green() > 0 && shown.green() < 255;
+        }));
+    }
+
+    const auto slot = [&](int i) {
+        const QString reply = rig.control("w1", "dump");
+        const QJsonArray custom = QJsonDocument::fromJson(reply.mid(3).toUtf8()).object()["custom"].toArray();
+        return QByteArray::fromHex(custom[i].toString().toLatin1());
+    };
+    const auto colourAt = [](const QByteArray& bytes, const keyboardButCustom* key) {
+        const int at = (key->getRowIndex() * 22 + key->getColumnIndex()) * 3;
+        return QColor(uint8_t(bytes[at]), uint8_t(bytes[at + 1]), uint8_t(bytes[at + 2]));
+    };
+    QByteArray inSlot;
+    EXPECT_TRUE(waitUntil([&] {
+        inSlot = slot(0);
+        return inSlot.size() == 396 && colourAt(inSlot, keys.last()) == yellow;
+    }));
+    for (keyboardButCustom* key : keys)
+        EXPECT_EQ(colourAt(inSlot, key), yellow) << key->getKeyChar().toStdString();
+    // The whole slot is the custom light as the profile keeps it.
+    QList<QColor> painted;
+    for (keyboardButCustom* key : DDataManager::getInstance()->getKeyButtonList())
+        painted.append(key ? key->getCustomLightColor() : QColor(0, 0, 0));
+    QByteArray expected;
+    for (const QColor& c : customlight::grid(painted))
+        expected.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+    EXPECT_EQ(inSlot.toHex().toStdString(), expected.toHex().toStdString());
+
+    // The stream carries the four keys alike, darkened as the preview shows them.
+    const QColor darkened = engine->frameColor(keys[0]->getRowIndex(), keys[0]->getColumnIndex());
+    ASSERT_LT(darkened.green(), 255);
+    EXPECT_TRUE(waitUntil([&] {
+        const QJsonObject run =
+            QJsonDocument::fromJson(rig.control("w1", "dump").mid(3).toUtf8()).object()["runtime"].toObject();
+        const QByteArray stream = QByteArray::fromHex(run["streamKeys"].toString().toLatin1());
+        if (stream.size() != 396)
+            return false;
+        for (keyboardButCustom* key : keys)
+            if (colourAt(stream, key) != QColor(darkened.red(), darkened.green(), darkened.blue()))
+                return false;
+        return true;
+    }));
 }
