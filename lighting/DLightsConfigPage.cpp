@@ -425,13 +425,8 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel) {
         return;
     ui->frame_D->hide();
     m_kbMode = mode;
-    if (mode == kCustom) {
-        // The custom-light list and its device slots live beside this page's parameters.
-        ui->frame_D->show();
-        if (m_customLights->slotReset())
-            m_customLights->setCurrentSlot(0);
-        m_customLights->loadCustomLightList();
-    }
+    if (mode == kCustom)
+        openCustomLights();
     ui->label_LightMode->setText(modeName(Keyboard, mode));
     loadRecord(Keyboard, mode);
     showControls(Keyboard, mode);
@@ -439,6 +434,15 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel) {
         m_customLights->announceCurrent();
     emit sigSelectCurrentLightTypeIndex_KB(mode, m_current);
     sendLightSetting();
+}
+
+void DLightsConfigPage::openCustomLights() {
+    // The custom-light list and its device slots live beside this page's parameters. The current
+    // custom light is announced, so the keys and the light engine take its colours.
+    ui->frame_D->show();
+    if (m_customLights->slotReset())
+        m_customLights->setCurrentSlot(0);
+    m_customLights->loadCustomLightList();
 }
 
 void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel) {
@@ -568,8 +572,13 @@ void DLightsConfigPage::showLightTarget(int hidType, int ledType) {
     ui->frame_D->hide();
     on_toolButton_LightSelectTypeChanged_clicked();
     // A reported mode this page does not offer leaves no record shown, and nothing to pass on.
-    if (ui->frame_A->isEnabled())
-        emit sigLightConfigHaveChanged(-1, m_current);
+    if (!ui->frame_A->isEnabled())
+        return;
+    // Custom reported as the keyboard's mode shows a custom light as choosing Custom does; without
+    // it the keys would go on showing what they showed before.
+    if (hidType == Keyboard && m_kbMode == kCustom)
+        openCustomLights();
+    emit sigLightConfigHaveChanged(-1, m_current);
 }
 
 void DLightsConfigPage::sendCurrentCustomLight() {

@@ -122,6 +122,8 @@ private:
     void showControls(int target, int mode);
     void showNoMode(int target);
     void openTarget(int target);
+    // Custom's list of custom lights, rebuilt with the light of the current slot announced.
+    void openCustomLights();
     // During a slider drag the item is stored at the drag's pace (LightDragStore), else at once.
     void saveAndSend(int cause, bool dragging = false);
     void sendLightSetting();

@@ -328,34 +328,50 @@ int lightDealMain::applySideConfigToSdk() {
 }
 
 int lightDealMain::setKeyboardColorInfoDataStu(colorInfoData data) {
-    const Lock lock(engineLock);
-    kbColorInfo = data;
-    applyKeyboardEffectParams(0);
-    applyKeyboardConfigToSdk();
+    updateLight(0, data, true);
     return 0;
 }
 
 int lightDealMain::setKeyboardColorInfoDataStuHaveChanged(colorInfoData data) {
-    const Lock lock(engineLock);
-    kbColorInfo = data;
-    clearKeyPreviewColors();
-    applyKeyboardEffectParams(0);
-    return CDravikHid_SetKeyboardColorInfoDataStuHaveChanged(data);
+    return updateLight(0, data, false);
 }
 
 int lightDealMain::setSideColorInfoDataStu(colorInfoData data) {
-    const Lock lock(engineLock);
-    sideColorInfo_ = data;
-    applyKeyboardEffectParams(1);
-    return applySideConfigToSdk();
+    return updateLight(1, data, true);
 }
 
 int lightDealMain::setSideColorInfoDataStuHaveChanged(colorInfoData data) {
+    return updateLight(1, data, false);
+}
+
+int lightDealMain::updateLight(int target, const colorInfoData& data, bool restart) {
     const Lock lock(engineLock);
-    sideColorInfo_ = data;
-    clearSidePreviewColors();
-    applyKeyboardEffectParams(1);
-    return CDravikHid_SetSideColorInfoDataStuHaveChanged(data);
+    colorInfoData& inForce = target == 0 ? kbColorInfo : sideColorInfo_;
+    // A record of another mode than the one running starts that mode, whoever sent it: a parameter
+    // change of the page and the keyboard's own report of a setting carry the whole record, and
+    // the SDK's change keeps the effect it runs. Only a change of the running mode keeps its phase.
+    const bool newMode = restart || data.ledType != inForce.ledType;
+    inForce = data;
+    if (!newMode) {
+        if (target == 0)
+            clearKeyPreviewColors();
+        else
+            clearSidePreviewColors();
+    }
+    applyKeyboardEffectParams(target);
+    if (!newMode)
+        return target == 0 ? CDravikHid_SetKeyboardColorInfoDataStuHaveChanged(data)
+                           : CDravikHid_SetSideColorInfoDataStuHaveChanged(data);
+    if (target == 1)
+        return applySideConfigToSdk();
+    // What the last effect left is not the new one's: a press not yet sent, levels not yet sent,
+    // and the cells Custom shows, which take the keys' own colours again.
+    interactPoint = QPoint(-1, -1);
+    speedRespondLevels.clear();
+    if (data.ledType == kCustomMode)
+        takeCustomColours();
+    applyKeyboardConfigToSdk();
+    return 0;
 }
 
 void lightDealMain::loadProfileLightConfig() {
@@ -373,6 +389,8 @@ void lightDealMain::loadProfileLightConfig() {
         (target == 0 ? kbColorInfo : sideColorInfo_) = stored;
         applyKeyboardEffectParams(target);
     }
+    if (kbColorInfo.ledType == kCustomMode)
+        takeCustomColours();
     applyKeyboardConfigToSdk();
     // A keyboard without side light gets an empty side strip, not the last keyboard's: its stream
     // would otherwise carry that keyboard's side colours.
@@ -458,8 +476,7 @@ void lightDealMain::setInteractKeyPoint(int indexX, int indexY) {
     interactColor = CDravikHid_GetCurrentRippleLightColor();
 }
 
-void lightDealMain::updateCustomLightColors(int cause, int usingFlagIndex) {
-    const Lock lock(engineLock);
+QVector<QColor> lightDealMain::takeCustomColours() {
     QVector<QColor> colours(kKeys, QColor(0, 0, 0));
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -473,6 +490,12 @@ void lightDealMain::updateCustomLightColors(int cause, int usingFlagIndex) {
             keyFrame[key].value = 255;
         }
     }
+    return colours;
+}
+
+void lightDealMain::updateCustomLightColors(int cause, int usingFlagIndex) {
+    const Lock lock(engineLock);
+    const QVector<QColor> colours = takeCustomColours();
     if (deviceInfo.hidUsbOrDongle != 1 || !(cause == 0 || (cause == 1 && usingFlagIndex == -1)))
         return;
     LightReportSink* sink = reports();

@@ -61,6 +61,9 @@ public:
     // alive until it is replaced or the engine is gone, and take reports on the clock's thread too.
     void setReportSink(LightReportSink* sink);
 
+    // A mode chosen starts its effect afresh; a changed record changes the running effect in place,
+    // unless it holds another mode, which then starts as if chosen. The keyboard's own reports of
+    // its setting arrive as changed records: all four calls end in the same update.
     int setKeyboardColorInfoDataStu(colorInfoData data);
     int setSideColorInfoDataStu(colorInfoData data);
     int setKeyboardColorInfoDataStuHaveChanged(colorInfoData data);
@@ -180,6 +183,11 @@ private:
     void clearKeyPreviewColors();
     void clearSidePreviewColors();
     void applyKeyboardEffectParams(int target);
+    // The one update of a target's light (0 keyboard, 1 side), from a mode chosen (restart) or a
+    // changed record; the SDK call's result.
+    int updateLight(int target, const colorInfoData& data, bool restart);
+    // Custom's cells become the keys' stored custom colours; those colours, row-major.
+    QVector<QColor> takeCustomColours();
     void applyKeyboardConfigToSdk();
     int applySideConfigToSdk();
     void startLightThreads();

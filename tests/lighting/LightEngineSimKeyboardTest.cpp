@@ -2,14 +2,18 @@
 // wired keyboard ends up holding exactly the preview's colours from the colour stream, a keyboard
 // behind a receiver gets synchronisation frames of the mode in force.
 #include "DDevicePage.h"
+#include "DLightsConfigPage.h"
 #include "SimRig.h"
 #include "WaitUntil.h"
 #include "lightDealMain.h"
 
+#include <QAbstractButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <list>
 
 namespace {
 
@@ -48,6 +52,20 @@ void holdStatic(lightDealMain* engine, rgbStu keys, rgbStu side) {
         engine->setKeyboardColorInfoDataStu(light(0, 0, keys));
     if (engine->sideColorInfo().ledType != 0 || engine->sideColorInfo().topR != side.r)
         engine->setSideColorInfoDataStu(light(1, 0, side));
+}
+
+// The colours of a stream part as the keyboard holds them: one per LED.
+QList<QColor> streamed(SimRig& rig, const QString& name, const char* part) {
+    const QByteArray bytes = QByteArray::fromHex(runtime(rig, name)[part].toString().toLatin1());
+    QList<QColor> out;
+    for (int i = 0; i + 2 < bytes.size(); i += 3)
+        out.append(QColor(uint8_t(bytes[i]), uint8_t(bytes[i + 1]), uint8_t(bytes[i + 2])));
+    return out;
+}
+
+// Every LED the one colour, which `like` accepts.
+bool allOf(const QList<QColor>& leds, const std::function<bool(const QColor&)>& like) {
+    return !leds.isEmpty() && like(leds.first()) && leds.count(leds.first()) == leds.size();
 }
 
 std::unique_ptr<DDevicePage> showPage() {
@@ -122,4 +140,93 @@ TEST(LightEngineSimKeyboard, AKeyboardUnpluggedMidStreamAndPluggedAgainStreamsAg
     }));
     const int packets = runtime(rig, "w1")["streamPackets"].toInt();
     EXPECT_TRUE(waitUntil([&] { return runtime(rig, "w1")["streamPackets"].toInt() > packets + 30; }));
+}
+
+// A setting the keyboard reports (changed with its own keys) runs in the engine as the lighting page
+// shows it, mode, colours and all, whatever ran before: a wired keyboard's stream carries it.
+TEST(LightEngineSimKeyboard, ASettingTheWiredKeyboardReportsIsWhatItsStreamCarries) {
+    SimRig rig;
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    auto page = showPage();
+    ASSERT_TRUE(waitUntil([&] { return page->getCurrentLink() && page->engine()->isLightSynchronizing(); }));
+    DLightsConfigPage* lights = page->lightsPage();
+    page->onCurIndexChangedMainPage(1);
+    lights->findChild<QAbstractButton*>("toolButton_Wave")->click();
+    ASSERT_EQ(lights->currentColorInfo().fullColor, 1) << "a rainbow runs";
+
+    // Static green, with full colour on, which Static does not use.
+    ASSERT_TRUE(rig.control("w1", "light kb 00020200ff00000000000100").startsWith("ok"));
+    const auto green = [](const QColor& c) { return c.red() == 0 && c.green() > 0 && c.blue() == 0; };
+    EXPECT_TRUE(waitUntil([&] {
+        return lights->keyboardMode() == 0 && allOf(streamed(rig, "w1", "streamKeys"), green);
+    })) << "every key green, no rainbow";
+
+    // The side light in Static (chosen on the page), then Wave reported by the keyboard: it moves.
+    lights->on_toolButton_LightSelectTypeChanged_clicked();
+    lights->findChild<QAbstractButton*>("toolButton_SideStatic")->click();
+    const auto red = [](const QColor& c) { return c.red() > 0 && c.green() == 0 && c.blue() == 0; };
+    ASSERT_TRUE(waitUntil([&] { return allOf(streamed(rig, "w1", "streamSide"), red); }));
+    ASSERT_TRUE(rig.control("w1", "light side 020202ff0000000000000100").startsWith("ok"));
+    QList<QColor> before;
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<QColor> now = streamed(rig, "w1", "streamSide");
+        const bool moved = lights->sideMode() == 2 && !before.isEmpty() && now != before &&
+                           !allOf(now, [](const QColor&) { return true; });
+        before = now;
+        return moved;
+    })) << "the side wave runs, not a still frame";
+
+    // Custom: the custom light of the keyboard's slot 0, as choosing Custom shows it.
+    const QByteArray profileIndex = QByteArray::number(page->currentProfileIndex());
+    std::list<customLightNode> customLights;
+    CDravikXML_SelectProFileCustomLightAllNodes(page->currentProfilePath().constData(),
+                                                profileIndex.constData(), &customLights);
+    QByteArray slotZero;
+    for (const customLightNode& n : customLights)
+        if (QByteArray(n.isUsing) == "Using" && n.usingFlagIndex == 0)
+            slotZero = n.index;
+    std::list<customLightDataInfo> lit;
+    CDravikXML_ProFileCustomLightInfoSelectAll(page->currentProfilePath().constData(),
+                                               profileIndex.constData(), slotZero.constData(), &lit);
+    ASSERT_FALSE(lit.empty());
+    ASSERT_TRUE(rig.control("w1", "light kb 0a0202ff0000000000000100").startsWith("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<QColor> keys = streamed(rig, "w1", "streamKeys");
+        if (lights->keyboardMode() != 10 || keys.size() != 132)
+            return false;
+        int litKeys = 0;
+        for (const QColor& c : keys)
+            litKeys += c != QColor(0, 0, 0) ? 1 : 0;
+        for (const customLightDataInfo& key : lit) {
+            const QColor c = keys[key.row * 22 + key.column];
+            if (c == QColor(0, 0, 0) || (key.R == 0) != (c.red() == 0) || (key.G == 0) != (c.green() == 0) ||
+                (key.B == 0) != (c.blue() == 0))
+                return false;
+        }
+        return litKeys == int(lit.size());
+    })) << "the custom light's keys in their colours, every other key dark";
+}
+
+// The same behind a receiver: its synchronisation frames carry the mode the keyboard reported, with
+// the colour of its first key.
+TEST(LightEngineSimKeyboard, ASettingAReceiverKeyboardReportsIsWhatItsFramesCarry) {
+    SimRig rig;
+    ASSERT_TRUE(rig.add("r1", "Q28MVBTRGB", true));
+    // The keyboard runs Reactive when the program starts: the page and the engine take it from there.
+    ASSERT_TRUE(rig.control("r1", "light kb 060202ff0000000000000100").startsWith("ok"));
+    auto page = showPage();
+    ASSERT_TRUE(waitUntil([&] { return page->getCurrentLink() && page->engine()->isLightSynchronizing(); }));
+    DLightsConfigPage* lights = page->lightsPage();
+    const auto lastFrame = [&] {
+        return QByteArray::fromHex(runtime(rig, "r1")["lastSyncFrame"].toString().toLatin1());
+    };
+    ASSERT_TRUE(waitUntil([&] { return lastFrame().size() == 64 && lastFrame().at(4) == 6; }));
+
+    // Static blue after Reactive: the frames carry the blue of the first key.
+    ASSERT_TRUE(rig.control("r1", "light kb 0002020000ff000000000000").startsWith("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QByteArray f = lastFrame();
+        return lights->keyboardMode() == 0 && f.size() == 64 && f[4] == 0 && f[5] == 0 && f[6] == 0 &&
+               uint8_t(f[7]) > 0;
+    })) << lastFrame().toHex().toStdString();
 }

@@ -1,7 +1,9 @@
 // The light engine with the real effects, against a recording report sink: what the preview shows,
 // which reports the keyboard gets and when, and the tick clocks.
+#include "DDataManager.h"
 #include "FakeHidTransport.h"
 #include "LightEngineReports.h"
+#include "LightProfileFile.h"
 #include "LightTickClock.h"
 #include "MainHidInterFace.h"
 #include "WaitUntil.h"
@@ -13,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <atomic>
@@ -216,6 +219,46 @@ TEST(LightEngineReports, ReceiverAutoRippleBytesOnlyWhenARippleStarts) {
             EXPECT_EQ(byte(f, 5) | byte(f, 6) | byte(f, 7) | byte(f, 8) | byte(f, 9), 0) << i;
     }
     EXPECT_EQ(withRipple, (QList<int>{0, 60}));
+}
+
+// The modes whose synchronisation frames carry bytes of their own carry them when the keyboard's
+// report of its setting (or a parameter change) brings the mode, as when the mode is chosen.
+TEST(LightEngineReports, ReceiverFramesCarryTheBytesOfAModeAChangedRecordBrings) {
+    struct Case {
+        const char* what;
+        colorInfoData from;
+        colorInfoData to;
+        bool typing; // keys pressed while it runs
+        std::function<bool(const QByteArray&)> carries;
+    };
+    const Case cases[] = {
+        {"Auto Ripple after Reactive", light(0, 6), light(0, 14, 6, 3, {7, 8, 9}), false,
+         [](const QByteArray& f) { return byte(f, 7) == 7 && byte(f, 8) == 8 && byte(f, 9) == 9; }},
+        // The largest level of the bar typing fills, a row's level of 1 or more, and its value.
+        {"Speed Respond after Static", light(0, 0), light(0, 12), true,
+         [](const QByteArray& f) { return byte(f, 5) >= 1 && byte(f, 6) > 0; }},
+        {"Static after Reactive", light(0, 6), light(0, 0, 6, 3, {0, 0, 255}), false,
+         [](const QByteArray& f) { return byte(f, 5) == 0 && byte(f, 6) == 0 && byte(f, 7) == 255; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig("Q28MVBTRGB", 1);
+        rig.engine.setKeyboardColorInfoDataStu(c.from);
+        for (int i = 0; i < 10; ++i)
+            rig.engine.stepKeyboard();
+        rig.engine.setKeyboardColorInfoDataStuHaveChanged(c.to);
+        int carrying = 0;
+        for (int i = 0; i < 70; ++i) {
+            if (c.typing && i % 4 == 0)
+                CDravikHid_keyClickedSendXY(3, i % 22);
+            rig.engine.stepKeyboard();
+            rig.engine.sendLightSyncFrame();
+            const QByteArray f = rig.sink.withCommand(0x28, false).last();
+            ASSERT_EQ(byte(f, 4), c.to.ledType);
+            carrying += c.carries(f) ? 1 : 0;
+        }
+        EXPECT_GT(carrying, 0);
+    }
 }
 
 TEST(LightEngineReports, ReceiverWithoutSideLightLeavesTheSideBytesZero) {
@@ -516,6 +559,116 @@ TEST(LightEngine, StreamSyncFrameAndPictureShowTheSameColoursInEveryMode) {
                 }
             }
         }
+    }
+}
+
+// Whichever call brings a record (a mode chosen, a parameter changed, the keyboard's own report of
+// its setting), a record of another mode than the one running starts that mode from its first step,
+// as choosing it does; a record of the running mode changes it in place and keeps its phase.
+TEST(LightEngine, ARecordOfAnotherModeStartsThatModeWhicheverCallBringsIt) {
+    const auto full = [](colorInfoData c) {
+        c.fullColor = 1;
+        return c;
+    };
+    struct Case {
+        const char* what;
+        colorInfoData from;
+        colorInfoData to;
+        bool restarts;
+    };
+    const Case cases[] = {
+        {"keyboard Wave in full colour, then Static green", full(light(0, 2)),
+         full(light(0, 0, 6, 3, {0, 200, 0})), true},
+        {"keyboard Reactive, then Static blue", light(0, 6), light(0, 0, 6, 3, {0, 0, 255}), true},
+        {"keyboard Static, then Auto Ripple", light(0, 0), full(light(0, 14)), true},
+        {"keyboard Wave, then Wave in other colours", light(0, 2), light(0, 2, 4, 3, {0, 90, 200}), false},
+        {"side Static, then Wave in full colour", light(1, 0), full(light(1, 2)), true},
+        {"side Wave, then Collision", light(1, 2), light(1, 3, 6, 3, {0, 0, 255}), true},
+        {"side Wave, then Wave brighter", light(1, 2, 3), light(1, 2, 6), false},
+    };
+    constexpr int kBefore = 70; // past an auto ripple's start, into a wave's travel
+    constexpr int kAfter = 65;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The preview after kAfter steps of `to`, reached through a change from `from` or chosen fresh.
+        const auto preview = [&](bool changed) {
+            Rig rig("T41RGB", 0);
+            sideLightButtonCustom leds[5];
+            rig.engine.setSideLightButtons({&leds[0], &leds[1], &leds[2], &leds[3], &leds[4]});
+            rig.engine.loadProfileLightConfig(); // no profile: only the side strip is built
+            const bool side = c.to.hidType == 1;
+            const auto step = [&] { side ? rig.engine.stepSide() : rig.engine.stepKeyboard(); };
+            if (changed) {
+                side ? rig.engine.setSideColorInfoDataStu(c.from)
+                     : rig.engine.setKeyboardColorInfoDataStu(c.from);
+                for (int i = 0; i < kBefore; ++i)
+                    step();
+                side ? rig.engine.setSideColorInfoDataStuHaveChanged(c.to)
+                     : rig.engine.setKeyboardColorInfoDataStuHaveChanged(c.to);
+            } else {
+                side ? rig.engine.setSideColorInfoDataStu(c.to)
+                     : rig.engine.setKeyboardColorInfoDataStu(c.to);
+            }
+            QList<QColor> shown;
+            for (int i = 0; i < kAfter; ++i) {
+                step();
+                for (int key = 0; key < 132 && !side; ++key)
+                    shown.append(rig.engine.frameColor(key / 22, key % 22));
+                for (int led = 0; led < 5 && side; ++led)
+                    shown.append(rig.engine.sidePreviewColor(led));
+            }
+            return shown;
+        };
+        const QList<QColor> changed = preview(true);
+        const QList<QColor> chosen = preview(false);
+        EXPECT_EQ(changed == chosen, c.restarts);
+    }
+}
+
+// Custom shows the keys' own custom colours from the step it starts, whichever call starts it, and
+// the keys keep them: the cells of the effect that ran before are no key's colour.
+// Custom shows the keys' own custom colours from the step it starts, whichever call starts it, and
+// the keys keep them: the cells of the effect that ran before are no key's colour.
+TEST(LightEngine, CustomStartedByAnyCallShowsTheKeysOwnColours) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray profile = dir.filePath("appProfile_Default.xml").toLocal8Bit();
+    ASSERT_TRUE(lighttest::createProfileFile(profile, {1}));
+    ASSERT_EQ(CDravikXML_AddProFileLightInfoItem(profile.constData(), "1", light(0, 10)), 0);
+    ASSERT_EQ(CDravikXML_ModifyProFileMouseLightUsingIndex(profile.constData(), "1", 0, 10), 0);
+    struct Case {
+        const char* what;
+        std::function<void(lightDealMain&)> start;
+    };
+    const Case cases[] = {
+        {"a mode chosen", [](lightDealMain& e) { e.setKeyboardColorInfoDataStu(light(0, 10)); }},
+        {"a changed record",
+         [](lightDealMain& e) { e.setKeyboardColorInfoDataStuHaveChanged(light(0, 10)); }},
+        {"the profile's light loaded",
+         [&](lightDealMain& e) {
+             DDataManager::getInstance()->setProfileXmlPath(profile.constData());
+             DDataManager::getInstance()->setProfileIndex(1);
+             e.loadProfileLightConfig();
+             DDataManager::getInstance()->setProfileXmlPath("");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig("T41RGB", 0);
+        keyboardButCustom key;
+        key.setCustomLightColor(QColor(0, 0, 250));
+        rig.engine.setKeyButton(1, 1, &key);
+        colorInfoData wave = light(0, 2);
+        wave.fullColor = 1;
+        rig.engine.setKeyboardColorInfoDataStu(wave);
+        for (int i = 0; i < 20; ++i)
+            rig.engine.stepKeyboard();
+        c.start(rig.engine);
+        ASSERT_EQ(rig.engine.keyboardColorInfo().ledType, 10);
+        rig.engine.stepKeyboard();
+        EXPECT_EQ(rig.engine.frameColor(1, 1), QColor(0, 0, 250, 180));
+        EXPECT_EQ(rig.engine.frameColor(2, 2).alpha(), 0) << "a key without a colour stays dark";
+        EXPECT_EQ(key.getCustomLightColor(), QColor(0, 0, 250));
     }
 }
 
