@@ -17,8 +17,10 @@
 #include "DProfileOperations.h"
 #include "DevicePageImages.h"
 #include "MainHidInterFace.h"
+#include "OpenPopups.h"
 #include "dragShowArea.h"
 #include "hidDeviceJoinFrame.h"
+#include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "lightDealMain.h"
 
@@ -292,6 +294,14 @@ void DDevicePage::closeLink(const QString& hidPath, bool shown) {
 void DDevicePage::releaseShownKeyboard(ReleaseCause cause) {
     if (currentLink != nullptr && currentLink == downloadLink)
         endDownloadForGoneKeyboard();
+    // Until the next keyboard's profile is applied (the wait for its link runs the event loop) or
+    // for good, no part holds the released keyboard's file, and nothing opened for it stays open.
+    closeProfilePopups();
+    profileOps->releaseKeyboard();
+    std::memset(profilePath, 0, sizeof(profilePath));
+    profileIndex = -1;
+    viewState.setProfile(QByteArray(), profileIndex, currentLayer);
+    handProfileToPages();
     if (hidDeviceJoinFrame* view = viewState.view())
         view->setLightView(false);
     lightRouting->releaseKeyboard(cause == ReleaseCause::Unplugged);
@@ -558,10 +568,7 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
     profileIndex = index;
     currentLayer = profileOps->currentLayer();
     viewState.setProfile(QByteArray(profilePath), profileIndex, currentLayer);
-    // A rename left open names the profile it was opened for; Save must not give that name to the
-    // profile, layer or keyboard now current.
-    if (isRenamePageShown())
-        on_pushButton_Cancel_clicked();
+    closeProfilePopups();
 
     ui.toolButton_CustomKey->setChecked(true);
     onCurIndexChangedMainPage(0);
@@ -569,17 +576,36 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
         currentLink->setProfileIndex(profileIndex);
         currentLink->setXmlPath(profilePath);
     }
-    customKeysPage->setProfileIndex(profileIndex);
-    customKeysPage->setProfilePath(profilePath);
-    lightsConfigPage->setProfileIndex(profileIndex);
-    lightsConfigPage->setProfilePath(profilePath);
+    handProfileToPages();
     lightsConfigPage->setHidInterface(currentHidInterface);
     if (currentLink)
         lightsConfigPage->setLightTypeInfo(currentLink->getKbLightTypeInfo(),
                                            currentLink->getSideLightTypeInfo());
+    lightEngine->setHidInterface(currentHidInterface);
+}
+
+void DDevicePage::handProfileToPages() {
+    customKeysPage->setProfileIndex(profileIndex);
+    customKeysPage->setProfilePath(profilePath);
+    lightsConfigPage->setProfileIndex(profileIndex);
+    lightsConfigPage->setProfilePath(profilePath);
     performancePage->setProfileIndex(profileIndex);
     performancePage->setProfilePath(profilePath);
-    lightEngine->setHidInterface(currentHidInterface);
+}
+
+void DDevicePage::closeProfilePopups() {
+    // The pop-ups, lists, menus and dialogs opened over the page: the remap and combination
+    // keyboards (their capture ends with them), the profile menu, the profile questions and file
+    // dialogs, the launch page's file dialog, the drop-down lists.
+    OpenPopups::closeUnder(this);
+    // A rename left open names the profile it was opened for; Save must not give that name to the
+    // profile, layer or keyboard now current.
+    if (isRenamePageShown())
+        on_pushButton_Cancel_clicked();
+    lightsConfigPage->releaseRecord();
+    // The key tip tells what the key does in the profile shown until now.
+    if (keySelectFrame* keys = DDataManager::getInstance()->getKeySelectFrame())
+        keys->closeTip();
 }
 
 void DDevicePage::onProfileCreate() {

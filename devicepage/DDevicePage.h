@@ -194,6 +194,11 @@ private:
     // The profile operations made a file and index current: every part that reads or writes the
     // profile gets them.
     void onProfileApplied(const QByteArray& path, int index);
+    // The key, lighting and performance pages get the page's file and index.
+    void handProfileToPages();
+    // What was opened for the profile, layer or keyboard shown until now closes with it, and
+    // nothing the user holds or types there afterwards is stored.
+    void closeProfilePopups();
     // A signal of a keyboard link other than the shown keyboard's (a background keyboard).
     bool fromOtherLink(const DDeviceKeyboardLink* wanted) const;
     void endDownloadForGoneKeyboard();

@@ -159,15 +159,25 @@ bool DProfileOperations::loadDeviceProfiles(const hidStructInfoAll& record, cons
         return true;
     // The pages, the link and the data object still hold the previous keyboard's file: hand out no
     // file at all, so nothing edited now can land in another keyboard's profiles.
+    withdrawProfile();
+    emit sigProfileApplied(QByteArray(), -1);
+    return false;
+}
+
+void DProfileOperations::releaseKeyboard() {
+    m_keyboardShown = false;
+    withdrawProfile();
+}
+
+void DProfileOperations::withdrawProfile() {
     m_profilePath.fill('\0');
     m_profileIndex = -1;
     m_nodes.clear();
+    ++m_generation;
     DDataManager* data = DDataManager::getInstance();
     data->clearCurrentKey();
     data->setProfileXmlPath("");
     data->setProfileIndex(-1);
-    emit sigProfileApplied(QByteArray(), -1);
-    return false;
 }
 
 bool DProfileOperations::prepareDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber) {
@@ -315,13 +325,14 @@ void DProfileOperations::onProfileExport() {
     qDebug() << "-------------------[Export]----------------------";
     const quint64 askedAt = m_generation;
     const QString dir = m_dialogs ? m_dialogs->exportDirectory(dialogStartFolder()) : QString();
-    if (dir.isEmpty()) {
-        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select save directory first")));
-        return;
-    }
+    // Checked first: the page closes the dialog when the profile changes, which answers nothing.
     if (!stillCurrent(askedAt)) {
         qDebug() << "Export abandoned: the shown profile changed while the dialog was open";
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed")));
+        return;
+    }
+    if (dir.isEmpty()) {
+        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select save directory first")));
         return;
     }
     profileNodeInfo info{};
@@ -355,13 +366,14 @@ void DProfileOperations::onProfileImport() {
     qDebug() << "-------------------[Import]----------------------";
     const quint64 askedAt = m_generation;
     const QString file = m_dialogs ? m_dialogs->importFile(dialogStartFolder()) : QString();
-    if (file.isEmpty()) {
-        noticeAtPageCentre(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select import file first")));
-        return;
-    }
+    // Checked first: the page closes the dialog when the profile changes, which answers nothing.
     if (!stillCurrent(askedAt)) {
         qDebug() << "Import abandoned: the shown profile changed while the dialog was open";
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Import profile failed")));
+        return;
+    }
+    if (file.isEmpty()) {
+        noticeAtPageCentre(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select import file first")));
         return;
     }
     if (readNodes(profilePath()).size() >= maxProfiles) {

@@ -55,6 +55,9 @@ public:
     // "Profile1" with the defaults), starts on the Default layer and applies its current profile.
     // false when the record is not a keyboard or a folder or file could not be made.
     bool loadDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber);
+    // The shown keyboard goes (unplugged, or another is about to be shown): its file and profile
+    // are handed out no longer, so nothing answered or edited afterwards can land in them.
+    void releaseKeyboard();
     void applyCurrentProfile();
     void refreshProfileList();
 
@@ -97,6 +100,8 @@ signals:
 
 private:
     bool setProfilePath(const QByteArray& path);
+    // No file and no profile, here and in the data object; the current key goes with them.
+    void withdrawProfile();
     bool prepareDeviceProfiles(const hidStructInfoAll& record, const QString& serialNumber);
     bool prepareLayerFile(const QString& path);
     bool writeDefaults(int profileIndex) const;

@@ -14,8 +14,21 @@ KeyItem DKeyFunctionPage::storedItem() const {
     return KeyItemStore::read(m_target.profilePath, m_target.profileIndex, m_target.keyCode);
 }
 
+bool DKeyFunctionPage::snapshotShown() const {
+    const KeyItemTarget shown = KeyItemTarget::current();
+    return m_target.profilePath == shown.profilePath && m_target.profileIndex == shown.profileIndex;
+}
+
 bool DKeyFunctionPage::saveKeyItem(int type, const QString& p1, const QString& p2, const QString& value) {
+    if (!snapshotShown())
+        return report(KeyItemStore::Result::NoKey, type);
     return report(KeyItemStore::store(m_target, type, p1, p2, value), type);
+}
+
+bool DKeyFunctionPage::removeKeyItem() {
+    if (!snapshotShown())
+        return report(KeyItemStore::Result::NoKey, noKeyOperateType);
+    return report(KeyItemStore::remove(m_target), noKeyOperateType);
 }
 
 bool DKeyFunctionPage::report(KeyItemStore::Result result, int type) {

@@ -49,8 +49,15 @@ protected:
     // Stores the snapshot key's item and reports it: on success the key code (for its mark), then
     // the success signal; otherwise the failure signal with the reason, and nothing else.
     bool saveKeyItem(int type, const QString& p1, const QString& p2, const QString& value);
+    // Removes the snapshot key's item and reports it as a store without a type.
+    bool removeKeyItem();
     // Reports a store result of the key-item store as saveKeyItem does.
     bool report(KeyItemStore::Result result, int type);
 
     KeyItemTarget m_target;
+
+private:
+    // Whether the snapshot's layer file and profile are still the ones shown. An answer that comes
+    // after another keyboard, layer or profile was shown (or none) is about a key no longer chosen.
+    bool snapshotShown() const;
 };

@@ -50,7 +50,7 @@ QString DResetDefaultPage::keyLabelText() const {
 void DResetDefaultPage::on_pushButton_OK_clicked() {
     // A remove reports like a store, except that the key page listens to the key code for
     // clearing the mark.
-    report(KeyItemStore::remove(m_target), noKeyOperateType);
+    removeKeyItem();
 }
 
 void DResetDefaultPage::on_pushButton_Cancel_clicked() {

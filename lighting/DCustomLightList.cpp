@@ -31,6 +31,11 @@ void DCustomLightList::setProfile(const QByteArray& path, int index) {
     m_index = QByteArray::number(index);
 }
 
+void DCustomLightList::closeRenames() {
+    for (DCustomLightListItem* row : qAsConst(m_rows))
+        row->closeRename();
+}
+
 int DCustomLightList::currentCustomLightIndex() const {
     if (!m_current)
         return -1;

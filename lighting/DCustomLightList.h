@@ -42,6 +42,8 @@ public:
     // current slot becomes current.
     void loadCustomLightList();
     void clearCustomLightList();
+    // Every row's rename editor closed unsaved: the names typed were for the profile shown then.
+    void closeRenames();
     // Tells the device page which custom light is current (nothing without a current row).
     void announceCurrent();
 

@@ -12,6 +12,19 @@
 #include <QTextBoundaryFinder>
 
 #include <array>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// The layer file and profile index the data object hands out now.
+std::pair<QByteArray, QByteArray> shownProfile() {
+    std::array<char, DDataManager::pathBufferSize> path{};
+    DDataManager::getInstance()->getProfileXmlPath(path.data());
+    return {QByteArray(path.data()), QByteArray::number(DDataManager::getInstance()->getProfileIndex())};
+}
+
+} // namespace
 
 DCustomLightListItem::DCustomLightListItem(QWidget* parent)
     : QWidget(parent), ui(new Ui_DCustomLightListItem) {
@@ -81,15 +94,16 @@ void DCustomLightListItem::on_pushButton_Save_clicked() {
         return;
     }
     const QString name = fitName(typed);
-    std::array<char, 256> path{};
-    DDataManager::getInstance()->getProfileXmlPath(path.data());
-    const QByteArray index = QByteArray::number(DDataManager::getInstance()->getProfileIndex());
-    const int result = path[0] == 0
+    const auto [path, index] = shownProfile();
+    // Another keyboard, layer or profile shown since the editor opened holds another light of this
+    // index, or none: the name is not given to it.
+    const bool sameProfile = path == m_renamePath && index == m_renameIndex;
+    const int result = path.isEmpty() || !sameProfile
                            ? -1
-                           : CDravikXML_ModifyProFileCustomLightNodeName(path.data(), index.constData(),
+                           : CDravikXML_ModifyProFileCustomLightNodeName(path.constData(), index.constData(),
                                                                          m_index.toLatin1().constData(),
                                                                          name.toUtf8().constData());
-    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    closeRename();
     if (result != 0) {
         qWarning() << "custom light" << m_index << "could not be renamed in profile" << index;
         emit sigModifyCustomLightItemNameFailed();
@@ -101,7 +115,15 @@ void DCustomLightListItem::on_pushButton_Save_clicked() {
 }
 
 void DCustomLightListItem::on_pushButton_Cancel_clicked() {
+    closeRename();
+}
+
+void DCustomLightListItem::closeRename() {
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
+}
+
+bool DCustomLightListItem::isRenaming() const {
+    return ui->stackedWidget->currentWidget() == ui->page_ModifyName;
 }
 
 void DCustomLightListItem::mousePressEvent(QMouseEvent*) {
@@ -109,6 +131,7 @@ void DCustomLightListItem::mousePressEvent(QMouseEvent*) {
 }
 
 void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent*) {
+    std::tie(m_renamePath, m_renameIndex) = shownProfile();
     ui->lineEdit_CustomItemName->setText(m_name);
     ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
     // What the user types next is the new name.

@@ -4,6 +4,7 @@
 // lighting page decides which row is selected and which boxes are ticked.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,9 @@ public:
     void setUsingChecked(bool checked);
     void setIsUsing(const QString& isUsing) { m_isUsing = isUsing; }
     void setUsingFlagIndex(int usingFlagIndex) { m_usingFlagIndex = usingFlagIndex; }
+    // The rename editor closed as Cancel closes it; the row shows its name again.
+    void closeRename();
+    bool isRenaming() const;
 
     QString getIndex() const { return m_index; }
     QString getName() const { return m_name; }
@@ -56,4 +60,7 @@ private:
     QString m_name;
     QString m_isUsing;
     int m_usingFlagIndex = -1;
+    // The layer file and profile shown when the editor opened: the name typed is for that light.
+    QByteArray m_renamePath;
+    QByteArray m_renameIndex;
 };

@@ -261,6 +261,13 @@ void DLightsConfigPage::setProfilePath(const char* path) {
     m_customLights->setProfile(QByteArray(m_profilePath.data()), m_profileIndex);
 }
 
+void DLightsConfigPage::releaseRecord() {
+    m_knobPressed = false;
+    ui->frame_A->setEnabled(false);
+    ui->frame_C->setEnabled(false);
+    m_customLights->closeRenames();
+}
+
 void DLightsConfigPage::setHidInterface(MainHidInterFace* hidInterface) {
     m_hidInterface = hidInterface;
 }
@@ -649,6 +656,9 @@ void DLightsConfigPage::onMoveingStatus(int valueRotate, int) {
 }
 
 void DLightsConfigPage::onSVColorAreaMouseIsPress(bool isMousePress) {
+    // A release whose press the page let go of (the profile went meanwhile) stores nothing.
+    if (!isMousePress && !m_knobPressed)
+        return;
     m_knobPressed = isMousePress;
     saveAndSend(0);
 }

@@ -39,6 +39,10 @@ public:
     // A path of 256 bytes or more is refused (logged) and leaves the page without a file.
     void setProfilePath(const char* path);
     void setHidInterface(MainHidInterFace* hidInterface);
+    // The profile shown until now goes: the record on the page was read from it, so nothing edited
+    // from here on is stored or sent until a record of the next one is read; a held knob lets go
+    // and the custom lights' rename editors close.
+    void releaseRecord();
     void setLightTypeInfo(lightTypeInfo keyboard, lightTypeInfo side);
     int currentCustomLightIndex() const;
 

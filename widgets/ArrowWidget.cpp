@@ -87,6 +87,13 @@ void ArrowWidget::resizeEvent(QResizeEvent* event) {
     SeeThroughWindow::fitToShape(this, shape());
 }
 
+void ArrowWidget::dismiss() {
+    if (!isVisible())
+        return;
+    hide();
+    emit sigArrowWidgetHide();
+}
+
 bool ArrowWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::WindowDeactivate) {
         hide();

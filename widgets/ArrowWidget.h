@@ -19,6 +19,9 @@ public:
     void setContentWidget(QWidget* content);
     bool getShowStatus() const { return m_shown; }
     void setShowStatus(bool shown) { m_shown = shown; }
+    // Closes a shown pop-up as a click elsewhere does: hidden, and sigArrowWidgetHide told, so the
+    // owner ends what it started with it.
+    void dismiss();
 
     int arrowPos() const { return m_arrowPos; }
     int direction() const { return m_direction; }

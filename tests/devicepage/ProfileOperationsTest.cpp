@@ -382,33 +382,55 @@ TEST_F(Profiles, AnAnswerGivenAfterTheShownProfileChangedDoesNothing) {
         {"another profile", [&] { ops->switchProfile(2); }},
         {"another keyboard", [&] { show("SN02"); }},
         {"the keyboard gone", [&] { ops->setKeyboardCommands(nullptr); }},
+        {"the keyboard released", [&] { ops->releaseKeyboard(); }},
     };
     struct Operation {
         const char* name;
         void (DProfileOperations::*run)();
         const char* failure;
+        // What is said when the page closed the dialog unanswered (nothing for the reset question,
+        // whose closing answers No).
+        const char* closed;
     };
     const Operation operations[] = {
-        {"reset", &DProfileOperations::onResetoreCurrentProfile, "Reset the current profile failed"},
-        {"export", &DProfileOperations::onProfileExport, "Export profile failed"},
-        {"import", &DProfileOperations::onProfileImport, "Import profile failed"},
+        {"reset", &DProfileOperations::onResetoreCurrentProfile, "Reset the current profile failed", nullptr},
+        {"export", &DProfileOperations::onProfileExport, "Export profile failed", "Export profile failed"},
+        {"import", &DProfileOperations::onProfileImport, "Import profile failed", "Import profile failed"},
     };
     for (const Operation& operation : operations)
-        for (const auto& change : changes) {
-            SCOPED_TRACE(std::string(operation.name) + " with " + change.first);
-            ops->setKeyboardCommands(&keyboard.commands);
-            show("SN01");
-            ops->switchProfile(1);
-            QMap<QString, QByteArray> before;
-            dialogs.whileOpen = [&] {
-                change.second();
-                before = files();
-            };
-            (ops.get()->*operation.run)();
-            dialogs.whileOpen = nullptr;
-            EXPECT_EQ(notice.last(), operation.failure);
-            EXPECT_EQ(files(), before);
-        }
+        for (const auto& change : changes)
+            for (const bool answered : {true, false}) {
+                SCOPED_TRACE(std::string(operation.name) + " with " + change.first +
+                             (answered ? ", answered" : ", closed unanswered"));
+                ops->setKeyboardCommands(&keyboard.commands);
+                show("SN01");
+                ops->switchProfile(1);
+                QMap<QString, QByteArray> before;
+                const QString directory = dialogs.directory;
+                const QString file = dialogs.file;
+                dialogs.whileOpen = [&] {
+                    change.second();
+                    before = files();
+                    if (!answered) {
+                        dialogs.directory.clear();
+                        dialogs.file.clear();
+                        dialogs.resetAnswer = false;
+                    }
+                };
+                const int said = notice.texts.size();
+                (ops.get()->*operation.run)();
+                dialogs.whileOpen = nullptr;
+                dialogs.directory = directory;
+                dialogs.file = file;
+                dialogs.resetAnswer = true;
+                const char* expected = answered ? operation.failure : operation.closed;
+                if (expected) {
+                    EXPECT_EQ(notice.last(), expected);
+                } else {
+                    EXPECT_EQ(notice.texts.size(), said);
+                }
+                EXPECT_EQ(files(), before);
+            }
     EXPECT_TRUE(keyboard.commandReports().isEmpty()) << "no keyboard was reset";
 
     // Nothing changed while open: the answer counts.

@@ -1,28 +1,41 @@
 // The key-assignment page on its own, offscreen, with layer files in a temporary folder and a few
 // key buttons standing in for the keyboard view: which function page a click opens, the guard
 // without a key, the marks and notices after a store, Cancel, the layer reset, the busy flag and
-// the function tips.
+// the function tips, and answers that come after another profile was shown.
 #include "ArrowWidget.h"
+#include "DChangeKeyPage.h"
 #include "DCustomKeysPage.h"
+#include "DKeyCombinationPage.h"
 #include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
 #include "DResetDefaultPage.h"
+#include "DSoftKeyboardPage.h"
 #include "DToolTipExplain.h"
+#include "DVirtualKeyboardTool.h"
 #include "KeyFunctionTable.h"
+#include "KeyPickPopup.h"
 #include "KeyTestFiles.h"
+#include "SoftKeyboardButCustom.h"
 #include "keyboardButCustom.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -192,6 +205,86 @@ TEST_F(KeysPage, StoresMarkTheKeyAndSayHowTheyWent) {
     EXPECT_EQ(lastTip(), "Setting failed, the keyboard has no profile");
     EXPECT_FALSE(mark(5)->isCustomized());
     EXPECT_EQ(files.itemCount(), 0);
+}
+
+// A page that is answered after another profile was shown (the keyboard's profile key, a layer
+// switch, a keyboard plugged or unplugged meanwhile) stores nothing: not in the profile it was loaded
+// for, which is no longer on the screen, nor in the one shown now, whose key was never chosen.
+TEST_F(KeysPage, AnAnswerGivenAfterTheShownProfileChangedStoresNothing) {
+    files.writeMacro(1, taps(4, 1));
+    files.writeMacro(2, taps(5, 1));
+    const auto softKey = [this](int id, int keyDec) {
+        auto* pick = qobject_cast<DKeyPickPage*>(page->functionPage(id));
+        return pick->keyPicker()->keyboard()->softKeyboard()->keyButton(keyDec);
+    };
+    const auto confirm = [this](int id) {
+        page->functionPage(id)->findChild<QPushButton*>("pushButton_OK")->click();
+    };
+    struct Case {
+        int id;
+        std::function<void()> answer;
+    };
+    const std::vector<Case> cases = {
+        {KeyFunctionTable::Default, [&] { confirm(KeyFunctionTable::Default); }},
+        {KeyFunctionTable::Disable, [&] { confirm(KeyFunctionTable::Disable); }},
+        {KeyFunctionTable::Remap, [&] { softKey(KeyFunctionTable::Remap, 4)->click(); }},
+        {KeyFunctionTable::Combination,
+         [&] {
+             softKey(KeyFunctionTable::Combination, 224)->click();
+             softKey(KeyFunctionTable::Combination, 4)->click();
+         }},
+        {KeyFunctionTable::Text,
+         [&] {
+             page->findChild<DKeyWithTextPage*>()->findChild<QTextEdit*>()->setPlainText("late");
+             confirm(KeyFunctionTable::Text);
+         }},
+        {KeyFunctionTable::LaunchApp,
+         [&] {
+             // The file dialog answers after the switch.
+             auto* app = page->findChild<DKeyWithAppPage*>();
+             app->setFileChooser([](QWidget*, const QString&, const QString&, const QString&) {
+                 return QCoreApplication::applicationFilePath();
+             });
+             app->findChild<QPushButton*>("pushButton_selectAppPath")->click();
+         }},
+        {KeyFunctionTable::Macro,
+         [&] { page->functionPage(KeyFunctionTable::Macro)->findChild<QComboBox*>()->setCurrentIndex(1); }},
+        {KeyFunctionTable::SwitchProfile,
+         [&] {
+             page->functionPage(KeyFunctionTable::SwitchProfile)->findChild<QComboBox*>()->setCurrentIndex(1);
+         }},
+        {KeyFunctionTable::Multimedia,
+         [&] { page->functionPage(KeyFunctionTable::Multimedia)->findChild<QRadioButton*>()->click(); }},
+    };
+    QFile layer(QString::fromLocal8Bit(files.layer));
+    const auto fileNow = [&] {
+        layer.open(QIODevice::ReadOnly);
+        const QByteArray bytes = layer.readAll();
+        layer.close();
+        return bytes;
+    };
+    DDataManager* data = DDataManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KeyFunctionTable::byId(c.id)->button);
+        // Key B carries an item in profile 1, which a late Default would remove.
+        data->setProfileIndex(1);
+        store(5, "5", "1", "-1");
+        click(5);
+        page->onCurIndexChanged_Key(c.id);
+        ASSERT_EQ(page->currentFunctionId(), c.id);
+        const QByteArray before = fileNow();
+        tips->clear();
+
+        data->setProfileIndex(2);
+        c.answer();
+        EXPECT_EQ(fileNow(), before);
+        EXPECT_EQ(lastTip(), "Please select one Key first");
+    }
+    // Loaded again for the profile shown, the same answer stores.
+    click(5);
+    page->onCurIndexChanged_Key(KeyFunctionTable::Disable);
+    confirm(KeyFunctionTable::Disable);
+    EXPECT_EQ(KeyItemStore::read(files.layer, 2, 5).typeNumber(), 5);
 }
 
 TEST_F(KeysPage, CancelOnTheDisablePageOpensTheDefaultPageForTheKey) {

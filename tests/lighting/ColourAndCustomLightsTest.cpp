@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -471,6 +472,76 @@ TEST_F(CustomLights, UncheckingABoxKeepsItAndADoubleClickRenames) {
     EXPECT_EQ(failed.size(), 1);
     EXPECT_EQ(stray.getName(), "Stray");
     EXPECT_EQ(stray.findChild<QLabel*>("label_CustomItemName")->text(), "Stray");
+}
+
+// The profile the page was editing goes (another keyboard, layer or profile shown): a held knob, a
+// slider moved and a rename left open store and send nothing, until the page reads a record again.
+TEST_F(CustomLights, WhatWasEditedForAProfileThatWentIsNeitherStoredNorSent) {
+    DDataManager::getInstance()->setProfileXmlPath(path.constData());
+    DDataManager::getInstance()->setProfileIndex(1);
+    button("toolButton_CustomLed")->click();
+    DCustomLightListItem* alpha = rows()[0];
+    doubleClick(alpha);
+    ASSERT_TRUE(alpha->isRenaming());
+    SVColorArea* knob = page->colourKnob();
+    mouse(knob, QEvent::MouseButtonPress, {59, 110}, Qt::LeftButton);
+    QFile file(QString::fromLocal8Bit(path));
+    const auto fileNow = [&] {
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        file.close();
+        return bytes;
+    };
+    const QByteArray before = fileNow();
+    const int mark = writesNow();
+    events.clear();
+
+    page->releaseRecord();
+    EXPECT_FALSE(alpha->isRenaming());
+    mouse(knob, QEvent::MouseButtonRelease, {59, 110}, Qt::NoButton);
+    page->onSVColorAreaMouseIsPress(false); // a release that reached the knob all the same
+    emit page->brightnessSlider()->sigBackCurrentPositionNum(0);
+    page->applyPaletteColor(QStringLiteral("255,0,0"));
+    EXPECT_EQ(fileNow(), before);
+    EXPECT_EQ(writesNow(), mark);
+    EXPECT_TRUE(events.empty());
+
+    // Read again for the profile now shown: the knob's release comes late, and was let go of; a
+    // change made now is stored and sent as before.
+    page->loadKeyboardLightMode();
+    events.clear();
+    const int reloaded = writesNow();
+    mouse(knob, QEvent::MouseButtonRelease, {59, 110}, Qt::NoButton);
+    EXPECT_EQ(writesNow(), reloaded);
+    EXPECT_TRUE(events.empty());
+    emit page->brightnessSlider()->sigBackCurrentPositionNum(0);
+    EXPECT_EQ(stored(0, 10).brightness, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"changed 2"}));
+}
+
+// A rename saved after another profile was shown renames nothing there, whose light of that index
+// is another one, nor in the profile it was opened for, which is no longer on the screen.
+TEST_F(CustomLights, ARenameSavedAfterTheProfileChangedRenamesNothing) {
+    ASSERT_EQ(CDravikXML_AddProFileCustomLightNode(path.constData(), "2", "0", "Other", "UnUsing", -1), 0);
+    DDataManager::getInstance()->setProfileXmlPath(path.constData());
+    DDataManager::getInstance()->setProfileIndex(1);
+    button("toolButton_CustomLed")->click();
+    DCustomLightListItem* alpha = rows()[0];
+    doubleClick(alpha);
+    alpha->findChild<QLineEdit*>("lineEdit_CustomItemName")->setText("Late");
+    QSignalSpy failed(alpha, &DCustomLightListItem::sigModifyCustomLightItemNameFailed);
+
+    DDataManager::getInstance()->setProfileIndex(2);
+    alpha->findChild<QPushButton*>("pushButton_Save")->click();
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_FALSE(alpha->isRenaming());
+    EXPECT_EQ(alpha->getName(), "Alpha");
+    for (const auto& [profile, name] : {std::pair("1", "Alpha"), std::pair("2", "Other")}) {
+        std::list<customLightNode> nodes;
+        CDravikXML_SelectProFileCustomLightAllNodes(path.constData(), profile, &nodes);
+        ASSERT_FALSE(nodes.empty());
+        EXPECT_STREQ(nodes.front().name, name) << "profile " << profile;
+    }
 }
 
 TEST_F(CustomLights, TheKeyboardSwitchingToASlotSelectsThatSlotsLight) {
