@@ -26,7 +26,8 @@ const char* CommandInterpreter::help() {
     return "plug | unplug | quit | receiver-keyboard on|off | status | send HEX | key-state HEX8 | "
            "full-key HEX13 | light kb|side [HEX12] | custom-slot 0|1 | pc-action KEY 1|0 | "
            "flood COUNT PERSECOND HEX... | flood | flood stop | "
-           "fault drop|garbage|vanish|refuse CMD N | fault delay CMD N MS | fault download-fail | fault "
+           "fault drop|garbage|vanish|refuse CMD N | fault delay CMD N MS | fault short CMD N LEN | "
+           "fault download-fail | fault "
            "clear | "
            "battery PCT | charging 0|1|2 | serial [TEXT] | modes kb|side LIST|none SPEEDMAX BRIGHTNESSMAX | "
            "save | dump | help";

@@ -1,5 +1,6 @@
 #include "FaultPlan.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +34,7 @@ void FaultPlan::add(const FaultRule& rule) {
 void FaultPlan::clear() {
     rules_.clear();
     failNextDownload_ = false;
+    imageFault_ = ImageFault::None;
 }
 
 bool FaultPlan::fires(Armed& a) {
@@ -65,6 +67,9 @@ AnswerFault FaultPlan::onAnswer(uint8_t command) {
         case FaultKind::Delay:
             f.delayMs += a.rule.delayMs;
             break;
+        case FaultKind::Short:
+            f.cutTo = f.cutTo == 0 ? a.rule.length : std::min(f.cutTo, a.rule.length);
+            break;
         case FaultKind::Vanish:
         case FaultKind::Refuse:
             break;
@@ -95,6 +100,12 @@ bool FaultPlan::takeFailNextDownload() {
     return v;
 }
 
+ImageFault FaultPlan::takeImageFault() {
+    const ImageFault f = imageFault_;
+    imageFault_ = ImageFault::None;
+    return f;
+}
+
 bool FaultPlan::parse(const std::vector<std::string>& w, FaultRule& rule, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error)
@@ -113,12 +124,15 @@ bool FaultPlan::parse(const std::vector<std::string>& w, FaultRule& rule, std::s
         rule.kind = FaultKind::Vanish;
     else if (w[0] == "refuse")
         rule.kind = FaultKind::Refuse;
+    else if (w[0] == "short")
+        rule.kind = FaultKind::Short;
     else
         return fail("fault: unknown kind \"" + w[0] + "\"");
-    const size_t want = rule.kind == FaultKind::Delay ? 4 : 3;
-    if (w.size() != want)
-        return fail(rule.kind == FaultKind::Delay ? "usage: fault delay CMD N MS"
-                                                  : "usage: fault " + w[0] + " CMD N");
+    const bool fourth = rule.kind == FaultKind::Delay || rule.kind == FaultKind::Short;
+    if (w.size() != (fourth ? 4u : 3u))
+        return fail(rule.kind == FaultKind::Delay   ? "usage: fault delay CMD N MS"
+                    : rule.kind == FaultKind::Short ? "usage: fault short CMD N LEN"
+                                                    : "usage: fault " + w[0] + " CMD N");
     const int cmd = parseByte(w[1]);
     if (cmd < 0)
         return fail("fault: bad command \"" + w[1] + "\"");
@@ -127,22 +141,31 @@ bool FaultPlan::parse(const std::vector<std::string>& w, FaultRule& rule, std::s
     if (rule.nth < 0)
         return fail("fault: bad count \"" + w[2] + "\"");
     rule.delayMs = 0;
+    rule.length = 0;
     if (rule.kind == FaultKind::Delay) {
         rule.delayMs = parseCount(w[3], 600000);
         if (rule.delayMs < 0)
             return fail("fault: bad delay \"" + w[3] + "\"");
     }
+    if (rule.kind == FaultKind::Short) {
+        // A whole report is 64 bytes, and an empty message is no report at all.
+        rule.length = parseCount(w[3], 63);
+        if (rule.length < 1)
+            return fail("fault: bad length \"" + w[3] + "\" (1-63)");
+    }
     return true;
 }
 
 std::string FaultPlan::describe(const FaultRule& rule) {
-    static const char* names[] = {"drop", "delay", "garbage", "vanish", "refuse"};
+    static const char* names[] = {"drop", "delay", "garbage", "vanish", "refuse", "short"};
     std::string s = names[static_cast<int>(rule.kind)];
     char cmd[8];
     std::snprintf(cmd, sizeof cmd, "0x%02x", rule.command);
     s += std::string(" ") + cmd + " " + std::to_string(rule.nth);
     if (rule.kind == FaultKind::Delay)
         s += " " + std::to_string(rule.delayMs);
+    if (rule.kind == FaultKind::Short)
+        s += " " + std::to_string(rule.length);
     return s;
 }
 

@@ -7,7 +7,7 @@
 
 namespace simkbd {
 
-enum class FaultKind { Drop, Delay, Garbage, Vanish, Refuse };
+enum class FaultKind { Drop, Delay, Garbage, Vanish, Refuse, Short };
 
 // One switch. `command` is the host command whose answer (or, for Vanish and Refuse, whose
 // report) counts;
@@ -17,6 +17,7 @@ struct FaultRule {
     uint8_t command = 0;
     int nth = 1;
     int delayMs = 0;
+    int length = 0; // Short: the bytes of the answer that get through (1-63)
 };
 
 // What to do with one answer.
@@ -24,13 +25,22 @@ struct AnswerFault {
     bool drop = false;
     bool garbage = false;
     int delayMs = 0;
+    int cutTo = 0; // 0: the whole report; else only its first cutTo bytes leave
+};
+
+// What the keyboard in its update mode does wrong with the next image that arrives whole and
+// intact (through the bootloader or the update volume).
+enum class ImageFault {
+    None,
+    TakenSilently, // starts the image but says nothing: no finish answer, no verdict file
+    NotKept,       // says it took the image, then restarts on its old firmware
 };
 
 class FaultPlan {
 public:
     void add(const FaultRule& rule);
     void clear();
-    bool empty() const { return rules_.empty() && !failNextDownload_; }
+    bool empty() const { return rules_.empty() && !failNextDownload_ && imageFault_ == ImageFault::None; }
 
     // Counts one answer to `command` and says what happens to it.
     AnswerFault onAnswer(uint8_t command);
@@ -44,8 +54,13 @@ public:
     void setFailNextDownload(bool on) { failNextDownload_ = on; }
     bool takeFailNextDownload();
 
-    // "drop 0x18 2", "delay 0x14 1 500", "garbage 0x09 0", "vanish 0x18 3", "refuse 0x06 1";
-    // false on bad text.
+    void setImageFault(ImageFault fault) { imageFault_ = fault; }
+    ImageFault imageFaultPending() const { return imageFault_; }
+    // The image fault for the image just taken; it applies once.
+    ImageFault takeImageFault();
+
+    // "drop 0x18 2", "delay 0x14 1 500", "garbage 0x09 0", "vanish 0x18 3", "refuse 0x06 1",
+    // "short 0x34 1 2"; false on bad text.
     static bool parse(const std::vector<std::string>& words, FaultRule& rule, std::string* error);
     static std::string describe(const FaultRule& rule);
 
@@ -60,6 +75,7 @@ private:
 
     std::vector<Armed> rules_;
     bool failNextDownload_ = false;
+    ImageFault imageFault_ = ImageFault::None;
 };
 
 // "0x18", "18h"-free forms: hex with 0x, or decimal; -1 when not a byte.

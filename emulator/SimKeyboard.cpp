@@ -138,14 +138,11 @@ Report SimKeyboard::lightReport(uint8_t cmd, const LightSetting& s) const {
     return r;
 }
 
-void SimKeyboard::push(const Report& r, double dueMs) {
-    pending_.push_back({dueMs, order_++, r});
+void SimKeyboard::push(const Report& r, double dueMs, size_t length) {
+    pending_.push_back({dueMs, order_++, r, length});
 }
 
-void SimKeyboard::answer(uint8_t hostCommand, Report out, double nowMs) {
-    const AnswerFault f = faults_.onAnswer(hostCommand);
-    if (f.drop)
-        return;
+size_t SimKeyboard::spoil(const AnswerFault& f, Report& out) {
     if (f.garbage) {
         // Bytes 0 and 1 stay, so the garbage reaches the parser of that answer.
         for (size_t i = 2; i < out.size(); ++i) {
@@ -155,7 +152,26 @@ void SimKeyboard::answer(uint8_t hostCommand, Report out, double nowMs) {
             out[i] = static_cast<uint8_t>(garbageSeed_);
         }
     }
-    push(out, nowMs + f.delayMs);
+    if (f.cutTo <= 0 || size_t(f.cutTo) >= out.size())
+        return out.size();
+    std::fill(out.begin() + f.cutTo, out.end(), 0);
+    return size_t(f.cutTo);
+}
+
+void SimKeyboard::answer(uint8_t hostCommand, Report out, double nowMs) {
+    const AnswerFault f = faults_.onAnswer(hostCommand);
+    if (f.drop)
+        return;
+    const size_t length = spoil(f, out);
+    push(out, nowMs + f.delayMs, length);
+}
+
+std::optional<SimKeyboard::Outgoing> SimKeyboard::answerNow(uint8_t hostCommand, Report out) {
+    const AnswerFault f = faults_.onAnswer(hostCommand);
+    if (f.drop)
+        return std::nullopt;
+    const size_t length = spoil(f, out);
+    return Outgoing{out, length};
 }
 
 void SimKeyboard::changed() {
@@ -435,13 +451,20 @@ void SimKeyboard::resetOnboard() {
 }
 
 std::vector<Report> SimKeyboard::takeOutput(double nowMs) {
+    std::vector<Report> reports;
+    for (Outgoing& o : takeOutgoing(nowMs))
+        reports.push_back(o.report);
+    return reports;
+}
+
+std::vector<SimKeyboard::Outgoing> SimKeyboard::takeOutgoing(double nowMs) {
     std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
         return a.due < b.due || (a.due == b.due && a.order < b.order);
     });
-    std::vector<Report> out;
+    std::vector<Outgoing> out;
     auto it = pending_.begin();
     while (it != pending_.end() && it->due <= nowMs) {
-        out.push_back(it->report);
+        out.push_back({it->report, it->length});
         ++it;
     }
     pending_.erase(pending_.begin(), it);
@@ -449,7 +472,7 @@ std::vector<Report> SimKeyboard::takeOutput(double nowMs) {
     constexpr long kFloodTurn = 256;
     for (long n = 0; n < kFloodTurn && flood_.sent < flood_.count && flood_.dueMs(flood_.sent) <= nowMs;
          ++n) {
-        out.push_back(flood_.reports[size_t(flood_.sent % long(flood_.reports.size()))]);
+        out.push_back({flood_.reports[size_t(flood_.sent % long(flood_.reports.size()))]});
         ++flood_.sent;
     }
     return out;

@@ -41,8 +41,19 @@ public:
 
     // One report from the host.
     void receive(const Report& in, double nowMs);
+    // A report on its way to the host: only its first `length` bytes leave (a fault may cut an
+    // answer short; the report holds zeros past them).
+    struct Outgoing {
+        Report report;
+        size_t length = 64;
+    };
     // Everything due at `nowMs`, in sending order.
+    std::vector<Outgoing> takeOutgoing(double nowMs);
+    // The same, as whole reports.
     std::vector<Report> takeOutput(double nowMs);
+    // What the fault switches make of the answer `out` to host command `hostCommand` that goes out
+    // at once (the bootloader's): nothing when it is dropped; a delay does not apply.
+    std::optional<Outgoing> answerNow(uint8_t hostCommand, Report out);
     // When the next held-back answer falls due; nullopt when none is held.
     std::optional<double> nextDueMs() const;
     // The host closed the device: held answers are lost with the connection.
@@ -115,6 +126,7 @@ private:
         double due;
         unsigned long order;
         Report report;
+        size_t length = 64;
     };
 
     static Report make(uint8_t cmd, uint8_t sel = 0);
@@ -122,7 +134,9 @@ private:
     Report modeListReport(uint8_t cmd, const ModeList& list) const;
     Report lightReport(uint8_t cmd, const LightSetting& s) const;
     void answer(uint8_t hostCommand, Report out, double nowMs);
-    void push(const Report& r, double dueMs);
+    // Garbage and a cut applied to an answer; the bytes that leave.
+    size_t spoil(const AnswerFault& fault, Report& out);
+    void push(const Report& r, double dueMs, size_t length = 64);
     void changed();
     void onboardMacro(const Report& in);
     void onboardKeys(const Report& in);

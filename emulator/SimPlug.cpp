@@ -2,6 +2,7 @@
 
 #include "SimFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -171,12 +172,13 @@ SimPlug::ReadResult SimPlug::read(Report& report) {
     }
 }
 
-bool SimPlug::write(const Report& report) {
+bool SimPlug::write(const Report& report, size_t length) {
     if (clientFd_ < 0)
         return false;
+    length = std::min(std::max<size_t>(length, 1), report.size());
     for (;;) {
-        const ssize_t n = ::send(clientFd_, report.data(), report.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (n == static_cast<ssize_t>(report.size()))
+        const ssize_t n = ::send(clientFd_, report.data(), length, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n == static_cast<ssize_t>(length))
             return true;
         if (n < 0 && errno == EINTR)
             continue;

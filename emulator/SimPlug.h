@@ -39,8 +39,9 @@ public:
 
     enum class ReadResult { Report, WrongSize, Nothing, Closed };
     ReadResult read(Report& report);
-    // False when the report could not be sent (the connection is then closed if it broke).
-    bool write(const Report& report);
+    // False when the report could not be sent (the connection is then closed if it broke). Only
+    // the first `length` bytes leave: a message shorter than a report, as a faulty keyboard sends.
+    bool write(const Report& report, size_t length = 64);
     void closeHost();
 
     // The host's own folder rule names both files, so the keyboard is found where it plugs in.

@@ -264,11 +264,20 @@ std::string SimProgram::runFirmwareCommand(const std::string& line) {
         stayAway_ = true;
         return "ok";
     }
+    if (w.size() == 2 && w[1] == "silent") {
+        keyboard_.faults().setImageFault(ImageFault::TakenSilently);
+        return "ok";
+    }
+    if (w.size() == 2 && w[1] == "not-kept") {
+        keyboard_.faults().setImageFault(ImageFault::NotKept);
+        return "ok";
+    }
     if (w.size() == 2 && w[1] == "clear") {
         boot_.failNextAttempts(0);
         volumeFailures_ = 0;
         volumeVanish_ = false;
         stayAway_ = false;
+        keyboard_.faults().setImageFault(ImageFault::None);
         return "ok";
     }
     if (w.size() == 2 && w[1] == "state") {
@@ -278,7 +287,7 @@ std::string SimProgram::runFirmwareCommand(const std::string& line) {
             where = "unplugged";
         return "ok " + where + " " + keyboard_.identity();
     }
-    return "error: fw fail N | fw vanish | fw no-boot | fw clear | fw state";
+    return "error: fw fail N | fw vanish | fw no-boot | fw silent | fw not-kept | fw clear | fw state";
 }
 
 void SimProgram::enterUpdateMode() {
@@ -330,7 +339,7 @@ void SimProgram::readBootloader() {
         if (r == SimPlug::ReadResult::WrongSize)
             continue;
         trace_.write(true, in);
-        const std::optional<Report> out = boot_.receive(in);
+        std::optional<Report> out = boot_.receive(in);
         if (boot_.takeVanish()) {
             // Pulled mid-write: the old firmware is still whole and starts again.
             bootPlug_.unplug();
@@ -338,12 +347,18 @@ void SimProgram::readBootloader() {
             returnAtMs_ = nowMs() + 1000;
             return;
         }
-        if (out && bootPlug_.hasHost() && bootPlug_.write(*out))
-            trace_.write(false, *out);
         if (const auto identity = boot_.takeFlashed()) {
-            keyboard_.setFirmwareVersion(identityField(*identity, 5));
+            const ImageFault fault = keyboard_.faults().takeImageFault();
+            if (fault != ImageFault::NotKept)
+                keyboard_.setFirmwareVersion(identityField(*identity, 5));
+            if (fault == ImageFault::TakenSilently)
+                out.reset();
             returnAtMs_ = nowMs() + 300;
         }
+        // The answer passes the same fault switches as the keyboard's own answers.
+        const auto sent = out ? keyboard_.answerNow(in[1], *out) : std::nullopt;
+        if (sent && bootPlug_.hasHost() && bootPlug_.write(sent->report, sent->length))
+            trace_.write(false, sent->report, sent->length);
     }
 }
 
@@ -357,11 +372,14 @@ void SimProgram::stepUpdateMode() {
     }
     if (phase_ == UpdatePhase::Volume && returnAtMs_ < 0) {
         std::string version;
-        const auto verdict = volume_.take(keyboard_.model().model, volumeFailures_ > 0, &version);
+        const bool refuse = volumeFailures_ > 0;
+        const bool silent = !refuse && keyboard_.faults().imageFaultPending() == ImageFault::TakenSilently;
+        const auto verdict = volume_.take(keyboard_.model().model, refuse, &version, !silent);
         if (verdict != SimUpdateVolume::Verdict::Nothing) {
             if (volumeFailures_ > 0)
                 --volumeFailures_;
-            if (verdict == SimUpdateVolume::Verdict::Flashed)
+            if (verdict == SimUpdateVolume::Verdict::Flashed &&
+                keyboard_.faults().takeImageFault() != ImageFault::NotKept)
                 keyboard_.setFirmwareVersion(version);
             // The stand-in library reads the verdict before the volume goes away.
             returnAtMs_ = nowMs() + 400;
@@ -374,10 +392,10 @@ void SimProgram::stepUpdateMode() {
 }
 
 void SimProgram::flushOutput() {
-    for (const Report& r : keyboard_.takeOutput(nowMs())) {
+    for (const SimKeyboard::Outgoing& o : keyboard_.takeOutgoing(nowMs())) {
         // Without a host nobody reads the keyboard: its reports are lost, as on a bus.
-        if (plug_.hasHost() && plug_.write(r))
-            trace_.write(false, r);
+        if (plug_.hasHost() && plug_.write(o.report, o.length))
+            trace_.write(false, o.report, o.length);
     }
     if (keyboard_.dirty() && dirtySinceMs_ < 0)
         dirtySinceMs_ = nowMs();

@@ -99,8 +99,8 @@ bool SimUpdateVolume::writeSeen() const {
     return ::lstat(image.c_str(), &st) == 0 || ::lstat((image + ".part").c_str(), &st) == 0;
 }
 
-SimUpdateVolume::Verdict SimUpdateVolume::take(const std::string& model, bool failThis,
-                                               std::string* version) {
+SimUpdateVolume::Verdict SimUpdateVolume::take(const std::string& model, bool failThis, std::string* version,
+                                               bool answerWhenTaken) {
     if (!exists_)
         return Verdict::Nothing;
     const std::string imagePath = path() + "/" + fw::kVolumeImage;
@@ -116,7 +116,8 @@ SimUpdateVolume::Verdict SimUpdateVolume::take(const std::string& model, bool fa
         code = -10; // damaged on the way: the old firmware stays
     else if (image.model != model)
         code = -18; // another model's image is never taken
-    writeFileAtomically(path() + "/" + fw::kVolumeResult, std::to_string(code) + "\n");
+    if (code != 0 || answerWhenTaken)
+        writeFileAtomically(path() + "/" + fw::kVolumeResult, std::to_string(code) + "\n");
     if (code != 0)
         return Verdict::Failed;
     if (version)

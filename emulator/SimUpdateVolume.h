@@ -27,8 +27,9 @@ public:
     enum class Verdict { Nothing, Flashed, Failed };
     // Takes a written image when there is one: verifies it (whole, intact, for `model`), writes the
     // verdict file the library waits for, and gives the image's version on success. `failThis`
-    // refuses an intact image as a failed write.
-    Verdict take(const std::string& model, bool failThis, std::string* version);
+    // refuses an intact image as a failed write; without `answerWhenTaken` an image taken gets
+    // no verdict file.
+    Verdict take(const std::string& model, bool failThis, std::string* version, bool answerWhenTaken = true);
 
 private:
     std::string dir_;

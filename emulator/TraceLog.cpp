@@ -23,13 +23,16 @@ bool TraceLog::open(const std::string& path, std::string* error) {
     return true;
 }
 
-void TraceLog::write(bool incoming, const Report& report) {
+void TraceLog::write(bool incoming, const Report& report, size_t length) {
     if (!file_)
         return;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
-    std::fprintf(file_, "{\"t\": %.3f, \"dir\": \"%s\", \"hex\": \"%s\"}\n", ms, incoming ? "in" : "out",
+    std::fprintf(file_, "{\"t\": %.3f, \"dir\": \"%s\", \"hex\": \"%s\"", ms, incoming ? "in" : "out",
                  toHex(report).c_str());
+    if (length < report.size())
+        std::fprintf(file_, ", \"len\": %zu", length);
+    std::fprintf(file_, "}\n");
     std::fflush(file_);
 }
 

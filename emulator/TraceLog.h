@@ -19,8 +19,9 @@ public:
     // Truncates the file. The time origin is the moment of opening.
     bool open(const std::string& path, std::string* error = nullptr);
     bool isOpen() const { return file_ != nullptr; }
-    // Each line is flushed at once: a test may read the file while the keyboard runs.
-    void write(bool incoming, const Report& report);
+    // Each line is flushed at once: a test may read the file while the keyboard runs. A report
+    // that left cut short (length < 64) carries "len" as well.
+    void write(bool incoming, const Report& report, size_t length = 64);
 
 private:
     std::FILE* file_ = nullptr;

@@ -1,5 +1,6 @@
 // A worker on the real SDK path to the software keyboard: the serial number and the heartbeat
-// answers arrive, and a keyboard unplugged mid-stream neither hangs nor crashes the worker.
+// answers arrive, an answer cut short is lost rather than filled up, and a keyboard unplugged
+// mid-stream neither hangs nor crashes the worker.
 #include "DDeviceHidCmdSend.h"
 #include "MainHidInterFace.h"
 #include "ReportLog.h"
@@ -86,6 +87,29 @@ TEST(WorkerSimKeyboard, SerialHeartbeatAndUnplugMidStream) {
                                     QByteArray(116, '0');
     EXPECT_TRUE(lines.contains(serialInquiry));
     EXPECT_TRUE(lines.contains(heartbeatHex));
+}
+
+// An answer that arrives cut short is lost, not handed on filled up with zeros: a serial number
+// cut off after 14 characters would otherwise read as a short number, and the keyboard would be
+// given a new one (and lose the folder of its profiles). The reports after it arrive whole.
+TEST(WorkerSimKeyboard, AnAnswerCutShortReachesNobody) {
+    SimRig keyboard;
+    ASSERT_TRUE(keyboard.add("kb1", "T41RGB",
+                             QStringList{"--serial", kSerial, "--control", "fault short 0x14 1 20"}));
+    MainHidInterFace worker(888, "T41RGB");
+    ReportLog log(&worker);
+    ASSERT_EQ(worker.openPath(SimRig::pathOf("kb1")), 0);
+    worker.start();
+    // The heartbeats' answers come through; the cut serial number does not.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(0x01) >= 2; }, kWaitMs));
+    EXPECT_TRUE(log.serials.isEmpty()) << log.serials.value(0).data.mid(6, 32).constData();
+
+    QByteArray inquiry(64, '\0');
+    inquiry[1] = 0x14;
+    ASSERT_EQ(worker.sendHidBuff(reinterpret_cast<const unsigned char*>(inquiry.constData())), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.serials.size() >= 1; }, kWaitMs));
+    EXPECT_EQ(log.serials.at(0).data.mid(6, 32), kSerial.toLatin1());
+    worker.hidApi_Close(0);
 }
 
 } // namespace

@@ -110,13 +110,48 @@ TEST(Faults, RefusedReportsAreNeitherAppliedNorAnswered) {
     EXPECT_EQ(talk(kb, R("0014")).size(), 1u);
 }
 
+// An answer cut short leaves as a shorter message: only its first bytes, the rest zero in the
+// report the caller is handed, and the answers after it whole again.
+TEST(Faults, AShortAnswerLeavesWithOnlyItsFirstBytes) {
+    SimKeyboard kb;
+    makeKeyboard(kb);
+    const Report whole = talk(kb, R("0014")).at(0);
+    kb.faults().add({FaultKind::Short, 0x14, 1, 0, 9});
+    kb.receive(R("0014"), 0);
+    const auto cut = kb.takeOutgoing(0);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].length, 9u);
+    for (size_t i = 0; i < 64; ++i)
+        EXPECT_EQ(cut[0].report[i], i < 9 ? whole[i] : 0) << i;
+    kb.receive(R("0014"), 0);
+    const auto next = kb.takeOutgoing(0);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].length, 64u);
+    EXPECT_EQ(H(next[0].report), H(whole));
+
+    // The bootloader's answers, which leave at once, pass the same switches.
+    kb.faults().add({FaultKind::Short, 0x34, 1, 0, 2});
+    kb.faults().add({FaultKind::Drop, 0x32, 1, 0});
+    EXPECT_FALSE(kb.answerNow(0x32, R("01330000000500")).has_value());
+    const auto finish = kb.answerNow(0x34, R("01350000000500"));
+    ASSERT_TRUE(finish.has_value());
+    EXPECT_EQ(finish->length, 2u);
+    EXPECT_EQ(kb.answerNow(0x34, R("01350000000500"))->length, 64u);
+}
+
 TEST(Faults, SwitchTextIsParsedStrictly) {
     const struct {
         std::vector<std::string> words;
         bool ok;
         FaultKind kind;
         int command, nth, delay;
+        int length = 0;
     } cases[] = {
+        {{"short", "0x34", "1", "2"}, true, FaultKind::Short, 0x34, 1, 0, 2},
+        {{"short", "0x14", "0", "63"}, true, FaultKind::Short, 0x14, 0, 0, 63},
+        {{"short", "0x14", "1", "64"}, false, FaultKind::Short, 0, 0, 0},
+        {{"short", "0x14", "1", "0"}, false, FaultKind::Short, 0, 0, 0},
+        {{"short", "0x14", "1"}, false, FaultKind::Short, 0, 0, 0},
         {{"drop", "0x18", "2"}, true, FaultKind::Drop, 0x18, 2, 0},
         {{"delay", "20", "1", "1500"}, true, FaultKind::Delay, 20, 1, 1500},
         {{"garbage", "0x0a", "0"}, true, FaultKind::Garbage, 0x0A, 0, 0},
@@ -143,6 +178,7 @@ TEST(Faults, SwitchTextIsParsedStrictly) {
         EXPECT_EQ(rule.command, c.command);
         EXPECT_EQ(rule.nth, c.nth);
         EXPECT_EQ(rule.delayMs, c.delay);
+        EXPECT_EQ(rule.length, c.length);
     }
 }
 

@@ -279,6 +279,8 @@ int CDravikHid_GetUpdateModePathList(std::list<std::string>* paths);
 
 int CDravikHid_OpenPath(const char* path);
 int CDravikHid_SetNonblocking(int handle, int nonblock);
+// One 64-byte report into buf: 64 read, 0 none waiting, -1 failed or gone, or a report that came
+// shorter than 64 bytes (a failed exchange: buf holds nothing of it, the device stays open).
 int CDravikHid_HidReadBuff(int handle, unsigned char* buf);
 int CDravikHid_HidWriteBuff(int handle, const unsigned char* buf, const char* path);
 int CDravikHid_Close(int handle);

@@ -55,6 +55,13 @@ void HandleTable::rememberIdentity(const std::string& path, const std::string& i
         it->second.identity = identity;
 }
 
+void HandleTable::forgetIdentity(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = paths_.find(path);
+    if (it != paths_.end())
+        it->second.identity.reset();
+}
+
 int HandleTable::openCount(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = paths_.find(path);

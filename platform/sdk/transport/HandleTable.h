@@ -18,6 +18,8 @@ struct OpenHandle {
     std::unique_ptr<HidConnection> connection;
     std::string path;
     std::atomic<bool> failureLogged{false};
+    std::atomic<bool> cutShortLogged{false};
+    std::atomic<bool> goneSeen{false};
 };
 
 class HandleTable {
@@ -34,6 +36,9 @@ public:
     // Kept only while the path has an open handle: a device closed and plugged back may come
     // back with other firmware.
     void rememberIdentity(const std::string& path, const std::string& identity);
+    // A handle found its device gone: whatever comes back at that path may run other firmware,
+    // so its identity is read again, even while the dead handle is still open.
+    void forgetIdentity(const std::string& path);
     int openCount(const std::string& path) const;
     std::size_t size() const;
 

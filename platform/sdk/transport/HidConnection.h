@@ -12,6 +12,10 @@
 namespace dravik {
 
 constexpr int kReportSize = 64;
+// What read() gives for a report that came shorter than 64 bytes: a failed exchange, never a
+// report filled up with zeros (a cut-off status byte would read as "ok"). The device stays open
+// and the next read may succeed.
+constexpr int kReportCutShort = -2;
 
 class HidConnection {
 public:
@@ -22,7 +26,8 @@ public:
 
     virtual void setNonblocking(bool nonblocking) = 0;
     // One report into buf[64]: kReportSize when a report was read, 0 when none is waiting
-    // (non-blocking only), -1 when the device failed or is gone.
+    // (non-blocking only), kReportCutShort when what came was shorter than a report (buf then
+    // holds nothing of it), -1 when the device failed or is gone.
     virtual int read(unsigned char* buf) = 0;
     // The 64 bytes unchanged: kReportSize written, -1 failed or gone.
     virtual int write(const unsigned char* buf) = 0;

@@ -41,9 +41,10 @@ void HidapiConnection::setNonblocking(bool nonblocking) {
 
 int HidapiConnection::read(unsigned char* buf) {
     unsigned char raw[kReportSize + 1];
-    const int n = shapeReport(raw, hid_read(device_, raw, sizeof raw), buf);
-    failed_ = n < 0;
-    return n;
+    const int got = hid_read(device_, raw, sizeof raw);
+    // A report cut short is a failed exchange, not a failed device: keep watching it.
+    failed_ = got < 0;
+    return shapeReport(raw, got, buf);
 }
 
 int HidapiConnection::shapeReport(const unsigned char* raw, int n, unsigned char* buf) {
@@ -59,9 +60,10 @@ int HidapiConnection::shapeReport(const unsigned char* raw, int n, unsigned char
         std::memcpy(buf + 1, raw, std::size_t(n));
         return kReportSize;
     }
-    std::size_t len = n < kReportSize ? std::size_t(n) : std::size_t(kReportSize);
-    std::memcpy(buf, raw, len);
-    std::memset(buf + len, 0, std::size_t(kReportSize) - len);
+    // Anything shorter is a report cut short: its missing bytes are unknown, not zeros.
+    if (n < kReportSize - 1)
+        return kReportCutShort;
+    std::memcpy(buf, raw, std::size_t(kReportSize));
     return kReportSize;
 }
 

@@ -86,9 +86,9 @@ int SimConnection::read(unsigned char* buf) {
         gone_ = true;
         return -1;
     }
-    std::size_t len = std::size_t(n) < std::size_t(kReportSize) ? std::size_t(n) : std::size_t(kReportSize);
-    std::memcpy(buf, raw, len);
-    std::memset(buf + len, 0, std::size_t(kReportSize) - len);
+    if (n < kReportSize)
+        return kReportCutShort;
+    std::memcpy(buf, raw, std::size_t(kReportSize));
     return kReportSize;
 }
 

@@ -51,7 +51,18 @@ int TransportHub::read(int handle, unsigned char* buf) {
     if (!buf)
         return -1;
     auto entry = handles_.get(handle);
-    return entry ? entry->connection->read(buf) : -1;
+    if (!entry)
+        return -1;
+    const int n = entry->connection->read(buf);
+    if (n == kReportCutShort) {
+        if (!entry->cutShortLogged.exchange(true))
+            std::fprintf(stderr, "---------- *** HID report cut short on [%s] *** ----------\n",
+                         entry->path.c_str());
+        return -1;
+    }
+    if (n < 0 && !entry->goneSeen.exchange(true))
+        handles_.forgetIdentity(entry->path);
+    return n;
 }
 
 int TransportHub::write(int handle, const unsigned char* buf, const char* pathForLog) {

@@ -262,13 +262,17 @@ TEST(HidapiFraming, ReadsKeepTheReportShape) {
     struct Case {
         int n;
         int result;
-        int firstByte; // buf[0] expected, -1 when not checked
+        int firstByte; // buf[0] expected (0xEE: left as it was), -1 when not checked
     } cases[] = {
         {64, 64, 0x80}, // numbered report: id at byte 0 already
         {63, 64, 0x00}, // unnumbered: id 0 put in front
-        {10, 64, 0x80}, // short: zero-filled
         {65, 64, 0x80}, // oversized: cut to 64
-        {0, 0, -1},     {-1, -1, -1},
+        // Cut short: a failed exchange, nothing of it handed over as a report.
+        {62, dravik::kReportCutShort, 0xEE},
+        {10, dravik::kReportCutShort, 0xEE},
+        {1, dravik::kReportCutShort, 0xEE},
+        {0, 0, -1},
+        {-1, -1, -1},
     };
     for (const auto& c : cases) {
         unsigned char buf[64];
@@ -279,10 +283,6 @@ TEST(HidapiFraming, ReadsKeepTheReportShape) {
         }
         if (c.n == 63) {
             EXPECT_EQ(buf[63], raw[62]);
-        }
-        if (c.n == 10) {
-            for (int i = 10; i < 64; ++i)
-                EXPECT_EQ(buf[i], 0) << i;
         }
     }
 }

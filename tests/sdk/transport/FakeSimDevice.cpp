@@ -1,5 +1,6 @@
 #include "FakeSimDevice.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -109,7 +110,7 @@ void FakeSimDevice::serve(int connection) {
             return; // host closed
         ++received_;
         if (auto answer = responder_(request))
-            ::send(connection, answer->data(), answer->size(), MSG_NOSIGNAL);
+            ::send(connection, answer->data(), std::min(answerLength_.load(), answer->size()), MSG_NOSIGNAL);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ public:
     // Descriptor first, then the connection and the socket, as a keyboard unplugs.
     void unplug();
 
+    // Answers leave as messages of this many bytes (a keyboard that cuts its reports short).
+    void setAnswerLength(std::size_t length) { answerLength_ = length; }
+
     std::string path() const { return "sim:" + name_; }
     const std::string& name() const { return name_; }
     int received() const { return received_; }
@@ -59,6 +63,7 @@ private:
     std::thread thread_;
     std::atomic<int> received_{0};
     std::atomic<int> connections_{0};
+    std::atomic<std::size_t> answerLength_{64};
 };
 
 } // namespace corvyn::test

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <list>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -442,6 +444,65 @@ TEST(TransportIdentity, AnOpenKeyboardKeepsTheIdentityItWasOpenedWith) {
     CDravikHid_Close(handle);
     ASSERT_TRUE(CDravikHid_GetHidAndFirmwareInfoStu("sim:kb", &hid, &fw));
     EXPECT_STREQ(fw.version, "V2.00");
+}
+
+// A keyboard unplugged while a handle to it stays open (its worker not yet closed) and plugged
+// back at the same path with other firmware: once the old handle found it gone, the keyboard at
+// that path is described by what it reports now, not by what the dead handle was opened with.
+TEST(TransportIdentity, AKeyboardBackAtTheSamePathIsDescribedAfreshOnceItsOldHandleFoundItGone) {
+    ScopedSimDir dir;
+    FakeIds before;
+    before.identity = "C1,N1,K1,D1,T41RGB,V1.00";
+    FakeIds after = before;
+    after.identity = "C1,N1,K1,D1,T41RGB,V2.00";
+    auto device = std::make_unique<FakeSimDevice>(dir.path(), "kb", before);
+    ASSERT_TRUE(device->plug());
+    const int stale = CDravikHid_OpenPath("sim:kb");
+    ASSERT_GT(stale, 0);
+    device.reset(); // unplugged
+    unsigned char buf[64];
+    EXPECT_EQ(CDravikHid_HidReadBuff(stale, buf), -1);
+
+    FakeSimDevice back(dir.path(), "kb", after);
+    ASSERT_TRUE(back.plug());
+    hidStu hid;
+    firmwareStu fw;
+    ASSERT_TRUE(CDravikHid_GetHidAndFirmwareInfoStu("sim:kb", &hid, &fw));
+    EXPECT_STREQ(fw.version, "V2.00");
+    // A worker opened on it now keeps that identity, while the dead handle is still open.
+    const int fresh = CDravikHid_OpenPath("sim:kb");
+    ASSERT_GT(fresh, 0);
+    ASSERT_TRUE(CDravikHid_GetHidAndFirmwareInfoStu("sim:kb", &hid, &fw));
+    EXPECT_STREQ(fw.version, "V2.00");
+    CDravikHid_Close(fresh);
+    CDravikHid_Close(stale);
+}
+
+// A report shorter than 64 bytes is a failed read, never a report filled up with zeros (a status
+// byte cut off would read as "ok"); the device stays open and whole reports read again after it.
+TEST(TransportFraming, AReportCutShortIsAFailedReadNotZeros) {
+    ScopedSimDir dir;
+    FakeSimDevice device(dir.path(), "kb");
+    ASSERT_TRUE(device.plug());
+    const int handle = CDravikHid_OpenPath("sim:kb");
+    ASSERT_GT(handle, 0);
+    const struct {
+        std::size_t length;
+        int result;
+    } cases[] = {{2, -1}, {10, -1}, {63, -1}, {64, 64}, {1, -1}, {64, 64}};
+    for (const auto& c : cases) {
+        device.setAnswerLength(c.length);
+        unsigned char request[64] = {0x01, 0x09, 0x5a};
+        ASSERT_EQ(CDravikHid_HidWriteBuff(handle, request, "sim:kb"), 64);
+        unsigned char got[64];
+        std::memset(got, 0xEE, sizeof got);
+        EXPECT_EQ(CDravikHid_HidReadBuff(handle, got), c.result) << c.length << " bytes";
+        if (c.result == 64) {
+            EXPECT_EQ(got[1], 0x09);
+            EXPECT_EQ(got[2], 0x5a);
+        }
+    }
+    CDravikHid_Close(handle);
 }
 
 TEST(HidapiBackend, ListsNothingForeignAndFailsABogusOpen) {
