@@ -358,6 +358,9 @@ void DMainWidget::requestDeviceRescan(int code, const QString& text) {
     qInfo().noquote() << "---------- *** [Device change] rescan" << code << "*** ----------";
     m_deviceRescans << code;
     emit sigDeviceRescanRequested(code, text);
+    // The upgrade dialog's rows follow the keyboards as they are plugged now.
+    if (m_updateFirmwareDia != nullptr && m_devicePage != nullptr)
+        m_updateFirmwareDia->followKeyboards(m_devicePage->getHidLinkMap());
 }
 
 // ---------------------------------------------------------------------------------------------

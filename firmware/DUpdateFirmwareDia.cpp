@@ -6,6 +6,7 @@
 #include "UpdateFirmwareInfoItem.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -176,6 +177,47 @@ UpdateFirmwareInfoItem* DUpdateFirmwareDia::addRow(const hidStructInfoAll& recor
     return row;
 }
 
+QList<DUpdateFirmwareDia::PluggedKeyboard>
+DUpdateFirmwareDia::pluggedKeyboards(const QMap<QString, DDeviceKeyboardLink*>& links) {
+    QList<PluggedKeyboard> keyboards;
+    for (auto it = links.cbegin(); it != links.cend(); ++it) {
+        MainHidInterFace* worker = it.value() ? it.value()->getHidInterface() : nullptr;
+        if (worker == nullptr || !worker->isOpen())
+            continue;
+        keyboards.append({it.key(), worker->hidName(), it.value()->getSerialNumber(), worker});
+    }
+    return keyboards;
+}
+
+void DUpdateFirmwareDia::followKeyboards(const QList<PluggedKeyboard>& keyboards) {
+    for (UpdateFirmwareInfoItem* row : qAsConst(m_rows)) {
+        const PluggedKeyboard* found = nullptr;
+        // The serial number stays with the keyboard across a replug; the path need not.
+        if (!row->serialNumber().isEmpty()) {
+            for (const PluggedKeyboard& k : keyboards)
+                if (k.serialNumber == row->serialNumber() && k.model == row->hidName())
+                    found = &k;
+        }
+        if (found == nullptr) {
+            for (const PluggedKeyboard& k : keyboards)
+                if (k.path == row->hidPath() && k.model == row->hidName() &&
+                    (k.serialNumber.isEmpty() || row->serialNumber().isEmpty()))
+                    found = &k;
+        }
+        if (found != nullptr)
+            row->setKeyboard(found->path, found->worker,
+                             found->serialNumber.isEmpty() ? row->serialNumber() : found->serialNumber);
+        else
+            row->setKeyboard(row->hidPath(), nullptr, row->serialNumber());
+    }
+    applyEnabling();
+}
+
+void DUpdateFirmwareDia::applyEnabling() {
+    for (UpdateFirmwareInfoItem* r : qAsConst(m_rows))
+        r->setUpdateEnabled(r->keyboardPresent() && (!m_onlyCurrentRow || r == m_currentRow));
+}
+
 void DUpdateFirmwareDia::setUpgradeProgress(int total, int done) {
     if (total == 0)
         return;
@@ -207,13 +249,21 @@ void DUpdateFirmwareDia::onStartUpgradeing() {
     if (row == nullptr)
         return;
     m_currentRow = row;
-    for (UpdateFirmwareInfoItem* r : m_rows)
-        r->setUpdateEnabled(r == row);
     if (!row->lastReportQueued()) {
-        // The keyboard never got the report, so it will not come back in its update mode.
+        // The keyboard is gone: nothing was sent and nothing starts; the row waits for it.
+        {
+            QMutexLocker lock(&m_reasonLock);
+            m_failureReason = QCoreApplication::translate("DDevicePage", "Device not connected");
+        }
         emit sigUpgradeFirmwareFailed();
+        applyEnabling();
         return;
     }
+    m_onlyCurrentRow = true;
+    // The row being upgraded keeps its button while its keyboard is away in its update mode; its
+    // clicks do nothing until the upgrade ends.
+    for (UpdateFirmwareInfoItem* r : qAsConst(m_rows))
+        r->setUpdateEnabled(r == row);
     m_upgrading = true;
     m_close->setEnabled(false);
     emit sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->hidName(), row->usbOrDongle());
@@ -229,8 +279,8 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc() {
     m_close->setEnabled(true);
     if (m_currentRow)
         m_currentRow->showCompletePage();
-    for (UpdateFirmwareInfoItem* r : m_rows)
-        r->setUpdateEnabled(true);
+    m_onlyCurrentRow = false;
+    applyEnabling();
     m_notice->showNoticeAt(QObject::tr("Update successful"), rect().center());
 }
 
@@ -239,6 +289,7 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed() {
     m_close->setEnabled(true);
     if (m_currentRow)
         m_currentRow->showUpdatePage();
+    applyEnabling();
     QString reason;
     {
         QMutexLocker lock(&m_reasonLock);

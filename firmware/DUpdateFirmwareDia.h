@@ -1,6 +1,8 @@
 // The firmware upgrade dialog: one row per upgradeable keyboard, one upgrade at a time, its
 // progress on the row and its result as a notice. It cannot be closed while an upgrade runs: a
-// keyboard half way through its update must not lose the window that tells how it ended.
+// keyboard half way through its update must not lose the window that tells how it ended. The rows
+// follow the keyboards that are plugged: a row whose keyboard went cannot start an upgrade, and
+// gets its keyboard back, at whatever path it now has, when it is plugged in again.
 #pragma once
 
 #include "hidStructInfoAll.h"
@@ -31,6 +33,21 @@ public:
     // One row for a keyboard, before the trailing spacer.
     UpdateFirmwareInfoItem* addRow(const hidStructInfoAll& record, MainHidInterFace* hidInterface,
                                    const QString& serialNumber);
+
+    // A keyboard plugged now, as the rows know their own: by serial number and model, else by path.
+    struct PluggedKeyboard {
+        QString path;
+        QString model;
+        QString serialNumber;
+        MainHidInterFace* worker = nullptr;
+    };
+    static QList<PluggedKeyboard> pluggedKeyboards(const QMap<QString, DDeviceKeyboardLink*>& links);
+    // After every change of the plugged keyboards: each row takes its keyboard's present path and
+    // worker, or none.
+    void followKeyboards(const QList<PluggedKeyboard>& keyboards);
+    void followKeyboards(const QMap<QString, DDeviceKeyboardLink*>& links) {
+        followKeyboards(pluggedKeyboards(links));
+    }
 
     // Callable from any thread.
     void setUpgradeProgress(int total, int done);
@@ -64,6 +81,9 @@ protected:
 
 private:
     void buildForm();
+    // Which Update buttons work: those of plugged keyboards, and only the current row's while an
+    // upgrade runs and after it failed.
+    void applyEnabling();
 
     QVBoxLayout* m_rowsLayout = nullptr;
     QWidget* m_listArea = nullptr;
@@ -75,5 +95,6 @@ private:
     QMutex m_reasonLock;
     QString m_failureReason; // of the failure signalled last, taken by its slot
     bool m_upgrading = false;
+    bool m_onlyCurrentRow = false;
     bool m_closeSignalled = false;
 };

@@ -51,13 +51,20 @@ int FirmwareImageCheck::compareVersions(const QByteArray& a, const QByteArray& b
     return dravik::fw::compareVersions(a.toStdString(), b.toStdString());
 }
 
-bool FirmwareImageCheck::binUpgradeable(const QByteArray& image, const hidStructInfoAll& record,
-                                        QString* newVersion) {
+QStringList FirmwareImageCheck::binIdentityFields(const QByteArray& image) {
     std::vector<uint8_t> bytes(dravik::fw::kMaxBinImage, 0);
     std::memcpy(bytes.data(), image.constData(), std::min<size_t>(bytes.size(), size_t(image.size())));
-    const QString identity = QString::fromUtf8(QByteArray::fromStdString(dravik::fw::binIdentity(bytes)));
-    const QStringList fields = identity.split(QLatin1Char(','));
-    auto at = [&fields](int i) { return i < fields.size() ? fields.at(i).toUtf8() : QByteArray(); };
+    QStringList fields =
+        QString::fromUtf8(QByteArray::fromStdString(dravik::fw::binIdentity(bytes))).split(QLatin1Char(','));
+    while (fields.size() < 6)
+        fields.append(QString());
+    return fields;
+}
+
+bool FirmwareImageCheck::binUpgradeable(const QByteArray& image, const hidStructInfoAll& record,
+                                        QString* newVersion) {
+    const QStringList fields = binIdentityFields(image);
+    auto at = [&fields](int i) { return fields.at(i).toUtf8(); };
     const bool sameKeyboard =
         sameIgnoringCase(at(0), field(record.firmwareChip, sizeof record.firmwareChip)) &&
         sameIgnoringCase(at(1), field(record.firmwareNumber, sizeof record.firmwareNumber)) &&

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -40,6 +41,8 @@ public:
 
     // The ".bin" rule on the image's bytes (read as if padded with zeros to 512 KiB).
     static bool binUpgradeable(const QByteArray& image, const hidStructInfoAll& record, QString* newVersion);
+    // The six comma-separated fields of a ".bin" image's identity text (a missing one is empty).
+    static QStringList binIdentityFields(const QByteArray& image);
     // The ".ufw" rule on what the library reported for the image.
     static bool ufwUpgradeable(const QByteArray& name, const QByteArray& version,
                                const hidStructInfoAll& record);

@@ -18,17 +18,17 @@ std::atomic<int> FirmwareUpgradeRun::s_writesInFlight{0};
 
 namespace {
 
-// The keyboard leaves for its update mode within these (the first pause is the time it needs to
-// take the report; the wait ends early when its removal is seen).
-constexpr int kJlFirstPauseMs = 500;
-constexpr int kJlLeaveWaitMs = 5000;
-constexpr int kProbeIntervalMs = 500;
-constexpr int kSearchIntervalMs = 1000;
+// The update device is looked for this often: a keyboard pulled out while it is there must be
+// noticed long before anyone would give up waiting for it.
+constexpr int kProbeIntervalMs = 100;
+constexpr int kSearchIntervalMs = 200;
+constexpr int kReturnIntervalMs = 100;
+constexpr int kLateIntervalMs = 250;
 constexpr int kMaxRetries = 3;
-// After a failed write a bootloader that stays is found at once; one not seen again within this
-// went away with the keyboard.
-constexpr int kGoneAfterMs = 1000;
-constexpr int kRetrySearchIntervalMs = 200;
+// A bootloader still there right after a finish that went wrong may be on its way out (a keyboard
+// that took the image without a word, or restarts on its old firmware): it is written again only
+// once it stayed this long, so a second transfer never runs into a restart.
+constexpr int kSettleMs = 1000;
 
 QString probeErrorText(int code) {
     static const int listed[] = {-26, -25, -24, -23, -22, -21, -20, -18, -9, -6, -5, -3};
@@ -67,6 +67,11 @@ QString notTakenText() {
     return FirmwareUpgradeRun::tr("Update failed: the keyboard did not take the firmware image.");
 }
 
+QString stillReportsText(const QString& reported, const QString& expected) {
+    return FirmwareUpgradeRun::tr("Update failed: the keyboard still reports %1 (expected %2).")
+        .arg(reported, expected);
+}
+
 // What the user is told about a result of the chip-vendor library.
 QString chipVendorFailureText(int code) {
     switch (code) {
@@ -85,19 +90,50 @@ QString chipVendorFailureText(int code) {
     }
 }
 
+QString fieldText(const char* field, size_t size) {
+    return QString::fromUtf8(field, static_cast<int>(qstrnlen(field, size)));
+}
+
+std::list<std::string> keyboardPaths() {
+    std::list<std::string> paths;
+    CDravikHid_GetHidInfoList(&paths);
+    return paths;
+}
+
+std::list<std::string> updateModePaths() {
+    std::list<std::string> paths;
+    CDravikHid_GetUpdateModePathList(&paths);
+    return paths;
+}
+
 } // namespace
 
 FirmwareUpgradeRun::FirmwareUpgradeRun(QObject* parent) : QObject(parent) {
     FirmwareImageCheck::ensureImagesLoaded();
     m_tick.setSingleShot(true);
     m_deadline.setSingleShot(true);
+    m_lateTick.setSingleShot(true);
+    connect(&m_tick, &QTimer::timeout, this, &FirmwareUpgradeRun::onTick);
+    connect(&m_lateTick, &QTimer::timeout, this, &FirmwareUpgradeRun::lookLate);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        if (m_phase == Phase::WaitingBootloader || m_phase == Phase::ProbingJl || m_phase == Phase::LeavingJl)
+        switch (m_phase) {
+        case Phase::WaitingBootloader:
+        case Phase::ProbingJl:
             fail(QStringLiteral("the keyboard did not come back in its update mode"),
                  tr("Update failed: the keyboard did not come back in its update mode."));
-        else if (m_phase == Phase::Writing)
+            break;
+        case Phase::Writing:
             // The worker may still be stuck inside the write; its result, should it come, is dropped.
             fail(QStringLiteral("the write did not end within %1 ms").arg(m_writeTimeoutMs), tooSlowText());
+            break;
+        case Phase::AwaitingReturn:
+            fail(QStringLiteral("the keyboard did not come back from its update mode within %1 ms")
+                     .arg(m_timeoutMs),
+                 tooSlowText());
+            break;
+        case Phase::Idle:
+            break;
+        }
     });
 }
 
@@ -114,6 +150,7 @@ void FirmwareUpgradeRun::start(const QString& hidPath, const QString& serial, co
         qWarning() << "[Firmware] an upgrade is already running; the new start is refused";
         return;
     }
+    stopLateWatch();
     if (s_writesInFlight.load() > 0) {
         fail(QStringLiteral("the write of an earlier upgrade has not returned"),
              tr("Update failed: the previous update has not ended yet."));
@@ -121,46 +158,48 @@ void FirmwareUpgradeRun::start(const QString& hidPath, const QString& serial, co
     }
     m_retryCount = 0;
     m_attempts = 0;
-    m_keyboardRemoved = false;
+    m_updateDeviceSeen = false;
+    m_hidPath = hidPath;
     m_model = modelCode;
     m_usbOrDongle = hidUsbOrDongle;
-    m_tick.disconnect(this);
-    switch (FirmwareImageCheck::routeFor(modelCode)) {
-    case FirmwareImageCheck::Route::ChipVendor:
+    m_expectedVersion.clear();
+    m_otherKeyboards.clear();
+    for (const std::string& path : keyboardPaths())
+        m_otherKeyboards.insert(QString::fromLatin1(path.c_str()));
+    m_otherKeyboards.remove(hidPath);
+    m_route = FirmwareImageCheck::routeFor(modelCode);
+    switch (m_route) {
+    case FirmwareImageCheck::Route::ChipVendor: {
         if (!m_jl.complete()) {
             fail(QStringLiteral("the chip-vendor library is not available"));
             return;
         }
-        m_phase = Phase::LeavingJl;
-        m_sinceStart.start();
+        // The library writes the image the check loaded last; that image's version is the one
+        // the keyboard must come back with.
+        char name[17] = {};
+        char version[4] = {};
+        if (m_jl.JL_getUfwPidVid(name, 17, version, 4) == 0)
+            m_expectedVersion = QString::fromLatin1(version, static_cast<int>(qstrnlen(version, 4)));
+        m_phase = Phase::ProbingJl;
         m_deadline.start(m_timeoutMs);
-        // First the pause the keyboard needs, then until it is seen leaving (at most 5 s).
-        connect(&m_tick, &QTimer::timeout, this, [this] {
-            if (m_phase != Phase::LeavingJl)
-                return;
-            if (m_keyboardRemoved || m_sinceStart.elapsed() >= kJlFirstPauseMs + kJlLeaveWaitMs) {
-                m_phase = Phase::ProbingJl;
-                probeDrives();
-            } else {
-                m_tick.start(50);
-            }
-        });
-        m_tick.start(kJlFirstPauseMs);
+        // The volume is looked for from the start: one that comes and goes again before the run
+        // saw it would leave nothing to tell that the keyboard went.
+        m_tick.start(kProbeIntervalMs);
         break;
+    }
     case FirmwareImageCheck::Route::Sdk: {
         const QString image = FirmwareImageCheck::imageName(modelCode, hidUsbOrDongle);
-        if (!QFile::exists(m_imageFolder + image)) {
+        QFile file(m_imageFolder + image);
+        if (!file.open(QIODevice::ReadOnly)) {
             fail(QStringLiteral("no image ") + image);
             return;
         }
+        m_expectedVersion =
+            FirmwareImageCheck::binIdentityFields(file.read(qint64(dravik::fw::kMaxBinImage))).at(5);
         m_phase = Phase::WaitingBootloader;
         m_deadline.start(m_timeoutMs);
-        // The arrival starts the search; looking again now and then covers an arrival that came
+        // The arrival starts the search; looking now and then covers an arrival that came
         // before the start or a bootloader that could not be opened at first.
-        connect(&m_tick, &QTimer::timeout, this, [this] {
-            if (m_phase == Phase::WaitingBootloader)
-                searchBootloader();
-        });
         m_tick.start(kSearchIntervalMs);
         break;
     }
@@ -171,16 +210,43 @@ void FirmwareUpgradeRun::start(const QString& hidPath, const QString& serial, co
 }
 
 void FirmwareUpgradeRun::keyboardRemoved() {
-    m_keyboardRemoved = true;
+    if (m_phase == Phase::ProbingJl || m_phase == Phase::AwaitingReturn)
+        onTick();
 }
 
 void FirmwareUpgradeRun::bootloaderArrived() {
-    if (m_phase != Phase::WaitingBootloader) {
+    switch (m_phase) {
+    case Phase::WaitingBootloader:
+        // Announced: should it be gone by now, the keyboard was pulled out in its update mode.
+        m_updateDeviceSeen = true;
+        searchBootloader();
+        break;
+    case Phase::AwaitingReturn:
+        lookForReturn();
+        break;
+    case Phase::Idle:
         // Nobody asked for an upgrade: a keyboard that starts in its update mode is left alone.
         qInfo() << "---------- *** [Firmware] keyboard in update mode: no upgrade pending *** ----------";
-        return;
+        break;
+    default:
+        break;
     }
-    searchBootloader();
+}
+
+void FirmwareUpgradeRun::onTick() {
+    switch (m_phase) {
+    case Phase::ProbingJl:
+        probeDrives();
+        break;
+    case Phase::WaitingBootloader:
+        searchBootloader();
+        break;
+    case Phase::AwaitingReturn:
+        lookForReturn();
+        break;
+    default:
+        break;
+    }
 }
 
 void FirmwareUpgradeRun::probeDrives() {
@@ -195,25 +261,7 @@ void FirmwareUpgradeRun::probeDrives() {
         char version[8] = {};
         const int result = m_jl.JL_queryDevicePidVid(letter, pidVid, 16, version, 8);
         if (result == 0) {
-            m_phase = Phase::Writing;
-            m_tick.stop();
-            m_deadline.start(m_writeTimeoutMs);
-            const int attempt = ++m_attempts;
-            s_current = this;
-            const auto upgrade = m_jl.JL_upgradeDevice;
-            QPointer<FirmwareUpgradeRun> self(this);
-            auto inFlight = std::make_shared<WriteInFlight>(s_writesInFlight);
-            std::thread([self, upgrade, letter, attempt, inFlight] {
-                const int r = upgrade(letter, 1, 1, &FirmwareUpgradeRun::jlProgressCallback);
-                if (self)
-                    QMetaObject::invokeMethod(
-                        self.data(),
-                        [self, r, attempt] {
-                            if (self && self->resultStillAwaited(attempt))
-                                self->onJlWriteDone(r);
-                        },
-                        Qt::QueuedConnection);
-            }).detach();
+            startJlWrite(letter);
             return;
         }
         if (result != -5) {
@@ -223,34 +271,62 @@ void FirmwareUpgradeRun::probeDrives() {
         }
     }
     // No volume yet: a drive can take a moment to appear; look again until the limit.
-    if (m_deadline.isActive()) {
-        m_tick.disconnect(this);
-        connect(&m_tick, &QTimer::timeout, this, &FirmwareUpgradeRun::probeDrives);
-        m_tick.start(kProbeIntervalMs);
-        return;
+    m_tick.start(kProbeIntervalMs);
+}
+
+int FirmwareUpgradeRun::beginWrite() {
+    m_phase = Phase::Writing;
+    m_tick.stop();
+    m_deadline.start(m_writeTimeoutMs);
+    m_progressTotal = 0;
+    m_progressDone = 0;
+    s_current = this;
+    return ++m_attempts;
+}
+
+void FirmwareUpgradeRun::startJlWrite(char letter) {
+    const int attempt = beginWrite();
+    const auto upgrade = m_jl.JL_upgradeDevice;
+    QPointer<FirmwareUpgradeRun> self(this);
+    auto inFlight = std::make_shared<WriteInFlight>(s_writesInFlight);
+    std::thread([self, upgrade, letter, attempt, inFlight] {
+        const int r = upgrade(letter, 1, 1, &FirmwareUpgradeRun::jlProgressCallback);
+        if (self)
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, r, attempt] {
+                    if (self && self->resultStillAwaited(attempt))
+                        self->onJlWriteDone(r);
+                },
+                Qt::QueuedConnection);
+    }).detach();
+}
+
+int FirmwareUpgradeRun::openUpdateDevice(bool* listed) {
+    const std::list<std::string> paths = updateModePaths();
+    if (listed)
+        *listed = !paths.empty();
+    for (const std::string& path : paths) {
+        const int handle = CDravikHid_OpenPath(path.c_str());
+        if (handle > 0)
+            return handle;
     }
-    qDebug().noquote() << probeErrorText(-5);
-    fail(probeErrorText(-5));
+    return 0;
 }
 
 void FirmwareUpgradeRun::searchBootloader() {
     if (m_phase != Phase::WaitingBootloader)
         return;
-    std::list<std::string> paths;
-    CDravikHid_GetUpdateModePathList(&paths);
-    for (const std::string& path : paths) {
-        const int handle = CDravikHid_OpenPath(path.c_str());
-        if (handle != 0) {
-            startBinWrite(handle);
-            return;
-        }
+    bool listed = false;
+    if (const int handle = openUpdateDevice(&listed)) {
+        startBinWrite(handle);
+        return;
     }
-    if (m_retryCount > 0) {
-        if (m_sinceFailedWrite.elapsed() >= kGoneAfterMs) {
-            fail(QStringLiteral("the bootloader went away during the write"), disconnectedText());
-            return;
-        }
-        m_tick.start(kRetrySearchIntervalMs);
+    if (listed) {
+        // There, but not to be opened yet (its access rights may still be on their way).
+        m_updateDeviceSeen = true;
+    } else if (m_updateDeviceSeen) {
+        fail(QStringLiteral("the keyboard's update device went away before the write"), disconnectedText());
         return;
     }
     m_tick.start(kSearchIntervalMs);
@@ -265,11 +341,7 @@ void FirmwareUpgradeRun::startBinWrite(int handle) {
         fail(QStringLiteral("the image could not be prepared"));
         return;
     }
-    m_phase = Phase::Writing;
-    m_tick.stop();
-    m_deadline.start(m_writeTimeoutMs);
-    const int attempt = ++m_attempts;
-    s_current = this;
+    const int attempt = beginWrite();
     const int isDongle = m_usbOrDongle != 0 ? 1 : 0;
     const QByteArray path = QFile::encodeName(copy);
     QPointer<FirmwareUpgradeRun> self(this);
@@ -297,31 +369,151 @@ void FirmwareUpgradeRun::startBinWrite(int handle) {
 
 void FirmwareUpgradeRun::onBinWriteDone(int handle, int result) {
     CDravikHid_Close(handle);
-    if (result == 0) {
-        succeed();
-        return;
-    }
-    if (m_retryCount >= kMaxRetries) {
-        fail(QStringLiteral("the image was refused %1 times").arg(m_attempts), notTakenText());
-        return;
-    }
-    ++m_retryCount;
-    m_phase = Phase::WaitingBootloader;
-    m_deadline.start(m_timeoutMs);
-    m_sinceFailedWrite.start();
-    searchBootloader();
+    m_lastWriteOk = result == 0;
+    // A transfer that failed before every block was taken left the old firmware in place; one that
+    // failed at the finish (refused, silent, an answer cut short) may have been taken all the same.
+    m_transferBrokeOff = !m_lastWriteOk && (m_progressTotal <= 0 || m_progressDone < m_progressTotal);
+    if (!m_lastWriteOk)
+        qWarning().noquote() << "[Firmware] write attempt" << m_attempts << "failed"
+                             << (m_transferBrokeOff ? "during the transfer" : "at the finish");
+    awaitReturn();
 }
 
 void FirmwareUpgradeRun::onJlWriteDone(int result) {
-    if (result == 0) {
+    if (result != dravik::fw::kJlOk && result != dravik::fw::kJlDeviceGone) {
+        // The keyboard refused the image, or the library could not write it: the old firmware stays.
+        qDebug().noquote() << upgradeErrorText(result);
+        fail(upgradeErrorText(result), chipVendorFailureText(result));
+        return;
+    }
+    if (result != dravik::fw::kJlOk)
+        qDebug().noquote() << upgradeErrorText(result);
+    m_lastWriteOk = result == dravik::fw::kJlOk;
+    // The volume went away before the keyboard's verdict: pulled out, unless the keyboard comes
+    // back on the new firmware.
+    m_transferBrokeOff = !m_lastWriteOk;
+    awaitReturn();
+}
+
+void FirmwareUpgradeRun::awaitReturn() {
+    m_phase = Phase::AwaitingReturn;
+    m_tick.stop();
+    m_deadline.start(m_timeoutMs);
+    m_nothingThereFor.invalidate();
+    m_sinceWrite.start();
+    lookForReturn();
+}
+
+void FirmwareUpgradeRun::lookForReturn() {
+    if (m_phase != Phase::AwaitingReturn)
+        return;
+    if (m_expectedVersion.isEmpty() && m_lastWriteOk) {
+        // An image that names no version: nothing to compare, the write's own result decides.
         succeed();
         return;
     }
-    qDebug().noquote() << upgradeErrorText(result);
-    fail(upgradeErrorText(result), chipVendorFailureText(result));
+    if (const std::optional<QString> version = returnedVersion()) {
+        if (FirmwareImageCheck::compareVersions(version->toUtf8(), m_expectedVersion.toUtf8()) == 0) {
+            succeed();
+        } else if (m_transferBrokeOff) {
+            fail(QStringLiteral("the transfer broke off; the keyboard is back on %1").arg(*version),
+                 disconnectedText());
+        } else {
+            fail(QStringLiteral("the keyboard is back on %1, not %2").arg(*version, m_expectedVersion),
+                 stillReportsText(*version, m_expectedVersion));
+        }
+        return;
+    }
+    if (updateDevicePresent()) {
+        m_nothingThereFor.invalidate();
+        const bool settled = m_transferBrokeOff || m_sinceWrite.elapsed() >= kSettleMs;
+        if (!m_lastWriteOk && m_route == FirmwareImageCheck::Route::Sdk && settled) {
+            // Still in its update mode after a failed write: it did not take the image.
+            if (m_retryCount >= kMaxRetries) {
+                fail(QStringLiteral("the image was refused %1 times").arg(m_attempts), notTakenText());
+                return;
+            }
+            if (const int handle = openUpdateDevice(nullptr)) {
+                ++m_retryCount;
+                startBinWrite(handle);
+                return;
+            }
+        }
+    } else if (!m_nothingThereFor.isValid()) {
+        m_nothingThereFor.start();
+    } else if (m_nothingThereFor.elapsed() >= kGoneAfterMs) {
+        fail(QStringLiteral("neither the keyboard nor its update device is there"), disconnectedText());
+        // Given up for gone, though it may only be slow to start: a keyboard that turns up on the
+        // new firmware is told as the success it is.
+        if (!m_transferBrokeOff && !m_expectedVersion.isEmpty())
+            startLateWatch();
+        return;
+    }
+    m_tick.start(kReturnIntervalMs);
+}
+
+std::optional<QString> FirmwareUpgradeRun::returnedVersion() const {
+    for (const std::string& path : keyboardPaths()) {
+        if (m_otherKeyboards.contains(QString::fromLatin1(path.c_str())))
+            continue;
+        hidStu hid{};
+        firmwareStu firmware{};
+        if (!CDravikHid_GetHidAndFirmwareInfoStu(path.c_str(), &hid, &firmware))
+            continue;
+        if (fieldText(hid.hidName, sizeof hid.hidName) != m_model ||
+            (hid.hidUsbOrDongle != 0) != (m_usbOrDongle != 0))
+            continue;
+        return fieldText(firmware.version, sizeof firmware.version);
+    }
+    return std::nullopt;
+}
+
+bool FirmwareUpgradeRun::updateDevicePresent() const {
+    if (m_route == FirmwareImageCheck::Route::Sdk)
+        return !updateModePaths().empty();
+    if (m_route != FirmwareImageCheck::Route::ChipVendor || !m_jl.JL_queryDevicePidVid ||
+        m_driveText.isEmpty())
+        return false;
+    char pidVid[16] = {};
+    char version[8] = {};
+    return m_jl.JL_queryDevicePidVid(m_driveText.at(0).toLatin1(), pidVid, 16, version, 8) == 0;
+}
+
+void FirmwareUpgradeRun::startLateWatch() {
+    m_lateSince.start();
+    m_lateTick.start(kLateIntervalMs);
+}
+
+void FirmwareUpgradeRun::stopLateWatch() {
+    m_lateTick.stop();
+    m_lateSince.invalidate();
+}
+
+void FirmwareUpgradeRun::lookLate() {
+    if (!m_lateSince.isValid() || m_phase != Phase::Idle)
+        return;
+    if (const std::optional<QString> version = returnedVersion()) {
+        stopLateWatch();
+        if (FirmwareImageCheck::compareVersions(version->toUtf8(), m_expectedVersion.toUtf8()) != 0)
+            return;
+        qInfo().noquote() << "[Firmware] the keyboard came back on" << *version << "after all";
+        if (m_dialog)
+            m_dialog->notifyUpgradeSucceeded();
+        emit finished(true);
+        return;
+    }
+    if (m_lateSince.elapsed() >= m_timeoutMs) {
+        stopLateWatch();
+        return;
+    }
+    m_lateTick.start(kLateIntervalMs);
 }
 
 void FirmwareUpgradeRun::forwardProgress(int total, int done) {
+    if (m_phase == Phase::Writing) {
+        m_progressTotal = total;
+        m_progressDone = done;
+    }
     if (m_dialog)
         m_dialog->setUpgradeProgress(total, done);
 }
@@ -341,7 +533,7 @@ void FirmwareUpgradeRun::succeed() {
     m_tick.stop();
     m_deadline.stop();
     s_current = nullptr;
-    qInfo() << "[Firmware] upgrade written";
+    qInfo().noquote() << "[Firmware] upgrade done: the keyboard runs" << m_expectedVersion;
     if (m_dialog)
         m_dialog->notifyUpgradeSucceeded();
     emit finished(true);

@@ -2,8 +2,10 @@
 // its update mode, writes the image on a worker thread, retries the SDK route, and reports
 // progress and the result to the dialog. Every step but the write runs on the GUI thread, and a
 // start waits for the last write to have returned, so an image is never written twice at once;
-// every wait, the write included, has a limit, so the dialog never hangs. A failure tells the user
-// what happened.
+// every wait, the write included, has a limit, so the dialog never hangs. What decides the result
+// is what the keyboard reports once it is back: an upgrade succeeded when it runs the image's
+// version, whatever the update device said or left unsaid. A keyboard that goes away fails the
+// upgrade at once, and a failure tells the user what happened.
 #pragma once
 
 #include "DChipVendorLibrary.h"
@@ -12,10 +14,12 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
 #include <atomic>
+#include <optional>
 
 class DUpdateFirmwareDia;
 
@@ -28,7 +32,8 @@ public:
     void setChipVendorLibrary(const DChipVendorLibrary::EntryPoints& entries) { m_jl = entries; }
     // The images' folder (tests point it elsewhere).
     void setImageFolder(const QString& folder) { m_imageFolder = folder; }
-    // How long the keyboard may take to come back in its update mode.
+    // How long the keyboard may take to come back in its update mode, and after the write to come
+    // back as a keyboard while its update device is still there.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     // How long one write may take, the keyboard's verdict included.
     void setWriteTimeoutMs(int ms) { m_writeTimeoutMs = ms; }
@@ -38,29 +43,53 @@ public:
     void start(const QString& hidPath, const QString& serial, const QString& modelCode, int hidUsbOrDongle);
     // A device with an update-mode id arrived.
     void bootloaderArrived();
-    // A keyboard went away (ends the chip-vendor route's wait for the keyboard to leave).
+    // A keyboard went away: look at once instead of at the next turn.
     void keyboardRemoved();
 
     bool running() const { return m_phase != Phase::Idle; }
     int attempts() const { return m_attempts; }
     QString driveText() const { return m_driveText; }
+    // The firmware version the keyboard must report after the upgrade (the image's own).
+    QString expectedVersion() const { return m_expectedVersion; }
     // Whether a write is still inside the SDK or the library, also one whose upgrade has ended.
     static bool writeInFlight() { return s_writesInFlight.load() > 0; }
 
+    // How long after the write the keyboard may be neither in its update mode nor back before it
+    // counts as gone.
+    static constexpr int kGoneAfterMs = 1000;
+
 signals:
+    // Once per start; and once more, true, when a keyboard given up for gone comes back later on
+    // the new firmware after all.
     void finished(bool succeeded);
 
 private:
-    enum class Phase { Idle, LeavingJl, ProbingJl, WaitingBootloader, Writing };
+    enum class Phase { Idle, ProbingJl, WaitingBootloader, Writing, AwaitingReturn };
 
     // `why` goes to the log; `told` is what the user reads (translated), the plain failure when empty.
     void fail(const QString& why, const QString& told = QString());
     void succeed();
+    void onTick();
     void probeDrives();
     void searchBootloader();
+    // The run's side of a write about to start; the attempt's number.
+    int beginWrite();
     void startBinWrite(int handle);
+    void startJlWrite(char letter);
     void onBinWriteDone(int handle, int result);
     void onJlWriteDone(int result);
+    // After a write: the verdict comes from the keyboard once it is back.
+    void awaitReturn();
+    void lookForReturn();
+    // The keyboard being upgraded, back as a keyboard: its firmware version; nothing while it is not.
+    std::optional<QString> returnedVersion() const;
+    bool updateDevicePresent() const;
+    // An update-mode device opened, 0 when none is there or none opens.
+    static int openUpdateDevice(bool* listed);
+    // A keyboard given up for gone: watched a while longer in case it comes back on the new firmware.
+    void startLateWatch();
+    void stopLateWatch();
+    void lookLate();
     // The worker's result, on the GUI thread; dropped when the attempt it belongs to has ended.
     bool resultStillAwaited(int attempt) const { return m_phase == Phase::Writing && attempt == m_attempts; }
     void forwardProgress(int total, int done);
@@ -71,18 +100,31 @@ private:
     QString m_imageFolder = QString::fromLatin1(FirmwareImageCheck::resourceFolder);
     QPointer<DUpdateFirmwareDia> m_dialog;
     Phase m_phase = Phase::Idle;
+    FirmwareImageCheck::Route m_route = FirmwareImageCheck::Route::None;
+    QString m_hidPath;
     QString m_model;
     int m_usbOrDongle = 0;
+    QString m_expectedVersion;
+    // Keyboards plugged when the upgrade started, other than the one upgraded: never taken for it.
+    QSet<QString> m_otherKeyboards;
     int m_retryCount = 0;
     int m_attempts = 0;
     int m_timeoutMs = 30000;
     int m_writeTimeoutMs = 120000;
     QString m_driveText = QStringLiteral("A:");
-    bool m_keyboardRemoved = false;
-    QElapsedTimer m_sinceStart;
-    QElapsedTimer m_sinceFailedWrite; // a bootloader not back soon after a failed write went away
-    QTimer m_tick;                    // the step timer of the waits
-    QTimer m_deadline;                // the whole wait for the update mode
+    // An update device was announced or listed while the run waited for one.
+    bool m_updateDeviceSeen = false;
+    // Of the last write: its result, and whether the transfer broke off before the image was whole.
+    bool m_lastWriteOk = false;
+    bool m_transferBrokeOff = false;
+    int m_progressTotal = 0;
+    int m_progressDone = 0;
+    QElapsedTimer m_nothingThereFor; // neither update device nor keyboard since then
+    QElapsedTimer m_sinceWrite;      // the last write's end
+    QTimer m_tick;                   // the step timer of the waits
+    QTimer m_deadline;               // the whole wait of the current phase
+    QTimer m_lateTick;
+    QElapsedTimer m_lateSince;
 
     static std::atomic<FirmwareUpgradeRun*> s_current;
     // Writes still inside the SDK or the library, of this run or one that ended without them.

@@ -188,6 +188,17 @@ void UpdateFirmwareInfoItem::setInfo(hidStructInfoAll record, MainHidInterFace* 
     m_newVersion->setText(m_newFirmwareVersion);
 }
 
+void UpdateFirmwareInfoItem::setKeyboard(const QString& hidPath, MainHidInterFace* hidInterface,
+                                         const QString& serialNumber) {
+    m_hidPath = hidPath;
+    m_hidInterface = hidInterface;
+    m_serialNumber = serialNumber;
+}
+
+bool UpdateFirmwareInfoItem::keyboardPresent() const {
+    return m_hidInterface && m_hidInterface->isOpen();
+}
+
 void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled) {
     m_update->setEnabled(enabled);
 }
@@ -224,8 +235,9 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked() {
         return;
     m_started = true;
     const QByteArray report = intoFirmwareReport();
+    // A keyboard that has gone gets nothing; its worker refuses as well once it is closed.
     const int result =
-        m_hidInterface
+        keyboardPresent()
             ? m_hidInterface->sendHidBuff(reinterpret_cast<const unsigned char*>(report.constData()))
             : -1;
     m_lastReportQueued = result >= 0;

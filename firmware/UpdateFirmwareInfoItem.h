@@ -19,6 +19,11 @@ public:
     explicit UpdateFirmwareInfoItem(QWidget* parent = nullptr);
 
     void setInfo(hidStructInfoAll record, MainHidInterFace* hidInterface, QString serialNumber);
+    // The keyboard of this row as it is plugged now (after a replug: another path and worker);
+    // a null worker when it is not plugged.
+    void setKeyboard(const QString& hidPath, MainHidInterFace* hidInterface, const QString& serialNumber);
+    // Whether the row's keyboard is plugged and open, so that an Update can reach it.
+    bool keyboardPresent() const;
     void setUpdateEnabled(bool enabled);
     void setProgress(int percent);
     void showCompletePage();

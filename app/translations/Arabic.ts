@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>فشل التحديث: لم ينتهِ التحديث السابق بعد.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>فشل التحديث: لا تزال لوحة المفاتيح تُبلغ عن %1 (المتوقع %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Aktualizace selhala: předchozí aktualizace ještě neskončila.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Aktualizace selhala: klávesnice stále hlásí %1 (očekáváno %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

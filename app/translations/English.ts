@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Update failed: the previous update has not ended yet.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Update failed: the keyboard still reports %1 (expected %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Échec de la mise à jour : la mise à jour précédente n’est pas encore terminée.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Échec de la mise à jour : le clavier indique toujours %1 (attendu : %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Update fehlgeschlagen: Das vorherige Update ist noch nicht beendet.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Update fehlgeschlagen: Die Tastatur meldet weiterhin %1 (erwartet %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Aggiornamento non riuscito: l&apos;aggiornamento precedente non è ancora terminato.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Aggiornamento non riuscito: la tastiera segnala ancora %1 (previsto %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

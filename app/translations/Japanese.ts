@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>更新に失敗しました：前回の更新がまだ終わっていません。</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>更新に失敗しました：キーボードは引き続き %1 を報告しています（期待値 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>업데이트 실패: 이전 업데이트가 아직 끝나지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>업데이트 실패: 키보드가 여전히 %1을(를) 보고합니다(예상 %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Aktualizacja nieudana: poprzednia aktualizacja jeszcze się nie zakończyła.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Aktualizacja nieudana: klawiatura nadal zgłasza %1 (oczekiwano %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

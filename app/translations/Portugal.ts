@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Falha na atualização: a atualização anterior ainda não terminou.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Falha na atualização: o teclado ainda indica %1 (esperado %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Не удалось обновить: предыдущее обновление ещё не завершилось.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Не удалось обновить: клавиатура по-прежнему сообщает %1 (ожидалось %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

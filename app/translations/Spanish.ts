@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Error en la actualización: la actualización anterior aún no ha terminado.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Error en la actualización: el teclado sigue indicando %1 (se esperaba %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>Не вдалося оновити: попереднє оновлення ще не завершилося.</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>Не вдалося оновити: клавіатура досі повідомляє %1 (очікувалося %2).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>升级失败：上一次升级尚未结束。</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>升级失败：键盘仍报告 %1（应为 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

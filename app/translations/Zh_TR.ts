@@ -1307,6 +1307,10 @@
         <source>Update failed: the previous update has not ended yet.</source>
         <translation>更新失敗：上一次更新尚未結束。</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard still reports %1 (expected %2).</source>
+        <translation>更新失敗：鍵盤仍回報 %1（應為 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1,5 +1,6 @@
 // The upgrade dialog and its rows without a keyboard: progress filter, which rows may start an
 // upgrade, one start per click, and no closing while an upgrade runs.
+#include "CbNotice.h"
 #include "DUpdateFirmwareDia.h"
 #include "EveryCatalogue.h"
 #include "HidTransport.h"
@@ -158,6 +159,52 @@ TEST(UpgradeDialog, RefusedReportFailsAtOnce) {
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(dialog.upgrading());
     EXPECT_EQ(row->shownPage(), 0);
+    EXPECT_EQ(dialog.notice()->currentText(), "Device not connected") << "says why";
+}
+
+// The rows follow the keyboards that are plugged: a row whose keyboard went can start nothing and
+// sends nothing; plugged back, at another path with another worker, it reaches the keyboard there.
+TEST(UpgradeDialog, RowsFollowTheKeyboardsAsTheyArePlugged) {
+    OpenWorker a, b, aBack, stranger;
+    DUpdateFirmwareDia dialog;
+    QSignalSpy starts(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+    UpdateFirmwareInfoItem* rowA = dialog.addRow(record("sim:a"), &a.worker, "SA");
+    UpdateFirmwareInfoItem* rowB = dialog.addRow(record("sim:b"), &b.worker, "SB");
+    using Plugged = DUpdateFirmwareDia::PluggedKeyboard;
+    const Plugged plugB{"sim:b", "VD49RGB", "SB", &b.worker};
+
+    // A is pulled out: its worker closes, and the list says it is gone.
+    a.worker.hidApi_Close(0);
+    dialog.followKeyboards(QList<Plugged>{plugB});
+    EXPECT_FALSE(rowA->updateButton()->isEnabled());
+    EXPECT_TRUE(rowB->updateButton()->isEnabled());
+    EXPECT_FALSE(rowA->keyboardPresent());
+
+    // Another keyboard at A's old path is not A.
+    dialog.followKeyboards(QList<Plugged>{plugB, {"sim:a", "VD49RGB", "OTHER", &stranger.worker}});
+    EXPECT_FALSE(rowA->updateButton()->isEnabled());
+
+    // A is back at another path.
+    dialog.followKeyboards(QList<Plugged>{plugB, {"sim:a-again", "VD49RGB", "SA", &aBack.worker}});
+    EXPECT_TRUE(rowA->updateButton()->isEnabled());
+    EXPECT_EQ(rowA->hidPath(), "sim:a-again");
+    EXPECT_EQ(rowA->hidInterface(), &aBack.worker);
+    rowA->updateButton()->click();
+    ASSERT_EQ(starts.count(), 1);
+    EXPECT_EQ(starts.last().at(0).toString(), "sim:a-again");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aBack.keyboard.intoFirmware.load() == 1; }, 5000));
+    EXPECT_EQ(stranger.keyboard.intoFirmware.load(), 0);
+
+    // While A upgrades, away in its update mode, B stays locked whatever is plugged.
+    dialog.followKeyboards(QList<Plugged>{plugB});
+    EXPECT_FALSE(rowB->updateButton()->isEnabled());
+    dialog.notifyUpgradeSucceeded();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rowB->updateButton()->isEnabled());
+    EXPECT_FALSE(rowA->updateButton()->isEnabled()) << "its keyboard is not back yet";
+    dialog.followKeyboards(QList<Plugged>{plugB, {"sim:a-again", "VD49RGB", "SA", &aBack.worker}});
+    EXPECT_TRUE(rowA->updateButton()->isEnabled());
+    EXPECT_EQ(a.keyboard.intoFirmware.load(), 0) << "nothing went to the keyboard that was gone";
 }
 
 TEST(UpgradeDialog, CannotBeClosedWhileAnUpgradeRuns) {

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
@@ -38,6 +39,8 @@ struct Outcome {
     qint64 msAfterCut = -1;          // from pulling the keyboard to the result
     QString told;                    // the dialog's notice
     QString state;                   // the software keyboard's "fw state" afterwards
+    bool lateSuccess = false;        // told a success after the failure (plugBackAfterFailure)
+    QString toldLate;
 };
 
 // What a case does to the keyboard while it is upgraded.
@@ -46,6 +49,10 @@ struct Interference {
     std::function<void(const QString& volume)> onVolume;
     // Pulls the keyboard out once the row shows this much progress.
     int unplugAtPercent = -1;
+    // Pulls the keyboard out this long after Update.
+    int unplugAfterMs = -1;
+    // Plugs a pulled keyboard back in once the failure was told, and waits for what follows.
+    bool plugBackAfterFailure = false;
 };
 
 // One software keyboard named after its model.
@@ -94,7 +101,6 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     });
     row->updateButton()->click();
     if (interference.onVolume) {
-        // The run looks for the volume only once it was told the keyboard left.
         const QString volume = sim.rig.dir() + "/volumes/" + sim.name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(volume + "/CVUPDATE.ID"); }, 5000));
         interference.onVolume(volume);
@@ -103,6 +109,11 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     }
     // The main window tells the run when it sees the keyboard leave.
     run.keyboardRemoved();
+    if (interference.unplugAfterMs >= 0) {
+        QTest::qWait(int(std::max<qint64>(0, interference.unplugAfterMs - clock.elapsed())));
+        EXPECT_EQ(sim.control("unplug"), "ok");
+        cutMs = clock.elapsed();
+    }
     Outcome out;
     out.finished = done.count() > 0 || done.wait(waitMs);
     out.ms = clock.elapsed();
@@ -115,6 +126,12 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     }
     QCoreApplication::processEvents(); // the result's notice
     out.told = dialog.notice()->currentText();
+    if (out.finished && !out.succeeded && interference.plugBackAfterFailure) {
+        EXPECT_EQ(sim.control("plug"), "ok");
+        out.lateSuccess = done.wait(waitMs) && done.last().at(0).toBool();
+        QCoreApplication::processEvents();
+        out.toldLate = dialog.notice()->currentText();
+    }
     out.attempts = run.attempts();
     worker.hidApi_Close(0);
     // The keyboard plugs back in shortly after its update mode ends.
@@ -136,6 +153,14 @@ void loadBuiltInImage(const DChipVendorLibrary::EntryPoints& jl, const Keyboard&
     calls.JL_getUfwCrc = jl.JL_getUfwCrc;
     calls.JL_getUfwPidVid = jl.JL_getUfwPidVid;
     EXPECT_TRUE(FirmwareImageCheck(calls).isFirmwareUpgradeable(recordFor(sim, model), nullptr));
+}
+
+// A run with the chip-vendor library, which for that route holds the keyboard's built-in image.
+void prepare(FirmwareUpgradeRun& run, const DChipVendorLibrary::EntryPoints& jl, const Keyboard& sim,
+             const char* model) {
+    run.setChipVendorLibrary(jl);
+    if (FirmwareImageCheck::routeFor(QLatin1String(model)) == FirmwareImageCheck::Route::ChipVendor)
+        loadBuiltInImage(jl, sim, model);
 }
 
 // A chip-vendor library whose write does not return until the test lets it: a drive that hangs.
@@ -249,10 +274,8 @@ TEST(FirmwareUpgrade, AKeyboardPulledMidWriteFailsAtOnceAndSaysSo) {
         const std::string what = std::string(c.model) + (c.fault ? std::string(" ") + c.fault : " unplugged");
         Keyboard sim(c.model, c.fault ? QStringList{"--control", c.fault} : QStringList{});
         ASSERT_TRUE(sim.started) << what;
-        if (FirmwareImageCheck::routeFor(QLatin1String(c.model)) == FirmwareImageCheck::Route::ChipVendor)
-            loadBuiltInImage(jl, sim, c.model);
         FirmwareUpgradeRun run;
-        run.setChipVendorLibrary(jl);
+        prepare(run, jl, sim, c.model);
         Interference pull;
         pull.unplugAtPercent = c.unplugAtPercent;
         const Outcome out = upgrade(sim, c.model, run, 20000, pull);
@@ -271,6 +294,123 @@ TEST(FirmwareUpgrade, AKeyboardPulledMidWriteFailsAtOnceAndSaysSo) {
             EXPECT_TRUE(out.state.startsWith("ok unplugged")) << out.state.toStdString();
         }
     }
+}
+
+// Whatever the update device answered, or left unanswered, the result is what the keyboard reports
+// once it is back: the image's version is a success, anything else a failure that names both.
+TEST(FirmwareUpgrade, TheResultIsTheVersionTheKeyboardComesBackWith) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    const QString stillOld =
+        QStringLiteral("Update failed: the keyboard still reports V1.0.0 (expected %1).");
+    struct Case {
+        const char* what;
+        const char* model;
+        QStringList faults;
+        bool succeeded;
+        QString told;
+        const char* version; // what the keyboard runs afterwards
+        int attempts;
+    } cases[] = {
+        {"says it took the image, restarts on the old one",
+         "VD49RGB",
+         {"fw not-kept"},
+         false,
+         stillOld.arg("V1.0.1"),
+         "V1.0.0",
+         1},
+        {"its finish answer cut short, back on the old one",
+         "VD49RGB",
+         {"fault short 0x34 1 2", "fw not-kept"},
+         false,
+         stillOld.arg("V1.0.1"),
+         "V1.0.0",
+         1},
+        {"refuses, its refusal cut short: written again",
+         "VD49RGB",
+         {"fw fail 1", "fault short 0x34 1 2"},
+         true,
+         "Update successful",
+         "V1.0.1",
+         2},
+        {"takes the image without a word", "VD49RGB", {"fw silent"}, true, "Update successful", "V1.0.1", 1},
+        {"says it took the image, restarts on the old one",
+         "PL215BTRGB",
+         {"fw not-kept"},
+         false,
+         stillOld.arg("V1.1"),
+         "V1.0.0",
+         1},
+        {"takes the image without a verdict",
+         "PL215BTRGB",
+         {"fw silent"},
+         true,
+         "Update successful",
+         "V1.1",
+         1},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.model) + ": " + c.what;
+        QStringList args;
+        for (const QString& fault : c.faults)
+            args << "--control" << fault;
+        Keyboard sim(c.model, args);
+        ASSERT_TRUE(sim.started) << what;
+        FirmwareUpgradeRun run;
+        prepare(run, jl, sim, c.model);
+        const Outcome out = upgrade(sim, c.model, run);
+        ASSERT_TRUE(out.finished) << what;
+        EXPECT_EQ(out.succeeded, c.succeeded) << what;
+        EXPECT_EQ(out.told, c.told) << what;
+        EXPECT_EQ(out.attempts, c.attempts) << what;
+        EXPECT_TRUE(out.state.startsWith("ok keyboard")) << what << ": " << out.state.toStdString();
+        EXPECT_TRUE(out.state.endsWith(QStringLiteral(",%1,%2").arg(QLatin1String(c.model), c.version)))
+            << what << ": " << out.state.toStdString();
+    }
+}
+
+// Pulled out soon after Update, while the run waits for the update device or has only just found
+// it: told within two seconds, never waited for as if it were still on its way.
+TEST(FirmwareUpgrade, AKeyboardPulledSoonAfterUpdateFailsWithinTwoSeconds) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    for (const char* model : {"VD49RGB", "PL215BTRGB"}) {
+        Keyboard sim(model);
+        ASSERT_TRUE(sim.started) << model;
+        FirmwareUpgradeRun run;
+        prepare(run, jl, sim, model);
+        Interference pull;
+        pull.unplugAfterMs = 400;
+        const Outcome out = upgrade(sim, model, run, 8000, pull);
+        ASSERT_TRUE(out.finished) << model << ": still waiting " << out.ms << " ms after Update";
+        EXPECT_FALSE(out.succeeded) << model;
+        EXPECT_EQ(out.told, "Update failed: the keyboard was disconnected during the update.") << model;
+        EXPECT_GE(out.msAfterCut, 0) << model;
+        EXPECT_LT(out.msAfterCut, 2000) << model;
+        EXPECT_TRUE(out.state.startsWith("ok unplugged")) << out.state.toStdString();
+    }
+}
+
+// A keyboard pulled out after it took the image is given up for gone at once; plugged back in on
+// the new firmware, it is told as the success it is.
+TEST(FirmwareUpgrade, AKeyboardGivenUpForGoneThatComesBackNewerIsToldSuccessful) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    Keyboard sim("PL215BTRGB");
+    ASSERT_TRUE(sim.started);
+    FirmwareUpgradeRun run;
+    prepare(run, jl, sim, "PL215BTRGB");
+    Interference pull;
+    pull.unplugAtPercent = 100; // the keyboard's verdict: it took the image
+    pull.plugBackAfterFailure = true;
+    const Outcome out = upgrade(sim, "PL215BTRGB", run, 8000, pull);
+    ASSERT_TRUE(out.finished);
+    EXPECT_FALSE(out.succeeded);
+    EXPECT_EQ(out.told, "Update failed: the keyboard was disconnected during the update.");
+    EXPECT_LT(out.msAfterCut, 2000);
+    EXPECT_TRUE(out.lateSuccess);
+    EXPECT_EQ(out.toldLate, "Update successful");
+    EXPECT_TRUE(out.state.endsWith(",PL215BTRGB,V1.1")) << out.state.toStdString();
 }
 
 TEST(FirmwareUpgradeChipVendorRoute, WritesTheContainerToTheKeyboardsVolume) {

@@ -2,6 +2,7 @@
 // keyboard that has a newer built-in image, Update on its row sends it into its update mode, the
 // program sees the bootloader arrive, writes the image, and the keyboard comes back newer, so the
 // next check finds nothing.
+#include "CbNotice.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DUpdateFirmwareDia.h"
@@ -9,10 +10,13 @@
 #include "SimKeyboardRig.h"
 #include "UpdateFirmwareInfoItem.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -65,4 +69,114 @@ TEST(MainWidgetFirmware, CheckUpgradeAndCheckAgain) {
     EXPECT_EQ(window.updateDialog(), nullptr);
     EXPECT_FALSE(window.firmwareUpgradeCheck(true));
     rig.stop("VD49RGB");
+}
+
+namespace {
+
+constexpr const char* kSerial = "0123456789abcdef0123456789abcdef";
+
+// The window with one software keyboard shown and the upgrade dialog open on its row.
+struct UpgradeScene {
+    static bool prepare() {
+        DMainWidget::setTrayProbe([] { return false; });
+        DMainWidget::setProcessExit([](int) {});
+        return true;
+    }
+    bool prepared = prepare(); // before the window is built
+    DMainWidget window;
+    SimKeyboardRig rig{QFile::encodeName(MainWindowTestEnv::simDir()).toStdString()};
+    DUpdateFirmwareDia* dialog = nullptr;
+    UpdateFirmwareInfoItem* row = nullptr;
+
+    UpgradeScene() { window.show(); }
+    bool open(const std::string& name) {
+        const QString path = QString::fromStdString(SimKeyboardRig::pathOf(name));
+        if (!rig.add(name, "VD49RGB", {"--serial", kSerial}) || !MainWindowTestEnv::waitUntil([&] {
+                return window.devicePage()->getHidLinkMap().contains(path) &&
+                       window.devicePage()->getCurrentSN() == kSerial && versionOf(window, path) == "V1.0.0";
+            }))
+            return false;
+        if (!window.firmwareUpgradeCheck(true) || window.updateDialog() == nullptr ||
+            window.updateDialog()->rows().size() != 1)
+            return false;
+        dialog = window.updateDialog();
+        row = dialog->rows().first();
+        return row->updateButton()->isEnabled();
+    }
+    ~UpgradeScene() {
+        if (window.updateDialog() != nullptr && !window.updateDialog()->upgrading())
+            window.updateDialog()->closeButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+// With the dialog open the keyboard is pulled out and plugged back in, as it was or where it now
+// has another path: its row can start nothing while it is away, and afterwards upgrades it there.
+TEST(MainWidgetFirmware, TheDialogFollowsAKeyboardPluggedBackIn) {
+    const struct {
+        const char* what;
+        const char* backAs; // the name it comes back under
+    } cases[] = {{"plugged back in", "VD49RGB"}, {"plugged back in at another path", "VD49RGB-again"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpgradeScene scene;
+        ASSERT_TRUE(scene.open("VD49RGB"));
+        if (std::string(c.backAs) == "VD49RGB")
+            ASSERT_TRUE(scene.rig.unplug("VD49RGB"));
+        else
+            ASSERT_TRUE(scene.rig.stop("VD49RGB"));
+        ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return !scene.row->updateButton()->isEnabled(); }))
+            << "the row of a keyboard that is gone still offers Update";
+        EXPECT_FALSE(scene.row->keyboardPresent());
+
+        const QString back = QString::fromStdString(SimKeyboardRig::pathOf(c.backAs));
+        if (std::string(c.backAs) == "VD49RGB")
+            ASSERT_TRUE(scene.rig.plug("VD49RGB"));
+        else
+            ASSERT_TRUE(scene.rig.add(c.backAs, "VD49RGB", {"--serial", kSerial}));
+        ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] {
+            return scene.row->updateButton()->isEnabled() && scene.row->hidPath() == back;
+        })) << scene.row->hidPath().toStdString();
+
+        QSignalSpy succeeded(scene.dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        QSignalSpy failed(scene.dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        scene.row->updateButton()->click();
+        ASSERT_TRUE(
+            MainWindowTestEnv::waitUntil([&] { return succeeded.count() + failed.count() > 0; }, 40000));
+        EXPECT_EQ(succeeded.count(), 1) << scene.dialog->notice()->currentText().toStdString();
+        EXPECT_TRUE(MainWindowTestEnv::waitUntil([&] { return versionOf(scene.window, back) == "V1.0.1"; }))
+            << versionOf(scene.window, back).toStdString();
+        scene.rig.stop(c.backAs);
+    }
+}
+
+// Pulled out while the program waits for its bootloader, or has only just found it: the failure is
+// told within two seconds of the keyboard going, however soon after Update that was.
+TEST(MainWidgetFirmware, AKeyboardPulledSoonAfterUpdateFailsWithinTwoSeconds) {
+    UpgradeScene scene;
+    ASSERT_TRUE(scene.open("VD49RGB"));
+    for (const int afterMs : {150, 400}) {
+        SCOPED_TRACE(afterMs);
+        ASSERT_TRUE(MainWindowTestEnv::waitUntil(
+            [&] { return scene.row->updateButton()->isEnabled() && scene.row->shownPage() == 0; }));
+        QSignalSpy succeeded(scene.dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        QSignalSpy failed(scene.dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        QElapsedTimer clock;
+        clock.start();
+        scene.row->updateButton()->click();
+        QTest::qWait(int(std::max<qint64>(0, afterMs - clock.elapsed())));
+        ASSERT_TRUE(scene.rig.unplug("VD49RGB"));
+        const qint64 cut = clock.elapsed();
+        ASSERT_TRUE(
+            MainWindowTestEnv::waitUntil([&] { return succeeded.count() + failed.count() > 0; }, 10000))
+            << "still waiting " << clock.elapsed() - cut << " ms after the keyboard went";
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_LT(clock.elapsed() - cut, 2000);
+        EXPECT_EQ(scene.dialog->notice()->currentText(),
+                  "Update failed: the keyboard was disconnected during the update.");
+        ASSERT_TRUE(scene.rig.plug("VD49RGB"));
+    }
+    scene.rig.stop("VD49RGB");
 }
