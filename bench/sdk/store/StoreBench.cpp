@@ -4,8 +4,10 @@
 
 #include "store/StoreDocument.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -393,6 +395,50 @@ void BM_NewProfileWrites(benchmark::State& state) {
     state.counters["writes"] = writes;
 }
 BENCHMARK(BM_NewProfileWrites)->Unit(benchmark::kMillisecond);
+
+// Light items of every mode number written over and over in no order, as a keyboard sending
+// noise would have them stored: what pugixml holds for the document at the end, against the file.
+// It stays within a few times the file however many writes (pugixml keeps the room of every
+// replaced value, so the store reads a document that grew past its bound afresh).
+void BM_NoisyLightWrites(benchmark::State& state) {
+    const std::string file = fixture().dir + "/noise.xml";
+    const char* p = file.c_str();
+    ::unlink(p);
+    dravik::StoreDocument::clearCache();
+    if (CDravikXML_CreateXMLFile(p) != 0 || CDravikXML_CreateProFileXmlParentNode(p, "1", "Noise", 0) != 0) {
+        state.SkipWithError("file not made");
+        return;
+    }
+    std::uint32_t seed = 20240611;
+    const auto any = [&seed](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % unsigned(below));
+    };
+    std::size_t most = 0;
+    for (auto _ : state) {
+        colorInfoData d{};
+        d.hidType = any(2);
+        d.ledType = any(256);
+        d.brightness = any(256) + 1;
+        d.speed = any(256) + 1;
+        d.direction = any(256);
+        const int stored = CDravikXML_IsProFileAlreadyHaveLightInfo(p, "1", d.hidType, d.ledType)
+                               ? CDravikXML_ModifyProFileLightInfoItem(p, "1", d.hidType, d.ledType, d)
+                               : CDravikXML_AddProFileLightInfoItem(p, "1", d);
+        if (stored != 0) {
+            state.SkipWithError("light item not written");
+            break;
+        }
+        most = std::max(most, dravik::StoreDocument::allocatedBytes());
+    }
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const double fileBytes = double(in.tellg());
+    state.counters["file_kB"] = fileBytes / 1024.0;
+    state.counters["held_kB"] = double(dravik::StoreDocument::allocatedBytes()) / 1024.0;
+    state.counters["most_held_kB"] = double(most) / 1024.0;
+    ::unlink(p);
+}
+BENCHMARK(BM_NoisyLightWrites)->Unit(benchmark::kMillisecond)->Iterations(20000);
 
 } // namespace
 

@@ -3,8 +3,11 @@
 #include "AtomicFile.h"
 #include "core/RegularFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -60,9 +63,46 @@ void remember(const std::string& path, CacheEntry entry) {
     c[path] = std::move(entry);
 }
 
-// How every store file is laid out: two spaces per level, one element per line.
+// How every store file is laid out: two spaces per level, one element per line. A file whose
+// laid-out text would pass the read limit is written without either.
 constexpr const char* kIndent = "  ";
 constexpr unsigned kFormat = pugi::format_default;
+constexpr unsigned kCompactFormat = pugi::format_raw;
+
+// Every block pugixml takes is counted, so the store can tell how much its documents hold. Each
+// block carries its size in front of it, as pugixml frees blocks without saying how large they are.
+std::atomic<std::size_t> pugixmlBytes{0};
+constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
+
+void* countedAllocate(size_t size) {
+    void* block = std::malloc(size + kBlockHeader);
+    if (!block)
+        return nullptr;
+    *static_cast<std::size_t*>(block) = size;
+    pugixmlBytes.fetch_add(size, std::memory_order_relaxed);
+    return static_cast<char*>(block) + kBlockHeader;
+}
+
+void countedDeallocate(void* pointer) {
+    if (!pointer)
+        return;
+    void* block = static_cast<char*>(pointer) - kBlockHeader;
+    pugixmlBytes.fetch_sub(*static_cast<std::size_t*>(block), std::memory_order_relaxed);
+    std::free(block);
+}
+
+// Set before main, while pugixml holds nothing yet: every block it frees is then one of ours.
+[[maybe_unused]] const bool countingInstalled = [] {
+    pugi::set_memory_management_functions(countedAllocate, countedDeallocate);
+    return true;
+}();
+
+// A freshly parsed document holds about five times its file (the text and a node or attribute
+// record for each few bytes of it), and a small one a page or two whatever its size. Past this
+// multiple of what the cached files hold, the rest is the room of replaced values.
+constexpr std::size_t kMemoryPerFileByte = 8;
+constexpr std::size_t kMemoryPerDocument = 64u << 10;
+constexpr std::size_t kMemorySlack = 256u << 10;
 
 class AppendWriter : public pugi::xml_writer {
 public:
@@ -139,6 +179,10 @@ bool fitsReadLimit(const std::string& path, std::size_t bytes) {
 }
 
 } // namespace
+
+std::size_t StoreDocument::allocatedBytes() {
+    return pugixmlBytes.load(std::memory_order_relaxed);
+}
 
 bool StoreDocument::lastSaveTooLarge() {
     return saveTooLarge;
@@ -399,15 +443,16 @@ bool StoreDocument::save() {
         std::size_t bytes = 0;
         for (std::string_view piece : pieces)
             bytes += piece.size();
-        ok = fitsReadLimit(path_, bytes) && AtomicFile::write(path_, pieces);
+        // The kept texts stay what the nodes print laid out, for the next save.
+        ok = bytes <= kMaxStoreBytes ? AtomicFile::write(path_, pieces) : saveCompact();
     } else {
         partText_.clear();
         // The file seldom changes much from one write to the next: room for what it held and some.
         std::string& text = wholeTextBuffer(std::size_t(signature_.size + signature_.size / 4 + 4096));
         AppendWriter w(text);
         doc_.save(w, kIndent, kFormat, pugi::encoding_utf8);
-        ok = fitsReadLimit(path_, text.size()) &&
-             AtomicFile::write(path_, std::vector<std::string_view>{text});
+        ok = text.size() <= kMaxStoreBytes ? AtomicFile::write(path_, std::vector<std::string_view>{text})
+                                           : saveCompact();
     }
     Signature sig;
     bool missing = false;
@@ -417,6 +462,7 @@ bool StoreDocument::save() {
     bool cachedIsThis = it != c.end() && it->second.doc.get() == this;
     if (ok && readSignature(path_, sig, missing)) {
         signature_ = sig;
+        savedSinceRead_ = true;
         if (cachedIsThis) {
             it->second.lastUse = ++useClock;
         } else {
@@ -426,11 +472,45 @@ bool StoreDocument::save() {
             if (c.size() < kCacheLimit)
                 c[path_] = CacheEntry{shared_from_this(), ++useClock, {}};
         }
+        boundMemory();
         return ok;
     }
     if (cachedIsThis)
         c.erase(it);
     return ok;
+}
+
+bool StoreDocument::saveCompact() {
+    // Without indentation and line breaks: a full file that came without them can still be
+    // written back smaller, where its laid-out text never could.
+    std::string& text = wholeTextBuffer(std::size_t(signature_.size + 4096));
+    AppendWriter w(text);
+    doc_.save(w, "", kCompactFormat, pugi::encoding_utf8);
+    return fitsReadLimit(path_, text.size()) && AtomicFile::write(path_, std::vector<std::string_view>{text});
+}
+
+void StoreDocument::boundMemory() {
+    auto& c = cache();
+    std::size_t allowed = kMemorySlack;
+    bool thisCached = false;
+    for (const auto& entry : c) {
+        if (!entry.second.doc)
+            continue;
+        thisCached = thisCached || entry.second.doc.get() == this;
+        allowed += std::size_t(entry.second.doc->signature_.size) * kMemoryPerFileByte + kMemoryPerDocument;
+    }
+    if (!thisCached)
+        allowed += std::size_t(signature_.size) * kMemoryPerFileByte + kMemoryPerDocument;
+    if (allocatedBytes() <= allowed)
+        return;
+    // Only a written document holds replaced values; its file is what it holds, so reading it
+    // again gives the same document without them.
+    for (auto i = c.begin(); i != c.end();) {
+        if (i->second.doc && i->second.doc->savedSinceRead_)
+            i = c.erase(i);
+        else
+            ++i;
+    }
 }
 
 void StoreDocument::discard() {

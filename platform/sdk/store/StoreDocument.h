@@ -64,8 +64,17 @@ public:
 
     // Writes the document atomically. On failure the cached copy is dropped, so the change made
     // in memory is forgotten and the next open reads the untouched file again. A document whose
-    // text would pass kMaxFileBytes is not written at all (the same failure).
+    // usual text would pass kMaxFileBytes is written without indentation or line breaks where that
+    // fits (so a full file written compactly by someone else can still be made smaller); one that
+    // passes it even so is not written at all (the same failure).
     bool save();
+
+    // What pugixml holds at this moment for every document of the process, in bytes. pugixml never
+    // reuses the room of a value it replaced, so a document written item by item grows with the
+    // number of writes; a save that finds this past a few times what the cached files hold drops
+    // the cached documents that were written since they were read, and the next open reads them
+    // afresh.
+    static std::size_t allocatedBytes();
 
     // Whether the last save of this thread failed because the file would have grown past
     // kMaxFileBytes. Cleared by forgetTooLarge() and by every save.
@@ -87,9 +96,16 @@ private:
     // cannot be joined from its children's.
     bool frame(pugi::xml_node element, unsigned depth, std::string& head, std::string& tail) const;
 
+    // Drops the written documents from the cache when pugixml holds too much for what is cached.
+    // The caller holds the cache lock.
+    void boundMemory();
+    // Writes the whole document without indentation or line breaks, if that fits the read limit.
+    bool saveCompact();
+
     std::string path_;
     pugi::xml_document doc_;
     Signature signature_;
+    bool savedSinceRead_ = false;
     // Saved text of the root's child elements (parts) and of their own children (items), each as
     // it stands in the file (indented, with its line end), by node. A current text is what the
     // node would print now; a stale one only lends its buffer, so that building it anew does not

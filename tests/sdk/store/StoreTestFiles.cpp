@@ -35,7 +35,10 @@ void removeTree(const std::string& path) {
 
 void StoreTest::SetUp() {
     const char* base = std::getenv("TMPDIR");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/store-test-XXXXXX";
+    std::string folder = base && *base ? base : "/tmp";
+    if (inMemory_ && ::access("/dev/shm", W_OK | X_OK) == 0)
+        folder = "/dev/shm";
+    std::string tmpl = folder + "/store-test-XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     ASSERT_NE(::mkdtemp(buf.data()), nullptr);

@@ -14,6 +14,10 @@ namespace storetest {
 
 class StoreTest : public ::testing::Test {
 protected:
+    // Tests that write thousands of times keep their folder in memory where the machine has a RAM
+    // disk: each write is brought to the disk before it counts, which a RAM disk does at once.
+    explicit StoreTest(bool inMemory = false) : inMemory_(inMemory) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -25,6 +29,7 @@ protected:
     std::string makeMacroFile(const std::string& name, const std::vector<int>& indices);
 
 private:
+    bool inMemory_;
     std::string dir_;
 };
 

@@ -1,0 +1,146 @@
+// A store file at the size limit that came without line breaks (written by another program, or
+// copied in): the store's own layout would make it larger than the limit, yet every write that
+// leaves less in it must go through, or a full file could never be emptied.
+#include "StoreTestFiles.h"
+
+#include "store/StoreDocument.h"
+
+#include <functional>
+
+using namespace storetest;
+
+namespace {
+
+constexpr std::size_t kLimit = dravik::StoreDocument::kMaxFileBytes;
+constexpr char kHead[] =
+    R"(<?xml version="1.0" encoding="UTF-8"?><dravikStore version="1" currentProfile="1">)";
+constexpr char kTail[] = "</dravikStore>";
+
+// Elements made by next(n) appended until the file is within a few kilobytes of the limit.
+std::string compactFileNearTheLimit(const std::function<std::string(int)>& next) {
+    std::string text = kHead;
+    const std::size_t room = kLimit - 4096 - sizeof kTail;
+    for (int n = 1;; ++n) {
+        std::string element = next(n);
+        if (text.size() + element.size() > room)
+            break;
+        text += element;
+    }
+    return text + kTail;
+}
+
+std::string macro(int index) {
+    const std::string i = std::to_string(index);
+    return "<macro index=\"" + i + "\" name=\"Macro" + i +
+           "\"><event markNum=\"1\" delay=\"0\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
+           "operateExplain=\"down\"/>"
+           "<event markNum=\"1\" delay=\"12\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
+           "operateExplain=\"up\"/>"
+           "</macro>";
+}
+
+// Two profiles of many key items each, and a light item and a custom light in the first.
+std::string profiles() {
+    int key = 0;
+    std::string text = kHead;
+    text += R"(<profile index="1" name="Profile1" flag="0">)"
+            R"(<light hidType="0" ledType="2" brightness="3" speed="3" topR="255" topG="0" topB="0" )"
+            R"(bottomR="0" bottomG="0" bottomB="0" direction="0" fullColor="1" extra="0" reserved="0"/>)"
+            R"(<customLed index="0" name="C" isUsing="Using" usingFlagIndex="0">)"
+            R"(<item keyCode="20" codeName="Q" indexX="2" indexY="1" colorR="0" colorG="0" colorB="255" )"
+            R"(transparentNum="128"/></customLed>)";
+    const std::size_t half = kLimit / 2;
+    while (text.size() < half)
+        text += "<key keyCode=\"" + std::to_string(++key) + "\" keyName=\"K\" type=\"6\" p1=\"1\" p2=\"1\">" +
+                std::string(40, 't') + "</key>";
+    text += R"(</profile><profile index="2" name="Profile2" flag="0">)";
+    const std::size_t room = kLimit - 4096 - sizeof kTail - sizeof "</profile>";
+    for (int k = 1; text.size() + 80 < room; ++k)
+        text += "<key keyCode=\"" + std::to_string(k) + "\" keyName=\"K\" type=\"6\" p1=\"1\" p2=\"1\">" +
+                std::string(40, 't') + "</key>";
+    return text + "</profile>" + kTail;
+}
+
+class FullFileTest : public StoreTest {
+protected:
+    FullFileTest() : StoreTest(true) {}
+};
+
+TEST_F(FullFileTest, AFullFileWithoutLineBreaksCanStillBeMadeSmaller) {
+    const std::string macroFile = path("appMacro.xml"), profileFile = path("appProfile_Default.xml");
+    writeFile(macroFile, compactFileNearTheLimit(macro));
+    writeFile(profileFile, profiles());
+    const auto count = [](const std::string& file, const char* element) {
+        const std::string text = readFile(file), tag = std::string("<") + element + " ";
+        std::size_t n = 0;
+        for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1))
+            ++n;
+        return n;
+    };
+    const std::size_t macros = count(macroFile, "macro");
+    ASSERT_GT(macros, 50000u);
+
+    struct Shrink {
+        const char* what;
+        const std::string& file;
+        std::function<bool(const char*)> write;
+        std::function<bool()> done;
+    };
+    const Shrink shrinking[] = {
+        {"delete a macro", macroFile, [](const char* p) { return CDravikXML_DeleteMacroNode(p, "1") == 0; },
+         [&] { return count(macroFile, "macro") == macros - 1; }},
+        {"delete a macro's events", macroFile,
+         [](const char* p) { return CDravikXML_DeleteEventItem(p, "2", "1") == 0; },
+         [&] {
+             std::list<keyOrMouseEventInfo> events;
+             return CDravikXML_SelectAllKeyOrMouseEvent(macroFile.c_str(), "2", &events) && events.empty();
+         }},
+        {"give a macro fewer events", macroFile,
+         [](const char* p) { return CDravikXML_ReplaceMacro(p, "3", "M", {}) == 0; },
+         [&] {
+             std::list<keyOrMouseEventInfo> events;
+             return macroNodes(macroFile).at(1).second == "M" &&
+                    CDravikXML_SelectAllKeyOrMouseEvent(macroFile.c_str(), "3", &events) && events.empty();
+         }},
+        {"rename a macro shorter", macroFile,
+         [](const char* p) { return CDravikXML_ModifyMacroNodeName(p, "4", "M"); },
+         [&] { return macroNodes(macroFile).at(2).second == "M"; }},
+        {"delete a key item", profileFile,
+         [](const char* p) { return CDravikXML_DeleteProFileMacroWithKeyInfoItem(p, "1", "7", "K") == 0; },
+         [&] {
+             keyOperateInfo item{};
+             return CDravikXML_SelectProFileKeyOperateInfo(profileFile.c_str(), "1", "7", &item) != 0;
+         }},
+        {"clear a custom light", profileFile,
+         [](const char* p) { return CDravikXML_ClearProFileCustomLightNode(p, "1", "0"); },
+         [&] { return count(profileFile, "item") == 0; }},
+        {"delete a profile", profileFile,
+         [](const char* p) { return CDravikXML_DeleteProFileSelectedNode(p, "2") == 0; },
+         [&] { return profileNodes(profileFile).size() == 1; }},
+    };
+    for (const Shrink& s : shrinking) {
+        SCOPED_TRACE(s.what);
+        const std::size_t before = readFile(s.file).size();
+        ASSERT_GT(before, kLimit - 8192);
+        EXPECT_TRUE(s.write(s.file.c_str()));
+        EXPECT_EQ(CDravikXML_LastWriteTooLarge(), 0);
+        EXPECT_LE(readFile(s.file).size(), before);
+        EXPECT_TRUE(s.done());
+        // Read back from the file itself, not from the document kept in memory.
+        dravik::StoreDocument::clearCache();
+        EXPECT_EQ(CDravikXML_CheckStoreFile(s.file.c_str()), 0);
+        EXPECT_TRUE(s.done());
+    }
+    EXPECT_EQ(listFolder(dir()).size(), 2u) << "no temporary file left behind";
+
+    // The limit still holds for what would not fit even without line breaks.
+    std::list<keyOrMouseEventInfo> many;
+    for (int i = 0; i < 200; ++i)
+        many.push_back(makeEvent(std::to_string(i + 1), "10", "key", "4", "A", "down"));
+    const std::string before = readFile(macroFile);
+    EXPECT_NE(CDravikXML_AddKeyOrMouseEventItem(macroFile.c_str(), many, "5"), 0);
+    EXPECT_EQ(CDravikXML_LastWriteTooLarge(), 1);
+    EXPECT_TRUE(readFile(macroFile) == before);
+}
+
+} // namespace
