@@ -157,17 +157,14 @@ void DDeviceKeyboardLink::saveLightInfo(int hidType) {
     if (!hasProfile("light setting"))
         return;
     const colorInfoData record = keyboard ? kbLightConfig : sideLightConfig;
-    const QByteArray index = profileIndexText();
-    int result = 0;
-    if (CDravikXML_IsProFileAlreadyHaveLightInfo(linkXmlPath, index.constData(), hidType, record.ledType))
-        result = CDravikXML_ModifyProFileLightInfoItem(linkXmlPath, index.constData(), hidType,
-                                                       record.ledType, record);
-    else
-        result = CDravikXML_AddProFileLightInfoItem(linkXmlPath, index.constData(), record);
-    if (result == 0)
-        result = CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, index.constData(), hidType,
-                                                              record.ledType);
-    if (!noteProfileWrite(result == 0)) {
+    // A setting the start-up chain brought before the mode lists is checked only now.
+    const QString fault = lightConfigFault(record);
+    if (!fault.isEmpty()) {
+        refuseReport(keyboard ? "keyboard light setting" : "side light setting", fault);
+        saveLightReplies = true;
+        return;
+    }
+    if (!noteProfileWrite(storeLightInfo(hidType, record))) {
         // Announcing an unsaved setting would make the pages show what the profile does not hold.
         // Storing stays switched on all the same: otherwise every later change made on the
         // keyboard would be dropped until the page stores again.
@@ -179,6 +176,46 @@ void DDeviceKeyboardLink::saveLightInfo(int hidType) {
     if (saveLightReplies)
         emit sigLightConfigHaveChanged_HidSend(hidType, record.ledType);
     saveLightReplies = true;
+}
+
+bool DDeviceKeyboardLink::storeLightInfo(int hidType, const colorInfoData& record) {
+    // A keyboard repeats its setting unasked: what the profile already holds is not written again
+    // (each write is a whole file brought safely to the disk).
+    const QByteArray index = profileIndexText();
+    colorInfoData stored{};
+    int result = 0;
+    if (!CDravikXML_SelectProfileColorDataInfo(linkXmlPath, index.constData(), hidType, record.ledType,
+                                               &stored))
+        result = CDravikXML_AddProFileLightInfoItem(linkXmlPath, index.constData(), record);
+    else if (std::memcmp(&stored, &record, sizeof record) != 0)
+        result = CDravikXML_ModifyProFileLightInfoItem(linkXmlPath, index.constData(), hidType,
+                                                       record.ledType, record);
+    if (result == 0 && CDravikXML_SelectProFileMouseLightTypeUsingIndex(linkXmlPath, index.constData(),
+                                                                        hidType) != record.ledType)
+        result = CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, index.constData(), hidType,
+                                                              record.ledType);
+    return result == 0;
+}
+
+QString DDeviceKeyboardLink::lightConfigFault(const colorInfoData& setting) const {
+    const bool keyboard = setting.hidType == 0;
+    if (!(keyboard ? kbLightTypesKnown : sideLightTypesKnown))
+        return QStringLiteral("the keyboard has not told its modes");
+    return DDeviceReportParser::lightConfigFault(setting, keyboard ? kbLightTypeInfo : sideLightTypeInfo);
+}
+
+void DDeviceKeyboardLink::refuseReport(const char* what, const QString& why) {
+    if (refusedInRun++ == 0)
+        qWarning().noquote() << "Keyboard link:" << fixedText(hidInfo.hidPath, sizeof hidInfo.hidPath) << what
+                             << "refused, not stored:" << why
+                             << "(further refusals are counted until a report is taken)";
+}
+
+void DDeviceKeyboardLink::reportTaken() {
+    if (refusedInRun > 1)
+        qWarning().noquote() << "Keyboard link:" << fixedText(hidInfo.hidPath, sizeof hidInfo.hidPath)
+                             << refusedInRun << "reports in a row were refused";
+    refusedInRun = 0;
 }
 
 void DDeviceKeyboardLink::onOpenHidSuccessful() {}
@@ -207,23 +244,17 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int 
         handleStatus(report);
         break;
     case 0x14:
-        if (byte(2) == 0) {
+        if (byte(2) == 0)
             emit sigSleepTimeSetSuccessful();
-        } else if (byte(2) == 2) {
-            int light = 0, keyboard = 0;
-            DDeviceReportParser::parseSleepTimes(report, &light, &keyboard);
-            if (hasProfile("sleep times") && !profileHoldsSleepTimes(light, keyboard / 60) &&
-                !noteProfileWrite(CDravikXML_SetProFileIntoSleepTimeInfo(linkXmlPath,
-                                                                         profileIndexText().constData(),
-                                                                         light, keyboard / 60) == 0))
-                qWarning() << "Keyboard link: the keyboard's sleep times could not be stored";
-        }
+        else if (byte(2) == 2)
+            handleSleepTimes(report);
         break;
     case 0x04:
         handleKeyState(report);
         break;
     case 0x0A:
         kbLightTypeInfo = DDeviceReportParser::parseModeList(report);
+        kbLightTypesKnown = true;
         qDebug() << "-------------[Keyboard] hidName:" << fixedText(hidInfo.hidName, sizeof hidInfo.hidName)
                  << " lightTypeList Num:" << kbLightTypeInfo.lightTypeList.size()
                  << "  SpeedMax:" << kbLightTypeInfo.SpeedMax
@@ -233,6 +264,7 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int 
         break;
     case 0x02:
         sideLightTypeInfo = DDeviceReportParser::parseModeList(report);
+        sideLightTypesKnown = true;
         qDebug() << "-------------[Side] hidName:" << fixedText(hidInfo.hidName, sizeof hidInfo.hidName)
                  << "lightTypeList Num:" << sideLightTypeInfo.lightTypeList.size()
                  << "  SpeedMax:" << sideLightTypeInfo.SpeedMax
@@ -248,12 +280,7 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int 
         handleLightConfig(report, 1);
         break;
     case 0x09:
-        // The keyboard switched to a custom light: its mode in use becomes Custom. The pages hear
-        // of it only when the profile holds it.
-        if (hasProfile("custom light in use") &&
-            noteProfileWrite(CDravikXML_ModifyProFileMouseLightUsingIndex(
-                                 linkXmlPath, profileIndexText().constData(), 0, kCustomLightMode) == 0))
-            emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kCustomLightMode, byte(2));
+        handleCustomLightSlot(byte(2));
         break;
     case 0x0E:
         // Every re-inquiry (a receiver's keyboard coming back) brings the whole matrix again: the
@@ -303,8 +330,51 @@ void DDeviceKeyboardLink::handleStatus(const QByteArray& report) {
         emit sigRuningOnboardDownloadStatus(s.downloadStatus);
 }
 
+void DDeviceKeyboardLink::handleSleepTimes(const QByteArray& report) {
+    int light = 0, keyboard = 0;
+    DDeviceReportParser::parseSleepTimes(report, &light, &keyboard);
+    if (!DDeviceReportParser::isSleepTimeAllowed(light, keyboard)) {
+        refuseReport("sleep times", QStringLiteral("light %1 s, keyboard %2 s").arg(light).arg(keyboard));
+        return;
+    }
+    reportTaken();
+    if (hasProfile("sleep times") && !profileHoldsSleepTimes(light, keyboard / 60) &&
+        !noteProfileWrite(CDravikXML_SetProFileIntoSleepTimeInfo(linkXmlPath, profileIndexText().constData(),
+                                                                 light, keyboard / 60) == 0))
+        qWarning() << "Keyboard link: the keyboard's sleep times could not be stored";
+}
+
+void DDeviceKeyboardLink::handleCustomLightSlot(int slot) {
+    if (slot >= DDeviceReportParser::kCustomLightSlots) {
+        refuseReport("custom light", QStringLiteral("slot %1").arg(slot));
+        return;
+    }
+    reportTaken();
+    // The keyboard switched to a custom light: its mode in use becomes Custom. The pages hear of
+    // it only when the profile holds it.
+    if (!hasProfile("custom light in use"))
+        return;
+    const QByteArray index = profileIndexText();
+    if (CDravikXML_SelectProFileMouseLightTypeUsingIndex(linkXmlPath, index.constData(), 0) ==
+            kCustomLightMode ||
+        noteProfileWrite(CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, index.constData(), 0,
+                                                                      kCustomLightMode) == 0))
+        emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kCustomLightMode, slot);
+}
+
 void DDeviceKeyboardLink::handleLightConfig(const QByteArray& report, int hidType) {
     const colorInfoData record = DDeviceReportParser::parseLightConfig(report, hidType);
+    // Before its mode list the keyboard's setting is only held; storing checks it then.
+    const bool typesKnown = hidType == 0 ? kbLightTypesKnown : sideLightTypesKnown;
+    if (typesKnown) {
+        const QString fault = lightConfigFault(record);
+        if (!fault.isEmpty()) {
+            // The last setting taken stays the one held.
+            refuseReport(hidType == 0 ? "keyboard light setting" : "side light setting", fault);
+            return;
+        }
+        reportTaken();
+    }
     if (hidType == 0) {
         kbLightConfig = record;
         kbLightConfigValid = true;

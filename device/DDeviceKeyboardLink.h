@@ -100,6 +100,16 @@ private:
     void handleStatus(const QByteArray& report);
     void handleKeyState(const QByteArray& report);
     void handleLightConfig(const QByteArray& report, int hidType);
+    void handleSleepTimes(const QByteArray& report);
+    void handleCustomLightSlot(int slot);
+    // What in a light setting its target cannot have (empty: nothing); a target whose mode list
+    // has not arrived yet has nothing.
+    QString lightConfigFault(const colorInfoData& setting) const;
+    bool storeLightInfo(int hidType, const colorInfoData& record);
+    // A keyboard sending noise sends thousands of reports: the log hears of the first value
+    // refused in a run, and of how many there were once a report is taken again.
+    void refuseReport(const char* what, const QString& why);
+    void reportTaken();
 
     HidTransport* transport = nullptr;
     hidStructInfoAll hidInfo;
@@ -112,9 +122,12 @@ private:
     bool keyFilterOn = false;
     DKeyReportFilter keyFilter; // lastKeyReport, outKeyReport, outKeyCount and their lock
     lightTypeInfo kbLightTypeInfo;
+    bool kbLightTypesKnown = false;
     bool kbLightConfigValid = false;
     lightTypeInfo sideLightTypeInfo;
+    bool sideLightTypesKnown = false;
     bool sideLightConfigValid = false;
+    int refusedInRun = 0;
     QMap<int, int> columnBitMap;
     QList<QPair<int, int>> supportKeyList;
     colorInfoData kbLightConfig{};

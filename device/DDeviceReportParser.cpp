@@ -83,6 +83,34 @@ colorInfoData DDeviceReportParser::parseLightConfig(const QByteArray& report, in
     return d;
 }
 
+QString DDeviceReportParser::lightConfigFault(const colorInfoData& setting, const lightTypeInfo& modes) {
+    constexpr int kCustom = 10, kMusicalRhythm = 100;
+    constexpr int kLastDirection = 7; // anticlockwise
+    const bool everyKeyboardHasIt =
+        setting.hidType == 0 && (setting.ledType == kCustom || setting.ledType == kMusicalRhythm);
+    if (!everyKeyboardHasIt && !modes.lightTypeList.contains(setting.ledType))
+        return QStringLiteral("mode %1 is not one of the keyboard's").arg(setting.ledType);
+    if (setting.brightness < 1 || setting.brightness > modes.BrightnessMax + 1)
+        return QStringLiteral("brightness step %1 of 1-%2")
+            .arg(setting.brightness)
+            .arg(modes.BrightnessMax + 1);
+    if (setting.speed < 1 || setting.speed > modes.SpeedMax + 1)
+        return QStringLiteral("speed step %1 of 1-%2").arg(setting.speed).arg(modes.SpeedMax + 1);
+    if (setting.direction < 0 || setting.direction > kLastDirection)
+        return QStringLiteral("direction %1").arg(setting.direction);
+    if (setting.fullColor != 0 && setting.fullColor != 1)
+        return QStringLiteral("full-colour flag %1").arg(setting.fullColor);
+    return QString();
+}
+
+bool DDeviceReportParser::isSleepTimeAllowed(int lightSeconds, int keyboardSeconds) {
+    // What the performance page accepts: the light at any time up to 1000 minutes, the keyboard
+    // after five minutes at the earliest.
+    constexpr int kLongest = 60000, kKeyboardShortest = 300;
+    return lightSeconds >= 0 && lightSeconds <= kLongest && keyboardSeconds >= kKeyboardShortest &&
+           keyboardSeconds <= kLongest;
+}
+
 QList<QPair<int, int>> DDeviceReportParser::parseKeyMatrix(const QByteArray& report,
                                                            QMap<int, int>* columnBitMap) {
     constexpr int kColumns = 22;

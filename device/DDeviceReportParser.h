@@ -41,6 +41,17 @@ public:
     static lightTypeInfo parseModeList(const QByteArray& report);
     // Light settings 0x07 (hidType 0) and 0x08 (hidType 1).
     static colorInfoData parseLightConfig(const QByteArray& report, int hidType);
+    // What in a reported light setting its target cannot have, empty when it has all of it: a
+    // mode of the target's list (the keyboard light also has Custom and Musical Rhythm, which the
+    // program offers and sets on every keyboard), brightness and speed steps up to the target's
+    // maxima, a direction code and a full-colour flag. Every byte of a noisy report would
+    // otherwise become a light item of its own in the profile.
+    static QString lightConfigFault(const colorInfoData& setting, const lightTypeInfo& modes);
+    // Sleep times the program itself could have set: light 0-60000 s, keyboard 300-60000 s.
+    static bool isSleepTimeAllowed(int lightSeconds, int keyboardSeconds);
+    // Custom-light slots of a keyboard: 0 and 1 are chosen on the lighting page, 2 is the light
+    // engine's.
+    static constexpr int kCustomLightSlots = 3;
     // Answer 0x0E: fills columnBitMap (column 0-21 to its byte) and returns (row, column) of
     // every key whose bit 0-5 is set, column by column.
     static QList<QPair<int, int>> parseKeyMatrix(const QByteArray& report, QMap<int, int>* columnBitMap);

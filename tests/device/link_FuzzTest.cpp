@@ -150,13 +150,31 @@ TEST(LinkFuzz, LinkTakesAnyReport) {
         EXPECT_GT(transport.count(TransportEvent::Write), 0);
     }
     {
-        // A shown link: the store sees random values too (fewer reports: each may write a file).
+        // A shown link of a keyboard whose mode lists are known: random light settings, and among
+        // them some the keyboard can have. Only those reach the file, so it keeps its shape: at
+        // most one item per mode of the lists, every value in range.
         LinkProfileFile profile;
         ASSERT_TRUE(profile.ok());
         DDeviceKeyboardLink link;
         link.setXmlPath(profile.path());
-        // Without a keyboard nothing is sent; the page's first store switches storing on, so the
-        // random light settings below reach the file.
+        QByteArray modes(64, '\0');
+        modes[1] = 0x0A;
+        const QList<int> kbModes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 100};
+        for (int i = 0; i < kbModes.size(); ++i)
+            modes[6 + i] = char(kbModes[i]);
+        modes[6 + kbModes.size()] = char(0xA5);
+        modes[7 + kbModes.size()] = 4;
+        modes[8 + kbModes.size()] = 4;
+        link.onHidDataArrived(modes, 64, 888);
+        modes.fill('\0');
+        modes[1] = 0x02;
+        for (int i = 0; i < 6; ++i)
+            modes[6 + i] = char(i);
+        modes[12] = char(0xA5);
+        modes[13] = 4;
+        modes[14] = 4;
+        link.onHidDataArrived(modes, 64, 888);
+        // Without a keyboard nothing is sent; the page's first store switches storing on.
         QByteArray first(64, '\0');
         first[1] = 0x07;
         link.onHidDataArrived(first, 64, 888);
@@ -164,12 +182,42 @@ TEST(LinkFuzz, LinkTakesAnyReport) {
         int announced = 0;
         QObject::connect(&link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend,
                          [&announced](int, int) { ++announced; });
-        for (int i = 0; i < 3000; ++i) {
-            const QByteArray r = gen.next();
+        std::mt19937 pick(seed() + 2);
+        for (int i = 0; i < 20000; ++i) {
+            QByteArray r = gen.next();
+            const int command = DDeviceReportParser::command(r);
+            if (command == 0x0A || command == 0x02)
+                continue; // the lists stay those above
+            if (i % 40 == 0) {
+                // One the keyboard can have: a mode of its list, steps and codes in range.
+                r = DDeviceReportParser::normalized(r);
+                const bool side = pick() % 2;
+                r[1] = char(side ? 0x08 : 0x07);
+                r[6] = char(side ? int(pick() % 6) : kbModes.at(int(pick() % unsigned(kbModes.size()))));
+                r[7] = char(pick() % 5);
+                r[8] = char(pick() % 5);
+                r[15] = char(pick() % 8);
+                r[16] = char(pick() % 2);
+            }
             link.onHidDataArrived(r, r.size(), 888);
         }
-        EXPECT_GT(announced, 0) << "random light settings were stored and announced";
+        EXPECT_GT(announced, 0) << "the settings the keyboard can have were stored and announced";
         EXPECT_EQ(CDravikXML_CheckStoreFile(profile.path()), 0) << "the profile file is still a valid store";
+        int items = 0;
+        for (int hidType = 0; hidType < 2; ++hidType) {
+            for (int ledType = 0; ledType < 256; ++ledType) {
+                colorInfoData c{};
+                if (!CDravikXML_SelectProfileColorDataInfo(profile.path(), "1", hidType, ledType, &c))
+                    continue;
+                ++items;
+                EXPECT_TRUE(hidType == 0 ? kbModes.contains(ledType) : ledType < 6)
+                    << hidType << "/" << ledType;
+                EXPECT_TRUE(c.brightness >= 1 && c.brightness <= 5 && c.speed >= 1 && c.speed <= 5 &&
+                            c.direction >= 0 && c.direction <= 7 && (c.fullColor == 0 || c.fullColor == 1))
+                    << hidType << "/" << ledType;
+            }
+        }
+        EXPECT_LE(items, kbModes.size() + 6);
     }
     qInstallMessageHandler(previous);
 }

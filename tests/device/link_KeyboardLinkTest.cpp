@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 
@@ -49,6 +50,12 @@ QByteArray status(int filter, int mode = 0, int dongle = 0, int download = 0) {
                         {{5, 8}, {6, filter}, {9, 1}, {10, 77}, {11, mode}, {12, dongle}, {13, download}});
 }
 
+// Every write puts a new file in place: a file not written keeps its inode.
+ino_t inodeOf(const char* path) {
+    struct stat st {};
+    return ::stat(path, &st) == 0 ? st.st_ino : ino_t(0);
+}
+
 class LinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,6 +81,23 @@ protected:
         return QTest::qWaitFor([&] { return written(cmd).size() >= n; }, kWaitMs);
     }
     void feed(const QByteArray& report) { link->onHidDataArrived(report, 64, 888); }
+    // The shown keyboard after its start-up chain: modes known, its light setting stored by the
+    // page, so that every later one is stored and announced.
+    void showStoring(const LinkProfileFile& profile) {
+        open();
+        link->setXmlPath(profile.path());
+        tellModes();
+        feed(deviceReport(0x07, {{6, 2}, {7, 3}}));
+        link->saveLightInfo(0);
+    }
+    // The keyboard's mode lists, as its answers 0x0A and 0x02 bring them: keyboard modes 0-5 with
+    // 5 speed and 10 brightness steps, side modes 0-5 with 5 and 5.
+    void tellModes() {
+        feed(reportWith(
+            {{1, 0x0A}, {6, 0}, {7, 1}, {8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 0xA5}, {13, 4}, {14, 9}}));
+        feed(reportWith(
+            {{1, 0x02}, {6, 0}, {7, 1}, {8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 0xA5}, {13, 4}, {14, 4}}));
+    }
 
     FakeHidTransport transport;
     std::unique_ptr<DDeviceKeyboardLink> link;
@@ -172,6 +196,7 @@ TEST_F(LinkTest, LightSettingsStoredAfterTheFirstSaveAndAnnouncedLater) {
     EXPECT_FALSE(link->isKbLightConfigValid());
     feed(deviceReport(0x07, {{6, 2}, {7, 3}, {8, 2}, {9, 255}, {14, 255}, {15, 1}, {16, 1}}));
     ASSERT_TRUE(link->isKbLightConfigValid());
+    tellModes(); // the chain's answers: the settings first, then the mode lists
     colorInfoData stored{};
     EXPECT_FALSE(CDravikXML_SelectProfileColorDataInfo(profile.path(), "1", 0, 2, &stored))
         << "settings of the start-up chain stay in the link";
@@ -211,10 +236,7 @@ TEST_F(LinkTest, LightSettingsStoredAfterTheFirstSaveAndAnnouncedLater) {
 
     // The keyboard repeating the times the profile holds writes nothing (every write puts a new
     // file in place); another value is written again.
-    const auto fileId = [&] {
-        struct stat st {};
-        return ::stat(profile.path(), &st) == 0 ? st.st_ino : ino_t(0);
-    };
+    const auto fileId = [&] { return inodeOf(profile.path()); };
     const ino_t held = fileId();
     feed(deviceReport(0x14, {{2, 2}, {9, 0x01}, {10, 0x2C}, {11, 0x02}, {12, 0x5C}})); // 300 s, 604 s
     EXPECT_EQ(fileId(), held) << "the same times again, the same whole minutes";
@@ -231,6 +253,7 @@ TEST_F(LinkTest, AFailedFirstStoreStillLetsLaterSettingsThrough) {
     open();
     link->setXmlPath(profile.path());
     link->setProfileIndex(9); // no such profile: the device page's first store fails
+    tellModes();
     feed(deviceReport(0x07, {{6, 2}, {7, 1}}));
     link->saveLightInfo(0);
     EXPECT_EQ(announced.count(), 0) << "a setting that was not stored is not announced";
@@ -252,6 +275,7 @@ TEST_F(LinkTest, SettingsThatCannotBeStoredAreToldOncePerRunOfFailures) {
     QSignalSpy failed(link.get(), &DDeviceKeyboardLink::sigProfileWriteFailed);
     open();
     link->setXmlPath(profile.path());
+    tellModes();
     feed(deviceReport(0x07, {{6, 2}, {7, 3}}));
     const QByteArray before = profile.bytes();
 
@@ -260,7 +284,7 @@ TEST_F(LinkTest, SettingsThatCannotBeStoredAreToldOncePerRunOfFailures) {
     {
         FullDisk full;
         link->saveLightInfo(0);
-        feed(deviceReport(0x14, {{2, 2}, {10, 30}, {12, 120}}));
+        feed(deviceReport(0x14, {{2, 2}, {10, 30}, {11, 2}, {12, 120}}));
         feed(deviceReport(0x09, {{2, 1}}));
         feed(deviceReport(0x07, {{6, 4}, {7, 2}}));
     }
@@ -272,8 +296,8 @@ TEST_F(LinkTest, SettingsThatCannotBeStoredAreToldOncePerRunOfFailures) {
     EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), "1", 0), 5);
     {
         FullDisk full;
-        feed(deviceReport(0x14, {{2, 2}, {10, 30}, {12, 120}}));
-        feed(deviceReport(0x14, {{2, 2}, {10, 30}, {12, 120}}));
+        feed(deviceReport(0x14, {{2, 2}, {10, 30}, {11, 2}, {12, 120}}));
+        feed(deviceReport(0x14, {{2, 2}, {10, 30}, {11, 2}, {12, 120}}));
     }
     EXPECT_EQ(failed.count(), 2);
 }
@@ -297,7 +321,7 @@ TEST_F(LinkTest, ALinkNeverShownWritesNoProfile) {
     feed(deviceReport(0x08, {{6, 1}}));
     link->saveLightInfo(0);
     feed(deviceReport(0x09, {{2, 1}}));
-    feed(deviceReport(0x14, {{2, 2}, {10, 30}, {12, 120}}));
+    feed(deviceReport(0x14, {{2, 2}, {10, 30}, {11, 2}, {12, 120}}));
     feed(status(1));
     feed(keyState({0x04, 0, 43}));
     feed(deviceReport(0x20, {{9, 4}, {10, 1}}));
@@ -322,6 +346,172 @@ TEST_F(LinkTest, ALinkNeverShownWritesNoProfile) {
     const QByteArray longest = "/" + QByteArray(254, 'b');
     link->setXmlPath(longest.constData());
     EXPECT_EQ(link->getXmlPath().toLocal8Bit(), longest);
+}
+
+// Warnings of the link that say a report was refused, kept while a test runs.
+QStringList refusalLines;
+void keepRefusals(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg && text.contains(QStringLiteral("refused")))
+        refusalLines << text;
+}
+
+// Every light item the profile holds, as (hidType, ledType).
+QList<QPair<int, int>> lightItems(const char* path) {
+    QList<QPair<int, int>> items;
+    for (int hidType = 0; hidType < 2; ++hidType)
+        for (int ledType = 0; ledType < 256; ++ledType)
+            if (CDravikXML_IsProFileAlreadyHaveLightInfo(path, "1", hidType, ledType))
+                items << qMakePair(hidType, ledType);
+    return items;
+}
+
+// A report of a value the keyboard cannot have (a mode not in its list, a step past its maxima, a
+// direction or flag that does not exist, sleep times the program could never set, a custom slot
+// the keyboard does not have) changes nothing: not the profile, not the setting held, no signal.
+// The log hears of the run once; values at the edges of the ranges are taken.
+TEST_F(LinkTest, ValuesTheKeyboardCannotHaveAreRefusedAndTheProfileKeepsItsShape) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    QSignalSpy announced(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    QSignalSpy custom(link.get(), &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+    showStoring(profile);
+    feed(deviceReport(0x08, {{6, 1}, {7, 1}}));
+    feed(deviceReport(0x14, {{2, 2}, {10, 30}, {11, 2}, {12, 88}})); // 30 s, 600 s
+    feed(deviceReport(0x09, {{2, 0}}));
+    ASSERT_EQ(announced.count(), 1);
+    ASSERT_EQ(custom.count(), 1);
+    const colorInfoData kbHeld = link->getKbLightConfig(), sideHeld = link->getSideLightConfig();
+    const QByteArray before = profile.bytes();
+
+    refusalLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepRefusals);
+    const struct {
+        const char* what;
+        QByteArray report;
+    } refused[] = {
+        {"keyboard mode not in the list", deviceReport(0x07, {{6, 7}})},
+        {"keyboard mode 13", deviceReport(0x07, {{6, 13}})},
+        {"brightness past the maximum", deviceReport(0x07, {{6, 2}, {7, 10}})},
+        {"speed past the maximum", deviceReport(0x07, {{6, 2}, {8, 5}})},
+        {"no such direction", deviceReport(0x07, {{6, 2}, {15, 8}})},
+        {"no such full-colour flag", deviceReport(0x07, {{6, 2}, {16, 2}})},
+        {"side mode not in the list", deviceReport(0x08, {{6, 6}})},
+        {"side brightness past the maximum", deviceReport(0x08, {{6, 1}, {7, 5}})},
+        {"side Custom", deviceReport(0x08, {{6, 10}})},
+        {"light sleep past 1000 minutes",
+         deviceReport(0x14, {{2, 2}, {9, 0xEA}, {10, 0x61}, {11, 0xEA}, {12, 0x61}})},
+        {"keyboard sleep under five minutes", deviceReport(0x14, {{2, 2}, {10, 30}, {11, 1}, {12, 43}})},
+        {"keyboard sleep past 1000 minutes", deviceReport(0x14, {{2, 2}, {10, 30}, {11, 0xEA}, {12, 0x61}})},
+        {"custom slot 3", deviceReport(0x09, {{2, 3}})},
+        {"custom slot 255", deviceReport(0x09, {{2, 255}})},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.what);
+        feed(r.report);
+        EXPECT_EQ(profile.bytes(), before);
+        EXPECT_EQ(announced.count(), 1);
+        EXPECT_EQ(custom.count(), 1);
+        const colorInfoData kbNow = link->getKbLightConfig(), sideNow = link->getSideLightConfig();
+        EXPECT_EQ(std::memcmp(&kbHeld, &kbNow, sizeof kbHeld), 0);
+        EXPECT_EQ(std::memcmp(&sideHeld, &sideNow, sizeof sideHeld), 0);
+    }
+    EXPECT_EQ(refusalLines.size(), 1) << refusalLines.join('\n').toStdString();
+
+    // At the edges of the ranges, and the two keyboard modes every keyboard has.
+    const struct {
+        const char* what;
+        QByteArray report;
+        int hidType, ledType;
+    } taken[] = {
+        {"brightness and speed at their maxima", deviceReport(0x07, {{6, 5}, {7, 9}, {8, 4}}), 0, 5},
+        {"the last direction, no full colour", deviceReport(0x07, {{6, 0}, {15, 7}, {16, 0}}), 0, 0},
+        {"Custom", deviceReport(0x07, {{6, 10}}), 0, 10},
+        {"Musical Rhythm", deviceReport(0x07, {{6, 100}}), 0, 100},
+        {"the last side mode at its maxima", deviceReport(0x08, {{6, 5}, {7, 4}, {8, 4}}), 1, 5},
+    };
+    for (const auto& t : taken) {
+        SCOPED_TRACE(t.what);
+        const int count = announced.count();
+        feed(t.report);
+        ASSERT_EQ(announced.count(), count + 1);
+        EXPECT_EQ(announced.last(), (QList<QVariant>{t.hidType, t.ledType}));
+        colorInfoData stored{};
+        EXPECT_TRUE(
+            CDravikXML_SelectProfileColorDataInfo(profile.path(), "1", t.hidType, t.ledType, &stored));
+        EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), "1", t.hidType),
+                  t.ledType);
+    }
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(refusalLines.size(), 2) << "the count of the run once a report was taken";
+    EXPECT_TRUE(refusalLines.at(1).contains(QStringLiteral("%1 reports").arg(std::size(refused))))
+        << refusalLines.at(1).toStdString();
+    EXPECT_EQ(lightItems(profile.path()),
+              (QList<QPair<int, int>>{{0, 0}, {0, 2}, {0, 5}, {0, 10}, {0, 100}, {1, 1}, {1, 5}}));
+
+    const std::pair<QByteArray, intoSleepTimeInfo> sleepTaken[] = {
+        {deviceReport(0x14, {{2, 2}, {9, 0xEA}, {10, 0x60}, {11, 0xEA}, {12, 0x60}}), {60000, 1000}},
+        {deviceReport(0x14, {{2, 2}, {11, 1}, {12, 44}}), {0, 5}},
+    };
+    for (const auto& [report, expected] : sleepTaken) {
+        feed(report);
+        intoSleepTimeInfo sleep{};
+        ASSERT_EQ(CDravikXML_GetProFileIntoSleepTimeInfo(profile.path(), "1", &sleep), 0);
+        EXPECT_EQ(sleep.lightSeconds, expected.lightSeconds);
+        EXPECT_EQ(sleep.keyboardMinutes, expected.keyboardMinutes);
+    }
+    feed(deviceReport(0x09, {{2, 2}}));
+    ASSERT_EQ(custom.count(), 2);
+    EXPECT_EQ(custom.last(), (QList<QVariant>{0, 10, 2})) << "slot 2 is the light engine's";
+}
+
+// The start-up chain brings the keyboard's setting before its mode lists: the setting is checked
+// when the page stores it, and storing is switched on all the same.
+TEST_F(LinkTest, ASettingHeldFromBeforeTheModeListsIsCheckedWhenStored) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    QSignalSpy announced(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    open();
+    link->setXmlPath(profile.path());
+    feed(deviceReport(0x07, {{6, 7}})); // no such mode, as the lists will say
+    tellModes();
+    const QByteArray before = profile.bytes();
+    link->saveLightInfo(0);
+    EXPECT_EQ(profile.bytes(), before);
+    EXPECT_TRUE(lightItems(profile.path()).isEmpty());
+
+    feed(deviceReport(0x07, {{6, 3}, {7, 1}}));
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(lightItems(profile.path()), (QList<QPair<int, int>>{{0, 3}}));
+}
+
+// A keyboard repeats its setting unasked: the page hears of each report, the file is written
+// only when the setting or its mode in use changed.
+TEST_F(LinkTest, ARepeatedSettingIsAnnouncedWithoutWritingTheFileAgain) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    QSignalSpy announced(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    QSignalSpy custom(link.get(), &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+    showStoring(profile);
+    const auto fileId = [&] { return inodeOf(profile.path()); };
+    ino_t held = fileId();
+    for (int i = 0; i < 5; ++i)
+        feed(deviceReport(0x07, {{6, 2}, {7, 3}}));
+    EXPECT_EQ(announced.count(), 5);
+    EXPECT_EQ(fileId(), held);
+
+    feed(deviceReport(0x07, {{6, 2}, {7, 4}}));
+    EXPECT_NE(fileId(), held) << "a changed setting is written";
+    held = fileId();
+    feed(deviceReport(0x09, {{2, 1}}));
+    EXPECT_NE(fileId(), held) << "Custom becomes the mode in use";
+    held = fileId();
+    feed(deviceReport(0x09, {{2, 0}}));
+    EXPECT_EQ(fileId(), held) << "Custom is in use already";
+    EXPECT_EQ(custom.count(), 2);
+    feed(deviceReport(0x07, {{6, 2}, {7, 4}}));
+    EXPECT_NE(fileId(), held) << "the same setting, but its mode comes back into use";
+    EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), "1", 0), 2);
+    EXPECT_EQ(announced.count(), 7);
 }
 
 TEST_F(LinkTest, ProfileSwitchKeyOnlyToAProfileThatExists) {
