@@ -14,6 +14,15 @@ bool DBatteryState::onStatus(int chargingStatus, int electricity, int keyboardMo
     return true;
 }
 
+void DBatteryState::keepOnly(const QStringList& serialNumbers) {
+    for (auto it = m_lastReports.begin(); it != m_lastReports.end();) {
+        if (serialNumbers.contains(it.key()))
+            ++it;
+        else
+            it = m_lastReports.erase(it);
+    }
+}
+
 void DBatteryState::showKeyboard(const QString& sn) {
     m_sweeping = false;
     m_chargingIcon = false;

@@ -1,13 +1,14 @@
 // The shown keyboard's battery and connection as the tool bar shows them: the gauge's level and
 // whether it shows its percentage, the charging icon, the charging sweep and "USB" or "2.4G". The
 // keyboard links' status reports go in; receiver reports without a keyboard behind the receiver
-// change nothing. Every keyboard's last report is remembered, so a switch shows the new keyboard's
-// own status at once (or none until its first report), never the previous keyboard's. A plain
-// class: the page shows it.
+// change nothing. Every plugged keyboard's last report is remembered, so a switch shows the new
+// keyboard's own status at once (or none until its first report), never the previous keyboard's.
+// A plain class: the page shows it.
 #pragma once
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class DBatteryState {
 public:
@@ -25,6 +26,11 @@ public:
     int tick();
     // The shown keyboard went: the sweep stops, and the next charging report starts it from 0.
     void stopSweep() { m_sweeping = false; }
+    // Forgets the reports of every serial number but these (the plugged keyboards'): a keyboard
+    // that reports a new serial number again and again must not leave an entry behind for each.
+    void keepOnly(const QStringList& serialNumbers);
+    // How many keyboards' reports are remembered.
+    int rememberedCount() const { return m_lastReports.size(); }
 
     // False while the shown keyboard has not reported yet: the tool bar shows no status then.
     bool hasStatus() const { return m_hasStatus; }

@@ -420,6 +420,11 @@ void DDevicePage::onQN9080Recv0x0bCmd(int) {}
 
 void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                                      int is24GValid, QString strCurrentSN) {
+    QStringList plugged;
+    const QMap<QString, DDeviceKeyboardLink*> listed = links.map();
+    for (DDeviceKeyboardLink* link : listed)
+        plugged << link->getSerialNumber();
+    battery.keepOnly(plugged);
     if (battery.onStatus(ChargingStatus, Electricity, KeyboardMode, is24GValid, strCurrentSN, currentSN))
         showBattery();
 }

@@ -84,6 +84,7 @@ public:
     QString getCurrentSN() const { return currentSN; }
     float getZoomScale() const { return viewState.zoom(); }
     int getChargingLevel() const { return battery.sweepLevel(); }
+    const DBatteryState& batteryState() const { return battery; }
     int getCurrentMainPage() const { return lightRouting->mainPage(); }
     bool isBatteryTimerRunning() const;
     CbNotice* pageNotice() const { return notice; }

@@ -235,6 +235,25 @@ TEST_F(DevicePageSim, BatteryChargingAndConnectionFollowTheShownKeyboardOnly) {
     EXPECT_LT(gauge->value(), 100);
 }
 
+// Statuses of serial numbers no plugged keyboard has (a keyboard reporting a new one again and
+// again, or one that is gone) leave nothing behind: the last status of each plugged keyboard is
+// all the page keeps.
+TEST_F(DevicePageSim, OnlyThePluggedKeyboardsStatusesAreKept) {
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    ASSERT_TRUE(rig.add("w2", "T41RGB"));
+    DDevicePage page;
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.getHidLinkMap().size() == 2; }));
+    for (int i = 0; i < 500; ++i)
+        page.onSendChargingStatusAndElectricity(0, 50, 0, 0, QStringLiteral("SN-GONE-%1").arg(i));
+    EXPECT_LE(page.batteryState().rememberedCount(), 2);
+    // Both keyboards answer the heartbeat with their status every second.
+    ASSERT_TRUE(waitUntil([&] { return page.batteryState().rememberedCount() == 2; }));
+
+    ASSERT_TRUE(rig.unplug("w2"));
+    page.updateHidDeviceList(12, "hidPath");
+    ASSERT_TRUE(waitUntil([&] { return page.batteryState().rememberedCount() == 1; }));
+}
+
 // A switch shows the new keyboard's own connection and battery at once: a receiver keyboard never
 // reads "USB" (nor a wired one "2.4G") while the page waits for its next status report.
 TEST_F(DevicePageSim, ASwitchShowsTheNewKeyboardsOwnStatusAtOnce) {
