@@ -1,6 +1,7 @@
 // Hot-plug notifications of software keyboards (their folder) and the udev monitor's start.
 #include "DeviceChangeNotifier.h"
 #include "HidrawMonitor.h"
+#include "SimFolder.h"
 #include "SimFolderWatch.h"
 
 #include <QDir>
@@ -9,10 +10,12 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,8 +83,12 @@ protected:
     // Plugs a known-good keyboard and waits for its arrival: everything the watch saw before is
     // then handled too, since inotify keeps the order.
     void syncWith(DeviceChangeNotifier& notifier, QSignalSpy& arrived, const QString& name) {
+        syncWith(notifier, arrived, name, dir);
+    }
+    void syncWith(DeviceChangeNotifier& notifier, QSignalSpy& arrived, const QString& name,
+                  const QString& folder) {
         const int before = arrived.count();
-        plug(dir, name, descriptor(0x3A5C, 0x0107));
+        plug(folder, name, descriptor(0x3A5C, 0x0107));
         ASSERT_TRUE(waitFor(arrived, before + 1));
         EXPECT_EQ(arrived.last().at(0).toString(), QStringLiteral("HID#VID_3A5C&PID_0107#sim:") + name);
         (void)notifier;
@@ -318,6 +325,171 @@ TEST_F(SimHotplug, RemovedFolderTakesItsKeyboardsAlongAndIsWatchedAgain) {
     EXPECT_TRUE(notifier.simActive());
     syncWith(notifier, arrived, QStringLiteral("again"));
     EXPECT_EQ(removed.count(), 1);
+}
+
+bool waitActive(const DeviceChangeNotifier& notifier, bool active) {
+    return QTest::qWaitFor([&] { return notifier.simActive() == active; }, kWaitMs);
+}
+
+QByteArray local(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Ways a folder gets refused and how its user mends it. The watch sees the folder's entry change
+// in its parent and tries again, as it would see a keyboard plugged.
+struct Refusal {
+    const char* what;
+    std::function<void(const QString&folder)> spoil, mend;
+};
+
+const Refusal kRefusals[] = {
+    {"open to everyone", [](const QString& f) { ::chmod(local(f).constData(), 0777); },
+     [](const QString& f) { ::chmod(local(f).constData(), 0700); }},
+    {"a link to a folder",
+     [](const QString& f) {
+         QDir().mkpath(f + QStringLiteral(".real"));
+         ::chmod(local(f + QStringLiteral(".real")).constData(), 0700);
+         QDir().rmdir(f);
+         QFile::link(f + QStringLiteral(".real"), f);
+     },
+     [](const QString& f) {
+         QFile::remove(f);
+         QDir().rename(f + QStringLiteral(".real"), f);
+     }},
+    {"a file where the folder belongs",
+     [](const QString& f) {
+         QDir().rmdir(f);
+         QFile file(f);
+         file.open(QIODevice::WriteOnly);
+     },
+     [](const QString& f) { QFile::remove(f); }}, // the watch makes the folder itself
+    {"another user's",
+     [](const QString& f) {
+         if (getuid() == 0)
+             ::chown(local(f).constData(), 65534, 65534);
+     },
+     [](const QString& f) { ::chown(local(f).constData(), getuid(), getgid()); }},
+};
+
+TEST_F(SimHotplug, ARefusedFolderIsWatchedOnceItIsMendedWithWhatItHolds) {
+    for (const Refusal& r : kRefusals) {
+        SCOPED_TRACE(r.what);
+        if (std::string(r.what) == "another user's" && getuid() != 0) {
+            std::printf("[ SKIPPED  ] %s: needs root to give the folder away\n", r.what);
+            continue;
+        }
+        const QString folder = tmp.path() + QLatin1Char('/') + QString::fromLatin1(r.what).replace(' ', '_') +
+                               QStringLiteral("/sim");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(local(folder).constData(), 0700), 0);
+        r.spoil(folder);
+        ASSERT_NE(dravik::SimFolder::check(local(folder).toStdString()), dravik::SimFolder::Trust::Ok);
+        DeviceChangeNotifier notifier(folder);
+        QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+        notifier.start();
+        EXPECT_FALSE(notifier.simActive());
+
+        r.mend(folder);
+        ASSERT_TRUE(waitActive(notifier, true)) << "the mended folder is watched without a restart";
+        // A keyboard plugged now arrives, and nothing else came before it.
+        syncWith(notifier, arrived, QStringLiteral("kb"), folder);
+        EXPECT_EQ(arrived.count(), 1);
+    }
+}
+
+TEST_F(SimHotplug, KeyboardsWaitingInARefusedFolderArriveOnceItIsMended) {
+    ASSERT_EQ(::chmod(local(dir).constData(), 0777), 0);
+    plug(dir, QStringLiteral("early"), descriptor(0x3A5C, 0x0105));
+    DeviceChangeNotifier notifier(dir);
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    notifier.start();
+    ASSERT_FALSE(notifier.simActive());
+    // Refused, the folder is tried again at each change of its entry, and stays refused.
+    ASSERT_EQ(::chmod(local(dir).constData(), 0775), 0);
+    QTest::qWait(200);
+    EXPECT_FALSE(notifier.simActive());
+    EXPECT_EQ(arrived.count(), 0);
+
+    ASSERT_EQ(::chmod(local(dir).constData(), 0700), 0);
+    ASSERT_TRUE(waitFor(arrived, 1));
+    EXPECT_EQ(texts(arrived), QStringList{QStringLiteral("HID#VID_3A5C&PID_0105#sim:early")})
+        << "a keyboard that was there all along arrives as if just plugged";
+    EXPECT_TRUE(notifier.simActive());
+}
+
+TEST_F(SimHotplug, AWatchedFolderThatIsSpoiledTakesItsKeyboardsAlongUntilItIsMended) {
+    for (const Refusal& r : kRefusals) {
+        SCOPED_TRACE(r.what);
+        if (std::string(r.what) == "another user's" && getuid() != 0)
+            continue;
+        const QString folder = tmp.path() + QStringLiteral("/watched_") +
+                               QString::fromLatin1(r.what).replace(' ', '_') + QStringLiteral("/sim");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(local(folder).constData(), 0700), 0);
+        DeviceChangeNotifier notifier(folder);
+        QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+        QSignalSpy removed(&notifier, &DeviceChangeNotifier::deviceRemoved);
+        ASSERT_TRUE(notifier.start());
+        ASSERT_TRUE(notifier.simActive());
+        plug(folder, QStringLiteral("kb"), descriptor(0x3A5C, 0x0103));
+        ASSERT_TRUE(waitFor(arrived, 1));
+
+        // Moved aside or replaced, a spoiled folder no longer stands for its keyboards; spoiled in
+        // place, it gives them back once it is mended.
+        const bool inPlace =
+            std::string(r.what) == "open to everyone" || std::string(r.what) == "another user's";
+        if (!inPlace) {
+            ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".old")));
+            r.spoil(folder);
+            QDir(folder + QStringLiteral(".old")).removeRecursively();
+        } else {
+            r.spoil(folder);
+        }
+        ASSERT_TRUE(waitFor(removed, 1));
+        EXPECT_EQ(texts(removed), QStringList{QStringLiteral("HID#VID_3A5C&PID_0103#sim:kb")});
+        EXPECT_FALSE(notifier.simActive());
+
+        r.mend(folder);
+        ASSERT_TRUE(waitActive(notifier, true));
+        plug(folder, QStringLiteral("again"), descriptor(0x3A5C, 0x0107));
+        QStringList expected{QStringLiteral("HID#VID_3A5C&PID_0103#sim:kb")};
+        if (inPlace)
+            expected << QStringLiteral("HID#VID_3A5C&PID_0103#sim:kb");
+        expected << QStringLiteral("HID#VID_3A5C&PID_0107#sim:again");
+        ASSERT_TRUE(waitFor(arrived, expected.size()));
+        EXPECT_EQ(texts(arrived), expected);
+        EXPECT_EQ(removed.count(), 1);
+    }
+}
+
+TEST_F(SimHotplug, AnEnumerationThatFindsTheFolderUsableBringsTheWatchBack) {
+    // The folder's path runs through a link that is pointed elsewhere: no change the watch could
+    // see happens near the refused folder, but the next enumeration finds a usable one there.
+    const QString refused = tmp.path() + QStringLiteral("/refused"),
+                  good = tmp.path() + QStringLiteral("/good");
+    ASSERT_TRUE(QDir().mkpath(refused + QStringLiteral("/sim")));
+    ASSERT_TRUE(QDir().mkpath(good + QStringLiteral("/sim")));
+    ASSERT_EQ(::chmod(local(refused + QStringLiteral("/sim")).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(local(good + QStringLiteral("/sim")).constData(), 0700), 0);
+    plug(good + QStringLiteral("/sim"), QStringLiteral("kb"), descriptor(0x3A5C, 0x0101));
+    const QString runtime = tmp.path() + QStringLiteral("/runtime");
+    ASSERT_TRUE(QFile::link(refused, runtime));
+    const QString folder = runtime + QStringLiteral("/sim");
+
+    DeviceChangeNotifier notifier(folder);
+    QSignalSpy arrived(&notifier, &DeviceChangeNotifier::deviceArrived);
+    notifier.start();
+    ASSERT_FALSE(notifier.simActive());
+    const QString moved = runtime + QStringLiteral(".new");
+    ASSERT_TRUE(QFile::link(good, moved));
+    ASSERT_EQ(::rename(local(moved).constData(), local(runtime).constData()), 0);
+    QTest::qWait(200);
+    ASSERT_FALSE(notifier.simActive()) << "nothing the watch could see has changed";
+
+    EXPECT_EQ(dravik::SimFolder(local(folder).toStdString()).deviceNames(), std::vector<std::string>{"kb"});
+    ASSERT_TRUE(waitFor(arrived, 1));
+    EXPECT_EQ(texts(arrived), QStringList{QStringLiteral("HID#VID_3A5C&PID_0101#sim:kb")});
+    EXPECT_TRUE(notifier.simActive());
 }
 
 TEST(UdevHotplug, MonitorStartsWithoutDevices) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 namespace dravik {
@@ -40,7 +41,25 @@ void logRefusal(const std::string& dir, SimFolder::Trust trust) {
         std::fprintf(stderr, "sim: software keyboards refused, %s\n", text.c_str());
 }
 
+std::mutex listenerMutex;
+int lastListenerId = 0;
+std::map<int, SimFolder::UsableListener>& listeners() {
+    static std::map<int, SimFolder::UsableListener> l;
+    return l;
+}
+
 } // namespace
+
+int SimFolder::addUsableListener(UsableListener listener) {
+    std::lock_guard<std::mutex> lock(listenerMutex);
+    listeners().emplace(++lastListenerId, std::move(listener));
+    return lastListenerId;
+}
+
+void SimFolder::removeUsableListener(int id) {
+    std::lock_guard<std::mutex> lock(listenerMutex);
+    listeners().erase(id);
+}
 
 SimFolder::Trust SimFolder::check(const std::string& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -98,7 +117,12 @@ const char* SimFolder::describe(Trust trust) {
 bool SimFolder::isTrusted() const {
     const Trust trust = check(dir_);
     logRefusal(dir_, trust);
-    return trust == Trust::Ok;
+    if (trust != Trust::Ok)
+        return false;
+    std::lock_guard<std::mutex> lock(listenerMutex);
+    for (const auto& listener : listeners())
+        listener.second(dir_);
+    return true;
 }
 
 bool SimFolder::isOwnEntry(const std::string& path, mode_t type) {

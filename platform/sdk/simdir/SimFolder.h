@@ -6,6 +6,7 @@
 // else may write to, and an entry in it that is not the user's is passed over.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -30,8 +31,16 @@ public:
     explicit SimFolder(std::string dir);
 
     // check() of this folder; a refusal (not a missing folder) is written to the log once for as long
-    // as it lasts.
+    // as it lasts. Every look that finds the folder usable is told to the listeners.
     bool isTrusted() const;
+
+    // Someone who gave up on a refused folder (the hot-plug watch) hears when a look at a folder,
+    // at every enumeration and every open, finds it usable again: listener(dir), on the thread
+    // that looked, so it must only hand the news on. The id removes it again; removal waits for a
+    // call under way.
+    using UsableListener = std::function<void(const std::string& dir)>;
+    static int addUsableListener(UsableListener listener);
+    static void removeUsableListener(int id);
     // The entry is of that file type (S_IFSOCK, S_IFREG), no link, and the user's own.
     static bool isOwnEntry(const std::string& path, mode_t type);
 
