@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -144,13 +145,22 @@ public:
                page->getCurrentLink() != nullptr && !page->currentProfilePath().isEmpty();
     }
 
-    // The shown keyboard's answer about its sleep times has reached its profile: nothing more of
-    // its own comes into the profile after that.
-    bool settled() const {
+    // The shown keyboard's start-up answers have all reached its profile: its sleep times are
+    // stored and the profile has stayed the same for half a second. Its light settings may come
+    // before or after the sleep times, so only a quiet profile says none is still on the way.
+    bool settled() {
+        const QByteArray path = page->currentProfilePath();
+        const int index = page->currentProfileIndex();
         intoSleepTimeInfo sleep{};
-        return CDravikXML_GetProFileIntoSleepTimeInfo(
-                   page->currentProfilePath().constData(),
-                   QByteArray::number(page->currentProfileIndex()).constData(), &sleep) == 0;
+        const QByteArray now = profileOf(path, index);
+        if (CDravikXML_GetProFileIntoSleepTimeInfo(path.constData(), QByteArray::number(index).constData(),
+                                                   &sleep) != 0 ||
+            now != quietProfile || !quietSince.isValid()) {
+            quietProfile = now;
+            quietSince.start();
+            return false;
+        }
+        return quietSince.elapsed() >= 500;
     }
 
     void change(Change what) {
@@ -250,6 +260,8 @@ public:
     QTemporaryDir macroDir;
     QByteArray macroFile;
     std::unique_ptr<DDevicePage> page;
+    QByteArray quietProfile;
+    QElapsedTimer quietSince;
 };
 
 struct PopupCase {
