@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 #include "DLoginWidget.h"
 #include "DMainWidget.h"
+#include "DRuntimeFolder.h"
 #include "DTerminationWatcher.h"
 #include "QtLinguist.h"
 
@@ -58,8 +59,10 @@ void DAppllication::applyApplicationFont() {
 }
 
 QString DAppllication::localServerPath() {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') + name;
+    const QString folder = DRuntimeFolder::path();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
 bool DAppllication::loadLanguage(int language) {
@@ -111,6 +114,8 @@ void DAppllication::initLocalServer() {
 }
 
 bool DAppllication::connectToRunningCopy() {
+    if (m_serverName.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(m_serverName, QIODevice::ReadWrite);
     if (!socket.waitForConnected(500)) {
@@ -150,6 +155,12 @@ void DAppllication::checkAnotherInstance() {
 }
 
 void DAppllication::createLocalServer() {
+    if (m_serverName.isEmpty()) {
+        // A bare name would be taken relative to the root or the working folder.
+        qWarning() << "---------- *** [Local server] not listening: no private runtime folder; a later start "
+                      "is held back by the instance lock alone *** ----------";
+        return;
+    }
     m_localServer = new QLocalServer(this);
     // Only this user may connect.
     m_localServer->setSocketOptions(QLocalServer::UserAccessOption);

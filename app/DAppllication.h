@@ -30,7 +30,8 @@ public:
     // Fonts for the whole process, also used by the crash notice: the design's family, pixel size 12,
     // drawn in the Debian fonts standing in for it (DAppFonts); a stand-in the machine lacks is logged.
     static void applyApplicationFont();
-    // The local socket's full path: the program file's name inside the user's runtime folder.
+    // The local socket's full path: the program file's name inside the user's runtime folder;
+    // empty when the user has no private one (DRuntimeFolder).
     static QString localServerPath();
 
     bool loadLanguage(int language);

@@ -1,13 +1,14 @@
 #include "DInstanceLock.h"
 
+#include "DRuntimeFolder.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
 QString DInstanceLock::userKey(const QString& baseKey) {
-    const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtimeDir = DRuntimeFolder::path();
     const QByteArray session =
         QCryptographicHash::hash(runtimeDir.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     return QStringLiteral("%1_%2_%3").arg(baseKey).arg(::getuid()).arg(QString::fromLatin1(session));

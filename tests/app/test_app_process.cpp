@@ -25,7 +25,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -54,15 +56,21 @@ public:
     std::string dumpFolder() const { return path("data") + "/corvyn/dump"; }
 
     std::map<std::string, std::string> env(const std::string& locale = "en_US.UTF-8") const {
-        return {{"HOME", path("home")},
-                {"XDG_CONFIG_HOME", path("config")},
-                {"XDG_DATA_HOME", path("data")},
-                {"XDG_RUNTIME_DIR", path("runtime")},
-                {"TMPDIR", path("tmp")},
-                {"QT_QPA_PLATFORM", "offscreen"},
-                {"LC_ALL", locale},
-                {"PATH", "/usr/bin:/bin"}};
+        std::map<std::string, std::string> variables{{"HOME", path("home")},
+                                                     {"XDG_CONFIG_HOME", path("config")},
+                                                     {"XDG_DATA_HOME", path("data")},
+                                                     {"XDG_RUNTIME_DIR", path("runtime")},
+                                                     {"TMPDIR", path("tmp")},
+                                                     {"QT_QPA_PLATFORM", "offscreen"},
+                                                     {"LC_ALL", locale},
+                                                     {"PATH", "/usr/bin:/bin"}};
+        for (const std::string& name : m_unset)
+            variables.erase(name);
+        return variables;
     }
+
+    // Leaves the variable out of the environment of every later start.
+    void unset(const std::string& name) { m_unset.push_back(name); }
 
     // overrides: variables set or replaced in the session's environment for this run.
     std::unique_ptr<ChildProcess> start(const std::vector<std::string>& args = {},
@@ -97,6 +105,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::vector<std::string> m_unset;
     int m_runs = 0;
     std::map<const ChildProcess*, std::string> m_logs;
 };
@@ -438,6 +447,69 @@ TEST(ProgramRun, HostileSoftwareKeyboardFolderDoesNotHoldTheWindow) {
     expectAnswering(session, *first, 1);
     stopCleanly(session, *first);
     ::close(stuck);
+}
+
+std::string userName() {
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr ? entry->pw_name : std::to_string(::getuid());
+}
+
+bool isPrivateFolderOfOurs(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 0777) == 0700;
+}
+
+bool isSocket(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+// Without XDG_RUNTIME_DIR Qt's runtime folder is <tmp>/runtime-<user>; where something that may not
+// be the user's lies there, Qt gives no folder at all, and the socket once went to "/corvyn".
+TEST(ProgramRun, AForeignRuntimeFolderIsRefusedAndALaterStartIsStillCaught) {
+    const struct {
+        const char* what;
+        bool needsRoot; // only root can give a folder to another user
+        std::function<bool(const std::string& at, const std::string& aside)> plant;
+    } cases[] = {
+        {"a link to a folder", false,
+         [](const std::string& at, const std::string& aside) {
+             return ::mkdir(aside.c_str(), 0700) == 0 && ::symlink(aside.c_str(), at.c_str()) == 0;
+         }},
+        {"another user's folder", true,
+         [](const std::string& at, const std::string&) {
+             return ::mkdir(at.c_str(), 0700) == 0 && ::chown(at.c_str(), 65534, 65534) == 0;
+         }},
+        {"a file", false,
+         [](const std::string& at, const std::string&) {
+             std::ofstream(at) << "not a folder";
+             return fileExists(at);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0) {
+            std::printf("not run without root: %s\n", c.what);
+            continue;
+        }
+        Session session;
+        session.unset("XDG_RUNTIME_DIR");
+        const std::string planted = session.path("tmp") + "/runtime-" + userName();
+        const std::string aside = session.path("tmp") + "/aside";
+        ASSERT_TRUE(c.plant(planted, aside));
+
+        auto first = session.start();
+        ASSERT_TRUE(session.waitServing(first.get())) << session.log(first.get());
+        const std::string own = session.path("tmp") + "/corvyn-runtime-" + std::to_string(::getuid());
+        EXPECT_TRUE(isPrivateFolderOfOurs(own));
+        EXPECT_TRUE(isSocket(own + "/corvyn")) << session.log(first.get());
+        EXPECT_FALSE(fileExists(aside + "/corvyn")) << "the socket went through the link";
+        expectAnswering(session, *first, 0);
+        first->signal(SIGTERM);
+        expectCleanExit(*first);
+        EXPECT_FALSE(fileExists(own + "/corvyn"));
+    }
 }
 
 // A keyboard whose serial number the program keeps, so its profile folder is known beforehand.

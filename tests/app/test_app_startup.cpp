@@ -1,10 +1,11 @@
 // The application object in this process: the main window it builds, hidden at once for an
-// auto start ("AutoUp" on the command line with auto start on and a tray to come back from), and
-// brought forward again (un-minimised, shown) when a later start connects to its local server;
-// and the box the crash notice shows, in the language in use.
+// auto start ("AutoUp" on the command line with auto start on and a tray to come back from),
+// brought forward again (un-minimised, shown) when a later start connects to its local server; the
+// folder of its local server; and the box the crash notice shows, in the language in use.
 #include "DAppllication.h"
 #include "DCrashNotice.h"
 #include "DMainWidget.h"
+#include "DRuntimeFolder.h"
 #include "QtLinguist.h"
 #include "TestMain.h"
 #include "WaitUntil.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QSettings>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -136,6 +139,55 @@ TEST(Startup, ALaterStartBringsTheWindowBackFromTheTrayAndFromMinimised) {
             waitUntil([&] { return window->isVisible() && !(window->windowState() & Qt::WindowMinimized); }));
         later.disconnectFromServer();
     }
+}
+
+// The single-instance socket's folder: the user's runtime folder when only the user can change
+// it, else a private folder of the program's own in the temporary folder, made as needed.
+TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
+    const QByteArray keptRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray keptTemp = qgetenv("TMPDIR");
+    const QString root = sandboxPath("runtime-cases");
+    const QString own = root + QStringLiteral("/own");
+    const QString open = root + QStringLiteral("/open");
+    const QString link = root + QStringLiteral("/link");
+    QDir().mkpath(own);
+    QDir().mkpath(open);
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteGroup |
+                                    QFile::ExeGroup | QFile::ReadGroup | QFile::WriteOther | QFile::ExeOther |
+                                    QFile::ReadOther);
+    QFile::link(own, link);
+    qputenv("TMPDIR", QFile::encodeName(root));
+    const QString fallback = DRuntimeFolder::fallbackPath();
+    ASSERT_TRUE(fallback.startsWith(root + QLatin1Char('/')));
+
+    const struct {
+        const char* what;
+        QString runtime;  // XDG_RUNTIME_DIR
+        QString expected; // empty: a folder of the user's own other than the one given
+    } cases[] = {
+        {"the user's runtime folder", own, own},
+        {"a relative path", QStringLiteral("own"), fallback},
+        // Qt itself then falls back to a folder of its own, which may do.
+        {"a link to a folder of the user's", link, QString()},
+        {"a folder others may write to", open, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(fallback).removeRecursively();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtime));
+        const QString path = DRuntimeFolder::path();
+        if (!c.expected.isEmpty())
+            EXPECT_EQ(path, c.expected);
+        else
+            EXPECT_NE(path, c.runtime);
+        const QFileInfo folder(path);
+        EXPECT_TRUE(folder.isAbsolute() && folder.isDir() && !folder.isSymLink()) << path.toStdString();
+        EXPECT_EQ(folder.ownerId(), ::getuid());
+        EXPECT_EQ(folder.permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
+    }
+    qputenv("XDG_RUNTIME_DIR", keptRuntime);
+    qputenv("TMPDIR", keptTemp);
 }
 
 TEST(CrashNotice, CriticalBoxWithItsTextsInTheLanguageInUse) {

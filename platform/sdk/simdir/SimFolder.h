@@ -6,6 +6,8 @@
 // else may write to, and an entry in it that is not the user's is passed over.
 #pragma once
 
+#include "PrivateFolder.h"
+
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -19,7 +21,7 @@ public:
     // variables count as unset).
     static std::string resolve();
 
-    enum class Trust { Ok, Missing, NotAFolder, NotOurs, OpenToOthers, Unreadable };
+    using Trust = PrivateFolder::Trust;
 
     // Whether the folder may be used; never follows a link at its last step.
     static Trust check(const std::string& dir);
