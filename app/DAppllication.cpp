@@ -24,7 +24,8 @@ DAppllication::DAppllication(const QString& key, int& argc, char** argv, bool al
     applyApplicationFont();
 
     auto* watcher = new DTerminationWatcher(this);
-    connect(watcher, &DTerminationWatcher::terminationRequested, this, &QCoreApplication::quit);
+    connect(watcher, &DTerminationWatcher::terminationRequested, this,
+            &DAppllication::onTerminationRequested);
 
     if (!alreadyRunning) {
         initAppSettings();
@@ -211,6 +212,16 @@ void DAppllication::onLoginFinished(bool bok) {
     if (autoStart && autoUp && mainWidget->trayIcon() != nullptr) {
         m_mainWidget->hide();
     }
+}
+
+void DAppllication::onTerminationRequested() {
+    // Log-out, kill and Ctrl+C end the program as the tray's Quit does: the window's close stops the
+    // light engine, which switches the keyboard's light synchronisation off, before the loop ends.
+    if (auto* mainWidget = qobject_cast<DMainWidget*>(m_mainWidget)) {
+        mainWidget->onQuitApp();
+        return;
+    }
+    quit();
 }
 
 void DAppllication::newLocalConnection() {

@@ -44,6 +44,8 @@ public:
 public slots:
     void onLoginFinished(bool bok);
     void newLocalConnection();
+    // SIGTERM, SIGINT or SIGHUP arrived (DTerminationWatcher).
+    void onTerminationRequested();
 
 private:
     void initAppSettings();

@@ -15,11 +15,13 @@
 #include "DeviceChangeNotifier.h"
 #include "FirmwareImageCheck.h"
 #include "FirmwareUpgradeRun.h"
+#include "MainHidInterFace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -588,10 +591,27 @@ void DMainWidget::on_pushButton_Close_clicked() {
 
 void DMainWidget::closeEvent(QCloseEvent* event) {
     m_devicePage->stopLightEngineIfRunning();
+    waitForQueuedReports();
     if (m_trayIcon != nullptr) {
         m_trayIcon->hide();
     }
     event->accept();
+}
+
+void DMainWidget::waitForQueuedReports() {
+    // The close ends the program, whose links then close at once: the reports it has just queued
+    // (the light synchronisation's end) must reach each keyboard first, or the keyboard stays
+    // waiting for frames that never come. An ordinary report leaves its worker's queue only once
+    // written. A keyboard that takes nothing holds the close up for a second at most.
+    const QDeadlineTimer deadline(1000);
+    const QMap<QString, DDeviceKeyboardLink*> links = m_devicePage->getHidLinkMap();
+    for (DDeviceKeyboardLink* link : links) {
+        const MainHidInterFace* worker = link != nullptr ? link->getHidInterface() : nullptr;
+        while (worker != nullptr && worker->isOpen() && worker->sendQueueSize() > 0 &&
+               !deadline.hasExpired()) {
+            QThread::msleep(2);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -157,6 +157,7 @@ private:
     void placeOverDialog(QWidget* dialog);
     void requestDeviceRescan(int code, const QString& text);
     void endProcess(int code);
+    void waitForQueuedReports();
 
     Ui::DMainWidget* ui = nullptr;
     QPushButton* m_listButton = nullptr;

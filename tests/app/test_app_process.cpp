@@ -566,6 +566,94 @@ TEST(ProgramRun, DeeplyNestedLayerFileAtStartIsKeptAsideAndTheKeyboardRunsOnAFre
     EXPECT_EQ(countOf(session.log(program.get()), told), 1);
 }
 
+// The light engine's reports (report id 1): the synchronisation switch 0x16 (one payload byte, on
+// or off), the colour stream 0x0E and the synchronisation frame 0x28.
+constexpr char kSyncOn[] = "01160000000101";
+constexpr char kSyncOff[] = "01160000000100";
+
+bool isLightEngineReport(const std::string& hex) {
+    return hex.rfind("0116", 0) == 0 || hex.rfind("010e", 0) == 0 || hex.rfind("0128", 0) == 0;
+}
+
+// The light engine's last word to the keyboard once the end was asked for: whatever it sent after
+// the last of its frames and switches-on (those still in flight when the end came vary with the
+// moment).
+std::vector<std::string> lightGoodbye(const std::vector<std::string>& reports, std::size_t from) {
+    std::vector<std::string> goodbye;
+    for (std::size_t i = from; i < reports.size(); ++i) {
+        const std::string& hex = reports[i];
+        if (!isLightEngineReport(hex))
+            continue;
+        if (hex.rfind(kSyncOff, 0) == 0)
+            goodbye.push_back(kSyncOff);
+        else
+            goodbye.clear();
+    }
+    return goodbye;
+}
+
+// Their first bytes, for a failure's message.
+std::string lightReportHeads(const std::vector<std::string>& reports, std::size_t from) {
+    std::string heads;
+    for (std::size_t i = from; i < reports.size(); ++i)
+        if (isLightEngineReport(reports[i]))
+            heads += reports[i].substr(0, 14) + " ";
+    return heads;
+}
+
+// Log-out (SIGHUP, SIGTERM), kill and Ctrl+C end the program as its own Quit does: the same last
+// reports to the keyboard as when its window is closed (which takes the Quit's path), exit code 0,
+// the local socket removed and every file whole.
+TEST(ProgramRun, TerminationSignalsEndTheProgramAsQuitDoes) {
+    XvfbServer server;
+    if (!server.start()) {
+        GTEST_SKIP() << "no private X server";
+    }
+    X11WindowProbe probe(server.displayName());
+    ASSERT_TRUE(probe.isOpen());
+    const struct {
+        const char* what;
+        int signal; // 0: the window is closed
+    } cases[] = {{"window closed", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session session;
+        SimKeyboardRig rig(session.path("runtime") + "/corvyn-sim", SimKeyboardRig::Trace::On);
+        ASSERT_TRUE(rig.add("kb", "T41RGB", {"--serial", kSerial}));
+        auto program = session.start(
+            {}, "en_US.UTF-8", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", server.displayName().toStdString()}});
+        // The keyboard is shown, its light synchronised with the picture, and the window is up.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const std::vector<std::string> reports = rig.receivedReports("kb");
+                return std::find_if(reports.begin(), reports.end(),
+                                    [](const std::string& hex) { return hex.rfind(kSyncOn, 0) == 0; }) !=
+                           reports.end() &&
+                       probe.hasViewableWindow(program->pid());
+            },
+            kStartTimeoutMs))
+            << session.log(program.get());
+
+        const std::size_t before = rig.receivedReports("kb").size();
+        if (c.signal != 0)
+            program->signal(c.signal);
+        else
+            ASSERT_EQ(probe.closeViewableWindows(program->pid()), 1);
+        expectCleanExit(*program);
+        EXPECT_FALSE(fileExists(session.socketPath()));
+        const std::vector<std::string> reports = rig.receivedReports("kb");
+        EXPECT_EQ(lightGoodbye(reports, before), std::vector<std::string>{kSyncOff})
+            << "the light engine's reports from the end on: " << lightReportHeads(reports, before);
+
+        EXPECT_EQ(session.setting("Language/selectLanguageIndex"), "3");
+        EXPECT_EQ(session.setting("CloseToTray/isCloseToTray"), "true");
+        for (const std::string& store : {profileFolder(session) + "/appProfile_Default.xml",
+                                         profileFolder(session) + "/appProfile_FN.xml",
+                                         session.path("data") + "/corvyn/UserConfig/appMacro.xml"})
+            EXPECT_EQ(CDravikXML_CheckStoreFile(store.c_str()), 0) << store;
+    }
+}
+
 // The program's output through a FIFO: a log file of its own would be refused on a full disk too.
 // Read often, or the full pipe holds the program.
 class PipedOutput {

@@ -1,7 +1,8 @@
 // The application object in this process: the main window it builds, hidden at once for an
 // auto start ("AutoUp" on the command line with auto start on and a tray to come back from),
-// brought forward again (un-minimised, shown) when a later start connects to its local server; the
-// folder of its local server; and the box the crash notice shows, in the language in use.
+// brought forward again (un-minimised, shown) when a later start connects to its local server, and
+// closed by the window's Quit on a termination signal; the folder of its local server; and the box
+// the crash notice shows, in the language in use.
 #include "DAppllication.h"
 #include "DCrashNotice.h"
 #include "DMainWidget.h"
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -138,6 +140,26 @@ TEST(Startup, ALaterStartBringsTheWindowBackFromTheTrayAndFromMinimised) {
         EXPECT_TRUE(
             waitUntil([&] { return window->isVisible() && !(window->windowState() & Qt::WindowMinimized); }));
         later.disconnectFromServer();
+    }
+}
+
+// Log-out, kill and Ctrl+C take the window's Quit: its close (light engine stopped, tray icon
+// hidden), then the end of the process with 0; not merely the end of the event loop.
+TEST(Startup, TerminationSignalsEndTheProgramThroughTheWindowsQuit) {
+    writeAutoStart("false");
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QList<int> exits;
+        DMainWidget::setProcessExit([&exits](int code) { exits << code; });
+        FirstCopy copy({});
+        QWidget* window = copy.window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_EQ(::raise(signal), 0);
+        EXPECT_TRUE(waitUntil([&] { return !exits.isEmpty(); })) << "the signal did not end the program";
+        EXPECT_EQ(exits, QList<int>{0});
+        EXPECT_TRUE(window->isHidden()) << "the window was not closed";
+        DMainWidget::setProcessExit([](int) {});
     }
 }
 

@@ -1,23 +1,31 @@
 // The main window on a real (virtual) X server: shown, its pixels are read back from the screen,
 // so a blank or broken window fails here. Title bar, list strip shown and hidden, the page area,
-// the toggle button, and the minimum size on a 1920 x 1080 screen.
+// the toggle button, and the minimum size on a 1920 x 1080 screen; what Quit leaves a keyboard.
+#include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
 #include "DSettingsDia.h"
+#include "MainHidInterFace.h"
 #include "MainWindowTestEnv.h"
 #include "ScreenGrab.h"
+#include "SimKeyboardRig.h"
 #include "TestMain.h"
 #include "XInjector.h"
 #include "XvfbServer.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -212,4 +220,72 @@ TEST(MainWidgetOnX11, EscapeClosesTheSettingsDialogStraightAway) {
     })) << "Escape did not reach the dialog";
     EXPECT_TRUE(overlay.isNull() || !overlay->isVisible());
 }
+// Runs a check when the window is hidden, before anything else happens.
+class QueueAtHide : public QObject {
+public:
+    QueueAtHide(QWidget* window, std::function<void()> check) : m_check(std::move(check)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && m_check) {
+            m_check();
+            m_check = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_check;
+};
+
+// Quit ends the program, whose keyboard links end with the process: what they still hold is lost.
+// The light synchronisation's end, which the close sends while the keyboard is streaming the
+// picture's colours, must have reached the keyboard by the end of the close.
+TEST(MainWidgetOnX11, QuitLeavesTheKeyboardWithItsLightSynchronisationSwitchedOff) {
+    QList<int> exits;
+    DMainWidget::setProcessExit([&exits](int code) { exits << code; });
+    SimKeyboardRig rig(QFile::encodeName(MainWindowTestEnv::simDir()).toStdString(),
+                       SimKeyboardRig::Trace::On);
+    ASSERT_TRUE(rig.add("quit", "T41RGB"));
+    // The last synchronisation switch the keyboard received (0x16, one payload byte), and whether
+    // colours (0x0E) followed it.
+    const auto lastSwitch = [&rig] {
+        const std::vector<std::string> reports = rig.receivedReports("quit");
+        for (auto it = reports.rbegin(); it != reports.rend(); ++it)
+            if (it->rfind("011600000001", 0) == 0)
+                return it->substr(0, 14);
+        return std::string();
+    };
+    const auto streaming = [&rig] {
+        const std::vector<std::string> reports = rig.receivedReports("quit");
+        return !reports.empty() && reports.back().rfind("010e", 0) == 0;
+    };
+    // Whether the report is still queued at that moment depends on where the keyboard's worker
+    // thread is in its turn: a few runs, each with a window and a link of its own.
+    for (int run = 1; run <= 4; ++run) {
+        SCOPED_TRACE(run);
+        auto window = std::make_unique<DMainWidget>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(MainWindowTestEnv::waitUntil(
+            [&] { return lastSwitch() == "01160000000101" && streaming(); }, 30000))
+            << "the keyboard was never shown";
+        const QList<DDeviceKeyboardLink*> links = window->devicePage()->getHidLinkMap().values();
+        ASSERT_EQ(links.size(), 1);
+        const MainHidInterFace* worker = links.first()->getHidInterface();
+        ASSERT_NE(worker, nullptr);
+
+        // Looked at as the window hides, straight after its close: the process may end from here on.
+        int unsentAtHide = -1;
+        QueueAtHide probe(window.get(), [&] { unsentAtHide = worker->sendQueueSize(); });
+        exits.clear();
+        window->trayActions().at(3)->trigger();
+        EXPECT_EQ(exits, QList<int>{0});
+        EXPECT_EQ(unsentAtHide, 0) << "reports the process would end with unsent";
+        window.reset();
+        EXPECT_TRUE(MainWindowTestEnv::waitUntil([&] { return lastSwitch() == "01160000000100"; }, 15000))
+            << "the keyboard was let go with its light still synchronised";
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -30,6 +31,18 @@ bool exists(const std::string& path) {
 }
 
 } // namespace
+
+std::vector<std::string> SimKeyboardRig::receivedReports(const std::string& name) const {
+    std::vector<std::string> reports;
+    std::ifstream trace(tracePath(name));
+    const std::string key = "\"dir\": \"in\", \"hex\": \"";
+    for (std::string line; std::getline(trace, line);) {
+        const std::size_t at = line.find(key);
+        if (at != std::string::npos)
+            reports.push_back(line.substr(at + key.size(), 128));
+    }
+    return reports;
+}
 
 std::string SimKeyboardRig::everyKindOfReport() {
     const std::string serialHex = "3031323334353637383961626364656630313233343536373839616263646566";

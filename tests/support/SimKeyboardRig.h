@@ -37,6 +37,8 @@ public:
     bool ok() const { return !m_folder.empty(); }
     bool plugged(const std::string& name) const; // its descriptor is there
     std::string tracePath(const std::string& name) const { return m_folder + "/" + name + ".trace"; }
+    // The reports keyboard `name` has received so far (its trace), in order, each as 128 hex digits.
+    std::vector<std::string> receivedReports(const std::string& name) const;
     static std::string pathOf(const std::string& name) { return "sim:" + name; }
     // One report of every kind a keyboard sends (status, mode lists, key states, light settings,
     // custom slots, answers, serial number, computer-side action, an unknown one), as the keyboard's
