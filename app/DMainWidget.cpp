@@ -16,6 +16,7 @@
 #include "FirmwareImageCheck.h"
 #include "FirmwareUpgradeRun.h"
 #include "MainHidInterFace.h"
+#include "SystemTrayWatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,8 +57,12 @@ DMainWidget::ProcessExit& processExit() {
     return exit;
 }
 
+bool desktopHasTray() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 DMainWidget::TrayProbe& trayProbe() {
-    static DMainWidget::TrayProbe probe = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    static DMainWidget::TrayProbe probe = desktopHasTray;
     return probe;
 }
 
@@ -86,7 +91,7 @@ void DMainWidget::setProcessExit(ProcessExit exit) {
 }
 
 void DMainWidget::setTrayProbe(TrayProbe probe) {
-    trayProbe() = std::move(probe);
+    trayProbe() = probe ? std::move(probe) : TrayProbe(desktopHasTray);
 }
 
 void DMainWidget::setSdkStart(SdkStart start) {
@@ -213,16 +218,65 @@ void DMainWidget::createTrayMenu() {
 
 void DMainWidget::createTrayIcon() {
     createTrayMenu();
-    if (!trayProbe()()) {
-        qInfo() << "---------- *** [Tray] no system tray: closing quits *** ----------";
-        return;
+    // The desktop's panel may come after the program (auto start at login) and may end or restart
+    // while it runs: the tray is followed for the whole run.
+    m_trayWatch = new corvyn::SystemTrayWatch(this);
+    // Qt sees a tray's end on its own connection, maybe after the watch has: while its answer
+    // differs from what the watch saw, it is asked again, a few times over two seconds. (A tray
+    // Qt reaches over D-Bus, with no X tray, leaves them different for good.)
+    m_trayAskAgain = new QTimer(this);
+    m_trayAskAgain->setSingleShot(true);
+    m_trayAskAgain->setInterval(250);
+    connect(m_trayAskAgain, &QTimer::timeout, this, &DMainWidget::onSystemTrayChanged);
+    connect(m_trayWatch, &corvyn::SystemTrayWatch::trayChanged, this, [this] {
+        m_trayAsksLeft = 8;
+        onSystemTrayChanged();
+    });
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !m_trayWatch->start()) {
+        qWarning() << "---------- *** [Tray] the system tray cannot be followed *** ----------";
     }
+    if (trayProbe()()) {
+        showTrayIcon();
+    } else {
+        qInfo() << "---------- *** [Tray] no system tray: closing quits *** ----------";
+    }
+}
+
+void DMainWidget::showTrayIcon() {
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
     m_trayIcon->setToolTip(m_titleText);
     m_trayIcon->setContextMenu(m_trayMenu);
     m_trayIcon->show();
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
+}
+
+void DMainWidget::onSystemTrayChanged() {
+    const bool present = trayProbe()();
+    if (m_trayWatch->isWatching() && present != m_trayWatch->trayPresent() && m_trayAsksLeft > 0) {
+        --m_trayAsksLeft;
+        m_trayAskAgain->start();
+    }
+    if (present == (m_trayIcon != nullptr)) {
+        return;
+    }
+    if (present) {
+        qInfo() << "---------- *** [Tray] a system tray came: the tray icon is shown *** ----------";
+        showTrayIcon();
+    } else {
+        qInfo() << "---------- *** [Tray] the system tray left: closing quits *** ----------";
+        delete m_trayIcon;
+        m_trayIcon = nullptr;
+        // A window that lived in the tray could no longer be reached.
+        if (isHidden()) {
+            showNormal();
+            raise();
+            activateWindow();
+        }
+    }
+    if (m_settingsDialog != nullptr) {
+        m_settingsDialog->setTrayAvailable(m_trayIcon != nullptr);
+    }
 }
 
 DMacroPage* DMainWidget::macroPage() const {
@@ -499,7 +553,8 @@ void DMainWidget::placeOverDialog(QWidget* dialog) {
 void DMainWidget::on_pushButton_Setting_clicked() {
     createOverlay();
     auto* dialog = new DSettingsDia(this);
-    // Closing goes to the tray only when this window made its tray icon.
+    m_settingsDialog = dialog;
+    // Closing goes to the tray only while this window has its tray icon.
     dialog->setTrayAvailable(m_trayIcon != nullptr);
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);

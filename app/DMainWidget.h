@@ -25,6 +25,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QSettings;
+class QTimer;
 class CbNotice;
 
 namespace Ui {
@@ -33,7 +34,8 @@ class DMainWidget;
 
 namespace corvyn {
 class DeviceChangeNotifier;
-}
+class SystemTrayWatch;
+} // namespace corvyn
 
 // The program's only top-level window: its own frame, title bar and window buttons, the tray icon
 // and menu, the page area with the device page, and the dialogs it opens over a dimming overlay.
@@ -49,7 +51,8 @@ public:
     // default ends the event loop with the code; tests put a recorder here.
     using ProcessExit = std::function<void(int)>;
     static void setProcessExit(ProcessExit exit);
-    // Whether the desktop offers a tray; tests may answer for it.
+    // Whether the desktop offers a tray, asked at construction and each time a tray comes or goes;
+    // tests may answer for it (an empty function restores the real question).
     using TrayProbe = std::function<bool()>;
     static void setTrayProbe(TrayProbe probe);
     // The maker SDK's three start-up calls (XML, HID, light), in that order, each 0 on success;
@@ -127,6 +130,9 @@ public slots:
     void on_pushButton_Min_clicked();
     void on_pushButton_Setting_clicked();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    // A system tray came or left: the icon follows it, and a window hidden in a tray that left is
+    // shown again.
+    void onSystemTrayChanged();
 
     // A device-change notification text (holding "VID_xxxx&PID_xxxx" and the path).
     void onDeviceArrivalText(const QString& text);
@@ -149,6 +155,7 @@ private:
     void writeFirstRunSettings();
     void createTrayMenu();
     void createTrayIcon();
+    void showTrayIcon();
     void createDevicePage();
     void updateResizeCursor(QPoint globalPos);
     void placeListButton();
@@ -169,7 +176,12 @@ private:
     bool m_dragging = false;
     bool m_leftButtonHeld = false;
     int m_resizeEdge = MainWindowFrame::None;
+    // Null while the desktop has no tray.
     QSystemTrayIcon* m_trayIcon = nullptr;
+    corvyn::SystemTrayWatch* m_trayWatch = nullptr;
+    QTimer* m_trayAskAgain = nullptr;
+    int m_trayAsksLeft = 0;
+    QPointer<DSettingsDia> m_settingsDialog;
     QMenu* m_trayMenu = nullptr;
     QAction* m_minimizeAction = nullptr;
     QAction* m_maximizeAction = nullptr;

@@ -36,6 +36,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -274,6 +275,56 @@ TEST_F(MainWidgetTest, CloseHidesOrQuits) {
     g_exits.clear();
     window.trayActions().at(3)->trigger();
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(g_exits, QList<int>{0});
+}
+
+// A tray that comes after the window (the panel starting after the program at login) and goes
+// again (the panel ending or restarting), with the window hidden in it in each way it can be.
+TEST_F(MainWidgetTest, TheTrayIconAndCloseToTrayFollowATrayThatComesAndGoes) {
+    QSettings(settingsPath(), QSettings::IniFormat).setValue("CloseToTray/isCloseToTray", true);
+    bool tray = false;
+    DMainWidget::setTrayProbe([&tray] { return tray; });
+    DMainWidget window;
+    window.show();
+    window.form()->pushButton_Setting->click();
+    const QPointer<DSettingsDia> dialog = window.findChild<DSettingsDia*>();
+    ASSERT_FALSE(dialog.isNull());
+    QCheckBox* closeToTray = dialog->form().checkBox_Close;
+    EXPECT_EQ(window.trayIcon(), nullptr);
+    EXPECT_FALSE(closeToTray->isEnabled());
+
+    const struct {
+        const char* what;
+        std::function<void()> hide;
+    } hidings[] = {
+        {"close button", [&window] { window.form()->pushButton_Close->click(); }},
+        {"tray's Minimise", [&window] { window.trayActions().at(0)->trigger(); }},
+        {"started hidden", [&window] { window.hide(); }},
+    };
+    for (const auto& h : hidings) {
+        SCOPED_TRACE(h.what);
+        tray = true;
+        window.onSystemTrayChanged();
+        ASSERT_NE(window.trayIcon(), nullptr);
+        EXPECT_TRUE(window.trayIcon()->isVisible());
+        EXPECT_TRUE(closeToTray->isEnabled());
+        EXPECT_TRUE(closeToTray->isChecked());
+        // The window goes to the tray; nothing ends.
+        g_exits.clear();
+        h.hide();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(g_exits.isEmpty());
+
+        tray = false;
+        window.onSystemTrayChanged();
+        EXPECT_EQ(window.trayIcon(), nullptr);
+        EXPECT_TRUE(window.isVisible()) << "the window would be out of reach";
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_FALSE(closeToTray->isEnabled());
+        EXPECT_FALSE(closeToTray->isChecked());
+    }
+    // Without the tray, closing quits again.
+    window.form()->pushButton_Close->click();
     EXPECT_EQ(g_exits, QList<int>{0});
 }
 

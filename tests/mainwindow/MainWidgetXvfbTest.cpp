@@ -1,6 +1,7 @@
 // The main window on a real (virtual) X server: shown, its pixels are read back from the screen,
 // so a blank or broken window fails here. Title bar, list strip shown and hidden, the page area,
-// the toggle button, and the minimum size on a 1920 x 1080 screen; what Quit leaves a keyboard.
+// the toggle button, and the minimum size on a 1920 x 1080 screen; what Quit leaves a keyboard; a
+// system tray that comes and goes.
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
@@ -11,6 +12,8 @@
 #include "ScreenGrab.h"
 #include "SimKeyboardRig.h"
 #include "TestMain.h"
+#include "TrayHost.h"
+#include "X11WindowProbe.h"
 #include "XInjector.h"
 #include "XvfbServer.h"
 
@@ -20,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -219,6 +223,49 @@ TEST(MainWidgetOnX11, EscapeClosesTheSettingsDialogStraightAway) {
         return dialog.isNull();
     })) << "Escape did not reach the dialog";
     EXPECT_TRUE(overlay.isNull() || !overlay->isVisible());
+}
+// A tray that starts after the window (the desktop's panel after the program, at login) docks the
+// window's icon, through which a hidden window comes back; a tray that ends brings back a window
+// hidden in it. Twice, as a panel that restarts.
+TEST(MainWidgetOnX11, TheWindowFollowsATrayThatComesAfterItAndGoes) {
+    const QString display = testmain::xvfb()->displayName();
+    DMainWidget::setProcessExit([](int) {});
+    DMainWidget::setTrayProbe({});
+    XInjector pointer;
+    ASSERT_TRUE(pointer.open(display.toLocal8Bit().constData()));
+    ASSERT_FALSE(X11WindowProbe(display).hasSystemTray());
+    DMainWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.trayIcon(), nullptr);
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        {
+            TrayHost tray;
+            ASSERT_TRUE(tray.start(display));
+            // Docked, the icon lies in the tray at the bottom of the screen; before, at the origin.
+            ASSERT_TRUE(MainWindowTestEnv::waitUntil(
+                [&] {
+                    return window.trayIcon() != nullptr && window.trayIcon()->geometry().y() > 0 &&
+                           !window.trayIcon()->geometry().isEmpty();
+                },
+                30000))
+                << "no icon docked in the tray";
+            window.hide();
+            const QPoint icon = window.trayIcon()->geometry().center();
+            pointer.moveTo(icon.x(), icon.y());
+            QTest::qWait(60);
+            pointer.button(1, true);
+            pointer.button(1, false);
+            EXPECT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.isVisible(); }, 30000))
+                << "a click on the tray icon did not bring the window back";
+            window.hide();
+        }
+        EXPECT_TRUE(MainWindowTestEnv::waitUntil(
+            [&] { return window.trayIcon() == nullptr && window.isVisible(); }, 30000))
+            << "the window stayed hidden in a tray that is gone";
+    }
 }
 // Runs a check when the window is hidden, before anything else happens.
 class QueueAtHide : public QObject {

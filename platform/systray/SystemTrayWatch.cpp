@@ -1,0 +1,133 @@
+#include "SystemTrayWatch.h"
+
+#include <QDebug>
+#include <QSocketNotifier>
+
+#include <cstdlib>
+#include <memory>
+
+#include <xcb/xcb.h>
+
+namespace corvyn {
+
+namespace {
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+quint32 internAtom(xcb_connection_t* connection, const QByteArray& name) {
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr),
+        &std::free);
+    return reply ? reply->atom : quint32(XCB_ATOM_NONE);
+}
+
+} // namespace
+
+SystemTrayWatch::SystemTrayWatch(QObject* parent) : QObject(parent) {}
+
+SystemTrayWatch::~SystemTrayWatch() {
+    stop();
+}
+
+bool SystemTrayWatch::start(const QByteArray& displayName) {
+    stop();
+    int screenNumber = 0;
+    xcb_connection_t* connection =
+        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+        xcb_screen_next(&screens);
+    if (screens.rem == 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    m_connection = connection;
+    m_root = screens.data->root;
+    m_managerAtom = internAtom(connection, QByteArrayLiteral("MANAGER"));
+    m_selectionAtom = internAtom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber));
+    if (m_managerAtom == XCB_ATOM_NONE || m_selectionAtom == XCB_ATOM_NONE) {
+        stop();
+        return false;
+    }
+    // Event masks are per connection: this leaves Qt's own selection on the root window alone.
+    const quint32 rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, m_root, XCB_CW_EVENT_MASK, &rootEvents);
+    followOwner();
+
+    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SystemTrayWatch::readEvents);
+    // What the round trips above read already waits in the connection's queue.
+    readEvents();
+    return isWatching();
+}
+
+void SystemTrayWatch::stop() {
+    delete m_notifier;
+    m_notifier = nullptr;
+    if (m_connection != nullptr)
+        xcb_disconnect(m_connection);
+    m_connection = nullptr;
+    m_owner = 0;
+}
+
+void SystemTrayWatch::followOwner() {
+    const Reply<xcb_get_selection_owner_reply_t> reply(
+        xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selectionAtom),
+                                      nullptr),
+        &std::free);
+    const quint32 owner = reply ? reply->owner : quint32(XCB_WINDOW_NONE);
+    if (owner != XCB_WINDOW_NONE && owner != m_owner) {
+        // An owner gone before this arrives yields an error event, passed over in readEvents; its
+        // MANAGER successor, or nobody, is then looked up again.
+        const quint32 ownerEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, owner, XCB_CW_EVENT_MASK, &ownerEvents);
+    }
+    m_owner = owner;
+    xcb_flush(m_connection);
+}
+
+void SystemTrayWatch::readEvents() {
+    bool changed = false;
+    while (m_connection != nullptr) {
+        xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+        if (event == nullptr)
+            break;
+        const Reply<xcb_generic_event_t> owned(event, &std::free);
+        switch (event->response_type & 0x7f) {
+        case XCB_CLIENT_MESSAGE: {
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if (message->type == m_managerAtom && message->format == 32 &&
+                message->data.data32[1] == m_selectionAtom) {
+                followOwner();
+                changed = true;
+            }
+            break;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+            if (destroyed->window == m_owner && m_owner != 0) {
+                m_owner = 0;
+                followOwner();
+                changed = true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (m_connection != nullptr && xcb_connection_has_error(m_connection)) {
+        qWarning() << "---------- *** [Tray] the display connection was lost: the tray is no longer "
+                      "followed *** ----------";
+        stop();
+    }
+    if (changed)
+        emit trayChanged();
+}
+
+} // namespace corvyn
