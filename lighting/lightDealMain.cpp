@@ -381,24 +381,30 @@ void lightDealMain::loadProfileLightConfig() {
     char path[256] = {};
     data->getProfileXmlPath(path);
     const QByteArray index = QByteArray::number(data->getProfileIndex());
-    for (int target = 0; target <= 1; ++target) {
-        const int mode = CDravikXML_SelectProFileMouseLightTypeUsingIndex(path, index.constData(), target);
-        colorInfoData stored{};
-        if (!CDravikXML_SelectProfileColorDataInfo(path, index.constData(), target, mode, &stored))
-            continue; // that target keeps the settings it had
-        (target == 0 ? kbColorInfo : sideColorInfo_) = stored;
-        applyKeyboardEffectParams(target);
-    }
-    if (kbColorInfo.ledType == kCustomMode)
-        takeCustomColours();
-    applyKeyboardConfigToSdk();
     // A keyboard without side light gets an empty side strip, not the last keyboard's: its stream
     // would otherwise carry that keyboard's side colours.
     sideStatusList.clear();
     if (hasSideLight)
         for (sideLightButtonCustom* button : sideButtons)
             sideStatusList.push_back(button ? button->getValidStatus() : 0);
-    applySideConfigToSdk();
+    for (int target = 0; target <= 1; ++target) {
+        const int mode = CDravikXML_SelectProFileMouseLightTypeUsingIndex(path, index.constData(), target);
+        colorInfoData stored{};
+        // Each stored light starts afresh, as a mode chosen does: nothing of what ran before (on
+        // another profile or layer too) stays in it.
+        if (CDravikXML_SelectProfileColorDataInfo(path, index.constData(), target, mode, &stored)) {
+            updateLight(target, stored, true);
+            continue;
+        }
+        // That target keeps the settings it had.
+        if (target == 1) {
+            applySideConfigToSdk();
+            continue;
+        }
+        if (kbColorInfo.ledType == kCustomMode)
+            takeCustomColours();
+        applyKeyboardConfigToSdk();
+    }
 }
 
 void lightDealMain::initMusicalRhythm(int layoutKeyCount, int bandCount, double lowHz, double highHz) {

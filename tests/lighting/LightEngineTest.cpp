@@ -672,6 +672,61 @@ TEST(LightEngine, CustomStartedByAnyCallShowsTheKeysOwnColours) {
     }
 }
 
+// The profile's light read again (another profile, layer or keyboard) starts its modes afresh: a
+// press or levels of the effect that ran before are not sent as the new one's.
+TEST(LightEngine, AProfilesLightReadAgainStartsWithNothingOfTheLastEffect) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray profile = dir.filePath("appProfile_Default.xml").toLocal8Bit();
+    ASSERT_TRUE(lighttest::createProfileFile(profile, {1}));
+    struct Case {
+        const char* what;
+        colorInfoData from;
+        colorInfoData stored;
+        std::function<void(lightDealMain&)> leave; // what the running effect leaves behind
+        int from5;                                 // the first byte of a frame that carries it
+    };
+    const Case cases[] = {
+        {"a press of Reactive, then Ripple", light(0, 6), light(0, 8),
+         [](lightDealMain& e) {
+             CDravikHid_keyClickedSendXY(3, 7);
+             e.setInteractKeyPoint(3, 7);
+         },
+         3},
+        {"levels of Speed Respond, then Speed Respond", light(0, 12), light(0, 12, 4),
+         [](lightDealMain& e) {
+             for (int i = 0; i < 8; ++i) {
+                 CDravikHid_keyClickedSendXY(3, i);
+                 e.stepKeyboard();
+             }
+         },
+         -1},
+    };
+    DDataManager::getInstance()->setProfileXmlPath(profile.constData());
+    DDataManager::getInstance()->setProfileIndex(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(CDravikXML_DeleteProFileSelectedNode(profile.constData(), "1"), 0);
+        ASSERT_EQ(CDravikXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile1", 0), 0);
+        ASSERT_EQ(CDravikXML_AddProFileLightInfoItem(profile.constData(), "1", c.stored), 0);
+        Rig rig("Q28MVBTRGB", 1);
+        rig.engine.setKeyboardColorInfoDataStu(c.from);
+        c.leave(rig.engine);
+        rig.engine.sendLightSyncFrame();
+        const QByteArray before = rig.sink.withCommand(0x28, false).last();
+        ASSERT_TRUE(c.from5 < 0 ? byte(before, 5) > 0 : byte(before, 5) == c.from5)
+            << "the last effect's bytes";
+        c.leave(rig.engine);
+        rig.engine.loadProfileLightConfig();
+        rig.engine.sendLightSyncFrame();
+        const QByteArray after = rig.sink.withCommand(0x28, false).last();
+        EXPECT_EQ(byte(after, 4), c.stored.ledType);
+        for (int i = 5; i < 34; ++i)
+            EXPECT_EQ(byte(after, i), 0) << i;
+    }
+    DDataManager::getInstance()->setProfileXmlPath("");
+}
+
 TEST(LightEngine, AKeyboardWithoutSideLightGetsNoSideColoursOfTheLastOne) {
     Rig rig("T41RGB", 0);
     sideLightButtonCustom a, b;
