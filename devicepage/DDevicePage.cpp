@@ -587,6 +587,8 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
         lightsConfigPage->setLightTypeInfo(currentLink->getKbLightTypeInfo(),
                                            currentLink->getSideLightTypeInfo());
     lightEngine->setHidInterface(currentHidInterface);
+    // Whichever tab is open, the keyboard takes the light of the profile now shown.
+    lightRouting->profileApplied();
 }
 
 void DDevicePage::handProfileToPages() {

@@ -37,7 +37,29 @@ void DLightRouting::setMainPage(int index) {
 
 void DLightRouting::startEngine(int layoutKeyCount) {
     m_engine.setKeys(&m_view.keyGrid(), m_view.sideLights());
+    m_customLightShown.reset();
     m_engine.start(layoutKeyCount);
+    followProfileLight();
+}
+
+void DLightRouting::profileApplied() {
+    if (!m_engine.isRunning())
+        return;
+    m_customLightShown.reset();
+    m_engine.loadProfile();
+    followProfileLight();
+}
+
+void DLightRouting::followProfileLight() {
+    const int mode = m_engine.keyboardMode();
+    // The keys hold no custom colours of this profile until a custom light is loaded into them;
+    // without one to open on, the last profile's colours must not stay on the keyboard either.
+    if (mode == customMode && !m_lights.loadProfileCustomLight())
+        onCustomLightItemHaveChanged(-1, QString());
+    const bool interactive = isInteractiveMode(mode);
+    // A restart of the hook would end a key capture under way for nothing.
+    if (m_hook.interactLightsHook() != interactive)
+        m_hook.setInteractLightsHook(interactive);
 }
 
 void DLightRouting::stopEngineIfRunning() {
@@ -73,14 +95,20 @@ void DLightRouting::onLightConfigHaveChanged(int, const colorInfoData& light) {
 
 void DLightRouting::onLightConfigHaveChanged_Custom(int, const colorInfoData& light) {
     m_view.paintSelection(QColor(light.topR, light.topG, light.topB, 255));
+    m_customLightShown.reset();
     m_engine.updateCustomLightColors(1, m_customLightSlot);
     m_view.storeCustomLight(m_lights.currentCustomLightIndex());
     m_lights.sendCurrentCustomLight();
 }
 
 void DLightRouting::onCustomLightItemHaveChanged(int flagIndex, const QString& customLightIndex) {
+    // The light the keys already wear, announced again (choosing Custom announces it twice, the
+    // keyboard's report of Custom once more): a receiver would only be sent the same slot again.
+    if (m_customLightShown == customLightIndex && flagIndex == m_customLightSlot)
+        return;
     m_view.loadCustomLight(customLightIndex);
     m_customLightSlot = flagIndex;
+    m_customLightShown = customLightIndex;
     m_engine.updateCustomLightColors(0, flagIndex);
 }
 

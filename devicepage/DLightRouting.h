@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class keyboardButCustom;
 class sideLightButtonCustom;
 
@@ -36,8 +38,13 @@ public:
         virtual void setInteractKeyPoint(int indexX, int indexY) = 0;
         // The keys and side lights it paints; null and empty while no keyboard is shown.
         virtual void setKeys(const KeyGrid* keys, const QList<sideLightButtonCustom*>& sideLights) = 0;
-        // Its effects, preview and keyboard synchronisation for a layout of layoutKeyCount keys.
+        // Its effects, preview and keyboard synchronisation for a layout of layoutKeyCount keys,
+        // from the shown profile's keyboard and side light.
         virtual void start(int layoutKeyCount) = 0;
+        // The shown profile's keyboard and side light, read afresh as a start reads them.
+        virtual void loadProfile() = 0;
+        // The keyboard mode it runs.
+        virtual int keyboardMode() const = 0;
         virtual void stop() = 0;
         virtual bool isRunning() const = 0;
     };
@@ -50,12 +57,17 @@ public:
         virtual void sendCurrentCustomLight() = 0;
         // The custom light the lighting page has chosen, which painted colours belong to.
         virtual int currentCustomLightIndex() const = 0;
+        // The shown profile's custom light that Custom opens on becomes the chosen one and is
+        // announced (onCustomLightItemHaveChanged), as choosing Custom does, with nothing sent and
+        // nothing of the page's look changed; false when the profile has none to open on.
+        virtual bool loadProfileCustomLight() = 0;
     };
     // The key page's key-press hook of the interactive light modes.
     class KeyHook {
     public:
         virtual ~KeyHook() = default;
         virtual void setInteractLightsHook(bool on) = 0;
+        virtual bool interactLightsHook() const = 0;
     };
     // The shown keyboard's view; every call does nothing while no keyboard is shown.
     class View {
@@ -102,8 +114,13 @@ public:
     int keyboardMode() const { return m_keyboardMode; }
     int customLightSlot() const { return m_customLightSlot; }
 
-    // The shown keyboard's view is built and its profile loaded: the engine paints its keys and runs.
+    // The shown keyboard's view is built and its profile loaded: the engine paints its keys and runs
+    // the profile's light.
     void startEngine(int layoutKeyCount);
+    // Another profile or layer file became the shown one, or the shown profile was rewritten: a
+    // running engine runs its light from then on, whichever tab is open. A stopped engine reads
+    // it when it starts.
+    void profileApplied();
     void stopEngine() { m_engine.stop(); }
     // Stops a running engine once, however often it is asked (the window closing, a release).
     void stopEngineIfRunning();
@@ -111,7 +128,10 @@ public:
     // goes off, before any other keyboard starts the engine again.
     void releaseKeyboard(bool unplugged);
     // The view went: the engine must hold none of its keys.
-    void viewCleared() { m_engine.setKeys(nullptr, {}); }
+    void viewCleared() {
+        m_engine.setKeys(nullptr, {});
+        m_customLightShown.reset();
+    }
 
     // From the lighting page.
     void onSelectCurrentLightTypeIndex_KB(int lightIndex, const colorInfoData& light);
@@ -131,6 +151,9 @@ public:
     void onDragAreaMoveOneKey(bool isSelectedOneKey);
 
 private:
+    // What the engine has just read from the profile, carried on as the light tab would: Custom
+    // wears the profile's custom light, and the key-press hook runs for an interactive mode.
+    void followProfileLight();
     // The drag overlay acts only on the light tab in Custom mode.
     bool dragsSelect() const { return m_mainPage == lightTab && m_keyboardMode == customMode; }
 
@@ -141,4 +164,8 @@ private:
     int m_mainPage = -1;
     int m_keyboardMode = -1;
     int m_customLightSlot = -1;
+    // The custom light the keys wear as loaded from the profile, which the engine has taken (and
+    // written to a receiver's slot); none once keys were painted, or the profile, view or keyboard
+    // changed.
+    std::optional<QString> m_customLightShown;
 };

@@ -39,6 +39,8 @@ public:
         m_target->setLightThreadsRunning(true);
         m_target->setLightSynchronize(true);
     }
+    void loadProfile() override { m_target->loadProfileLightConfig(); }
+    int keyboardMode() const override { return m_target->keyboardColorInfo().ledType; }
     void stop() override {
         // No synchronisation frame may follow the stop, so it goes before the threads.
         m_target->setLightSynchronize(false);
@@ -62,6 +64,7 @@ public:
     }
     void sendCurrentCustomLight() override { m_target->sendCurrentCustomLight(); }
     int currentCustomLightIndex() const override { return m_target->currentCustomLightIndex(); }
+    bool loadProfileCustomLight() override { return m_target->loadProfileCustomLight(); }
 
 private:
     Target* m_target;
@@ -71,6 +74,7 @@ template <class Target> class DKeyHookOf : public DLightRouting::KeyHook {
 public:
     explicit DKeyHookOf(Target* target) : m_target(target) {}
     void setInteractLightsHook(bool on) override { m_target->setInteractLightsHook(on); }
+    bool interactLightsHook() const override { return m_target->isInteractLightsOn(); }
 
 private:
     Target* m_target;

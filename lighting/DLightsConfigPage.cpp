@@ -444,12 +444,21 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel) {
 }
 
 void DLightsConfigPage::openCustomLights() {
-    // The custom-light list and its device slots live beside this page's parameters. The current
-    // custom light is announced, so the keys and the light engine take its colours.
+    // The custom-light list and its device slots live beside this page's parameters.
     ui->frame_D->show();
+    loadCustomLights();
+}
+
+void DLightsConfigPage::loadCustomLights() {
+    // The current custom light is announced, so the keys and the light engine take its colours.
     if (m_customLights->slotReset())
         m_customLights->setCurrentSlot(0);
     m_customLights->loadCustomLightList();
+}
+
+bool DLightsConfigPage::loadProfileCustomLight() {
+    loadCustomLights();
+    return m_customLights->currentRow() != nullptr;
 }
 
 void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel) {

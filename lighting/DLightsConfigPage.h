@@ -48,6 +48,10 @@ public:
 
     void updateLightModeLabel();
     void loadKeyboardLightMode();
+    // The profile's custom light that choosing Custom opens on (the one in device slot 0) becomes
+    // the current one and is announced, so the keys wear its colours; the page's look stays and
+    // nothing is sent. false when the profile has no such custom light.
+    bool loadProfileCustomLight();
     void sendCurrentCustomLight();
     void showLightTarget(int hidType, int ledType);
     void selectCustomLightSlot(int hidType, int ledType, int usingCustomIndex);
@@ -126,8 +130,11 @@ private:
     void showControls(int target, int mode);
     void showNoMode(int target);
     void openTarget(int target);
-    // Custom's list of custom lights, rebuilt with the light of the current slot announced.
+    // Custom's list of custom lights shown, and loaded as below.
     void openCustomLights();
+    // The list rebuilt with the light of the current slot (slot 0 unless the keyboard named one)
+    // current and announced.
+    void loadCustomLights();
     // During a slider drag the item is stored at the drag's pace (LightDragStore), else at once.
     void saveAndSend(int cause, bool dragging = false);
     void sendLightSetting();

@@ -62,10 +62,13 @@ struct FakeEngine : DLightRouting::Engine {
         log.add("engine.stop()");
         running = false;
     }
+    void loadProfile() override { log.add("engine.loadProfile()"); }
+    int keyboardMode() const override { return mode; }
     bool isRunning() const override { return running; }
     Log& log;
     const DLightRouting::KeyGrid* grid = nullptr;
     bool running = false;
+    int mode = 2; // the keyboard mode the profile it reads holds
 };
 
 struct FakeLights : DLightRouting::LightingPage {
@@ -78,13 +81,23 @@ struct FakeLights : DLightRouting::LightingPage {
     }
     void sendCurrentCustomLight() override { log.add("lights.sendCurrentCustomLight()"); }
     int currentCustomLightIndex() const override { return 2; }
+    bool loadProfileCustomLight() override {
+        log.add("lights.loadProfileCustomLight()");
+        return hasCustomLight;
+    }
     Log& log;
+    bool hasCustomLight = true;
 };
 
 struct FakeHook : DLightRouting::KeyHook {
     explicit FakeHook(Log& l) : log(l) {}
-    void setInteractLightsHook(bool on) override { log.add(QStringLiteral("keys.hook(%1)").arg(on)); }
+    void setInteractLightsHook(bool on) override {
+        log.add(QStringLiteral("keys.hook(%1)").arg(on));
+        running = on;
+    }
+    bool interactLightsHook() const override { return running; }
     Log& log;
+    bool running = false;
 };
 
 struct FakeView : DLightRouting::View {
@@ -303,6 +316,40 @@ TEST_F(LightRouting, EachEventReachesItsTargetsFromEachTabAndMode) {
     }
 }
 
+// A custom light announced again while the keys wear it (choosing Custom announces it twice, the
+// keyboard's report of Custom once more) is not loaded nor sent again; after a paint, another
+// profile or a new start it is.
+TEST_F(LightRouting, TheCustomLightTheKeysWearIsLoadedOnce) {
+    const QStringList load{"view.loadCustomLight(0)", "engine.updateCustomLightColors(0,0)"};
+    struct Case {
+        const char* what;
+        std::function<void(DLightRouting&)> between;
+        QStringList calls; // of the second announcement
+    };
+    const Case cases[] = {
+        {"announced twice", [](DLightRouting&) {}, {}},
+        {"keys painted between",
+         [](DLightRouting& r) { r.onLightConfigHaveChanged_Custom(0, lightOf(0, 10)); }, load},
+        {"another profile between", [](DLightRouting& r) { r.profileApplied(); }, load},
+        {"the engine started again between", [](DLightRouting& r) { r.startEngine(104); }, load},
+        {"the view cleared between", [](DLightRouting& r) { r.viewCleared(); }, load},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        arrange(1, 10);
+        engine.running = true;
+        routing.onCustomLightItemHaveChanged(0, "0");
+        c.between(routing);
+        log.calls.clear();
+        routing.onCustomLightItemHaveChanged(0, "0");
+        EXPECT_EQ(log.calls, c.calls);
+    }
+    log.calls.clear();
+    routing.onCustomLightItemHaveChanged(1, "0");
+    EXPECT_EQ(log.calls, (QStringList{"view.loadCustomLight(0)", "engine.updateCustomLightColors(0,1)"}))
+        << "the same light in another slot";
+}
+
 TEST_F(LightRouting, AChosenCustomLightsSlotGoesWithLaterPaints) {
     arrange(1, 10);
     routing.onLightConfigHaveChanged_Custom(0, lightOf(0, 10));
@@ -373,6 +420,81 @@ TEST_F(LightRouting, TheEngineRunsForTheShownKeyboardAndStopsBeforeAnotherOrWhen
     EXPECT_EQ(engine.grid, &view.keys) << "the engine paints the view's own keys";
 }
 
+// However the shown profile came (a keyboard shown, another profile, layer or a reset), the engine
+// runs what it holds as the light tab would run it: Custom in the profile's custom light, an
+// interactive mode with the key-press hook. A stopped engine is left to its start.
+TEST_F(LightRouting, TheShownProfilesLightRunsHoweverTheProfileCame) {
+    struct Case {
+        const char* what;
+        bool running;
+        int mode;            // the keyboard mode of the profile the engine reads
+        bool hasCustomLight; // the profile has a custom light for Custom to open on
+        bool hookOn;
+        std::function<void(DLightRouting&)> event;
+        QStringList calls;
+    };
+    const auto applied = [](DLightRouting& r) { r.profileApplied(); };
+    const auto started = [](DLightRouting& r) { r.startEngine(104); };
+    const Case cases[] = {
+        {"profile applied, Wave", true, 2, true, false, applied, {"engine.loadProfile()"}},
+        {"profile applied, Custom",
+         true,
+         10,
+         true,
+         false,
+         applied,
+         {"engine.loadProfile()", "lights.loadProfileCustomLight()"}},
+        {"profile applied, Custom without a custom light to open on",
+         true,
+         10,
+         false,
+         false,
+         applied,
+         {"engine.loadProfile()", "lights.loadProfileCustomLight()", "view.loadCustomLight()",
+          "engine.updateCustomLightColors(0,-1)"}},
+        {"profile applied, Reactive",
+         true,
+         6,
+         true,
+         false,
+         applied,
+         {"engine.loadProfile()", "keys.hook(1)"}},
+        {"profile applied, Ripple with the hook on", true, 8, true, true, applied, {"engine.loadProfile()"}},
+        {"profile applied, Static with the hook on",
+         true,
+         0,
+         true,
+         true,
+         applied,
+         {"engine.loadProfile()", "keys.hook(0)"}},
+        {"profile applied, engine stopped", false, 10, true, false, applied, {}},
+        {"keyboard shown, Custom",
+         false,
+         10,
+         true,
+         false,
+         started,
+         {"engine.setKeys(grid,2)", "engine.start(104)", "lights.loadProfileCustomLight()"}},
+        {"keyboard shown, Fireworks",
+         false,
+         16,
+         true,
+         false,
+         started,
+         {"engine.setKeys(grid,2)", "engine.start(104)", "keys.hook(1)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        arrange(0, -1);
+        engine.running = c.running;
+        engine.mode = c.mode;
+        lights.hasCustomLight = c.hasCustomLight;
+        hook.running = c.hookOn;
+        c.event(routing);
+        EXPECT_EQ(log.calls, c.calls);
+    }
+}
+
 // The real parts' calls, recorded: the light engine's, the lighting page's and the key page's.
 struct RecordingParts {
     void setKeyboardColorInfoDataStu(colorInfoData d) {
@@ -399,6 +521,7 @@ struct RecordingParts {
         log.add(QStringLiteral("initMusicalRhythm(%1,%2,%3,%4)").arg(keys).arg(bands).arg(low).arg(high));
     }
     void loadProfileLightConfig() { log.add("loadProfileLightConfig()"); }
+    colorInfoData keyboardColorInfo() const { return lightOf(0, keyboardMode); }
     void setUpdateUiEnabled(bool on) { log.add(QStringLiteral("setUpdateUiEnabled(%1)").arg(on)); }
     void setLightThreadsRunning(bool on) { log.add(QStringLiteral("setLightThreadsRunning(%1)").arg(on)); }
     void setLightSynchronize(bool on) { log.add(QStringLiteral("setLightSynchronize(%1)").arg(on)); }
@@ -411,8 +534,16 @@ struct RecordingParts {
     }
     void sendCurrentCustomLight() { log.add("sendCurrentCustomLight()"); }
     int currentCustomLightIndex() const { return customLightIndex; }
+    bool loadProfileCustomLight() {
+        log.add("loadProfileCustomLight()");
+        return false;
+    }
 
-    void setInteractLightsHook(bool on) { log.add(QStringLiteral("setInteractLightsHook(%1)").arg(on)); }
+    void setInteractLightsHook(bool on) {
+        log.add(QStringLiteral("setInteractLightsHook(%1)").arg(on));
+        hookOn = on;
+    }
+    bool isInteractLightsOn() const { return hookOn; }
 
     Log log;
     keyboardButCustom* grid[DLightRouting::rows][DLightRouting::columns] = {};
@@ -420,6 +551,8 @@ struct RecordingParts {
     bool kbRunning = false;
     bool sideRunning = false;
     int customLightIndex = 3;
+    int keyboardMode = 8;
+    bool hookOn = false;
 };
 
 TEST(LightRoutingTargets, EachCallReachesTheRealPartsCallsInTheirOrder) {
@@ -453,6 +586,8 @@ TEST(LightRoutingTargets, EachCallReachesTheRealPartsCallsInTheirOrder) {
         {"stop",
          [&] { engine.stop(); },
          {"setLightSynchronize(0)", "setUpdateUiEnabled(0)", "setLightThreadsRunning(0)"}},
+        {"profile's light read again", [&] { engine.loadProfile(); }, {"loadProfileLightConfig()"}},
+        {"profile's custom light", [&] { lights.loadProfileCustomLight(); }, {"loadProfileCustomLight()"}},
         {"keyboard's report shown", [&] { lights.showLightTarget(0, 6); }, {"showLightTarget(0,6)"}},
         {"custom slot", [&] { lights.selectCustomLightSlot(0, 10, 1); }, {"selectCustomLightSlot(0,10,1)"}},
         {"custom light sent", [&] { lights.sendCurrentCustomLight(); }, {"sendCurrentCustomLight()"}},
@@ -466,6 +601,8 @@ TEST(LightRoutingTargets, EachCallReachesTheRealPartsCallsInTheirOrder) {
         EXPECT_EQ(parts.log.calls, c.calls);
     }
     EXPECT_EQ(lights.currentCustomLightIndex(), 3);
+    EXPECT_EQ(engine.keyboardMode(), 8);
+    EXPECT_FALSE(hook.interactLightsHook()) << "the hook is off as last set";
 
     // Running while either effect thread runs.
     const bool threads[][3] = {
