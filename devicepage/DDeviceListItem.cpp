@@ -68,15 +68,17 @@ void DDeviceListItem::buildForm() {
     frame_3 = new QFrame(frame);
     frame_3->setObjectName(QStringLiteral("frame_3"));
     frame_3->setMaximumHeight(45);
+    // The names take the tile's whole width, centred under the picture; a name longer than that
+    // ends in an ellipsis and is whole in its tip.
     auto* names = new QVBoxLayout(frame_3);
-    names->setContentsMargins(3, 0, 0, 0);
+    names->setContentsMargins(0, 0, 0, 0);
     names->setSpacing(2);
-    label_ProductName = new QLabel(frame_3);
+    label_ProductName = new ElidedLabel(frame_3);
     label_ProductName->setObjectName(QStringLiteral("label_ProductName"));
     label_ProductName->setAlignment(Qt::AlignCenter);
     label_ProductName->setStyleSheet(QStringLiteral(
         "QLabel{color: rgb(255, 143, 31); font-size: 10pt; font-family: \"Microsoft YaHei\";}"));
-    label_DeviceName = new QLabel(frame_3);
+    label_DeviceName = new ElidedLabel(frame_3);
     label_DeviceName->setObjectName(QStringLiteral("label_DeviceName"));
     label_DeviceName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_DeviceName->setStyleSheet(QStringLiteral(
@@ -94,9 +96,9 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll record) {
         label_DeviceName->setAlignment(Qt::AlignCenter);
     } else {
         label_ProductName->show();
-        label_ProductName->setText(productName);
+        label_ProductName->setFullText(productName);
     }
-    label_DeviceName->setText(recordText(hidInfo.likeName));
+    label_DeviceName->setFullText(recordText(hidInfo.likeName));
     setOnline(hidInfo.onlineStatus);
 }
 

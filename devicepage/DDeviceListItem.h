@@ -3,6 +3,7 @@
 // click reports the tile's record; what a click means is the device page's business.
 #pragma once
 
+#include "ElidedLabel.h"
 #include "hidStructInfoAll.h"
 
 #include <QWidget>
@@ -25,8 +26,8 @@ public:
     // Read-only views for the device page and tests.
     QWidget* dimmingLayer() const { return overlay; }
     QFrame* imageFrame() const { return frame_DeviceImageBg; }
-    QLabel* productLabel() const { return label_ProductName; }
-    QLabel* deviceLabel() const { return label_DeviceName; }
+    ElidedLabel* productLabel() const { return label_ProductName; }
+    ElidedLabel* deviceLabel() const { return label_DeviceName; }
 
 signals:
     void sigHidItemMouseClicked(hidStructInfoAll hidStuInfo);
@@ -41,8 +42,8 @@ private:
     QFrame* frame_DeviceImageBg = nullptr;
     QLabel* label_DeviceImage = nullptr;
     QFrame* frame_3 = nullptr;
-    QLabel* label_ProductName = nullptr;
-    QLabel* label_DeviceName = nullptr;
+    ElidedLabel* label_ProductName = nullptr;
+    ElidedLabel* label_DeviceName = nullptr;
     QWidget* overlay = nullptr;
     int online = 0;
     hidStructInfoAll hidInfo;

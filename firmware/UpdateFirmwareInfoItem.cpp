@@ -78,8 +78,11 @@ void UpdateFirmwareInfoItem::buildForm() {
     valueLayout->setSpacing(3);
     const QMargins vm = valueLayout->contentsMargins();
     valueLayout->setContentsMargins(0, vm.top(), 0, vm.bottom());
-    m_name = new QLabel(QStringLiteral("Default LikeName"), values);
+    // A keyboard's name gives way to the captions and the button where a language's words are
+    // long: it ends in an ellipsis and is whole in its tip.
+    m_name = new ElidedLabel(values);
     m_name->setObjectName(QStringLiteral("label_HidLikeName"));
+    m_name->setFullText(QStringLiteral("Default LikeName"));
     m_oldVersion = new QLabel(QStringLiteral("V1.00.00"), values);
     m_oldVersion->setObjectName(QStringLiteral("label_OldVer"));
     valueLayout->addWidget(m_name);
@@ -147,13 +150,12 @@ void UpdateFirmwareInfoItem::buildForm() {
     p1->setContentsMargins(0, 0, 0, 0);
     m_update = new QPushButton(QObject::tr("Update"), page1);
     m_update->setObjectName(QStringLiteral("pushButton_Update"));
-    // Narrower when a long name needs the room, never out of the row.
-    m_update->setMinimumWidth(72);
-    m_update->setMaximumWidth(110);
+    // As wide as its word with room inside the border; the bar gives way before it does.
     m_update->setMinimumHeight(30);
+    m_update->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_update->setStyleSheet(QStringLiteral(
         "QPushButton{color:rgb(255, 143, 31);font-weight:75;font-size:11pt;font-family:\"微软雅黑\";"
-        "border:2px solid rgb(52, 52, 86);border-radius:8px;}"
+        "border:2px solid rgb(52, 52, 86);border-radius:8px;padding:0px 8px;}"
         "QPushButton:hover,QPushButton:pressed{border:2px solid rgb(255, 143, 31);}"
         "QPushButton:disabled{color:rgb(120, 100, 80);}"));
     p1->addWidget(m_update);
@@ -182,8 +184,8 @@ void UpdateFirmwareInfoItem::setInfo(hidStructInfoAll record, MainHidInterFace* 
     m_hidName = text(record.hidName, sizeof record.hidName);
     m_usbOrDongle = record.hidUsbOrDongle;
     m_newFirmwareVersion = text(record.newFirmwareVersion, sizeof record.newFirmwareVersion);
-    m_name->setText(text(record.productName, sizeof record.productName) + QLatin1Char(' ') +
-                    text(record.likeName, sizeof record.likeName));
+    m_name->setFullText(text(record.productName, sizeof record.productName) + QLatin1Char(' ') +
+                        text(record.likeName, sizeof record.likeName));
     m_oldVersion->setText(text(record.firmwareVersion, sizeof record.firmwareVersion));
     m_newVersion->setText(m_newFirmwareVersion);
 }

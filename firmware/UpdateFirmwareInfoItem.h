@@ -2,6 +2,7 @@
 // Update button that sends the keyboard into its update mode.
 #pragma once
 
+#include "ElidedLabel.h"
 #include "hidStructInfoAll.h"
 
 #include <QPointer>
@@ -43,7 +44,7 @@ public:
 
     // The widgets, for the dialog's tests and looks.
     QPushButton* updateButton() const { return m_update; }
-    QLabel* nameLabel() const { return m_name; }
+    ElidedLabel* nameLabel() const { return m_name; }
     QLabel* oldVersionLabel() const { return m_oldVersion; }
     QLabel* newVersionLabel() const { return m_newVersion; }
     QLabel* progressLabel() const { return m_progressNum; }
@@ -68,7 +69,7 @@ private:
     bool m_started = false;
     bool m_lastReportQueued = false;
 
-    QLabel* m_name = nullptr;
+    ElidedLabel* m_name = nullptr;
     QLabel* m_oldVersion = nullptr;
     QLabel* m_newVersion = nullptr;
     QLabel* m_progressNum = nullptr;

@@ -42,7 +42,7 @@ void DCustomLightListItem::setData(QString index, QString name, QString isUsing,
     m_isUsing = std::move(isUsing);
     m_usingFlagIndex = usingFlagIndex;
     ui->checkBox->setChecked(m_isUsing == QLatin1String("Using"));
-    ui->label_CustomItemName->setText(m_name);
+    ui->label_CustomItemName->setFullText(m_name);
 }
 
 void DCustomLightListItem::setSelectedStyle(bool selected) {
@@ -110,7 +110,7 @@ void DCustomLightListItem::on_pushButton_Save_clicked() {
         return;
     }
     m_name = name;
-    ui->label_CustomItemName->setText(m_name);
+    ui->label_CustomItemName->setFullText(m_name);
     emit sigModifyCustomLightItemNameSuccess();
 }
 

@@ -76,7 +76,8 @@ void Ui_DCustomLightListItem::setupUi(QWidget* row) {
     frame->setStyleSheet(QString());
     horizontalLayout_2->addWidget(frame);
     verticalLayout = layout<QVBoxLayout>(frame, "verticalLayout", 3, {0, 3, 0, 3});
-    label_CustomItemName = new QLabel(frame);
+    // A name longer than the row ends in an ellipsis, whole in the row's tip.
+    label_CustomItemName = new ElidedLabel(frame);
     label_CustomItemName->setObjectName(QStringLiteral("label_CustomItemName"));
     label_CustomItemName->setMaximumHeight(18);
     label_CustomItemName->setStyleSheet(
@@ -116,7 +117,8 @@ void Ui_DCustomLightListItem::setupUi(QWidget* row) {
 void Ui_DCustomLightListItem::retranslateUi(QWidget* row) {
     row->setWindowTitle(QCoreApplication::translate("DCustomLightListItem", "Form"));
     checkBox->setText(QString());
-    label_CustomItemName->setText(QCoreApplication::translate("DCustomLightListItem", "Custom Light Item"));
+    label_CustomItemName->setFullText(
+        QCoreApplication::translate("DCustomLightListItem", "Custom Light Item"));
     pushButton_Save->setText(QString());
     pushButton_Cancel->setText(QString());
 }

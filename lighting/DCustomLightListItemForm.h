@@ -2,6 +2,8 @@
 // the light's name on page_Default, an editor with Save and Cancel on page_ModifyName.
 #pragma once
 
+#include "ElidedLabel.h"
+
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -23,7 +25,7 @@ public:
     QCheckBox* checkBox = nullptr;
     QFrame* frame = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
-    QLabel* label_CustomItemName = nullptr;
+    ElidedLabel* label_CustomItemName = nullptr;
     QWidget* page_ModifyName = nullptr;
     QHBoxLayout* horizontalLayout_4 = nullptr;
     QFrame* frame_3888 = nullptr;

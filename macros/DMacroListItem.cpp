@@ -2,6 +2,7 @@
 
 #include "ArrowWidget.h"
 #include "DMacroOperations.h"
+#include "ElidedLabel.h"
 #include "MacroFormFrame.h"
 #include "dravik_sdk.h"
 #include "macroMenuToolWidget.h"
@@ -78,8 +79,12 @@ void DMacroListItem::buildForm() {
     auto* verticalLayout = new QVBoxLayout(frame);
     verticalLayout->setSpacing(3);
     verticalLayout->setContentsMargins(10, 3, -1, 3);
-    label_MacroName = new QLabel(QStringLiteral("Macro01"), frame);
+    // A name longer than the row ends in an ellipsis, whole in the row's tip.
+    label_MacroName = new ElidedLabel(frame);
     label_MacroName->setObjectName(QStringLiteral("label_MacroName"));
+    label_MacroName->setFullText(QStringLiteral("Macro01"));
+    // The row's width is the list's, whatever the name would like.
+    label_MacroName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label_BindingStatus = new QLabel(QStringLiteral("Binding"), frame);
     label_BindingStatus->setObjectName(QStringLiteral("label_BindingStatus"));
     label_BindingStatus->setMaximumSize(0, 0);
@@ -147,7 +152,7 @@ void DMacroListItem::setXmlPath(const char* path) {
 void DMacroListItem::setMacro(QString index, QString name) {
     macroIndex = std::move(index);
     macroName = std::move(name);
-    label_MacroName->setText(macroName);
+    label_MacroName->setFullText(macroName);
 }
 
 void DMacroListItem::setSelected(bool selected) {
@@ -254,7 +259,7 @@ void DMacroListItem::on_pushButton_Save_clicked() {
     }
     endKeyboardWatch();
     macroName = name;
-    label_MacroName->setText(name);
+    label_MacroName->setFullText(name);
     stackedWidget->setCurrentWidget(page_Default);
     emit sigModifyMacroItemNameSuccess();
 }

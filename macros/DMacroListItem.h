@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ArrowWidget.h"
+#include "ElidedLabel.h"
 
 #include <QPointer>
 #include <QString>
@@ -37,7 +38,7 @@ public:
     QFrame* frame_5 = nullptr;
     QStackedWidget* stackedWidget = nullptr;
     QWidget* page_Default = nullptr;
-    QLabel* label_MacroName = nullptr;
+    ElidedLabel* label_MacroName = nullptr;
     QLabel* label_BindingStatus = nullptr;
     QPushButton* pushButton_MacroOperate = nullptr;
     QWidget* page_ModifyName = nullptr; // this and the three below: null until the first rename

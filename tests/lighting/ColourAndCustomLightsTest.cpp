@@ -4,6 +4,7 @@
 #include "DCustomLightList.h"
 #include "DCustomLightListItem.h"
 #include "DDataManager.h"
+#include "ElidedLabel.h"
 #include "LightsPageFixture.h"
 #include "SVColorArea.h"
 
@@ -456,7 +457,11 @@ TEST_F(CustomLights, UncheckingABoxKeepsItAndADoubleClickRenames) {
     save->click();
     const QString kept = DCustomLightListItem::fitName(longName);
     EXPECT_EQ(alpha->getName(), kept);
-    EXPECT_EQ(alpha->findChild<QLabel*>("label_CustomItemName")->text(), kept);
+    // A name longer than the row ends in an ellipsis there, whole in the row's tip.
+    auto* shown = alpha->findChild<ElidedLabel*>("label_CustomItemName");
+    EXPECT_EQ(shown->fullText(), kept);
+    EXPECT_TRUE(shown->text().endsWith(QChar(0x2026))) << shown->text().toStdString();
+    EXPECT_EQ(shown->toolTip(), kept);
     EXPECT_EQ(messages.last(), "Modify custom light name successful");
     std::list<customLightNode> nodes;
     CDravikXML_SelectProFileCustomLightAllNodes(path.constData(), "1", &nodes);

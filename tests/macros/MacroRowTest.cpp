@@ -182,6 +182,40 @@ TEST(MacroRow, SelectionStyleAndPress) {
     EXPECT_EQ(row.lineEdit_MacroName->text(), QStringLiteral("Jump"));
 }
 
+// A name longer than the row ends in an ellipsis there, cut between letters, and is whole in the
+// row's tip; one that fits is shown as it is, without a tip; a rename shows the new name the same way.
+TEST(MacroRow, ALongNameEndsInAnEllipsisAndIsWholeInTheTip) {
+    QWidget list;
+    list.resize(300, 100);
+    DMacroListItem row(&list);
+    row.resize(300, 46);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const QString longName = QStringLiteral("Raid opener with every cooldown and the potion after it");
+    struct Case {
+        QString name;
+        bool elided;
+    };
+    for (const Case& c :
+         {Case{QStringLiteral("Macro1"), false}, Case{longName, true},
+          Case{QString::fromUtf8("Макрос для рейда со всеми перезарядками и зельем"), true}}) {
+        row.setMacro(QStringLiteral("1"), c.name);
+        QCoreApplication::processEvents();
+        const ElidedLabel* shown = row.label_MacroName;
+        EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width())
+            << c.name.toStdString();
+        if (c.elided) {
+            EXPECT_TRUE(shown->text().endsWith(QChar(0x2026))) << shown->text().toStdString();
+            EXPECT_TRUE(c.name.startsWith(shown->text().chopped(1))) << shown->text().toStdString();
+            EXPECT_EQ(shown->toolTip(), c.name);
+        } else {
+            EXPECT_EQ(shown->text(), c.name);
+            EXPECT_TRUE(shown->toolTip().isEmpty());
+        }
+        EXPECT_EQ(shown->fullText(), c.name);
+    }
+}
+
 TEST(MacroRow, RenameStoresAtOnceAndSaysWhenItCannot) {
     MacroFolder folder;
     const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {4});

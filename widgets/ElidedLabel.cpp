@@ -1,0 +1,51 @@
+#include "ElidedLabel.h"
+
+#include <QEvent>
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {}
+
+void ElidedLabel::setFullText(const QString& text) {
+    m_full = text;
+    elide();
+    updateGeometry();
+}
+
+QSize ElidedLabel::sizeHint() const {
+    const QMargins m = contentsMargins();
+    return QSize(fontMetrics().horizontalAdvance(m_full) + 2 * margin() + m.left() + m.right(),
+                 QLabel::sizeHint().height());
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    const QMargins m = contentsMargins();
+    const QString few = m_full.left(3) + QChar(0x2026);
+    return QSize(std::min(fontMetrics().horizontalAdvance(few), sizeHint().width() - m.left() - m.right()) +
+                     2 * margin() + m.left() + m.right(),
+                 QLabel::minimumSizeHint().height());
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidedLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // A style sheet's font arrives after the text was set.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        elide();
+}
+
+void ElidedLabel::elide() {
+    // Not laid out yet: its width says nothing.
+    if (!testAttribute(Qt::WA_Resized)) {
+        QLabel::setText(m_full);
+        setToolTip(QString());
+        return;
+    }
+    const int room = contentsRect().width() - 2 * margin();
+    const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, std::max(room, 0));
+    if (shown != text())
+        QLabel::setText(shown);
+    setToolTip(shown == m_full ? QString() : m_full);
+}
