@@ -1,5 +1,6 @@
 #include "DCatchKeyAndMouseItem.h"
 
+#include "MacroEvent.h"
 #include "MacroFormFrame.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,9 +75,8 @@ void DCatchKeyAndMouseItem::buildForm() {
 
     auto* horizontalLayout_3 = new QHBoxLayout(frame_2);
     horizontalLayout_3->setContentsMargins(3, 0, 0, 0);
-    label_DelayTime = new QLabel(QStringLiteral("99999 MS"), frame_2);
+    label_DelayTime = new QLabel(MacroEvent::delayText(99999), frame_2);
     label_DelayTime->setObjectName(QStringLiteral("label_DelayTime"));
-    label_DelayTime->setFixedWidth(75);
     horizontalLayout_3->addWidget(label_DelayTime);
 
     auto* horizontalLayout_4 = new QHBoxLayout(frame_3);
@@ -123,6 +125,11 @@ void DCatchKeyAndMouseItem::applyDirection() {
                                                                                  : QStringLiteral("right")));
     label_DelayTime->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
                                   (rightToLeft ? Qt::AlignLeft : Qt::AlignRight));
+    // Every row's delay column as wide as the longest delay an event holds, in the language's
+    // unit, so the column lines up from row to row and no unit is cut.
+    label_DelayTime->ensurePolished();
+    label_DelayTime->setFixedWidth(
+        std::max(75, label_DelayTime->fontMetrics().horizontalAdvance(MacroEvent::delayText(65535)) + 4));
 }
 
 void DCatchKeyAndMouseItem::changeEvent(QEvent* event) {
@@ -164,7 +171,7 @@ void DCatchKeyAndMouseItem::setData(int delay, QString type, int keyCode, QStrin
         else if (operateExplain == QLatin1String("up"))
             setPicture(pushButton_EventStatus, "keyUpDef.png");
     }
-    label_DelayTime->setText(QString::number(delay) + QStringLiteral(" MS"));
+    label_DelayTime->setText(MacroEvent::delayText(delay));
     if (type.contains(QLatin1String("mouse"))) {
         const char* shown =
             codeName.contains(QLatin1String("Left"))     ? QT_TRANSLATE_NOOP("QObject", "Left Click")
@@ -184,7 +191,7 @@ void DCatchKeyAndMouseItem::setData(int delay, QString type, int keyCode, QStrin
 
 void DCatchKeyAndMouseItem::setDelay(int delay) {
     m_strDelay = QString::number(delay);
-    label_DelayTime->setText(m_strDelay + QStringLiteral(" MS"));
+    label_DelayTime->setText(MacroEvent::delayText(delay));
 }
 
 void DCatchKeyAndMouseItem::setHighlight(bool on) {

@@ -72,6 +72,8 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(14);
+    // A toast stands in the title bar in place of the title while it shows.
+    m_notice->installEventFilter(this);
     m_qtDialogs = std::make_unique<DMacroQtDialogs>(this);
     m_dialogs = m_qtDialogs.get();
 
@@ -167,7 +169,7 @@ void DMacroPage::toast(const QString& message) {
 
 QPoint DMacroPage::noticePosition() const {
     // Over the title bar, where it hides none of the rows a result speaks of (the macro just added,
-    // the events just recorded) and none of the editor's buttons.
+    // the events just recorded) and none of the editor's buttons; the title gives way meanwhile.
     const QRect title(ui->frame_Title->mapTo(this, QPoint(0, 0)), ui->frame_Title->size());
     return QPoint(rect().center().x(), title.center().y());
 }
@@ -286,7 +288,7 @@ void DMacroPage::clearEventList() {
 }
 
 void DMacroPage::showTotalDelay() {
-    ui->label_TotalTime->setText(QString::number(m_totalDelay) + QStringLiteral(" MS"));
+    ui->label_TotalTime->setText(MacroEvent::delayText(m_totalDelay));
 }
 
 void DMacroPage::onScrollAreaValueChanged(int) {}
@@ -529,7 +531,11 @@ void DMacroPage::saveRecordEvents(const QList<MacroEvent>& events) {
 }
 
 bool DMacroPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->frame_Record) {
+    if (watched == m_notice && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        const bool toastShown = event->type() == QEvent::Show;
+        ui->frame_LogoSet->setVisible(!toastShown);
+        ui->label_Title->setVisible(!toastShown);
+    } else if (watched == ui->frame_Record) {
         if (event->type() == QEvent::Enter)
             m_ignoreMouseEvents = true;
         else if (event->type() == QEvent::Leave)

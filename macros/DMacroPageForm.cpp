@@ -1,5 +1,6 @@
 #include "DMacroPageForm.h"
 
+#include "MacroEvent.h"
 #include "MacroFormFrame.h"
 
 #include <QCoreApplication>
@@ -236,7 +237,6 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     hspace(horizontalLayout_15, 227, 20);
     verticalLayout_23->addWidget(frame_26);
     frame_34 = macroFormFrame("frame_34", frame_24);
-    fixHeight(frame_34, 75);
     auto* verticalLayout_32 = vbox("verticalLayout_32", frame_34, 3, 0, 3, 0, 9);
     auto* frame_27 = macroFormFrame("frame_27", frame_34);
     auto* horizontalLayout_17 = hbox("horizontalLayout_17", frame_27, 6, 9, 9, kDefault, 0);
@@ -330,7 +330,6 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     verticalLayout_21->addWidget(stackedWidget_2);
     verticalLayout_6->addWidget(frame_11);
     auto* frame_12 = macroFormFrame("frame_12", frame_5);
-    frame_12->setMaximumHeight(40);
     auto* horizontalLayout_7 = hbox("horizontalLayout_7", frame_12, 15, 11, 11, 11, 11);
     hspace(horizontalLayout_7, 198, 17);
     pushButton_2 = pictureButton("pushButton_2", frame_12, 18, ":/images/macro/timeDef.png",
@@ -360,12 +359,10 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     frame_8 = macroFormFrame("frame_8", frame_6);
     auto* verticalLayout_11 = vbox("verticalLayout_11", frame_8, 0, kDefault, 3, kDefault, 3);
     auto* frame_16 = macroFormFrame("frame_16", frame_8);
-    frame_16->setMinimumHeight(90);
     auto* verticalLayout_12 = vbox("verticalLayout_12", frame_16, 3, kDefault, 0, kDefault, 4);
     label_5 = named(new QLabel(frame_16), "label_5");
     label_5->setMaximumHeight(20);
     auto* frame_20 = macroFormFrame("frame_20", frame_16);
-    frame_20->setMinimumHeight(40);
     auto* verticalLayout_15 = vbox("verticalLayout_15", frame_20, 4, 0, 0, 0, 0);
     radioButton_InsertAfter = named(new QRadioButton(frame_20), "radioButton_InsertAfter");
     radioButton_InsertBefore = named(new QRadioButton(frame_20), "radioButton_InsertBefore");
@@ -551,7 +548,7 @@ void DMacroPageForm::retranslateUi(QDialog* dialog) {
     label->setText(QCoreApplication::translate("DMacroPage", "Record"));
     label_12->setText(QCoreApplication::translate("DMacroPage", "Event List"));
     label_14->setText(QCoreApplication::translate("DMacroPage", "Record is empty"));
-    label_TotalTime->setText(QCoreApplication::translate("DMacroPage", "0 MS"));
+    label_TotalTime->setText(MacroEvent::delayText(0));
     label_InsertMacro->setText(QCoreApplication::translate("DMacroPage", "Insert Event"));
     label_5->setText(QCoreApplication::translate("DMacroPage", "Position"));
     radioButton_InsertAfter->setText(QCoreApplication::translate("DMacroPage", "Insert event after"));
@@ -607,12 +604,8 @@ void DMacroPageForm::setCodeTexts() {
     label_7->setText(QCoreApplication::translate("QObject", "Operate"));
     lineEdit_EnterKey->setPlaceholderText(QCoreApplication::translate("QObject", "Please enter a key"));
     lineEdit_PressKey->setPlaceholderText(QCoreApplication::translate("QObject", "Please enter a key"));
-    radioButton_MouseLeft->setText(QCoreApplication::translate("QObject", "Left Click"));
-    radioButton_1left->setText(QCoreApplication::translate("QObject", "Left Click"));
-    radioButton_MouseCenter->setText(QCoreApplication::translate("QObject", "Center Click"));
-    radioButton_2center->setText(QCoreApplication::translate("QObject", "Center Click"));
-    radioButton_MouseRight->setText(QCoreApplication::translate("QObject", "Right Click"));
-    radioButton_3right->setText(QCoreApplication::translate("QObject", "Right Click"));
+    // The mouse buttons keep the form's words: three of them share a row of the narrow panels, and
+    // under the Mouse heading a language may name them more briefly than a click of the event list.
     pushButton_InsertMacro->setText(QCoreApplication::translate("QObject", "Insert"));
     label_Property->setText(QCoreApplication::translate("QObject", "Property"));
     label_2->setText(QCoreApplication::translate("QObject", "Delay"));

@@ -1,5 +1,7 @@
 #include "MacroEvent.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace {
@@ -84,4 +86,8 @@ const MacroMouseButton& MacroMouseButton::middle() {
 
 const MacroMouseButton& MacroMouseButton::right() {
     return kButtons[2];
+}
+
+QString MacroEvent::delayText(int milliseconds) {
+    return QString::number(milliseconds) + QLatin1Char(' ') + QCoreApplication::translate("DMacroPage", "MS");
 }

@@ -30,6 +30,10 @@ struct MacroEvent {
     static std::list<keyOrMouseEventInfo> toRecords(const QList<MacroEvent>& events);
     static QList<MacroEvent> fromRecords(const std::list<keyOrMouseEventInfo>& records);
 
+    // A delay as the editor shows it, in the unit its delay fields name: the event rows, the total
+    // and the fields say milliseconds the same way in every language.
+    static QString delayText(int milliseconds);
+
     bool operator==(const MacroEvent& o) const {
         return markNum == o.markNum && delay == o.delay && type == o.type && keyCode == o.keyCode &&
                codeName == o.codeName && operateExplain == o.operateExplain;

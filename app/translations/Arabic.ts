@@ -748,10 +748,6 @@
         <translation>التسجيل فارغ</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 مللي ثانية</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>إدراج حدث</translation>
     </message>

@@ -748,10 +748,6 @@
         <translation>Záznam je prázdný</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 ms</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>Vložit událost</translation>
     </message>
@@ -793,15 +789,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Levé kliknutí</translation>
+        <translation>Levé</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Prostřední kliknutí</translation>
+        <translation>Prostřední</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Pravé kliknutí</translation>
+        <translation>Pravé</translation>
     </message>
     <message>
         <source>Please enter delay number</source>

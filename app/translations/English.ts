@@ -748,10 +748,6 @@
         <translation>Record is empty</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 MS</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>Insert Event</translation>
     </message>

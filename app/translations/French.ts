@@ -748,10 +748,6 @@
         <translation>L’enregistrement est vide</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 ms</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>Insérer un événement</translation>
     </message>

@@ -748,10 +748,6 @@
         <translation>La registrazione è vuota</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 ms</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>Inserisci evento</translation>
     </message>
@@ -793,15 +789,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clic sinistro</translation>
+        <translation>Sinistro</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Clic centrale</translation>
+        <translation>Centrale</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic destro</translation>
+        <translation>Destro</translation>
     </message>
     <message>
         <source>Please enter delay number</source>

@@ -748,10 +748,6 @@
         <translation>記録がありません</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 ミリ秒</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>イベントを挿入</translation>
     </message>

@@ -748,10 +748,6 @@
         <translation>녹화 내용이 없습니다</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 ms</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>이벤트 삽입</translation>
     </message>

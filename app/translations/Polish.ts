@@ -748,10 +748,6 @@
         <translation>Nagranie jest puste</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 ms</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>Wstaw zdarzenie</translation>
     </message>

@@ -748,10 +748,6 @@
         <translation>A gravação está vazia</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 ms</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>Inserir evento</translation>
     </message>
@@ -793,15 +789,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clique esquerdo</translation>
+        <translation>Esquerdo</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Clique central</translation>
+        <translation>Central</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clique direito</translation>
+        <translation>Direito</translation>
     </message>
     <message>
         <source>Please enter delay number</source>

@@ -748,10 +748,6 @@
         <translation>Запись пуста</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 мс</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>Вставить событие</translation>
     </message>
@@ -793,15 +789,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Левый клик</translation>
+        <translation>Левая</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний клик</translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый клик</translation>
+        <translation>Правая</translation>
     </message>
     <message>
         <source>Please enter delay number</source>

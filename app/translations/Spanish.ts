@@ -748,10 +748,6 @@
         <translation>La grabación está vacía</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 ms</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>Insertar evento</translation>
     </message>
@@ -793,15 +789,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clic izquierdo</translation>
+        <translation>Izquierdo</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Clic central</translation>
+        <translation>Central</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic derecho</translation>
+        <translation>Derecho</translation>
     </message>
     <message>
         <source>Please enter delay number</source>

@@ -748,10 +748,6 @@
         <translation>Запис порожній</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 мс</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>Вставити подію</translation>
     </message>
@@ -793,15 +789,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Лівий клік</translation>
+        <translation>Ліва</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Середній клік</translation>
+        <translation>Середня</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правий клік</translation>
+        <translation>Права</translation>
     </message>
     <message>
         <source>Please enter delay number</source>

@@ -748,10 +748,6 @@
         <translation>錄製為空</translation>
     </message>
     <message>
-        <source>0 MS</source>
-        <translation>0 毫秒</translation>
-    </message>
-    <message>
         <source>Insert Event</source>
         <translation>插入事件</translation>
     </message>

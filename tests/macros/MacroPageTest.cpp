@@ -9,6 +9,7 @@
 #include "DMacroPageForm.h"
 #include "DMacroQtDialogs.h"
 #include "DQuestionDialog.h"
+#include "EveryCatalogue.h"
 #include "MacroTestFiles.h"
 #include "WaitUntil.h"
 
@@ -447,6 +448,58 @@ TEST_F(MacroPageTest, AToastHidesNoRowAndNoControlOfTheEditor) {
     page->form()->pushButton_ClearMacroLst->click();
     flushDeletes();
     EXPECT_EQ(hidden(), QStringList()) << toast().toStdString();
+}
+
+// A toast stands in the title bar in the title's place: the title gives way while it shows and
+// comes back when it goes, so no text is printed over another.
+TEST_F(MacroPageTest, AToastTakesTheTitlesPlaceUntilItGoes) {
+    open({1});
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    QWidget* title = page->form()->label_Title;
+    QWidget* logo = page->form()->frame_LogoSet;
+    ASSERT_TRUE(title->isVisible());
+    page->form()->pushButton_Add->click();
+    flushDeletes();
+    ASSERT_TRUE(page->notice()->isVisible());
+    const QRect toastBox = page->notice()->geometry();
+    const QRect titleBar(page->form()->frame_Title->mapTo(page.data(), QPoint(0, 0)),
+                         page->form()->frame_Title->size());
+    EXPECT_TRUE(titleBar.contains(toastBox.center()));
+    for (QWidget* w : {title, logo}) {
+        const QRect box(w->mapTo(page.data(), QPoint(0, 0)), w->size());
+        EXPECT_FALSE(w->isVisible() && box.intersects(toastBox)) << w->objectName().toStdString();
+    }
+    // A click sends the toast away at once; the title is back.
+    QTest::mouseClick(page->notice(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    EXPECT_FALSE(page->notice()->isVisible());
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_TRUE(logo->isVisible());
+}
+
+// The delays say their unit as the editor's delay fields do, in every language: the event rows, the
+// total and the fields' unit are one word, and the rows' delay column holds the longest delay whole.
+TEST(MacroPageLanguages, DelaysSayTheirUnitAsTheFieldsDo) {
+    MacroFolder folder;
+    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1});
+    addEvents(file, QStringLiteral("1"), keyPress(1, 4, QStringLiteral("A"), 65535, 120));
+    inEveryCatalogue(QStringLiteral(CORVYN_QM_DIR), [&](const QString& language) {
+        DMacroPage editor;
+        editor.setMacroFilePath(file.constData());
+        editor.loadMacroList();
+        flushDeletes();
+        ASSERT_EQ(editor.eventRows().size(), 2) << language.toStdString();
+        const QString unit = editor.form()->label_9->text();
+        EXPECT_EQ(editor.form()->label_8->text(), unit);
+        EXPECT_EQ(editor.form()->label_11->text(), unit);
+        EXPECT_EQ(editor.form()->label_TotalTime->text(), QStringLiteral("65655 ") + unit);
+        for (DCatchKeyAndMouseItem* row : editor.eventRows()) {
+            const QLabel* delay = row->label_DelayTime;
+            EXPECT_EQ(delay->text(), row->getDelay() + QLatin1Char(' ') + unit);
+            EXPECT_LE(delay->fontMetrics().horizontalAdvance(QStringLiteral("65535 ") + unit),
+                      delay->contentsRect().width());
+        }
+    });
 }
 
 // The editor's own questions (clear, delete, replace an export) come in the program's look, and only
