@@ -458,5 +458,6 @@ void DCustomKeysPage::showFunctionTip(QWidget* button, int id) {
     const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     m_tip->move(bottomCentre - QPoint(38, button->height() + 74));
     m_tipText->setText(QCoreApplication::translate("QObject", KeyFunctionTable::byId(id)->tip));
+    m_tip->fitWidthToContent(230);
     m_tip->show();
 }

@@ -106,8 +106,9 @@ void Ui_DCustomKeysPage::setupUi(QWidget* page) {
     horizontalLayout_4->addWidget(frame_3);
 
     // The function pages, one stack page each, in the row's order.
+    // The design's width at least; wider where a language's texts ask for more of the row.
     QFrame* frame_4 = panel(frame_Bottom, "frame_4");
-    frame_4->setFixedWidth(550);
+    frame_4->setMinimumWidth(550);
     auto* horizontalLayout_8 = layoutOn<QHBoxLayout>(frame_4, "horizontalLayout_8", 6, 5, 5, 5, 5);
     stackedWidget_Customize = named<QStackedWidget>(frame_4, "stackedWidget_Customize");
     for (const KeyFunction& f : KeyFunctionTable::all()) {

@@ -5,7 +5,7 @@
 
 DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget* parent)
     : DKeyEventChoicePage({"DKeyConfigFunctionPage", "label",
-                           QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Key Config"), "gridLayout", false,
+                           QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Key Config"), "gridLayout",
                            QSize(466, 174)},
                           KeyEventChoices::keyConfig(), parent) {
     retranslateExtra();

@@ -24,33 +24,22 @@ DKeyEventChoicePage::DKeyEventChoicePage(const Form& form, const QVector<KeyEven
     m_title->setMaximumHeight(20);
     column->addWidget(m_title);
 
-    QWidget* gridOwner = this;
-    QGridLayout* grid = nullptr;
-    if (form.scrolls) {
-        m_list = new KeyEventList(this);
-        m_list->setObjectName(QStringLiteral("widget_4"));
-        column->addWidget(m_list);
-        gridOwner = m_list->contents();
-        grid = m_list->grid();
-    } else {
-        grid = new QGridLayout;
-        grid->setSpacing(6);
-        column->addLayout(grid);
-    }
-    grid->setObjectName(QString::fromLatin1(form.gridName));
+    // The choices flow into as many columns as their texts leave room for, and scroll when the
+    // rows are more than the page shows: no language's longer words cut a text short.
+    m_list = new KeyEventList(this);
+    m_list->setObjectName(QStringLiteral("widget_4"));
+    column->addWidget(m_list);
+    m_list->grid()->setObjectName(QString::fromLatin1(form.gridName));
     column->addStretch(1);
 
     // Clicks, also on the checked button, store at once; the buttons check one another out.
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < m_choices.size(); ++i) {
         const KeyEventChoice& c = m_choices.at(i);
-        auto* radio = new QRadioButton(gridOwner);
+        auto* radio = new QRadioButton(m_list->contents());
         radio->setObjectName(QString::fromLatin1(c.button));
         radio->setVisible(c.shown);
-        if (m_list)
-            m_list->addButton(radio, c.row, c.column);
-        else
-            grid->addWidget(radio, c.row, c.column);
+        m_list->addButton(radio, c.row, c.column);
         group->addButton(radio, i);
         m_buttons.append(radio);
         connect(radio, &QRadioButton::clicked, this, [this, i] { choose(i); });
@@ -65,8 +54,7 @@ void DKeyEventChoicePage::updateLanguage() {
         m_buttons[i]->setText(QCoreApplication::translate(m_form.context, m_choices.at(i).text));
     retranslateExtra();
     // Other texts, other widths: the list may need fewer columns, or allow more again.
-    if (m_list)
-        m_list->arrange();
+    m_list->arrange();
 }
 
 int DKeyEventChoicePage::checkedChoice() const {

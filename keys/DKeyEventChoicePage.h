@@ -1,6 +1,7 @@
-// A function page that is one grid of radio buttons, each storing one item at once when clicked
+// A function page that is one list of radio buttons, each storing one item at once when clicked
 // (also when already checked); loading checks the button of the key's stored item, or none. The
-// keyboard-light event, side-light event and key-config pages are this page with their tables.
+// keyboard-light event, side-light event, key-config, shortcut, mouse and multimedia pages are this
+// page with their tables.
 #pragma once
 
 #include "DKeyFunctionPage.h"
@@ -29,7 +30,6 @@ protected:
         const char* titleLabel; // object name of the title label
         const char* title;      // its text
         const char* gridName;   // object name of the grid
-        bool scrolls;           // the grid sits in a scrolling list
         QSize size;             // design size
     };
     DKeyEventChoicePage(const Form& form, const QVector<KeyEventChoice>& choices, QWidget* parent);
@@ -45,5 +45,5 @@ private:
     const QVector<KeyEventChoice>& m_choices;
     QVector<QRadioButton*> m_buttons;
     QLabel* m_title = nullptr;
-    KeyEventList* m_list = nullptr; // the scrolling list, when the page has one
+    KeyEventList* m_list = nullptr; // the choices' scrolling list
 };

@@ -51,11 +51,14 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget* parent) : DKeyFunctionPage(parent) {
     row->addStretch(1);
     pushButton_OK = new QPushButton(frame);
     pushButton_OK->setObjectName(QStringLiteral("pushButton_OK"));
-    pushButton_OK->setFixedSize(75, 30);
+    // The design's width at least, wider where a language's word needs more.
+    pushButton_OK->setMinimumSize(75, 30);
+    pushButton_OK->setMaximumHeight(30);
     row->addWidget(pushButton_OK);
     pushButton_Cancel = new QPushButton(frame);
     pushButton_Cancel->setObjectName(QStringLiteral("pushButton_Cancel"));
-    pushButton_Cancel->setFixedSize(75, 30);
+    pushButton_Cancel->setMinimumSize(75, 30);
+    pushButton_Cancel->setMaximumHeight(30);
     row->addWidget(pushButton_Cancel);
     row->addStretch(1);
     column->addWidget(frame);

@@ -78,30 +78,32 @@ void DMacroCmdPage::buildForm() {
     verticalLayout_4->addLayout(gridLayout_2);
     verticalLayout->addWidget(frame_3);
 
+    // The play number and the macro each on one row beside their captions: the page stays short
+    // enough for the taller letters of some languages.
     QFrame* frame_5 = panel(this, "frame_5");
-    QVBoxLayout* verticalLayout_2 = column(frame_5, 1);
+    auto* gridLayout = new QGridLayout(frame_5);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setHorizontalSpacing(9);
+    gridLayout->setVerticalSpacing(6);
     label_3 = new QLabel(frame_5);
     label_3->setObjectName(QStringLiteral("label_3"));
-    verticalLayout_2->addWidget(label_3);
+    gridLayout->addWidget(label_3, 0, 0);
     lineEdit_playMany = new QLineEdit(frame_5);
     lineEdit_playMany->setObjectName(QStringLiteral("lineEdit_playMany"));
     lineEdit_playMany->setMinimumHeight(24);
     lineEdit_playMany->setText(QStringLiteral("1"));
     lineEdit_playMany->setEnabled(false);
-    verticalLayout_2->addWidget(lineEdit_playMany);
-    verticalLayout->addWidget(frame_5);
-
-    QFrame* frame_44 = panel(this, "frame_44");
-    QVBoxLayout* verticalLayout_6 = column(frame_44, 1);
-    label_2 = new QLabel(frame_44);
+    gridLayout->addWidget(lineEdit_playMany, 0, 1);
+    label_2 = new QLabel(frame_5);
     label_2->setObjectName(QStringLiteral("label_2"));
-    verticalLayout_6->addWidget(label_2);
-    comboBox_Macro = new QComboBox(frame_44);
+    gridLayout->addWidget(label_2, 1, 0);
+    comboBox_Macro = new QComboBox(frame_5);
     comboBox_Macro->setObjectName(QStringLiteral("comboBox_Macro"));
     comboBox_Macro->setMinimumHeight(24);
     comboBox_Macro->setStyleSheet(KeyPageStyles::comboBox(QStringLiteral("255, 35, 76")));
-    verticalLayout_6->addWidget(comboBox_Macro);
-    verticalLayout->addWidget(frame_44);
+    gridLayout->addWidget(comboBox_Macro, 1, 1);
+    gridLayout->setColumnStretch(1, 1);
+    verticalLayout->addWidget(frame_5);
     verticalLayout->addStretch(1);
 }
 

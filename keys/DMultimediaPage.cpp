@@ -2,5 +2,5 @@
 
 DMultimediaPage::DMultimediaPage(QWidget* parent)
     : DKeyEventChoicePage({"DMultimediaPage", "label_6", QT_TRANSLATE_NOOP("DMultimediaPage", "Multimedia"),
-                           "gridLayout", false, QSize(463, 178)},
+                           "gridLayout", QSize(463, 178)},
                           KeyEventChoices::multimedia(), parent) {}

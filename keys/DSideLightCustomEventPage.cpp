@@ -3,5 +3,5 @@
 DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget* parent)
     : DKeyEventChoicePage({"DSideLightCustomEventPage", "label_12",
                            QT_TRANSLATE_NOOP("DSideLightCustomEventPage", "Atmosphere Light"), "gridLayout",
-                           false, QSize(530, 177)},
+                           QSize(530, 177)},
                           KeyEventChoices::sideLight(), parent) {}

@@ -61,11 +61,14 @@ void KeyConfirmForm::setupUi(QWidget* page, const char* headingColor, int okWidt
     buttonRow->addStretch(1);
     pushButton_OK = new QPushButton(frame);
     pushButton_OK->setObjectName(QStringLiteral("pushButton_OK"));
-    pushButton_OK->setFixedSize(okWidth, 30);
+    // The design's width at least, wider where a language's word needs more.
+    pushButton_OK->setMinimumSize(okWidth, 30);
+    pushButton_OK->setMaximumHeight(30);
     buttonRow->addWidget(pushButton_OK);
     pushButton_Cancel = new QPushButton(frame);
     pushButton_Cancel->setObjectName(QStringLiteral("pushButton_Cancel"));
-    pushButton_Cancel->setFixedSize(75, 30);
+    pushButton_Cancel->setMinimumSize(75, 30);
+    pushButton_Cancel->setMaximumHeight(30);
     buttonRow->addWidget(pushButton_Cancel);
     buttonRow->addStretch(1);
     column->addWidget(frame);

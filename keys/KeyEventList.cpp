@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QMap>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -56,12 +57,21 @@ int KeyEventList::designColumns() const {
 QVector<QPoint> KeyEventList::cells(int columns) const {
     QVector<QPoint> out;
     const bool asDesigned = columns >= designColumns();
+    // A designed row whose buttons are all hidden takes no place: the rows below move up, so the
+    // list's rows stay one pitch apart.
+    QMap<int, int> rowOf;
+    for (const Placed& p : m_placed)
+        if (!p.button->isHidden())
+            rowOf.insert(p.row, 0);
+    int shownRow = 0;
+    for (auto it = rowOf.begin(); it != rowOf.end(); ++it)
+        it.value() = shownRow++;
     int next = 0;
     for (const Placed& p : m_placed) {
         if (p.button->isHidden()) {
             out.append(QPoint(-1, -1));
         } else if (asDesigned) {
-            out.append(QPoint(p.column, p.row));
+            out.append(QPoint(p.column, rowOf.value(p.row)));
         } else {
             out.append(QPoint(next % columns, next / columns));
             ++next;

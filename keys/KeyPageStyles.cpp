@@ -37,6 +37,6 @@ QString KeyPageStyles::textPage() {
 QString KeyPageStyles::accentButtons() {
     return QString::fromUtf8(
         "QPushButton{color: rgb(255, 143, 31); font: 75 11pt \"微软雅黑\"; border: 3px solid rgb(52, 52, 86);"
-        " border-radius: 8px;}"
+        " border-radius: 8px; padding: 0px 8px;}"
         "QPushButton:hover, QPushButton:pressed{border-color: rgb(255, 143, 31);}");
 }

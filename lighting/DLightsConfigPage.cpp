@@ -76,6 +76,7 @@ private:
             m_popup->setContentWidget(m_body);
         }
         m_body->setText(text);
+        m_popup->fitWidthToContent(230);
         const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
         m_popup->move(bottomCentre - QPoint(38, button->height() + 74));
         m_popup->show();

@@ -394,8 +394,9 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     verticalLayout_5->addItem(vSpacer(20, 40));
 
     // Custom lights.
+    // Room for the list's heading in every language.
     frame_D = ::frame(frame_Bottom, "frame_D");
-    frame_D->setFixedWidth(210);
+    frame_D->setFixedWidth(230);
     horizontalLayout_13->addWidget(frame_D);
     auto* verticalLayout_7 = layout<QVBoxLayout>(frame_D, "verticalLayout_7", 0, {40, 0, 0, 4});
     frame_14 = ::frame(frame_D, "frame_14");

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "SeeThroughWindow.h"
 
 namespace {
@@ -39,6 +41,14 @@ ArrowWidget::ArrowWidget(int direction, QWidget* parent) : QDialog(parent) {
 
 void ArrowWidget::setWidgetSize(int w, int h) {
     setFixedSize(w, h);
+}
+
+void ArrowWidget::fitWidthToContent(int minWidth) {
+    const QLayout* box = layout();
+    const QWidget* content = box && box->count() > 0 ? box->itemAt(0)->widget() : nullptr;
+    const QMargins around = box ? box->contentsMargins() : QMargins();
+    const int needed = content ? content->sizeHint().width() + around.left() + around.right() : 0;
+    setFixedWidth(std::max(minWidth, needed));
 }
 
 void ArrowWidget::setArrowPos(int x) {

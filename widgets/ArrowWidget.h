@@ -15,6 +15,9 @@ public:
     explicit ArrowWidget(int direction, QWidget* parent = nullptr);
 
     void setWidgetSize(int w, int h);
+    // As wide as its content asks, never narrower than minWidth; the height stays. For a tip whose
+    // text is longer in some languages than the width its owner gave it.
+    void fitWidthToContent(int minWidth);
     void setArrowPos(int x);
     void setContentWidget(QWidget* content);
     bool getShowStatus() const { return m_shown; }

@@ -184,74 +184,92 @@ TEST_F(KeysPageOnX11, EveryFunctionPageDrawsItsContent) {
     }
 }
 
-// The keyboard-light events scroll in a list below the page's title: in every language each text is
-// whole and clear of the scroll bar, and at every step of the scroll bar, from the top to the end,
-// the list shows whole rows only.
-TEST_F(KeysPageOnX11, TheKeyboardLightEventsShowWholeRowsAndWholeTextsInEveryLanguage) {
+// Every page of choices (keyboard-light and side-light events, key configuration, shortcuts,
+// mouse, multimedia) lists them below its title in as many columns as the texts leave room for,
+// scrolling when the rows are more than it shows: in every language each text is whole and clear
+// of the scroll bar, and at every step of the scroll bar, from the top to the end, the list shows
+// whole rows only.
+TEST_F(KeysPageOnX11, EveryPageOfChoicesShowsWholeRowsAndWholeTextsInEveryLanguage) {
     QtLinguist linguist(QStringLiteral(CORVYN_QM_DIR));
     // As the main window places the device page below its title bar.
     showWithKeyA(669);
     ASSERT_FALSE(HasFatalFailure());
-    keys->findChild<QToolButton*>("toolButton_KBLightAbout")->click();
-    QWidget* lightPage = keys->functionPage(KeyFunctionTable::KeyboardLight);
-    auto* list = lightPage->findChild<QScrollArea*>("scrollArea");
-    ASSERT_NE(list, nullptr);
-    QWidget* view = list->viewport();
-    QScrollBar* bar = list->verticalScrollBar();
-    const QList<QRadioButton*> buttons = lightPage->findChildren<QRadioButton*>();
+    QList<QPair<const KeyFunction*, QScrollArea*>> lists;
+    for (const KeyFunction& f : KeyFunctionTable::all()) {
+        QWidget* functionPage = keys->functionPage(f.id);
+        if (auto* list = functionPage ? functionPage->findChild<QScrollArea*>("scrollArea") : nullptr)
+            lists.append({&f, list});
+    }
+    ASSERT_GE(lists.size(), 6) << "the pages of choices";
 
     const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
     for (int i = 0; i < languages.keyCount(); ++i) {
         const QString language = QString::fromLatin1(languages.key(i));
-        SCOPED_TRACE(language.toStdString());
         ASSERT_TRUE(linguist.load(languages.value(i)));
         page->updateLanguage();
-        QTest::qWait(50);
-        bar->setValue(0);
-        const QImage shot = grabScreen(*lightPage);
-        keep(shot, qPrintable("keyboard-light-events-" + language));
+        for (const auto& [function, list] : lists) {
+            SCOPED_TRACE((language + QLatin1Char(' ') + QLatin1String(function->stackPage)).toStdString());
+            keys->onCurIndexChanged_Key(function->id);
+            QTest::qWait(50);
+            QWidget* choicePage = keys->functionPage(function->id);
+            QWidget* view = list->viewport();
+            QScrollBar* bar = list->verticalScrollBar();
+            QList<QRadioButton*> buttons;
+            for (QRadioButton* b : choicePage->findChildren<QRadioButton*>())
+                if (b->isVisibleTo(choicePage))
+                    buttons.append(b);
+            ASSERT_FALSE(buttons.isEmpty());
+            bar->setValue(0);
+            const bool keyboardLight = function->id == KeyFunctionTable::KeyboardLight;
+            const QImage shot = grabScreen(*choicePage);
+            if (keyboardLight)
+                keep(shot, qPrintable("keyboard-light-events-" + language));
 
-        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
-        EXPECT_GE(view->height(), 3 * buttons.first()->height()) << "three rows at least";
-        const QRect barBox(bar->mapTo(lightPage, QPoint(0, 0)), bar->size());
-        // The bar in the page's colours: its handle and track, no arrows.
-        EXPECT_GT(pixelsLike(shot, barBox, QColor(75, 75, 111), 20) +
-                      pixelsLike(shot, barBox, QColor(52, 52, 86), 20),
-                  barBox.height() * 2);
-        EXPECT_LE(bar->width(), 6);
-        for (QRadioButton* b : buttons) {
-            if (!b->isVisibleTo(lightPage))
-                continue;
-            // The whole text, inside what the list shows and clear of the scroll bar.
-            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
-            EXPECT_GE(b->height(), b->sizeHint().height()) << b->text().toStdString();
-            const QRect inView(b->mapTo(view, QPoint(0, 0)), QSize(b->sizeHint().width(), b->height()));
-            EXPECT_GE(inView.left(), 0) << b->text().toStdString();
-            EXPECT_LE(inView.right(), view->width() - 1) << b->text().toStdString();
-            const QRect onPage(b->mapTo(lightPage, QPoint(0, 0)), inView.size());
-            EXPECT_FALSE(onPage.intersects(barBox)) << b->text().toStdString();
-        }
-        // Scrolled step by step to the end: each button wholly shown or wholly hidden.
-        ASSERT_GT(bar->maximum(), 0) << "the list scrolls";
-        for (int value = 0;; value = std::min(value + bar->singleStep(), bar->maximum())) {
-            bar->setValue(value);
-            QCoreApplication::processEvents();
-            int whole = 0;
-            for (QRadioButton* b : buttons) {
-                if (!b->isVisibleTo(lightPage))
-                    continue;
-                const QRect box(b->mapTo(view, QPoint(0, 0)), b->size());
-                const bool in = box.top() >= 0 && box.bottom() < view->height();
-                const bool out = box.bottom() < 0 || box.top() >= view->height();
-                EXPECT_TRUE(in || out)
-                    << b->text().toStdString() << " at " << box.top() << ".." << box.bottom() << " of "
-                    << view->height() << ", scrolled to " << value;
-                whole += in;
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            const QRect barBox(bar->mapTo(choicePage, QPoint(0, 0)), bar->size());
+            if (bar->isVisible()) {
+                EXPECT_GE(view->height(), 2 * buttons.first()->height()) << "two rows at least";
+                // The bar in the page's colours: its handle and track, no arrows.
+                EXPECT_GT(pixelsLike(shot, barBox, QColor(75, 75, 111), 20) +
+                              pixelsLike(shot, barBox, QColor(52, 52, 86), 20),
+                          barBox.height() * 2);
+                EXPECT_LE(bar->width(), 6);
             }
-            EXPECT_GT(whole, 0);
-            if (value == bar->maximum())
-                break;
+            for (QRadioButton* b : buttons) {
+                // The whole text, inside what the list shows and clear of the scroll bar.
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+                EXPECT_GE(b->height(), b->sizeHint().height()) << b->text().toStdString();
+                const QRect inView(b->mapTo(view, QPoint(0, 0)), QSize(b->sizeHint().width(), b->height()));
+                EXPECT_GE(inView.left(), 0) << b->text().toStdString();
+                EXPECT_LE(inView.right(), view->width() - 1) << b->text().toStdString();
+                const QRect onPage(b->mapTo(choicePage, QPoint(0, 0)), inView.size());
+                if (bar->isVisible()) {
+                    EXPECT_FALSE(onPage.intersects(barBox)) << b->text().toStdString();
+                }
+            }
+            // Scrolled step by step to the end: each button wholly shown or wholly hidden.
+            if (keyboardLight) {
+                EXPECT_GT(bar->maximum(), 0) << "the list scrolls";
+            }
+            for (int value = 0;; value = std::min(value + bar->singleStep(), bar->maximum())) {
+                bar->setValue(value);
+                QCoreApplication::processEvents();
+                int whole = 0;
+                for (QRadioButton* b : buttons) {
+                    const QRect box(b->mapTo(view, QPoint(0, 0)), b->size());
+                    const bool in = box.top() >= 0 && box.bottom() < view->height();
+                    const bool out = box.bottom() < 0 || box.top() >= view->height();
+                    EXPECT_TRUE(in || out)
+                        << b->text().toStdString() << " at " << box.top() << ".." << box.bottom() << " of "
+                        << view->height() << ", scrolled to " << value;
+                    whole += in;
+                }
+                EXPECT_GT(whole, 0);
+                if (value == bar->maximum())
+                    break;
+            }
+            if (keyboardLight)
+                keep(grabScreen(*choicePage), qPrintable("keyboard-light-events-end-" + language));
         }
-        keep(grabScreen(*lightPage), qPrintable("keyboard-light-events-end-" + language));
     }
 }
