@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -212,6 +215,12 @@ void Ui_DDevicePage::setupUi(QWidget* DDevicePage) {
     label_Mode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label_Mode->setStyleSheet(QStringLiteral("color: rgb(255,143,31); font-size: 12pt; ") + font);
     label_Mode->setText(QStringLiteral("USB"));
+    // As wide as the widest connection it names from the start: a status report that changes it,
+    // or empties it and fills it again, never waits for the tool bar to make room.
+    label_Mode->ensurePolished();
+    const QFontMetrics modeMetrics(label_Mode->font());
+    label_Mode->setMinimumWidth(std::max({25, modeMetrics.horizontalAdvance(QStringLiteral("USB")),
+                                          modeMetrics.horizontalAdvance(QStringLiteral("2.4G"))}));
     vbox(frame_8, 6, QMargins(0, 12, 0, 0))->addWidget(label_Mode);
     toolRow->addWidget(frame_8);
     auto* frame_6 = named<QFrame>(frame_2, "frame_6");
@@ -262,6 +271,12 @@ void Ui_DDevicePage::setupUi(QWidget* DDevicePage) {
     comboBox_profileList->setStyleSheet(
         QStringLiteral(
             "QComboBox{%1} QComboBox:hover{border-color: rgb(255,143,31);}"
+            // The arrow inside the rounded border, with no square box of its own drawn over it.
+            " QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: center right; width: "
+            "20px;"
+            " border: none; background: transparent;}"
+            " QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 14px; height: 14px;}"
+            " QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
             // The open list in the profile menu's colours rather than the desktop's.
             " QComboBox QAbstractItemView{background-color: rgb(32,32,55); color: rgb(175,175,175);"
             " border: 1px solid rgb(52,52,86); outline: none;"

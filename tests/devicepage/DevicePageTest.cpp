@@ -11,6 +11,7 @@
 #include "hidDeviceJoinFrame.h"
 #include "lightDealMain.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -323,6 +324,40 @@ TEST(DevicePageShell, TheBatteryGaugeIsDrawnWholeAtEveryLevel) {
     }
     // At 100 the fill reaches the body's right inside.
     EXPECT_EQ(QColor(gauge->grab().toImage().pixel(27, 12)), QColor(100, 150, 100));
+}
+
+// The profile box's rounded border runs whole round it: its drop-down arrow sits inside the border
+// with no square box of its own, whose dark frame covered the border's right end.
+TEST_F(DevicePageSim, TheProfileBoxKeepsItsRoundedBorderWhole) {
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    DDevicePage page;
+    page.resize(1280, 700);
+    page.show();
+    QComboBox* box = page.profileCombo();
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && box->isVisible() && box->count() > 0; }));
+    const QImage picture = box->grab().toImage();
+    const QColor border(52, 52, 86);
+    const auto near = [&](int x, int y, const QColor& c) {
+        const QColor p = picture.pixelColor(x, y);
+        return std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) +
+                   std::abs(p.blue() - c.blue()) <=
+               24;
+    };
+    // The straight parts of the border between the bends of the 8-pixel corners.
+    for (int x = 9; x < picture.width() - 9; ++x) {
+        EXPECT_TRUE(near(x, 0, border)) << "top edge at x " << x << " of " << picture.width();
+        EXPECT_TRUE(near(x, picture.height() - 1, border)) << "bottom edge at x " << x;
+    }
+    // Nothing darker than the field itself: the box's colours are its border, its ground and the
+    // grey of its text and arrow.
+    const QColor ground(26, 27, 49);
+    int darker = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor p = picture.pixelColor(x, y);
+            darker += p.red() + p.green() + p.blue() < ground.red() + ground.green() + ground.blue() - 25;
+        }
+    EXPECT_EQ(darker, 0) << "pixels of a frame darker than the field";
 }
 
 TEST_F(DevicePageSim, ZoomStepsBetweenOneAndTwoOnTheLabelText) {
