@@ -16,6 +16,8 @@ class QPropertyAnimation;
 class CbNotice : public QWidget, public CbNoticeInterface {
     Q_OBJECT
     Q_INTERFACES(CbNoticeInterface)
+    // The text it paints itself, for whoever checks what a window shows.
+    Q_PROPERTY(QString paintedText READ currentText)
 public:
     explicit CbNotice(QWidget* parent = nullptr);
     ~CbNotice() override;
