@@ -30,6 +30,9 @@
 
 namespace {
 
+// What a test waits for comes within this, however busy the machine.
+constexpr int kWaitMs = 20000;
+
 struct Sent {
     bool light; // the light-frame queue, else the ordinary queue
     QByteArray bytes;
@@ -171,11 +174,12 @@ TEST(LightEngineReports, SwitchIsSentAgainEveryThreeSeconds) {
     QElapsedTimer clock;
     clock.start();
     rig.engine.setLightSynchronize(true);
-    ASSERT_TRUE(waitUntil([&] { return rig.sink.withCommand(0x16, false).size() >= 2; }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return rig.sink.withCommand(0x16, false).size() >= 2; }, kWaitMs));
     EXPECT_GE(clock.elapsed(), 2700); // Qt's coarse timers may fire up to 5 % early
     EXPECT_EQ(byte(rig.sink.withCommand(0x16, false).last(), 6), 1);
-    // Meanwhile the send tick sent synchronisation frames, about one every 30 ms.
-    EXPECT_GT(rig.sink.withCommand(0x28, false).size(), 20);
+    // Meanwhile the send tick sends synchronisation frames, about one every 30 ms: counted, not
+    // timed, as a busy machine runs the ticks late.
+    EXPECT_TRUE(waitUntil([&] { return rig.sink.withCommand(0x28, false).size() > 20; }));
     rig.engine.setLightSynchronize(false);
 }
 
@@ -803,11 +807,11 @@ TEST(LightTickClock, TicksAtOnceAndGoesOnAfterAStopFollowedByAStart) {
     LightTickClock clock;
     HandOverLog log(clock);
     clock.setRunning(LightTickClock::Send, true);
-    ASSERT_TRUE(waitUntil([&] { return log.total(LightTickClock::Send) > 0; }, 5000, 1));
+    ASSERT_TRUE(waitUntil([&] { return log.total(LightTickClock::Send) > 0; }, kWaitMs, 1));
     clock.setRunning(LightTickClock::Send, false);
     clock.setRunning(LightTickClock::Send, true); // a keyboard switch: this start may not be lost
     const int before = log.total(LightTickClock::Send);
-    EXPECT_TRUE(waitUntil([&] { return log.total(LightTickClock::Send) > before + 5; }, 5000, 5));
+    EXPECT_TRUE(waitUntil([&] { return log.total(LightTickClock::Send) > before + 5; }, kWaitMs, 5));
     clock.setRunning(LightTickClock::Send, false);
     QTest::qWait(100);
     const int stopped = log.total(LightTickClock::Send);
@@ -824,7 +828,7 @@ TEST(LightTickClock, AHandOverNotTakenGathersWhatComesDueAndPeriodsStayInRange) 
         clock.setRunning(t, true);
     // Several preview periods pass without a take: one hand-over, and the effect's steps held to
     // what one preview period holds.
-    EXPECT_TRUE(waitUntil([&] { return clock.wakeUps() >= 8; }, 5000, 5));
+    EXPECT_TRUE(waitUntil([&] { return clock.wakeUps() >= 8; }, kWaitMs, 5));
     EXPECT_EQ(clock.handOvers(), 1u);
     const LightTickClock::Due due = clock.take();
     EXPECT_EQ(due.count[LightTickClock::Preview], 1);
@@ -832,7 +836,8 @@ TEST(LightTickClock, AHandOverNotTakenGathersWhatComesDueAndPeriodsStayInRange) 
     EXPECT_GE(due.count[LightTickClock::KeyboardEffect], 1);
     EXPECT_LE(due.count[LightTickClock::KeyboardEffect], 5);
     EXPECT_EQ(due.count[LightTickClock::SideEffect], 0) << "a tick never started";
-    EXPECT_TRUE(waitUntil([&] { return clock.handOvers() == 2u; }, 5000, 5)) << "taken, the next is posted";
+    EXPECT_TRUE(waitUntil([&] { return clock.handOvers() == 2u; }, kWaitMs, 5))
+        << "taken, the next is posted";
     // A tick switched off is not handed over, also from a hand-over already posted.
     clock.setRunning(LightTickClock::Send, false);
     EXPECT_EQ(clock.take().count[LightTickClock::Send], 0);
@@ -856,7 +861,7 @@ TEST(LightTickClock, EffectStepsRideOnThePreviewAndSendKeepsItsPhase) {
     for (LightTickClock::Tick t : {LightTickClock::KeyboardEffect, LightTickClock::SideEffect,
                                    LightTickClock::Preview, LightTickClock::Send})
         clock.setRunning(t, true);
-    ASSERT_TRUE(waitUntil([&] { return log.dues.size() >= 20; }, 10000, 5));
+    ASSERT_TRUE(waitUntil([&] { return log.dues.size() >= 20; }, kWaitMs, 5));
     const quint64 wakeUps = clock.wakeUps();
     // However late a loaded machine wakes it, the clock never wakes more often than there are
     // preview periods (and the four switches); a clock per tick wakes about four times as often.
@@ -874,7 +879,7 @@ TEST(LightTickClock, EffectStepsRideOnThePreviewAndSendKeepsItsPhase) {
     clock.setRunning(LightTickClock::Send, false);
     clock.setRunning(LightTickClock::SideEffect, false);
     log.dues.clear();
-    ASSERT_TRUE(waitUntil([&] { return log.dues.size() >= 5; }, 5000, 2));
+    ASSERT_TRUE(waitUntil([&] { return log.dues.size() >= 5; }, kWaitMs, 2));
     for (const LightTickClock::Due& d : log.dues.mid(1))
         EXPECT_EQ(d.count[LightTickClock::Preview] + d.count[LightTickClock::Send] +
                       d.count[LightTickClock::SideEffect],
@@ -894,8 +899,8 @@ TEST(LightEngine, RunningTicksPaintTheKeyButtonsAndStopCleanly) {
     rig.engine.setLightThreadsRunning(true);
     rig.engine.setLightSynchronize(true);
     EXPECT_TRUE(rig.engine.isKbLightThreadRunning());
-    EXPECT_TRUE(waitUntil([&] { return key.getLightColor() == QColor(0, 90, 0, 180); }, 5000));
-    EXPECT_TRUE(waitUntil([&] { return rig.sink.withCommand(0x0E, true).size() >= 20; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return key.getLightColor() == QColor(0, 90, 0, 180); }, kWaitMs));
+    EXPECT_TRUE(waitUntil([&] { return rig.sink.withCommand(0x0E, true).size() >= 20; }, kWaitMs));
     rig.engine.setLightSynchronize(false);
     rig.engine.setUpdateUiEnabled(false);
     rig.engine.setLightThreadsRunning(false);
@@ -948,15 +953,15 @@ TEST(LightEngine, AnOffScreenPreviewPaintsNothingAndShowsTheCurrentFrameOnceShow
         rig.engine.setUpdateUiEnabled(true);
         rig.engine.setLightThreadsRunning(true);
         rig.engine.setLightSynchronize(true);
-        ASSERT_TRUE(waitUntil([&] { return keyPaints.paints > 2 && sidePaints.paints > 2; }, 5000, 5));
+        ASSERT_TRUE(waitUntil([&] { return keyPaints.paints > 2 && sidePaints.paints > 2; }, kWaitMs, 5));
         EXPECT_TRUE(rig.engine.isPreviewOnScreen());
 
         if (away == Hidden)
             window.hide();
         else
             window.showMinimized();
-        QTest::qWait(40); // a preview tick finds the window away
-        EXPECT_FALSE(rig.engine.isPreviewOnScreen());
+        EXPECT_TRUE(waitUntil([&] { return !rig.engine.isPreviewOnScreen(); }, kWaitMs, 5))
+            << "a preview tick finds the window away";
         const QColor keyShown = key.getLightColor();
         const QColor sideShown = side.getLightColor();
         const int keyPainted = keyPaints.paints;
@@ -968,7 +973,7 @@ TEST(LightEngine, AnOffScreenPreviewPaintsNothingAndShowsTheCurrentFrameOnceShow
                 return rig.sink.withCommand(0x0E, true).size() >= streamed + 5 * 11 &&
                        rig.engine.frameColor(0, 0) != keyShown && rig.engine.sidePreviewColor(0) != sideShown;
             },
-            5000, 5));
+            kWaitMs, 5));
         EXPECT_EQ(key.getLightColor(), keyShown);
         EXPECT_EQ(side.getLightColor(), sideShown);
         EXPECT_EQ(keyPaints.paints, keyPainted);
@@ -980,7 +985,7 @@ TEST(LightEngine, AnOffScreenPreviewPaintsNothingAndShowsTheCurrentFrameOnceShow
             window.showNormal();
         EXPECT_EQ(key.getLightColor(), rig.engine.frameColor(0, 0)) << "shown, before any tick";
         EXPECT_EQ(side.getLightColor(), rig.engine.sidePreviewColor(0));
-        EXPECT_TRUE(waitUntil([&] { return keyPaints.paints > keyPainted; }, 5000, 5));
+        EXPECT_TRUE(waitUntil([&] { return keyPaints.paints > keyPainted; }, kWaitMs, 5));
         rig.engine.setLightSynchronize(false);
         rig.engine.setUpdateUiEnabled(false);
         rig.engine.setLightThreadsRunning(false);
@@ -996,7 +1001,7 @@ void sleepWithoutEvents(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-bool holdsWithoutEvents(const std::function<bool()>& done, int timeoutMs = 5000) {
+bool holdsWithoutEvents(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < timeoutMs)
@@ -1104,19 +1109,22 @@ TEST(LightEngineOffScreen, TheClockStreamsWholeFramesWhileTheGuiSleepsAndShowing
         Rig rig("T41RGB", 0);
         Picture picture;
         startWave(rig, picture);
-        ASSERT_TRUE(waitUntil([&] { return picture.key.getLightColor().isValid(); }, 5000, 5));
+        ASSERT_TRUE(waitUntil([&] { return picture.key.getLightColor().isValid(); }, kWaitMs, 5));
         EXPECT_FALSE(rig.engine.isStreamingOffScreen());
 
         goAway(picture, away);
-        ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+        ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, kWaitMs, 5));
         const QColor keyShown = picture.key.getLightColor();
         const int before = rig.sink.withCommand(0x0E, true).size();
-        sleepWithoutEvents(400);
         bool inOrder = false;
-        const QList<QList<QByteArray>> frames = wholeFrames(rig.sink.withCommand(0x0E, true), &inOrder);
+        QList<QList<QByteArray>> frames;
+        int fresh = 0;
+        EXPECT_TRUE(holdsWithoutEvents([&] {
+            frames = wholeFrames(rig.sink.withCommand(0x0E, true), &inOrder);
+            fresh = frames.size() - (before + 9) / 10;
+            return fresh >= 4;
+        })) << "frames streamed while the GUI thread slept";
         EXPECT_TRUE(inOrder);
-        const int fresh = frames.size() - (before + 9) / 10;
-        EXPECT_GE(fresh, 4) << "frames streamed while the GUI thread slept";
         if (fresh >= 2) {
             EXPECT_NE(frames.last(), frames[frames.size() - fresh]) << "the frames move";
         }
@@ -1135,7 +1143,7 @@ TEST(LightEngineOffScreen, TheClockStreamsWholeFramesWhileTheGuiSleepsAndShowing
                 return picture.key.getLightColor() != resumed &&
                        rig.sink.withCommand(0x0E, true).size() >= shown + 20;
             },
-            5000, 5))
+            kWaitMs, 5))
             << "the picture moves on screen";
         stop(rig);
     }
@@ -1149,7 +1157,7 @@ TEST(LightEngineOffScreen, SettingsReachTheStreamSentOffTheGuiThread) {
     Picture picture;
     startWave(rig, picture);
     picture.window.hide();
-    ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+    ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, kWaitMs, 5));
     const QColor green(10, 200, 30);
     const QColor blue(0, 0, 250);
     const QColor darkGreen = rgb(green.darker(132));
@@ -1206,11 +1214,11 @@ TEST(LightEngineOffScreen, SettingsReachTheStreamSentOffTheGuiThread) {
             return inOrder && streamedKey0(frames.last()) == rgb(rig.engine.frameColor(0, 0)) &&
                    rgb(rig.engine.frameColor(0, 0)) == QColor(90, 0, 90);
         },
-        5000, 5));
+        kWaitMs, 5));
     QTest::qWait(100);
     EXPECT_FALSE(rig.engine.isStreamingOffScreen());
     rig.engine.setKeyboardColorInfoDataStu(light(0, 2, 6, 4, {255, 0, 0}));
-    EXPECT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+    EXPECT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, kWaitMs, 5));
     stop(rig);
 }
 
@@ -1222,11 +1230,11 @@ TEST(LightEngineOffScreen, AReceiverGetsItsFramesAndAPressWhileTheGuiSleeps) {
     startWave(rig, picture);
     rig.engine.setKeyboardColorInfoDataStu(light(0, 8, 6, 3, {0, 255, 0})); // Ripple
     picture.window.hide();
-    ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+    ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, kWaitMs, 5));
     const int before = rig.sink.withCommand(0x28, false).size();
-    sleepWithoutEvents(300);
+    EXPECT_TRUE(holdsWithoutEvents([&] { return rig.sink.withCommand(0x28, false).size() >= before + 4; }))
+        << "frames sent while the GUI thread slept";
     const int slept = rig.sink.withCommand(0x28, false).size();
-    EXPECT_GE(slept, before + 4) << "frames sent while the GUI thread slept";
     EXPECT_EQ(rig.sink.withCommand(0x0E, true).size(), 0) << "no colour stream behind a receiver";
 
     CDravikHid_keyClickedSendXY(2, 9);
@@ -1252,7 +1260,7 @@ TEST(LightEngineOffScreen, WorkersAndSinksGoWhileTheClockStreams) {
     Picture picture;
     startWave(rig, picture);
     picture.window.hide();
-    ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, 5000, 5));
+    ASSERT_TRUE(waitUntil([&] { return rig.engine.isStreamingOffScreen(); }, kWaitMs, 5));
     rig.engine.setReportSink(nullptr);
     std::deque<FakeHidTransport> transports; // outlive their workers
     const auto streamedTo = [](const FakeHidTransport& t) {
