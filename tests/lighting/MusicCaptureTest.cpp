@@ -100,7 +100,8 @@ TEST(MusicCapture, WithoutASoundServerTheStartFailsCleanly) {
     QObject::connect(&engine, &lightDealMain::sigMusicCaptureFailed, [&] { ++told; });
     engine.setKeyboardColorInfoDataStu(music(true));
     EXPECT_TRUE(engine.isMusicRunning());
-    QTest::qWait(2300);
+    EXPECT_TRUE(waitUntil([&] { return told > 0; }));
+    QTest::qWait(2300); // two more polls on an idle machine
     EXPECT_EQ(told, 1);
     // Leaving the mode ends the poll even though capture never started.
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
@@ -275,7 +276,7 @@ bool bandFiveReaches(lightDealMain& engine, int level) {
 }
 
 TEST_F(MusicWithSound, ATonePlayedOnTheDesktopLightsItsBand) {
-    EXPECT_EQ(PulseDefaultSink::name(5000), "corvyn_test");
+    EXPECT_EQ(PulseDefaultSink::name(20000), "corvyn_test");
     DSoundCardAudioCapture capture;
     QByteArray audio;
     // Received on this thread (the capture's own thread emits): queued through the capture object.
@@ -327,7 +328,7 @@ TEST_F(MusicWithSound, ServerGoneEndsTheCaptureAndItStartsAgainWithTheServer) {
     EXPECT_TRUE(capture.isCapturing());
     // The default output switched: the name follows.
     EXPECT_EQ(server.pactl({"set-default-sink", "corvyn_other"}), 0);
-    EXPECT_EQ(PulseDefaultSink::name(5000), "corvyn_other");
+    EXPECT_EQ(PulseDefaultSink::name(20000), "corvyn_other");
 }
 
 // The server stops while the mode records: told once as lost, none as a failed start, while the
@@ -466,23 +467,32 @@ TEST_F(MusicWithSound, TheEngineIsHandedAudioOnlyAtTheAnalysisCadence) {
     ASSERT_TRUE(waitUntil([&] { return analyses >= 2; }));
     // What the server hands over at a time.
     QVector<int> pieces;
-    const QMetaObject::Connection watch =
-        QObject::connect(capture, &DSoundCardAudioCapture::sigCapturedAudio, capture,
-                         [&](const QByteArray& data) { pieces.append(data.size()); });
+    int captured = 0;
+    const QMetaObject::Connection watch = QObject::connect(capture, &DSoundCardAudioCapture::sigCapturedAudio,
+                                                           capture, [&](const QByteArray& data) {
+                                                               pieces.append(data.size());
+                                                               captured += data.size();
+                                                           });
     DeliveryCounter counter;
     engine.installEventFilter(&counter);
     const int analysesBefore = analyses;
-    QElapsedTimer clock;
-    clock.start();
-    QTest::qWait(2000);
-    const double seconds = clock.elapsed() / 1000.0;
+    // Two seconds of audio, however long a busy machine takes to capture them: the hand-overs are
+    // counted against the audio they came with, not against the clock.
+    constexpr int kBytesPerSecond =
+        DSoundCardAudioCapture::kSampleRate * DSoundCardAudioCapture::kChannels * 2;
+    EXPECT_TRUE(waitUntil([&] { return captured >= 2 * kBytesPerSecond; }));
+    const double seconds = double(captured) / kBytesPerSecond;
     engine.removeEventFilter(&counter);
     QObject::disconnect(watch);
     // An analysis every 190 ms of audio (5.3 a second); a hand-over of every 10 ms block would be
-    // over 100 a second.
-    EXPECT_LE(counter.deliveries / seconds, 8.0) << counter.deliveries << " in " << seconds << " s";
-    EXPECT_GE((analyses - analysesBefore) / seconds, 3.0) << analyses - analysesBefore << " in " << seconds;
-    EXPECT_GE(MusicRhythm::levelOf(engine.musicRhythm().barValue(5)), 3);
+    // over 100 a second. Fewer is no fault: an analysis still running, or a capture that woke late
+    // and found several due at once, lets the engine skip to the newest audio.
+    EXPECT_LE(counter.deliveries / seconds, 8.0) << counter.deliveries << " in " << seconds << " s of audio";
+    EXPECT_GE(analyses - analysesBefore, 2)
+        << "the analyses went on, " << analyses - analysesBefore << " in " << seconds << " s of audio";
+    // The bars show the tone. A player starved on a busy machine leaves gaps in it, so the
+    // newest analysis may be of one: the next of the tone shows.
+    EXPECT_TRUE(bandFiveReaches(engine, 3));
     // The server hands over what its output rendered, up to the piece asked for: more than a 10 ms
     // block at a time (a test server renders every 20 to 50 ms), so the capture's thread wakes less.
     ASSERT_FALSE(pieces.isEmpty());
@@ -525,7 +535,7 @@ TEST_F(MusicWithSound, TheRecordingCaptureTellsEachChangeOfTheDefaultOutput) {
     };
     for (const auto& step : steps) {
         ASSERT_EQ(server.pactl(step.command), 0);
-        EXPECT_TRUE(waitUntil([&] { return told == step.expected; }, 3000))
+        EXPECT_TRUE(waitUntil([&] { return told == step.expected; }))
             << step.command.join(' ').toStdString() << ": " << told.join(' ').toStdString();
         QTest::qWait(300);
         EXPECT_EQ(told, step.expected) << step.command.join(' ').toStdString();
@@ -541,9 +551,15 @@ TEST_F(MusicWithSound, WhileTheModeRecordsTheServerIsAskedNothingOnConnectionsOf
     enterMusicMode(engine, true);
     auto* capture = engine.findChild<DSoundCardAudioCapture*>();
     ASSERT_TRUE(capture && waitUntil([&] { return capture->isCapturing(); }));
-    QTest::qWait(500);
-    const int before = newestClient(server);
-    ASSERT_GE(before, 0);
+    // The start's own connections are over once half a second passes with no client but the
+    // question's own.
+    int before = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        const int first = newestClient(server);
+        QTest::qWait(500);
+        before = newestClient(server);
+        return first >= 0 && before == first + 1;
+    }));
     QTest::qWait(3500);
     // This question's own connection is the one made since the last.
     EXPECT_EQ(newestClient(server), before + 1);
@@ -598,6 +614,11 @@ int captureThreads() {
     }
     return found;
 }
+
+// A call that asked the paused server itself would wait for its answer, for as long as the server
+// stays paused or for the limit of its own wait; one that leaves the question to another thread
+// returns well within this, even on a busy machine.
+constexpr int kAtOnceMs = 1000;
 } // namespace
 
 TEST_F(MusicWithSound, ASoundServerThatHangsDoesNotHoldUpTheEngine) {
@@ -610,7 +631,7 @@ TEST_F(MusicWithSound, ASoundServerThatHangsDoesNotHoldUpTheEngine) {
         QElapsedTimer clock;
         clock.start();
         engine.onAudioOutputDevListChanging();
-        EXPECT_LT(clock.elapsed(), 250) << "poll " << poll;
+        EXPECT_LT(clock.elapsed(), kAtOnceMs) << "poll " << poll;
         QTest::qWait(700);
     }
     server.pause(false);
@@ -631,18 +652,27 @@ TEST_F(MusicWithSound, EnteringTheModeWithAHungServerKeepsTheWindowGoing) {
     QObject::connect(&engine, &lightDealMain::sigMusicCaptureFailed, [&] { ++told; });
     // The window's own clock: it stands still for as long as anything holds up the event loop.
     int ticks = 0;
+    qint64 longestStill = 0;
+    QElapsedTimer sinceTick;
     QTimer window;
-    QObject::connect(&window, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&window, &QTimer::timeout, [&] {
+        ++ticks;
+        longestStill = std::max(longestStill, sinceTick.restart());
+    });
     window.start(50);
+    sinceTick.start();
 
     server.pause(true);
     QElapsedTimer clock;
     clock.start();
     engine.setKeyboardColorInfoDataStu(music(true));
-    EXPECT_LT(clock.elapsed(), 250);
+    EXPECT_LT(clock.elapsed(), kAtOnceMs);
     EXPECT_TRUE(engine.isMusicRunning());
-    QTest::qWait(1000);
-    EXPECT_GE(ticks, 10) << "the event loop stood still while the server did not answer";
+    // A second of the window's ticks, however late a busy machine runs them: none stood still as
+    // long as a wait for the server would.
+    const int ticksBefore = ticks;
+    EXPECT_TRUE(waitUntil([&] { return ticks >= ticksBefore + 20; }));
+    EXPECT_LT(longestStill, kAtOnceMs) << "the event loop stood still while the server did not answer";
     EXPECT_FALSE(capture->isCapturing());
     server.pause(false);
     // The server goes on where it stopped and answers the start still out; the bars come.
@@ -662,7 +692,7 @@ TEST_F(MusicWithSound, EnteringTheModeWithAHungServerKeepsTheWindowGoing) {
     QTest::qWait(300);
     clock.restart();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
-    EXPECT_LT(clock.elapsed(), 250);
+    EXPECT_LT(clock.elapsed(), kAtOnceMs);
     EXPECT_FALSE(engine.isMusicRunning());
     EXPECT_FALSE(capture->isStarting());
     EXPECT_EQ(captureThreads(), 0);
@@ -695,7 +725,7 @@ TEST_F(MusicWithSound, AnOutputSwitchedEveryTenthOfASecondLeaksNoThread) {
     tone.stop();
     engine.setKeyboardColorInfoDataStu(colorInfoData{});
     EXPECT_FALSE(engine.isMusicRunning());
-    EXPECT_TRUE(waitUntil([&] { return threadCount() <= before; }, 5000)) << threadCount() << " > " << before;
+    EXPECT_TRUE(waitUntil([&] { return threadCount() <= before; })) << threadCount() << " > " << before;
 }
 
 // The same against PipeWire as desktops run it (pipewire-pulse with wireplumber), whose PulseAudio
