@@ -37,7 +37,7 @@ TEST(DevicePageOnX11, TwoKeyboardsDrawTheirTiles) {
     layout->addWidget(pageOwner);
     window.resize(1280, 700);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     QElapsedTimer clock;
     clock.start();
     // The first keyboard is shown once its link answers, which on a busy machine comes after the
@@ -109,7 +109,7 @@ TEST(DevicePageOnX11, UnpluggingTheShownKeyboardKeepsAMacroRecording) {
     DDevicePage page;
     page.resize(1280, 700);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 20000));
     QElapsedTimer clock;
     clock.start();
     while ((page.listItems().size() < 2 || page.deviceList().hotPlugBusy()) && clock.elapsed() < 20000)

@@ -246,7 +246,7 @@ TEST_F(Performance, EveryClickStoresAndSendsAllFourLocksInReportOrder) {
 TEST_F(Performance, AnEmptiedSleepFieldShowsItsWholeRangeHint) {
     page->resize(1096, 250);
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), 20000));
     for (const char* name : {"lineEdit_LightSleep", "lineEdit_KeyboardSleep"}) {
         SCOPED_TRACE(name);
         auto* edit = child<QLineEdit>(name);

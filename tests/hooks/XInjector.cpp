@@ -57,6 +57,14 @@ void XInjector::moveTo(int x, int y) {
     XSync(dpy(m_display), False);
 }
 
+bool XInjector::windowAt(unsigned long window, int x, int y) {
+    Display* d = dpy(m_display);
+    int atX = 0, atY = 0;
+    Window child = 0;
+    return XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &atX, &atY, &child) != 0 &&
+           atX == x && atY == y;
+}
+
 void XInjector::setFastAutoRepeat() {
     XAutoRepeatOn(dpy(m_display));
     XkbSetAutoRepeatRate(dpy(m_display), XkbUseCoreKbd, 100, 20);

@@ -17,6 +17,10 @@ public:
     void tap(unsigned keycode);
     void button(unsigned button, bool press);
     void moveTo(int x, int y);
+    // Whether the X server has the top-left corner of a window (an X window id) at x, y on the
+    // screen yet: a client's idea of where its window is runs ahead of the server's, or behind a
+    // window manager's.
+    bool windowAt(unsigned long window, int x, int y);
     // Fast auto-repeat, so a key held for a moment repeats for sure.
     void setFastAutoRepeat();
     bool numLockOn();

@@ -142,18 +142,21 @@ TEST_F(HookX11, HeldKeyIsOnePressAndOneReleaseWhateverTheRepeat) {
         injector.readWindowKeys();
         ASSERT_EQ(hook->startHook(mode), 1);
         injector.key(kKeyA, true);
-        pumpFor(700); // several repeat periods
+        if (mode == 5) {
+            // Held until the other client has seen the repeats, so there were repeats to drop,
+            // however late a busy machine makes them.
+            int presses = 0;
+            EXPECT_TRUE(waitUntil([&] {
+                for (const auto& k : injector.readWindowKeys())
+                    presses += (k.press && k.keycode == kKeyA) ? 1 : 0;
+                return presses >= 2;
+            }));
+        } else {
+            pumpFor(700); // several repeat periods; the grab keeps them from the other client
+        }
         injector.key(kKeyA, false);
         ASSERT_TRUE(syncThrough(keys));
         EXPECT_EQ(withoutSentinel(keys), (std::vector<Tuple>{{0x41, 0x1E, 1, 0x00}, {0x41, 0x1E, 0, 0x80}}));
-        if (mode == 5) {
-            // The other client saw the repeats, so there were repeats to drop.
-            int presses = 0;
-            for (const auto& k : injector.readWindowKeys()) {
-                presses += (k.press && k.keycode == kKeyA) ? 1 : 0;
-            }
-            EXPECT_GE(presses, 2);
-        }
         hook->stopHook();
     }
 }

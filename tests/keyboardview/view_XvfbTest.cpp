@@ -76,7 +76,7 @@ TEST(ViewOnX11, SevenKeyboardsAtZoomOneAndTwo) {
             // Wide enough for the widest keyboard at zoom 2.0, so the whole key area is on screen.
             view.setGeometry(20, 20, 1500, 560);
             view.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view)) << what;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, 20000)) << what;
             view.setScale(z);
             keyboardButCustom* a = view.getKeyLayer()->getKeyButtonMap().value(4);
             ASSERT_TRUE(a) << what;
@@ -154,7 +154,7 @@ TEST(ViewOnX11, ZoomedViewScrollsWithDarkBars) {
     view.setGeometry(0, 0, 900, 400);
     view.setHidInfo(recordFor("HW5370RGB"));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     view.setScale(2.0f);
     QScrollBar* across = view.getScrollArea()->horizontalScrollBar();
     QScrollBar* down = view.getScrollArea()->verticalScrollBar();

@@ -66,7 +66,7 @@ protected:
         DDataManager::getInstance()->setCurrentKey(5, "B");
         window->setGeometry(400, 500, 1100, 450);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 20000));
         window->activateWindow();
         ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
     }

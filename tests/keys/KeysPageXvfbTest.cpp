@@ -86,7 +86,7 @@ protected:
         page = std::make_unique<DDevicePage>();
         page->resize(1280, height);
         page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), 20000));
         QElapsedTimer clock;
         clock.start();
         while ((!page->getCurrentLink() || page->deviceList().hotPlugBusy() ||

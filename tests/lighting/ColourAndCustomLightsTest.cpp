@@ -437,7 +437,7 @@ TEST_F(CustomLights, UncheckingABoxKeepsItAndADoubleClickRenames) {
     DDataManager::getInstance()->setProfileIndex(1);
     alpha->window()->show();
     alpha->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(alpha->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(alpha->window(), 20000));
     doubleClick(alpha);
     EXPECT_EQ(clicks.size(), 1);
     auto* editor = alpha->findChild<QLineEdit*>("lineEdit_CustomItemName");

@@ -69,7 +69,7 @@ TEST(MacroDownload, ARecordedMacroBoundToAKeyLandsInTheKeyboardsMacroSlot) {
     editor.setMacroFilePath(file.constData());
     editor.move(100, 100);
     editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, 20000));
     editor.loadMacroList();
 
     // Recorded with the device page's own hook: B, then a left click, with pauses between.

@@ -417,7 +417,7 @@ TEST_F(MacroPageTest, AToastHidesNoRowAndNoControlOfTheEditor) {
     page->loadMacroList();
     flushDeletes();
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page, 20000));
     ASSERT_EQ(page->eventRows().size(), 24);
     const auto hidden = [&] {
         // Every row of both lists and every button and field the user may reach for next.
@@ -455,7 +455,7 @@ TEST_F(MacroPageTest, AToastHidesNoRowAndNoControlOfTheEditor) {
 TEST_F(MacroPageTest, AToastTakesTheTitlesPlaceUntilItGoes) {
     open({1});
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page, 20000));
     QWidget* title = page->form()->label_Title;
     QWidget* logo = page->form()->frame_LogoSet;
     ASSERT_TRUE(title->isVisible());

@@ -41,7 +41,7 @@ TEST(MacroPageOnX, GrabOfTheEditorWithAMacroOfKeysAndClicks) {
     page.setMacroFilePath(file.constData());
     page.move(40, 40);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 20000));
     // The list comes 200 ms after opening, or later on a busy machine.
     ASSERT_TRUE(waitUntil([&] { return page.eventRows().size() == 8; })) << page.eventRows().size();
     page.eventRows().at(2)->setCurrentHighlight(true);
@@ -71,13 +71,13 @@ TEST(MacroPageOnX, TheRowMenuOpensOverTheMainWindow) {
     QWidget mainWindow;
     mainWindow.resize(1280, 715);
     mainWindow.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, 20000));
     auto* page = new DMacroPage(&mainWindow);
     page->setMacroFilePath(file.constData());
     page->move(100, 10);
     page->show();
     page->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page, 20000));
     // The list comes 200 ms after opening, or later on a busy machine.
     ASSERT_TRUE(waitUntil([&] { return page->macroItems().size() == 2; })) << page->macroItems().size();
     DMacroListItem* row = page->macroItems().at(1);

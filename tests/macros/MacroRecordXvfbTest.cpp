@@ -35,7 +35,7 @@ TEST(MacroRecordOnX, TypedKeysAndClicksBecomeTheMacrosEventsAndStopFreesTheKeybo
     page.setMacroFilePath(file.constData());
     page.move(40, 40);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 20000));
     page.loadMacroList();
 
     XInjector injector;

@@ -10,6 +10,7 @@
 #include "macroMenuToolWidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -62,7 +63,7 @@ void renameByKeyboard(bool underWindowManager) {
     QObject::connect(mainButton, &QPushButton::clicked, [&] { ++mainButtonPresses; });
     mainWindow.setGeometry(0, 0, 1280, 715);
     mainWindow.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, 20000));
     mainWindow.activateWindow();
     mainButton->setFocus();
     ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &mainWindow; }));
@@ -72,14 +73,19 @@ void renameByKeyboard(bool underWindowManager) {
     page->move(100, 40);
     page->show();
     page->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page, 20000));
     ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == page; }));
     ASSERT_TRUE(waitUntil([&] { return page->macroItems().size() == 2; }));
     DMacroListItem* row = page->macroItems().at(1);
-    QTest::qWait(300); // the window manager has placed the editor
 
     XInjector x;
     ASSERT_TRUE(x.open(qgetenv("DISPLAY").constData()));
+    // A window manager places the editor as it maps it, and Qt hears of the place a moment later:
+    // clicks aimed with Qt's idea of it land right once the two agree.
+    ASSERT_TRUE(waitUntil([&] {
+        const QPoint corner = page->mapToGlobal(QPoint(0, 0));
+        return x.windowAt(page->winId(), corner.x(), corner.y());
+    }));
     const auto startRename = [&](bool byMenu) {
         if (byMenu) {
             clickAt(x, row->pushButton_MacroOperate);
@@ -96,7 +102,11 @@ void renameByKeyboard(bool underWindowManager) {
         // The field has the keyboard with the old name selected, so typing replaces it.
         ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == row->lineEdit_MacroName; }))
             << focusName();
-        QTest::qWait(300); // where the window manager put the keyboard once the pop-up went
+        // Where the window manager puts the keyboard once the pop-up went: the editor, and it
+        // stays there.
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == page.data(); }))
+            << "the keyboard stayed away from the editor";
+        QTest::qWait(300);
         ASSERT_EQ(QApplication::activeWindow(), page.data());
         EXPECT_EQ(row->lineEdit_MacroName->selectedText(), row->label_MacroName->text());
     };
@@ -167,9 +177,31 @@ public:
                 XFree(data);
             return found;
         });
+        // Announced is not yet managing: a window mapped while it still starts up (for long on a
+        // busy machine) may be left unmapped for good. It manages once it has framed a window of
+        // ours, asked again now and then until it does.
+        const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+        QElapsedTimer sinceAsked;
+        const bool managing = up && waitUntil([&] {
+                                  Window root = 0, parent = 0, *children = nullptr;
+                                  unsigned count = 0;
+                                  const bool known =
+                                      XQueryTree(display, probe, &root, &parent, &children, &count) != 0;
+                                  if (children)
+                                      XFree(children);
+                                  if (known && parent != root)
+                                      return true;
+                                  if (!sinceAsked.isValid() || sinceAsked.elapsed() > 500) {
+                                      XMapWindow(display, probe);
+                                      XFlush(display);
+                                      sinceAsked.start();
+                                  }
+                                  return false;
+                              });
+        XDestroyWindow(display, probe);
         XCloseDisplay(display);
         QTest::qWait(300); // Qt hears of the window manager's abilities
-        return up;
+        return managing;
     }
 
 private:

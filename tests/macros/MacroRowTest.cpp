@@ -190,7 +190,7 @@ TEST(MacroRow, ALongNameEndsInAnEllipsisAndIsWholeInTheTip) {
     DMacroListItem row(&list);
     row.resize(300, 46);
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, 20000));
     const QString longName = QStringLiteral("Raid opener with every cooldown and the potion after it");
     struct Case {
         QString name;

@@ -188,7 +188,7 @@ TEST_P(LanguageTexts, EveryViewShowsItsTextsWholeInPlaceAndInTheLanguage) {
     DMainWidget window;
     window.setGeometry(60, 40, 1280, 715);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     EXPECT_EQ(window.layoutDirection(), QApplication::layoutDirection());
     ProgramWalk walk(window, QString::fromStdString(SimKeyboardRig::pathOf("languages")),
                      [&](const QString& view, const QWidget& top, const QWidget& shot) {
@@ -203,14 +203,14 @@ TEST_P(LanguageTexts, EveryViewShowsItsTextsWholeInPlaceAndInTheLanguage) {
         DLoginWidget login;
         login.setWindowOpacity(1);
         login.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&login, 20000));
         grab(QStringLiteral("login"), login);
         check(QStringLiteral("login"), login);
     }
     {
         const std::unique_ptr<QMessageBox> notice = DCrashNotice::createBox();
         notice->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(notice.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(notice.get(), 20000));
         grab(QStringLiteral("crash"), *notice);
         check(QStringLiteral("crash"), *notice);
         EXPECT_FALSE(catalogue.untranslated(notice->windowTitle()));

@@ -559,7 +559,7 @@ TEST_F(MainWidgetTest, DragByTheTitleAndResizeByTheEdges) {
     DMainWidget window;
     window.setGeometry(100, 100, 1300, 760);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     const QPoint start = window.pos();
 
     // Drag: press in the title bar, move, release.

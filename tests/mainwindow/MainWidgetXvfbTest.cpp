@@ -33,6 +33,13 @@
 
 namespace {
 
+// Once the X server has the window where Qt put it, pointer moves aimed with Qt's geometry land
+// where they are meant to; a busy machine may be slow to get there.
+bool placed(XInjector& x, const QWidget& window) {
+    return MainWindowTestEnv::waitUntil(
+        [&] { return x.windowAt(window.winId(), window.geometry().x(), window.geometry().y()); });
+}
+
 QString geometryText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -53,7 +60,7 @@ TEST(MainWidgetOnX11, ShownWindowPixels) {
     EXPECT_EQ(window.minimumSize(), QSize(1280, 715)); // a 1920 x 1080 screen
     window.setGeometry(60, 40, 1280, 715);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     // The window's own strip and page colours lie under the device page: look at them without it.
     ASSERT_NE(window.devicePage(), nullptr);
     window.devicePage()->hide();
@@ -117,7 +124,7 @@ TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
     ASSERT_TRUE(pointer.open(testmain::xvfb()->displayName().toLocal8Bit().constData()));
     DMainWidget window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
 
     struct Case {
         const char* what;
@@ -138,7 +145,7 @@ TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
     };
     for (const Case& c : cases) {
         window.setGeometry(200, 150, 1280, 715);
-        QTest::qWait(150);
+        ASSERT_TRUE(placed(pointer, window)) << c.what;
         const QRect before = window.geometry();
         const QPoint local(c.local.x() < 0 ? window.width() + c.local.x() : c.local.x(),
                            c.local.y() < 0 ? window.height() + c.local.y() : c.local.y());
@@ -179,7 +186,7 @@ TEST(MainWidgetOnX11, PointerResizesFromEveryZoneAndDragsByTheTitle) {
     }
 
     window.setGeometry(200, 150, 1280, 715);
-    QTest::qWait(150);
+    ASSERT_TRUE(placed(pointer, window));
     const QPoint grip = window.mapToGlobal(QPoint(600, 22));
     pointer.moveTo(grip.x(), grip.y());
     QTest::qWait(60);
@@ -200,7 +207,7 @@ TEST(MainWidgetOnX11, EscapeClosesTheSettingsDialogStraightAway) {
     ASSERT_TRUE(keyboard.open(testmain::xvfb()->displayName().toLocal8Bit().constData()));
     DMainWidget window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     // Clicked with the real pointer, which stays on the gear, over the main window.
     QPushButton* gear = window.form()->pushButton_Setting;
     const QPoint onGear = gear->mapToGlobal(gear->rect().center());
@@ -236,7 +243,7 @@ TEST(MainWidgetOnX11, TheWindowFollowsATrayThatComesAfterItAndGoes) {
     ASSERT_FALSE(X11WindowProbe(display).hasSystemTray());
     DMainWidget window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     EXPECT_EQ(window.trayIcon(), nullptr);
 
     for (int round = 1; round <= 2; ++round) {
@@ -313,7 +320,7 @@ TEST(MainWidgetOnX11, QuitLeavesTheKeyboardWithItsLightSynchronisationSwitchedOf
         SCOPED_TRACE(run);
         auto window = std::make_unique<DMainWidget>();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 20000));
         ASSERT_TRUE(MainWindowTestEnv::waitUntil(
             [&] { return lastSwitch() == "01160000000101" && streaming(); }, 30000))
             << "the keyboard was never shown";

@@ -177,7 +177,7 @@ QWidget* ProgramWalk::opened(const std::function<void()>& action) {
                 found = w;
         return found != nullptr;
     });
-    if (found && !QTest::qWaitForWindowExposed(found))
+    if (found && !QTest::qWaitForWindowExposed(found, 20000))
         fail(found->objectName() + QStringLiteral(" never came on the screen"));
     return found;
 }
@@ -187,7 +187,7 @@ void ProgramWalk::answerQuestions() {
     if (m_answering || !dialog || !dialog->isVisible())
         return;
     m_answering = true;
-    if (!QTest::qWaitForWindowExposed(dialog))
+    if (!QTest::qWaitForWindowExposed(dialog, 20000))
         fail(QStringLiteral("a dialog never came on the screen"));
     if (m_questionReady && !MainWindowTestEnv::waitUntil([&] { return m_questionReady(*dialog); }))
         fail(m_question + QStringLiteral(": never filled"));
@@ -440,7 +440,7 @@ bool ProgramWalk::profileMenu() {
         MainWindowTestEnv::waitUntil(
             [&] { return m_page->currentPopup() && m_page->currentPopup()->isVisible(); });
         QWidget* menu = m_page->currentPopup();
-        if (menu && !QTest::qWaitForWindowExposed(menu))
+        if (menu && !QTest::qWaitForWindowExposed(menu, 20000))
             fail(QStringLiteral("the profile menu never came on the screen"));
         return menu;
     };

@@ -167,7 +167,7 @@ TEST(TextFit, TellsEachWayATextIsCutOrMisplacedAndNothingElse) {
         window.resize(700, 200);
         QWidget* judged = c.build(&window);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
         const QVector<ShownText> texts = shownTexts(window);
         const ShownText* found = nullptr;
         for (const ShownText& s : texts)
@@ -197,7 +197,7 @@ TEST(TextFit, LooksOnlyAtWhatTheWindowShows) {
     label(tool.get(), kLong, QRect(0, 0, 10, 20));
     window.show();
     tool->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     for (const ShownText& s : shownTexts(window))
         ADD_FAILURE() << s.path.toStdString() << " \"" << s.text.toStdString() << "\" looked at";
 }

@@ -52,11 +52,11 @@ TEST(SettingsOnX11, GeneralAndAboutPagesAreDrawn) {
     DMainWidget window;
     window.setGeometry(60, 40, 1280, 715);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     window.form()->pushButton_Setting->click();
     DSettingsDia* dialog = window.findChild<DSettingsDia*>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 20000));
     Ui::DSettingsDia& ui = dialog->form();
 
     const QImage general = grabScreen(*dialog, 300);

@@ -38,11 +38,12 @@ bool XvfbServer::start(const char* screen) {
         ::close(fds[0]);
         return false;
     }
-    // Xvfb writes its display number once it accepts connections.
+    // Xvfb writes its display number once it accepts connections; with its keymap compiled first,
+    // that takes seconds on a busy machine, and several servers may be starting at once.
     std::string number;
     for (;;) {
         pollfd pfd{fds[0], POLLIN, 0};
-        if (::poll(&pfd, 1, 20000) <= 0) {
+        if (::poll(&pfd, 1, 60000) <= 0) {
             break;
         }
         char c = 0;

@@ -35,7 +35,7 @@ protected:
         backdrop.setPalette(p);
         backdrop.setGeometry(0, 0, 800, 600);
         backdrop.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop, 20000));
     }
     static QColor screenAt(const QWidget& window, const QPoint& local) {
         return grabScreen(window, 250).pixelColor(local);
@@ -55,7 +55,7 @@ TEST_F(SeeThroughTest, ArrowPopUpShowsTheWindowBelowOutsideItsBody) {
         popup.setArrowPos(108);
         popup.move(200, 150);
         popup.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup, 20000));
         const QImage shot = grabScreen(popup, 250);
         for (const QPoint& outside : {QPoint(3, 3), QPoint(226, 3), QPoint(3, 116), QPoint(226, 116)}) {
             EXPECT_EQ(shot.pixelColor(outside).name(), kBackdrop.name())
@@ -78,7 +78,7 @@ TEST_F(SeeThroughTest, DialogPanelCornersShowTheWindowBelow) {
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.move(150, 100);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 20000));
     const QImage shot = grabScreen(dialog, 250);
     EXPECT_EQ(shot.pixelColor(1, 1).name(), kBackdrop.name());
     EXPECT_EQ(shot.pixelColor(398, 298).name(), kBackdrop.name());
@@ -88,7 +88,7 @@ TEST_F(SeeThroughTest, DialogPanelCornersShowTheWindowBelow) {
 TEST_F(SeeThroughTest, NoticeOfItsOwnShowsTheWindowBelowAtItsCorners) {
     CbNotice notice(nullptr);
     notice.showNoticeAt(QStringLiteral("The device is offline"), QPoint(400, 300));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice, 20000));
     const QImage shot = grabScreen(notice, 100);
     EXPECT_EQ(shot.pixelColor(0, 0).name(), kBackdrop.name());
     EXPECT_EQ(shot.pixelColor(notice.width() - 1, notice.height() - 1).name(), kBackdrop.name());
