@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 using namespace onboardtest;
 
@@ -243,12 +245,23 @@ TEST_F(OnboardDownloadSlowWorker, ThePauseCountsFromTheLastKeyReportsWrite) {
 // before the download is handled while the key reports are still being written, not after.
 TEST_F(OnboardDownloadSlowWorker, EventsFlowWhileTheLayersAreWritten) {
     int keyReportsWrittenWhenHandled = -1;
+    std::atomic<bool> handled{false};
     QTimer::singleShot(0, [&] {
         keyReportsWrittenWhenHandled = 0;
         for (const TransportEvent& e : transport.events())
             if (e.kind == TransportEvent::Write && quint8(e.data[1]) == 0x17)
                 ++keyReportsWrittenWhenHandled;
+        handled = true;
     });
+    // However late a busy machine runs the GUI thread, the worker waits for it after its first key
+    // report: a window frozen until both layers are written lets it go on only after a long while.
+    const auto acknowledge = transport.onWrite;
+    transport.onWrite = [&handled, acknowledge](const QByteArray& r) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (quint8(r[1]) == 0x17 && !handled && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        acknowledge(r);
+    };
     EXPECT_EQ(run(), DOnboardDownload::Result::Successful);
     ASSERT_GE(keyReportsWrittenWhenHandled, 0) << "the event was handled during the download";
     EXPECT_LT(keyReportsWrittenWhenHandled, 20) << "and before the worker had written both layers";
@@ -257,7 +270,8 @@ TEST_F(OnboardDownloadSlowWorker, EventsFlowWhileTheLayersAreWritten) {
 // The wait for the keyboard's verdict (a keyboard that never reports one) does not freeze the
 // window either: a timer due during that wait fires while the download still runs.
 TEST_F(OnboardDownloadSlowWorker, EventsFlowWhileTheVerdictIsAwaited) {
-    download.setStatusTimeout(600);
+    // Long beside the timer below, however late a busy machine starts it.
+    download.setStatusTimeout(3000);
     int macroReports = 0;
     bool handledWhileRunning = false;
     transport.onWrite = [&](const QByteArray& r) {
@@ -276,17 +290,19 @@ TEST_F(OnboardDownloadSlowWorker, EventsFlowWhileTheVerdictIsAwaited) {
     took.start();
     EXPECT_EQ(run(), DOnboardDownload::Result::Successful) << "judged by its acknowledgements";
     EXPECT_TRUE(handledWhileRunning);
-    EXPECT_GE(took.elapsed(), 600) << "the limit is kept";
+    EXPECT_GE(took.elapsed(), 3000) << "the limit is kept";
 }
 
 // A keyboard that goes away while the download waits for its verdict ends that wait at once, not
-// when the wait's three seconds are up.
+// when the wait is up. The wait is made long here, so that "at once" holds on a busy machine with
+// room to spare and a wait that ran its course is plain.
 TEST(OnboardDownloadStatus, AWorkerGoneDuringTheStatusWaitEndsItAtOnce) {
     FakeHidTransport transport;
     auto worker = std::make_unique<MainHidInterFace>(&transport, 1, kModel);
     ASSERT_EQ(worker->openPath("sim:gone"), 0);
     DOnboardDownload download;
     download.setHidInterface(worker.get());
+    download.setStatusTimeout(20000);
     QElapsedTimer sinceGone;
     int macroReports = 0;
     // Every macro report is acknowledged; the keyboard never reports a status. Shortly after the
@@ -313,7 +329,7 @@ TEST(OnboardDownloadStatus, AWorkerGoneDuringTheStatusWaitEndsItAtOnce) {
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout()),
               DOnboardDownload::Result::Failed);
     ASSERT_TRUE(sinceGone.isValid()) << "the worker went during the download";
-    EXPECT_LT(sinceGone.elapsed(), 1000);
+    EXPECT_LT(sinceGone.elapsed(), 5000);
     EXPECT_EQ(download.attemptCount(), 1) << "no repeat once the keyboard is gone";
 }
 

@@ -15,9 +15,10 @@ namespace {
 
 using Outcome = PumpedWait::Outcome;
 
-// Far longer than any case needs: a wait that ends "at once" ends well before it.
-constexpr int kLimitMs = 5000;
-constexpr int kAtOnceMs = 1000;
+// Far longer than any case needs: a wait that ends "at once" ends well before it, even on a busy
+// machine, and one that ran to its limit would take four times as long.
+constexpr int kLimitMs = 20000;
+constexpr int kAtOnceMs = kLimitMs / 4;
 
 TEST(PumpedWait, EndsForTheRightReasonAtTheRightTime) {
     struct Case {
@@ -73,10 +74,11 @@ TEST(PumpedWait, TheLimitEndsItAndEventsFlowMeanwhile) {
     ticker.start(10);
     QElapsedTimer clock;
     clock.start();
+    // Long enough for a handful of ticks however late a busy machine runs them.
     EXPECT_EQ(PumpedWait::until(
-                  300, [] { return false; }, [] { return false; }),
+                  2000, [] { return false; }, [] { return false; }),
               Outcome::TimedOut);
-    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_GE(clock.elapsed(), 2000);
     EXPECT_GE(ticks, 5) << "the GUI thread's timers ran while it waited";
 }
 

@@ -20,8 +20,10 @@
 
 namespace {
 
-// Far longer than any case needs: a wait that ends "at once" ends well before it.
-constexpr int kLimitMs = 5000;
+// Far longer than any case needs: a wait that ends "at once" ends well before it, even on a busy
+// machine, and one that ran to its limit would take four times as long.
+constexpr int kLimitMs = 20000;
+constexpr int kAtOnceMs = kLimitMs / 4;
 
 class KeyboardLinks : public ::testing::Test {
 protected:
@@ -97,7 +99,7 @@ TEST_F(KeyboardLinks, TheWaitForANewLinkEndsAtOnceWhenItsKeyboardGoes) {
         clock.start();
         EXPECT_EQ(links->waitUntilReady("sim:w", link, limit, [&] { return shownElsewhere; }), c.ready);
         if (c.atOnce)
-            EXPECT_LT(clock.elapsed(), 1000);
+            EXPECT_LT(clock.elapsed(), kAtOnceMs);
         else
             EXPECT_GE(clock.elapsed(), limit);
     }

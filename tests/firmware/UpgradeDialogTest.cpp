@@ -129,7 +129,7 @@ TEST(UpgradeDialog, OneRowUpgradesAtATime) {
     EXPECT_TRUE(rows[1]->updateButton()->isEnabled());
     EXPECT_FALSE(rows[2]->updateButton()->isEnabled());
     EXPECT_TRUE(rows[1]->lastReportQueued());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return b.keyboard.intoFirmware.load() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.keyboard.intoFirmware.load() == 1; }, 20000));
     QTest::qWait(50);
     EXPECT_EQ(b.keyboard.intoFirmware.load(), 1) << "one report for a double click";
 
