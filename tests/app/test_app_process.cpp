@@ -368,12 +368,14 @@ TEST(ProgramRun, TheShownWindowLoadsNoOpenGlDriverUnlessTheUserAskedForOne) {
         auto child = session.start({}, "en_US.UTF-8", overrides);
         ASSERT_TRUE(waitUntil([&] { return probe.hasViewableWindow(child->pid()); }, kStartTimeoutMs))
             << session.log(child.get());
-        // What loads with the first window has loaded once it is shown; a moment more for paint.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const std::string driver = driverLoaded(child->pid());
+        // What loads with the first window has loaded once it is shown and painted, which a busy
+        // machine may take a while over; a driver left out stays out for a moment more.
         if (c.driverExpected) {
-            EXPECT_FALSE(driver.empty()) << "the user's integration was overruled";
+            EXPECT_TRUE(waitUntil([&] { return !driverLoaded(child->pid()).empty(); }, kStartTimeoutMs))
+                << "the user's integration was overruled";
         } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::string driver = driverLoaded(child->pid());
             EXPECT_TRUE(driver.empty()) << driver << " is loaded";
         }
         stopCleanly(session, *child);

@@ -430,8 +430,9 @@ TEST_F(MainWidgetTest, MacroEditorGetsThePathAndSwitchesTheHookOffBeforeItCloses
     DMacroPage* page = window.macroPage();
     ASSERT_NE(page, nullptr);
     EXPECT_STREQ(page->macroFilePath(), window.macroFilePath());
-    QTest::qWait(300);
-    ASSERT_EQ(page->currentMacroIndex(), QStringLiteral("1"));
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] {
+        return page->currentMacroIndex() == QStringLiteral("1");
+    })) << page->currentMacroIndex().toStdString();
     EXPECT_EQ(page->size(), QSize(1050, 690));
     EXPECT_TRUE(page->isVisible());
     QPointer<QWidget> overlay = window.overlay();
