@@ -1,4 +1,5 @@
 #include "SimKeyboardRig.h"
+#include "EndsWithTest.h"
 #include "TestSandbox.h"
 
 #include <chrono>
@@ -108,8 +109,10 @@ bool SimKeyboardRig::add(const std::string& name, const std::string& model,
     for (std::string& a : all)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    const pid_t test = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        endWithTest(test);
         // Nothing of the test program's (its X connection, its pipes) goes along.
         for (int fd = 3; fd < 1024; ++fd)
             ::close(fd);

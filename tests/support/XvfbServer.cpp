@@ -1,4 +1,5 @@
 #include "XvfbServer.h"
+#include "EndsWithTest.h"
 
 #include <QtGlobal>
 
@@ -21,8 +22,10 @@ bool XvfbServer::start(const char* screen) {
         return false;
     }
     const std::string fdText = std::to_string(fds[1]);
+    const pid_t test = ::getpid();
     m_pid = ::fork();
     if (m_pid == 0) {
+        endWithTest(test);
         ::close(fds[0]);
         const int devnull = ::open("/dev/null", O_RDWR);
         if (devnull >= 0) {
