@@ -70,6 +70,8 @@ void DDeviceKeyboardLink::initHid(hidStructInfoAll record) {
 }
 
 void DDeviceKeyboardLink::setProfileIndex(int index) {
+    if (index != linkProfileIndex)
+        ++profileSwitches;
     linkProfileIndex = index;
 }
 
@@ -116,8 +118,36 @@ void DDeviceKeyboardLink::reinquireLightConfig() {
         return;
     cmdSend->inquireKeyboardLightConfig();
     cmdSend->inquireSideLightConfig();
+    noteLightInquiries();
     cmdSend->checkLayoutSupportCustom();
     saveLightReplies = true;
+}
+
+quint64 DDeviceKeyboardLink::lightEpoch() const {
+    return (hidInterface ? hidInterface->lightChanges() : 0) + profileSwitches;
+}
+
+void DDeviceKeyboardLink::noteLightInquiries() {
+    // A keyboard that never answers must not leave a list growing with every showing.
+    constexpr int kMostDue = 8;
+    for (QList<LightInquiry>& due : lightInquiries) {
+        if (due.size() >= kMostDue)
+            due.removeFirst();
+        due.append({lightEpoch(), {}});
+        due.last().asked.start();
+    }
+}
+
+bool DDeviceKeyboardLink::lightAnswerOutdated(int hidType) {
+    // An answer comes within milliseconds, or within seconds on a busy machine; an inquiry older
+    // than this went unanswered, and a report now is a change made on the keyboard.
+    constexpr qint64 kAnswerMs = 5000;
+    QList<LightInquiry>& due = lightInquiries[hidType == 0 ? 0 : 1];
+    while (!due.isEmpty() && due.first().asked.hasExpired(kAnswerMs))
+        due.removeFirst();
+    if (due.isEmpty())
+        return false;
+    return due.takeFirst().epoch != lightEpoch();
 }
 
 bool DDeviceKeyboardLink::hasProfile(const char* what) const {
@@ -233,6 +263,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString /*strHidNa
         return;
     cmdSend->inquireKeyboardLightConfig();
     cmdSend->inquireSideLightConfig();
+    noteLightInquiries();
     cmdSend->inquireLightMode();
 }
 
@@ -363,6 +394,13 @@ void DDeviceKeyboardLink::handleCustomLightSlot(int slot) {
 }
 
 void DDeviceKeyboardLink::handleLightConfig(const QByteArray& report, int hidType) {
+    if (lightAnswerOutdated(hidType)) {
+        // The keyboard's light as it was before the program changed it (or before another profile
+        // was shown): storing it would undo that change, or put it in the wrong profile.
+        qDebug() << "Keyboard link: an answer outdated by a later light change or profile switch"
+                 << "dropped, hidType" << hidType;
+        return;
+    }
     const colorInfoData record = DDeviceReportParser::parseLightConfig(report, hidType);
     // Before its mode list the keyboard's setting is only held; storing checks it then.
     const bool typesKnown = hidType == 0 ? kbLightTypesKnown : sideLightTypesKnown;

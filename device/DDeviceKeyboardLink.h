@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -100,6 +101,13 @@ private:
     void handleStatus(const QByteArray& report);
     void handleKeyState(const QByteArray& report);
     void handleLightConfig(const QByteArray& report, int hidType);
+    // Notes the light inquiries just queued, for both lights.
+    void noteLightInquiries();
+    // Whether a light report of this target answers an inquiry after which the program changed the
+    // light or the shown profile; takes that inquiry off the list.
+    bool lightAnswerOutdated(int hidType);
+    // Grows with every light change queued to the keyboard and every profile switch.
+    quint64 lightEpoch() const;
     void handleSleepTimes(const QByteArray& report);
     void handleCustomLightSlot(int slot);
     // What in a light setting its target cannot have (empty: nothing); a target whose mode list
@@ -133,6 +141,13 @@ private:
     colorInfoData kbLightConfig{};
     colorInfoData sideLightConfig{};
     bool saveLightReplies = false;
+    struct LightInquiry {
+        quint64 epoch;
+        QElapsedTimer asked;
+    };
+    // Per target (keyboard, side), oldest first.
+    QList<LightInquiry> lightInquiries[2];
+    quint64 profileSwitches = 0;
     bool profileWriteFailureTold = false;
     int32_t lastDongleStatus = -1;
     bool dongleStatusEnabled = false;

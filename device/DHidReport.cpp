@@ -49,6 +49,17 @@ QByteArray DHidReport::inquireSideLightConfig() {
     return command(1, CmdSideLight, 1, 0);
 }
 
+bool DHidReport::changesLight(const unsigned char* report) {
+    constexpr unsigned char kCustomLeds = 0x08;
+    const unsigned char cmd = report[1];
+    const unsigned char selector = report[2];
+    if (cmd == CmdKeyboardLight || cmd == CmdSideLight)
+        return selector == 0; // 1 asks for the setting
+    if (cmd == kCustomLeds)
+        return true;
+    return cmd == CmdKeyboardSettings && selector == 0 && report[6] == 1;
+}
+
 QByteArray DHidReport::inquireLightMode() {
     return command(1, CmdInquireLightMode, 0, 0);
 }

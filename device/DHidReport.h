@@ -51,4 +51,8 @@ public:
     static QByteArray readSleepTime();
     // The first 32 bytes of the 8-bit serial-number text at bytes 6-37.
     static QByteArray writeSerialNumber(const QByteArray& serial8Bit);
+
+    // Whether a host report changes the keyboard's light: a keyboard or side light setting, custom
+    // LEDs, or a reset.
+    static bool changesLight(const unsigned char* report);
 };

@@ -98,6 +98,8 @@ int MainHidInterFace::sendHidBuff(const unsigned char* report) {
     {
         QMutexLocker locker(&m_sendMutex);
         m_sendQueue.append(block);
+        if (DHidReport::changesLight(report))
+            ++m_lightChanges;
     }
     wakeLoop();
     return 0;

@@ -45,6 +45,9 @@ public:
     // off or a batch is still draining).
     int sendLightHidBuff(const unsigned char* report);
     void setLightQueueEnabled(bool enabled);
+    // Reports queued so far that change the keyboard's light: an answer to a light inquiry queued
+    // before one of them tells a light the keyboard no longer has.
+    quint64 lightChanges() const { return m_lightChanges.load(); }
     // GUI thread. Ends the loop, waits for it, then closes the handle; 0.
     int hidApi_Close(int fromNum);
 
@@ -119,4 +122,5 @@ private:
     int m_lightTaken = 0;  // under m_lightMutex
     DeviceReportInbox m_inbox;
     std::atomic<bool> m_dropTold{false};
+    std::atomic<quint64> m_lightChanges{0};
 };

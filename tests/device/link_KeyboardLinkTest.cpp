@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sys/stat.h>
@@ -512,6 +513,84 @@ TEST_F(LinkTest, ARepeatedSettingIsAnnouncedWithoutWritingTheFileAgain) {
     EXPECT_NE(fileId(), held) << "the same setting, but its mode comes back into use";
     EXPECT_EQ(CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), "1", 0), 2);
     EXPECT_EQ(announced.count(), 7);
+}
+
+// The keyboard answers a light inquiry with its light as it was when it read the inquiry: when the
+// program has changed the light or shown another profile since, storing the answer would undo that
+// change or put the old light in the new profile. A change made on the keyboard, unasked, is stored.
+TEST_F(LinkTest, AnAnswerOutdatedByALaterChangeIsNotStored) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    QSignalSpy announced(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    showStoring(profile);
+    feed(deviceReport(0x08, {{6, 0}}));
+    const auto modeIn = [&](const char* index, int hidType) {
+        return CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), index, hidType);
+    };
+    ASSERT_EQ(modeIn("1", 0), 2);
+    ASSERT_EQ(modeIn("1", 1), 0);
+    const auto write = [&](std::initializer_list<std::pair<int, int>> bytes) {
+        QByteArray r = reportWith(bytes);
+        return link->getHidInterface()->sendHidBuff(reinterpret_cast<const unsigned char*>(r.constData()));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> between; // after the inquiry, before its answers
+        bool stored;
+    };
+    const Case cases[] = {
+        {"nothing changed: the answer is the keyboard's light", [] {}, true},
+        {"a keyboard light written",
+         [&] {
+             ASSERT_EQ(write({{0, 1}, {1, 0x06}, {5, 14}, {6, 1}}), 0);
+         },
+         false},
+        {"custom LEDs written",
+         [&] {
+             ASSERT_EQ(write({{0, 1}, {1, 0x08}, {2, 2}, {5, 54}}), 0);
+         },
+         false},
+        {"the keyboard reset",
+         [&] {
+             ASSERT_EQ(write({{0, 1}, {1, 0x13}, {5, 1}, {6, 1}}), 0);
+         },
+         false},
+        {"a key lock written",
+         [&] {
+             ASSERT_EQ(write({{0, 1}, {1, 0x13}, {5, 1}, {13, 1}}), 0);
+         },
+         true},
+        {"another profile shown", [&] { link->setProfileIndex(2); }, false},
+    };
+    int mode = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        link->setProfileIndex(1);
+        const int announcedBefore = announced.count();
+        link->reinquireLightConfig();
+        c.between();
+        const int profile2Before = modeIn("2", 0);
+        mode = mode == 3 ? 4 : 3;
+        feed(deviceReport(0x07, {{6, mode}}));
+        feed(deviceReport(0x08, {{6, 5}}));
+        EXPECT_EQ(modeIn("1", 0) == mode, c.stored);
+        EXPECT_EQ(modeIn("1", 1) == 5, c.stored);
+        EXPECT_EQ(modeIn("2", 0), profile2Before) << "never in the profile shown after the inquiry";
+        EXPECT_EQ(announced.count() - announcedBefore, c.stored ? 2 : 0);
+        if (!c.stored) {
+            EXPECT_EQ(modeIn("1", 0), 2);
+            EXPECT_EQ(modeIn("1", 1), 0);
+        }
+
+        // Changed on the keyboard afterwards: stored in the profile shown, whatever came before.
+        const QByteArray shown = QByteArray::number(link->getProfileIndex());
+        feed(deviceReport(0x07, {{6, 1}}));
+        EXPECT_EQ(modeIn(shown.constData(), 0), 1);
+        // Back to where each case starts.
+        link->setProfileIndex(1);
+        feed(deviceReport(0x07, {{6, 2}}));
+        feed(deviceReport(0x08, {{6, 0}}));
+    }
 }
 
 TEST_F(LinkTest, ProfileSwitchKeyOnlyToAProfileThatExists) {
