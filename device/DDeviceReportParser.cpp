@@ -104,11 +104,8 @@ QString DDeviceReportParser::lightConfigFault(const colorInfoData& setting, cons
 }
 
 bool DDeviceReportParser::isSleepTimeAllowed(int lightSeconds, int keyboardSeconds) {
-    // What the performance page accepts: the light at any time up to 1000 minutes, the keyboard
-    // after five minutes at the earliest.
-    constexpr int kLongest = 60000, kKeyboardShortest = 300;
-    return lightSeconds >= 0 && lightSeconds <= kLongest && keyboardSeconds >= kKeyboardShortest &&
-           keyboardSeconds <= kLongest;
+    return lightSeconds >= 0 && lightSeconds <= kSleepSecondsMax &&
+           keyboardSeconds >= kKeyboardSleepSecondsMin && keyboardSeconds <= kSleepSecondsMax;
 }
 
 QList<QPair<int, int>> DDeviceReportParser::parseKeyMatrix(const QByteArray& report,

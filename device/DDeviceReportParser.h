@@ -47,7 +47,11 @@ public:
     // maxima, a direction code and a full-colour flag. Every byte of a noisy report would
     // otherwise become a light item of its own in the profile.
     static QString lightConfigFault(const colorInfoData& setting, const lightTypeInfo& modes);
-    // Sleep times the program itself could have set: light 0-60000 s, keyboard 300-60000 s.
+    // The sleep times the program sets, in seconds: the light at any time up to 1000 minutes, the
+    // keyboard after five minutes at the earliest.
+    static constexpr int kSleepSecondsMax = 60000;
+    static constexpr int kKeyboardSleepSecondsMin = 300;
+    // Sleep times the program itself could have set.
     static bool isSleepTimeAllowed(int lightSeconds, int keyboardSeconds);
     // Custom-light slots of a keyboard: 0 and 1 are chosen on the lighting page, 2 is the light
     // engine's.

@@ -106,7 +106,7 @@ void DPerformancePage::buildForm() {
     label_KeyboardUnit = new QLabel(frame_Center);
     for (QLineEdit* edit : {lineEdit_LightSleep, lineEdit_KeyboardSleep})
         edit->setMaximumSize(120, 22);
-    lineEdit_LightSleep->setValidator(new QIntValidator(0, 60000, lineEdit_LightSleep));
+    lineEdit_LightSleep->setValidator(new QIntValidator(0, lightSleepMax, lineEdit_LightSleep));
     lineEdit_KeyboardSleep->setValidator(new QIntValidator(5, 1000, lineEdit_KeyboardSleep));
     lineEdit_LightSleep->setPlaceholderText(QStringLiteral("0~60000"));
     lineEdit_KeyboardSleep->setPlaceholderText(QStringLiteral("5~1000"));

@@ -5,6 +5,7 @@
 // keyboard acknowledged them. GUI thread only.
 #pragma once
 
+#include "DDeviceReportParser.h"
 #include "DKeyboardSettingsLauncher.h"
 #include "PumpedWait.h"
 
@@ -24,9 +25,9 @@ class DPerformancePage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ackTimeoutMs = 1400;
-    static constexpr int lightSleepMax = 60000;    // seconds
-    static constexpr int keyboardSleepMin = 300;   // seconds
-    static constexpr int keyboardSleepMax = 60000; // seconds
+    static constexpr int lightSleepMax = DDeviceReportParser::kSleepSecondsMax;
+    static constexpr int keyboardSleepMin = DDeviceReportParser::kKeyboardSleepSecondsMin;
+    static constexpr int keyboardSleepMax = DDeviceReportParser::kSleepSecondsMax;
 
     enum class SleepTimeOutcome {
         LightLongerThanKeyboard,
