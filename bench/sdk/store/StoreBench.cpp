@@ -400,6 +400,14 @@ BENCHMARK(BM_NewProfileWrites)->Unit(benchmark::kMillisecond);
 // noise would have them stored: what pugixml holds for the document at the end, against the file.
 // It stays within a few times the file however many writes (pugixml keeps the room of every
 // replaced value, so the store reads a document that grew past its bound afresh).
+// Resident memory of this process, as the system counts it.
+double residentKB() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
 void BM_NoisyLightWrites(benchmark::State& state) {
     const std::string file = fixture().dir + "/noise.xml";
     const char* p = file.c_str();
@@ -415,6 +423,7 @@ void BM_NoisyLightWrites(benchmark::State& state) {
         return int((seed >> 8) % unsigned(below));
     };
     std::size_t most = 0;
+    const double residentBefore = residentKB();
     for (auto _ : state) {
         colorInfoData d{};
         d.hidType = any(2);
@@ -436,6 +445,7 @@ void BM_NoisyLightWrites(benchmark::State& state) {
     state.counters["file_kB"] = fileBytes / 1024.0;
     state.counters["held_kB"] = double(dravik::StoreDocument::allocatedBytes()) / 1024.0;
     state.counters["most_held_kB"] = double(most) / 1024.0;
+    state.counters["resident_growth_kB"] = residentKB() - residentBefore;
     ::unlink(p);
 }
 BENCHMARK(BM_NoisyLightWrites)->Unit(benchmark::kMillisecond)->Iterations(20000);
