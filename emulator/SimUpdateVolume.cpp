@@ -1,8 +1,11 @@
 #include "SimUpdateVolume.h"
 
 #include "FirmwareFormat.h"
+#include "SimFolder.h"
 #include "SimPlug.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,11 +68,43 @@ SimUpdateVolume::~SimUpdateVolume() {
 }
 
 std::string SimUpdateVolume::path() const {
-    return dir_ + "/" + fw::kVolumesFolder + "/" + name_;
+    return dravik::SimFolder(dir_).volumesPath() + "/" + name_;
+}
+
+bool SimUpdateVolume::usable(bool volumeMayBeMissing) const {
+    // The host writes firmware only into volumes of a folder that keeps to the folder rule; a
+    // keyboard offers none elsewhere, and its own volume is a private folder of the user's too.
+    const dravik::SimFolder::Trust trust = dravik::SimFolder(dir_).ensureVolumes();
+    const dravik::SimFolder::Trust own = trust == dravik::SimFolder::Trust::Ok
+                                             ? dravik::PrivateFolder::check(path())
+                                             : dravik::SimFolder::Trust::Ok;
+    if (trust == dravik::SimFolder::Trust::Ok &&
+        (own == dravik::SimFolder::Trust::Ok ||
+         (volumeMayBeMissing && own == dravik::SimFolder::Trust::Missing)))
+        return true;
+    const bool folderRefused = trust != dravik::SimFolder::Trust::Ok;
+    std::fprintf(stderr, "corvyn-simkbd: no update volume: %s: %s\n",
+                 (folderRefused ? dravik::SimFolder(dir_).volumesPath() : path()).c_str(),
+                 dravik::SimFolder::describe(folderRefused ? trust : own));
+    return false;
+}
+
+bool SimUpdateVolume::folderStillUsable() const {
+    // Looked at on every step: the refusal is logged once by the folder rule itself.
+    dravik::SimFolder::Trust trust = dravik::SimFolder::Trust::Missing;
+    const int volumes = dravik::SimFolder(dir_).openVolumes(&trust);
+    if (volumes < 0)
+        return false;
+    ::close(volumes);
+    return true;
 }
 
 bool SimUpdateVolume::create(const std::string& model) {
-    if (!SimPlug::makeDirs(path()))
+    if (!usable(true))
+        return false;
+    if (::mkdir(path().c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    if (!usable(false))
         return false;
     exists_ = writeFileAtomically(path() + "/" + fw::kVolumeMarker, model + "\n");
     return exists_;
@@ -101,7 +136,7 @@ bool SimUpdateVolume::writeSeen() const {
 
 SimUpdateVolume::Verdict SimUpdateVolume::take(const std::string& model, bool failThis, std::string* version,
                                                bool answerWhenTaken) {
-    if (!exists_)
+    if (!exists_ || !folderStillUsable())
         return Verdict::Nothing;
     const std::string imagePath = path() + "/" + fw::kVolumeImage;
     struct stat st;

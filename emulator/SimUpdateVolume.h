@@ -14,7 +14,8 @@ public:
     SimUpdateVolume(const SimUpdateVolume&) = delete;
     SimUpdateVolume& operator=(const SimUpdateVolume&) = delete;
 
-    // The folder with its marker file naming `model`.
+    // The folder with its marker file naming `model`; none, and a line on stderr, where the
+    // plug-in folder, its volumes/ or the volume's own folder fails the folder rule.
     bool create(const std::string& model);
     // The folder and everything in it.
     void remove();
@@ -32,6 +33,9 @@ public:
     Verdict take(const std::string& model, bool failThis, std::string* version, bool answerWhenTaken = true);
 
 private:
+    bool usable(bool volumeMayBeMissing) const;
+    bool folderStillUsable() const;
+
     std::string dir_;
     std::string name_;
     bool exists_ = false;

@@ -80,6 +80,9 @@ QString chipVendorFailureText(int code) {
     case dravik::fw::kJlNameTaken:
         return FirmwareUpgradeRun::tr(
             "Update failed: a link or special file is in the way on the keyboard's update drive.");
+    case dravik::fw::kJlFolderRefused:
+        return FirmwareUpgradeRun::tr(
+            "Update failed: the keyboard's update drive is in a folder other users can change.");
     case dravik::fw::kJlNoVerdict:
         return tooSlowText();
     case dravik::fw::kJlDamaged:
@@ -266,7 +269,7 @@ void FirmwareUpgradeRun::probeDrives() {
         }
         if (result != -5) {
             qDebug().noquote() << probeErrorText(result);
-            fail(probeErrorText(result));
+            fail(probeErrorText(result), chipVendorFailureText(result));
             return;
         }
     }

@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>فشل التحديث: لا تزال لوحة المفاتيح تُبلغ عن %1 (المتوقع %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>فشل التحديث: محرك التحديث الخاص بلوحة المفاتيح موجود في مجلد يمكن لمستخدمين آخرين تغييره.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Aktualizace selhala: klávesnice stále hlásí %1 (očekáváno %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Aktualizace selhala: aktualizační jednotka klávesnice je ve složce, kterou mohou měnit jiní uživatelé.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

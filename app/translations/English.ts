@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Update failed: the keyboard still reports %1 (expected %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Échec de la mise à jour : le clavier indique toujours %1 (attendu : %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Échec de la mise à jour : le lecteur de mise à jour du clavier se trouve dans un dossier que d&apos;autres utilisateurs peuvent modifier.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

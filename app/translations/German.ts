@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Update fehlgeschlagen: Die Tastatur meldet weiterhin %1 (erwartet %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Update fehlgeschlagen: Das Update-Laufwerk der Tastatur liegt in einem Ordner, den andere Benutzer ändern können.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

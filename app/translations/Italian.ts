@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Aggiornamento non riuscito: la tastiera segnala ancora %1 (previsto %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Aggiornamento non riuscito: l&apos;unità di aggiornamento della tastiera si trova in una cartella che altri utenti possono modificare.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

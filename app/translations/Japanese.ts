@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>更新に失敗しました：キーボードは引き続き %1 を報告しています（期待値 %2）。</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>更新に失敗しました：キーボードの更新ドライブが、他のユーザーが変更できるフォルダーにあります。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

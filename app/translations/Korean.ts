@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>업데이트 실패: 키보드가 여전히 %1을(를) 보고합니다(예상 %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>업데이트 실패: 키보드의 업데이트 드라이브가 다른 사용자가 변경할 수 있는 폴더에 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Aktualizacja nieudana: klawiatura nadal zgłasza %1 (oczekiwano %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Aktualizacja nieudana: dysk aktualizacji klawiatury znajduje się w folderze, który mogą zmieniać inni użytkownicy.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

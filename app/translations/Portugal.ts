@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Falha na atualização: o teclado ainda indica %1 (esperado %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Falha na atualização: a unidade de atualização do teclado está numa pasta que outros utilizadores podem alterar.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Не удалось обновить: клавиатура по-прежнему сообщает %1 (ожидалось %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Не удалось обновить: диск обновления клавиатуры находится в папке, которую могут изменять другие пользователи.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

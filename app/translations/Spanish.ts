@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Error en la actualización: el teclado sigue indicando %1 (se esperaba %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Error en la actualización: la unidad de actualización del teclado está en una carpeta que otros usuarios pueden cambiar.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Не вдалося оновити: клавіатура досі повідомляє %1 (очікувалося %2).</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>Не вдалося оновити: диск оновлення клавіатури розташований у теці, яку можуть змінювати інші користувачі.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>升级失败：键盘仍报告 %1（应为 %2）。</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>升级失败：键盘的升级驱动器位于其他用户可以更改的文件夹中。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

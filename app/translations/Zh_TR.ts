@@ -1307,6 +1307,10 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>更新失敗：鍵盤仍回報 %1（應為 %2）。</translation>
     </message>
+    <message>
+        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
+        <translation>更新失敗：鍵盤的更新磁碟機位於其他使用者可以變更的資料夾中。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -45,6 +45,8 @@ struct Outcome {
 
 // What a case does to the keyboard while it is upgraded.
 struct Interference {
+    // Once the keyboard is open, before Update is pressed.
+    std::function<void()> beforeUpdate;
     // Once the keyboard's update volume is there, before anything is written to it.
     std::function<void(const QString& volume)> onVolume;
     // Pulls the keyboard out once the row shows this much progress.
@@ -99,6 +101,8 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
             cutMs = clock.elapsed();
         }
     });
+    if (interference.beforeUpdate)
+        interference.beforeUpdate();
     row->updateButton()->click();
     if (interference.onVolume) {
         const QString volume = sim.rig.dir() + "/volumes/" + sim.name;
@@ -530,6 +534,33 @@ TEST(FirmwareUpgradeChipVendorRoute, WritesNothingThroughWhatWasPlantedOnTheVolu
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.what;
         EXPECT_EQ(f.readAll(), precious) << c.what;
     }
+}
+
+// A software keyboard's folder that others may change is no place for a firmware image: the keyboard
+// offers no volume there, the library looks at none, and the upgrade fails at once and says why
+// instead of waiting for a volume or telling a success.
+TEST(FirmwareUpgradeChipVendorRoute, AFolderOthersMayChangeGetsNoImageAndTheUpgradeSaysWhy) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    Keyboard sim("PL215BTRGB");
+    ASSERT_TRUE(sim.started);
+    loadBuiltInImage(jl, sim, "PL215BTRGB");
+    FirmwareUpgradeRun run;
+    run.setChipVendorLibrary(jl);
+    const QByteArray dir = QFile::encodeName(sim.rig.dir());
+    Interference spoiler;
+    // The keyboard's link is open already: only what is looked up from now on meets the open folder.
+    spoiler.beforeUpdate = [&] { ASSERT_EQ(::chmod(dir.constData(), 0777), 0); };
+    const Outcome out = upgrade(sim, "PL215BTRGB", run, 15000, spoiler);
+    ::chmod(dir.constData(), 0700);
+    ASSERT_TRUE(out.finished);
+    EXPECT_FALSE(out.succeeded);
+    EXPECT_EQ(out.told, "Update failed: the keyboard's update drive is in a folder other users can change.");
+    EXPECT_LT(out.ms, 5000) << "waited for a volume that cannot come";
+    const QString volume = sim.rig.dir() + "/volumes/" + sim.name;
+    EXPECT_FALSE(QFile::exists(volume + "/FIRMWARE.UFW"));
+    EXPECT_FALSE(QFile::exists(volume + "/FIRMWARE.UFW.part"));
+    EXPECT_TRUE(out.state.endsWith(",PL215BTRGB,V1.0.0")) << out.state.toStdString();
 }
 
 TEST(FirmwareUpgradeRun, AWriteThatNeverReturnsStillEndsTheUpgrade) {

@@ -72,10 +72,9 @@ bool parseUfw(const uint8_t* data, size_t size, UfwImage* out, std::string* why)
 // Plain text order, not numeric ("V2.00.10" sorts before "V2.00.9").
 int compareVersions(const std::string& a, const std::string& b);
 
-// The software keyboard's update-mode volume: a folder in the plug-in folder's "volumes", holding
-// a marker file with the model code. The stand-in library writes the image beside it and waits
-// for the keyboard's verdict file.
-constexpr const char* kVolumesFolder = "volumes";
+// The software keyboard's update-mode volume: a folder in the plug-in folder's volumes/
+// (SimFolder::volumesPath()), holding a marker file with the model code. The stand-in library
+// writes the image beside it and waits for the keyboard's verdict file.
 constexpr const char* kVolumeMarker = "CVUPDATE.ID";
 constexpr const char* kVolumeImage = "FIRMWARE.UFW";
 constexpr const char* kVolumeResult = "RESULT.TXT";
@@ -84,11 +83,12 @@ constexpr const char* kVolumeResult = "RESULT.TXT";
 // other codes are only logged).
 enum JlResult : int {
     kJlOk = 0,
-    kJlDeviceGone = -9,   // the volume went away before the verdict
-    kJlDamaged = -10,     // the keyboard found the written image damaged
-    kJlWriteFailed = -18, // the image could not be written, or the keyboard took it for another model's
-    kJlNoVerdict = -20,   // the keyboard gave no verdict in time
-    kJlNameTaken = -21,   // a name the image is written under holds something other than a regular file
+    kJlDeviceGone = -9,     // the volume went away before the verdict
+    kJlDamaged = -10,       // the keyboard found the written image damaged
+    kJlWriteFailed = -18,   // the image could not be written, or the keyboard took it for another model's
+    kJlNoVerdict = -20,     // the keyboard gave no verdict in time
+    kJlNameTaken = -21,     // a name the image is written under holds something other than a regular file
+    kJlFolderRefused = -22, // no volume, and the software keyboard's folder fails the ownership rule
 };
 
 } // namespace dravik::fw

@@ -7,26 +7,58 @@
 
 namespace dravik {
 
-PrivateFolder::Trust PrivateFolder::check(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+namespace {
+
+PrivateFolder::Trust trustOf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return PrivateFolder::Trust::Unreadable;
+    if (!S_ISDIR(st.st_mode))
+        return PrivateFolder::Trust::NotAFolder;
+    if (st.st_uid != getuid())
+        return PrivateFolder::Trust::NotOurs;
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return PrivateFolder::Trust::OpenToOthers;
+    return PrivateFolder::Trust::Ok;
+}
+
+int openChecked(int at, const char* path, PrivateFolder::Trust* trust) {
+    const int fd = ::openat(at, path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return Trust::Missing;
-        // A link or a file where the folder belongs.
-        return errno == ENOTDIR || errno == ELOOP ? Trust::NotAFolder : Trust::Unreadable;
+            *trust = PrivateFolder::Trust::Missing;
+        else // a link or a file where the folder belongs
+            *trust = errno == ENOTDIR || errno == ELOOP ? PrivateFolder::Trust::NotAFolder
+                                                        : PrivateFolder::Trust::Unreadable;
+        return -1;
     }
-    struct stat st {};
-    const bool known = ::fstat(fd, &st) == 0;
+    *trust = trustOf(fd);
+    if (*trust == PrivateFolder::Trust::Ok)
+        return fd;
     ::close(fd);
-    if (!known)
-        return Trust::Unreadable;
-    if (!S_ISDIR(st.st_mode))
-        return Trust::NotAFolder;
-    if (st.st_uid != getuid())
-        return Trust::NotOurs;
-    if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return Trust::OpenToOthers;
-    return Trust::Ok;
+    return -1;
+}
+
+} // namespace
+
+PrivateFolder::Trust PrivateFolder::check(const std::string& dir) {
+    Trust trust = Trust::Unreadable;
+    const int fd = open(dir, &trust);
+    if (fd >= 0)
+        ::close(fd);
+    return trust;
+}
+
+int PrivateFolder::open(const std::string& dir, Trust* trust) {
+    return openChecked(AT_FDCWD, dir.c_str(), trust);
+}
+
+int PrivateFolder::openBelow(int parent, const std::string& name, Trust* trust) {
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        *trust = Trust::NotAFolder;
+        return -1;
+    }
+    return openChecked(parent, name.c_str(), trust);
 }
 
 PrivateFolder::Trust PrivateFolder::ensure(const std::string& dir) {

@@ -13,6 +13,11 @@ public:
 
     // Whether the folder may be used; never follows a link at its last step.
     static Trust check(const std::string& dir);
+    // The folder opened (O_DIRECTORY, no link at its last step) and checked on what was opened, so
+    // nothing swapped in after the look is used: the descriptor, or -1 with *trust saying why.
+    static int open(const std::string& dir, Trust* trust);
+    // The same for the folder `name` right below an open folder.
+    static int openBelow(int parent, const std::string& name, Trust* trust);
     // Creates the folder where missing, mode 0700 (its missing parents too), then checks it.
     static Trust ensure(const std::string& dir);
     static const char* describe(Trust trust);

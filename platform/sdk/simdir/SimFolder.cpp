@@ -1,6 +1,7 @@
 #include "SimFolder.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,20 +24,30 @@ const char* envOrNull(const char* name) {
 constexpr char kDescriptorSuffix[] = ".json";
 constexpr std::size_t kDescriptorSuffixLen = sizeof kDescriptorSuffix - 1;
 
-// The last refusal written to the log, so a folder polled at every enumeration is told about once.
+// The last refusal of each kind written to the log, so a folder polled at every enumeration is told
+// about once.
 std::mutex refusalMutex;
 std::string lastRefusal;
+std::string lastVolumesRefusal;
 
-void logRefusal(const std::string& dir, SimFolder::Trust trust) {
+void logRefusalOnce(std::string* last, const char* what, const std::string& path, SimFolder::Trust trust) {
     const std::string text = trust == SimFolder::Trust::Ok || trust == SimFolder::Trust::Missing
                                  ? std::string()
-                                 : dir + ": " + SimFolder::describe(trust);
+                                 : path + ": " + SimFolder::describe(trust);
     std::lock_guard<std::mutex> lock(refusalMutex);
-    if (text == lastRefusal)
+    if (text == *last)
         return;
-    lastRefusal = text;
+    *last = text;
     if (!text.empty())
-        std::fprintf(stderr, "sim: software keyboards refused, %s\n", text.c_str());
+        std::fprintf(stderr, "sim: %s, %s\n", what, text.c_str());
+}
+
+void logRefusal(const std::string& dir, SimFolder::Trust trust) {
+    logRefusalOnce(&lastRefusal, "software keyboards refused", dir, trust);
+}
+
+void logVolumesRefusal(const std::string& path, SimFolder::Trust trust) {
+    logRefusalOnce(&lastVolumesRefusal, "update volumes refused, nothing is written there", path, trust);
 }
 
 std::mutex listenerMutex;
@@ -105,6 +116,37 @@ std::string SimFolder::socketPath(const std::string& name) const {
 
 std::string SimFolder::descriptorPath(const std::string& name) const {
     return dir_ + "/" + name + kDescriptorSuffix;
+}
+
+std::string SimFolder::volumesPath() const {
+    return dir_ + "/" + kVolumesFolder;
+}
+
+int SimFolder::openVolumes(Trust* trust) const {
+    const int folder = PrivateFolder::open(dir_, trust);
+    if (folder < 0) {
+        logVolumesRefusal(dir_, *trust);
+        return -1;
+    }
+    const int volumes = PrivateFolder::openBelow(folder, kVolumesFolder, trust);
+    ::close(folder);
+    logVolumesRefusal(volumesPath(), *trust);
+    return volumes;
+}
+
+SimFolder::Trust SimFolder::ensureVolumes() const {
+    Trust trust = ensure(dir_);
+    if (trust == Trust::Ok) {
+        const int folder = PrivateFolder::open(dir_, &trust);
+        if (folder >= 0) {
+            ::mkdirat(folder, kVolumesFolder, 0700);
+            ::close(folder);
+        }
+    }
+    const int volumes = openVolumes(&trust);
+    if (volumes >= 0)
+        ::close(volumes);
+    return trust;
 }
 
 std::vector<std::string> SimFolder::deviceNames() const {

@@ -1,9 +1,12 @@
 // Where simulated keyboards are plugged in: one folder holding, per device N, a listening
 // socket N.sock and a descriptor N.json. The host path of such a device is "sim:N".
 //
-// Whoever can write to the folder can plug keyboards the program then talks to, so every path that
-// opens one keeps to one rule: the folder is a real folder (not a link) of the user's own that no one
-// else may write to, and an entry in it that is not the user's is passed over.
+// A keyboard in its update mode shows up as a volume: a folder N in the folder's volumes/.
+//
+// Whoever can write to the folder can plug keyboards the program then talks to, or take a firmware
+// image written for one, so every path that opens anything in it keeps to one rule: the folder, and
+// volumes/ below it, are real folders (not links) of the user's own that no one else may write to,
+// and an entry in them that is not the user's is passed over.
 #pragma once
 
 #include "PrivateFolder.h"
@@ -49,6 +52,14 @@ public:
     const std::string& dir() const { return dir_; }
     std::string socketPath(const std::string& name) const;
     std::string descriptorPath(const std::string& name) const;
+    std::string volumesPath() const;
+
+    // volumes/ opened beneath the open folder, both checked on what was opened: the descriptor, or
+    // -1 with *trust saying why (Missing when either is simply not there). A refusal is written to
+    // the log once for as long as it lasts.
+    int openVolumes(Trust* trust) const;
+    // Makes volumes/ (mode 0700) where missing, in a folder that keeps to the rule, then checks both.
+    Trust ensureVolumes() const;
 
     // Names of the devices whose descriptor is present, in byte order; none in a folder that is not
     // trusted. Files whose name is not a valid device name (see isValidName), or that are not regular
@@ -66,6 +77,7 @@ public:
     static bool isValidName(const std::string& name);
 
     static constexpr const char* kPathPrefix = "sim:";
+    static constexpr const char* kVolumesFolder = "volumes";
 
 private:
     std::string dir_;
