@@ -14,7 +14,11 @@ DPagePopup::DPagePopup(QWidget* page, const QList<QWidget*>& tabButtons)
 }
 
 bool DPagePopup::eventFilter(QObject* watched, QEvent* event) {
-    const int index = m_tabButtons.indexOf(static_cast<QWidget*>(watched));
+    // Compared as objects, never cast: the filter also hears a button whose destruction is under way.
+    int index = -1;
+    for (int i = 0; i < m_tabButtons.size() && index < 0; ++i)
+        if (m_tabButtons.at(i) == watched)
+            index = i;
     if (index >= 0) {
         if (event->type() == QEvent::Enter)
             showTabTip(index);

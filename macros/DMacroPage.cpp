@@ -125,6 +125,10 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm
 }
 
 DMacroPage::~DMacroPage() {
+    // The row list watches the macro list's scroll area, which goes with the page's children after
+    // this: the watch ends first.
+    delete m_rowList;
+    m_rowList = nullptr;
     delete ui;
 }
 

@@ -10,11 +10,17 @@
 #include <QVBoxLayout>
 
 DMacroRowList::DMacroRowList(QScrollArea* area, QVBoxLayout* layout, QObject* parent)
-    : QObject(parent), m_area(area), m_layout(layout), m_sliceTimer(new QTimer(this)) {
+    : QObject(parent), m_area(area), m_contents(area->widget()), m_layout(layout),
+      m_sliceTimer(new QTimer(this)) {
     m_sliceTimer->setInterval(0);
     connect(m_sliceTimer, &QTimer::timeout, this, [this] { buildUpTo(m_rows.size() + rowsPerSlice); });
     connect(m_area->verticalScrollBar(), &QScrollBar::valueChanged, this, &DMacroRowList::ensureVisibleRows);
-    m_area->widget()->installEventFilter(this);
+    m_contents->installEventFilter(this);
+}
+
+DMacroRowList::~DMacroRowList() {
+    if (m_contents)
+        m_contents->removeEventFilter(this);
 }
 
 void DMacroRowList::reset(const QList<MacroNode>& nodes) {
@@ -46,7 +52,7 @@ void DMacroRowList::removeRow(DMacroListItem* row) {
 
 void DMacroRowList::buildUpTo(int count) {
     count = qMin(count, int(m_nodes.size()));
-    QWidget* contents = m_area->widget();
+    QWidget* contents = m_contents;
     while (m_rows.size() < count) {
         const MacroNode& node = m_nodes.at(m_rows.size());
         auto* row = new DMacroListItem(contents);
@@ -66,11 +72,11 @@ void DMacroRowList::ensureVisibleRows(int scrollValue) {
 }
 
 void DMacroRowList::place(int position) {
-    m_rows.at(position)->setGeometry(0, position * rowHeight, m_area->widget()->width(), rowHeight);
+    m_rows.at(position)->setGeometry(0, position * rowHeight, m_contents->width(), rowHeight);
 }
 
 bool DMacroRowList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_area->widget() && event->type() == QEvent::Resize)
+    if (watched == m_contents.data() && event->type() == QEvent::Resize)
         for (int i = 0; i < m_rows.size(); ++i)
             place(i);
     return QObject::eventFilter(watched, event);

@@ -11,6 +11,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class DMacroListItem;
 class QScrollArea;
@@ -26,6 +28,8 @@ public:
 
     // layout: the list's layout, rows then one trailing spacer, inside area's widget.
     DMacroRowList(QScrollArea* area, QVBoxLayout* layout, QObject* parent = nullptr);
+    // Takes its filter off the area's contents, which may outlive it.
+    ~DMacroRowList() override;
 
     // Drops every row (deferred deletion) and starts on a new list of macros.
     void reset(const QList<MacroNode>& nodes);
@@ -51,6 +55,9 @@ private:
     void sizeSpacer();
 
     QScrollArea* m_area;
+    // The area's contents, which the rows lie on. Kept apart from the area: the filter on it runs
+    // while the area is destroyed and its children go, when nothing of the area may be called.
+    QPointer<QWidget> m_contents;
     QVBoxLayout* m_layout;
     QTimer* m_sliceTimer;
     QList<MacroNode> m_nodes;
