@@ -18,6 +18,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -29,10 +30,13 @@ struct Face {
     int widthClass = -1;
 };
 
-Face drawnFace(const QString& family, int weight) {
+// stretch 0 leaves the width to Qt, as the pages do; a page may also ask for a narrower one.
+Face drawnFace(const QString& family, int weight, int stretch = 0) {
     QFont font(family);
     font.setPixelSize(16);
     font.setWeight(weight);
+    if (stretch != 0)
+        font.setStretch(stretch);
     font.setStyleStrategy(QFont::NoFontMerging);
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray os2 = raw.fontTable("OS/2");
@@ -70,10 +74,10 @@ QByteArray regularFaceFile(const char* family) {
     return file;
 }
 
-// A copy of Noto Sans Regular that says it is ExtraLight (weight class 200) and names its style
-// "Lighter" (Qt takes faces of one family and style name for one face), in a font folder added to
-// the machine's font configuration through FONTCONFIG_FILE.
-void plantExtraLightNotoSans(const QString& folder) {
+// A copy of Noto Sans Regular with another weight or width class and another style name of the same
+// length (Qt takes faces of one family and style name for one face), in a font folder added to the
+// machine's font configuration through FONTCONFIG_FILE.
+void plantNotoSansFace(const QString& folder, int weightClass, int widthClass, const char* style) {
     const QByteArray source = regularFaceFile("Noto Sans");
     ASSERT_FALSE(source.isEmpty());
     QFile in(QFile::decodeName(source));
@@ -88,7 +92,8 @@ void plantExtraLightNotoSans(const QString& folder) {
             os2 = static_cast<int>(qFromBigEndian<quint32>(record + 8));
     }
     ASSERT_GT(os2, 0);
-    qToBigEndian<quint16>(200, font.data() + os2 + 4);
+    qToBigEndian<quint16>(quint16(weightClass), font.data() + os2 + 4);
+    qToBigEndian<quint16>(quint16(widthClass), font.data() + os2 + 6);
     // The names are UTF-16 big-endian; the new one is as long as the old.
     const auto utf16 = [](const char* text) {
         QByteArray bytes;
@@ -97,22 +102,27 @@ void plantExtraLightNotoSans(const QString& folder) {
         return bytes;
     };
     ASSERT_TRUE(font.contains(utf16("Regular")));
-    font.replace(utf16("Regular"), utf16("Lighter"));
-    QFile out(folder + QStringLiteral("/NotoSans-PlantedExtraLight.ttf"));
+    ASSERT_EQ(std::strlen(style), std::strlen("Regular"));
+    font.replace(utf16("Regular"), utf16(style));
+    QFile out(folder + QStringLiteral("/NotoSans-Planted%1.ttf").arg(QLatin1String(style)));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(font);
     out.close();
     QFile conf(folder + QStringLiteral("/fonts.conf"));
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write("<?xml version=\"1.0\"?>\n<fontconfig>\n"
-               "  <include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>\n  <dir>" +
-               QFile::encodeName(folder) + "</dir>\n  <cachedir>" + QFile::encodeName(folder) +
-               "/cache</cachedir>\n</fontconfig>\n");
+    // The planted folder comes first: of two faces that differ only in width, Qt draws the one
+    // fontconfig listed first, as a machine may list a package's condensed face before its regular.
+    conf.write("<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>" + QFile::encodeName(folder) +
+               "</dir>\n  <cachedir>" + QFile::encodeName(folder) +
+               "/cache</cachedir>\n  <include "
+               "ignore_missing=\"no\">/etc/fonts/fonts.conf</include>\n</fontconfig>\n");
     conf.close();
     ::setenv("FONTCONFIG_FILE", QFile::encodeName(conf.fileName()).constData(), 1);
 }
 
-enum class Fonts { Installed, WithPlantedFace };
+// The faces a case plants: an extra light one (weight class 200) or a condensed one of regular
+// weight (width class 3).
+enum class Fonts { Installed, WithExtraLightFace, WithCondensedFace };
 
 // In a child: the fonts as given, the program's rule or not, then the application and its fonts as
 // the program makes them; check runs with them.
@@ -120,8 +130,10 @@ void inChild(Fonts fonts, bool rule, const std::function<void()>& check) {
     const int status = forked::run([&] {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
-        if (fonts == Fonts::WithPlantedFace) {
-            plantExtraLightNotoSans(folder.path());
+        if (fonts == Fonts::WithExtraLightFace) {
+            plantNotoSansFace(folder.path(), 200, 5, "Lighter");
+        } else if (fonts == Fonts::WithCondensedFace) {
+            plantNotoSansFace(folder.path(), 400, 3, "Narrows");
         }
         if (rule) {
             ASSERT_TRUE(DAppFonts::keepToInstalledFaces());
@@ -140,12 +152,16 @@ void inChild(Fonts fonts, bool rule, const std::function<void()>& check) {
 void expectOnlyRegularAndBold() {
     for (const DAppFonts::StandIn& standIn : DAppFonts::standIns()) {
         const QString family = QString::fromLatin1(standIn.family);
-        for (const int weight : kWeights) {
-            const Face face = drawnFace(family, weight);
-            EXPECT_EQ(face.family, family) << "weight " << weight;
-            EXPECT_EQ(face.weightClass, weight >= 63 ? 700 : 400)
-                << standIn.family << " at weight " << weight << " in another face";
-            EXPECT_EQ(face.widthClass, 5) << standIn.family << " at weight " << weight << " condensed";
+        for (const int stretch : {0, int(QFont::Condensed)}) {
+            for (const int weight : kWeights) {
+                const Face face = drawnFace(family, weight, stretch);
+                EXPECT_EQ(face.family, family) << "weight " << weight << ", stretch " << stretch;
+                EXPECT_EQ(face.weightClass, weight >= 63 ? 700 : 400)
+                    << standIn.family << " at weight " << weight << ", stretch " << stretch
+                    << " in another face";
+                EXPECT_EQ(face.widthClass, 5)
+                    << standIn.family << " at weight " << weight << ", stretch " << stretch << " condensed";
+            }
         }
     }
 }
@@ -157,10 +173,18 @@ TEST(AppFontFaces, EveryStandInDrawsItsRegularOrBoldFaceOnThisMachine) {
 TEST(AppFontFaces, AnExtraLightFaceOfNotoSansIsPassedOver) {
     // Without the rule the planted face is what the style sheets' weight 9 draws: the fixture shows
     // the fault the rule prevents.
-    inChild(Fonts::WithPlantedFace, false, [] {
-        EXPECT_EQ(drawnFace(QStringLiteral("Noto Sans"), 9).weightClass, 200);
-    });
-    inChild(Fonts::WithPlantedFace, true, expectOnlyRegularAndBold);
+    inChild(Fonts::WithExtraLightFace, false,
+            [] { EXPECT_EQ(drawnFace(QStringLiteral("Noto Sans"), 9).weightClass, 200); });
+    inChild(Fonts::WithExtraLightFace, true, expectOnlyRegularAndBold);
+}
+
+TEST(AppFontFaces, ACondensedFaceOfRegularWeightIsPassedOver) {
+    // A face of the regular weight passes the weight half of the rule; only its width keeps it out.
+    // Without the rule it is what a text asking for a narrower width draws: the fixture shows the
+    // fault.
+    inChild(Fonts::WithCondensedFace, false,
+            [] { EXPECT_EQ(drawnFace(QStringLiteral("Noto Sans"), 50, QFont::Condensed).widthClass, 3); });
+    inChild(Fonts::WithCondensedFace, true, expectOnlyRegularAndBold);
 }
 
 } // namespace
