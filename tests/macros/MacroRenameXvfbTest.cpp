@@ -41,15 +41,24 @@ void clickAt(XInjector& x, const QWidget* widget, bool twice = false) {
     }
 }
 
+// Hands the X keyboard to a window, as a window manager does, and waits until the server did.
+void giveKeyboardTo(const QWidget* window) {
+    Display* display = XOpenDisplay(qgetenv("DISPLAY").constData());
+    ASSERT_NE(display, nullptr);
+    XSetInputFocus(display, window->winId(), RevertToParent, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 std::string focusName() {
     QWidget* w = QApplication::focusWidget();
     return w ? w->objectName().toStdString() : std::string("none");
 }
 
 // A rename from the row's menu ended with Enter, then one ended with Escape: from the menu under a
-// window manager, by a double-click without. Under a window manager the selection is not checked:
-// now and then the field loses it on the way (the typed name then follows the old one), while the
-// keys still reach the field alone.
+// window manager, by a double-click without. Each time the keyboard leaves the editor and comes
+// back once the rename began, as a window manager may hand it about as the menu goes: the old name
+// is selected again, so the typed name replaces it.
 void renameByKeyboard(bool underWindowManager) {
     MacroFolder folder;
     const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1, 2});
@@ -109,6 +118,28 @@ void renameByKeyboard(bool underWindowManager) {
         QTest::qWait(300);
         ASSERT_EQ(QApplication::activeWindow(), page.data());
         EXPECT_EQ(row->lineEdit_MacroName->selectedText(), row->label_MacroName->text());
+        // Qt drops a field's selection when its window got the keyboard and lost it again before
+        // the field looked (a window manager's hand-about as the menu goes, or not, as its timing
+        // falls): played here every time. The selection is dropped, the keyboard goes to the main
+        // window and comes back to the editor.
+        QLineEdit* field = row->lineEdit_MacroName;
+        int leaves = 0;
+        const QMetaObject::Connection leaving =
+            QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget* old, QWidget*) {
+                if (old == field)
+                    ++leaves;
+            });
+        field->deselect();
+        giveKeyboardTo(&mainWindow);
+        ASSERT_TRUE(waitUntil([&] { return leaves > 0; })) << "the keyboard never left the field";
+        if (QApplication::activeWindow() != page.data())
+            giveKeyboardTo(page);
+        ASSERT_TRUE(waitUntil([&] {
+            return QApplication::activeWindow() == page.data() && QApplication::focusWidget() == field;
+        })) << focusName();
+        QObject::disconnect(leaving);
+        EXPECT_EQ(field->selectedText(), row->label_MacroName->text())
+            << "the old name is not selected again";
     };
     startRename(true);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
