@@ -10,9 +10,11 @@
 #include "sideLightButtonCustom.h"
 
 #include <QBackingStore>
+#include <QMoveEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -124,16 +126,24 @@ bool keyColorRgbFrameItem::composeOnScreen(const QRegion& region) {
         return false;
     QWindow* handle = top->windowHandle();
     QBackingStore* store = top->backingStore();
-    if (!handle || !handle->isExposed() || !store || handle->devicePixelRatio() != 1.0 ||
-        !ScreenPixels::takenAsTheyAre(handle))
+    if (!handle || !handle->isExposed() || !store || handle->devicePixelRatio() != 1.0)
         return false;
     QPaintDevice* device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image)
         return false;
+    auto* pixels = static_cast<QImage*>(device);
+    if (!ScreenPixels::takenAsTheyAre(handle, *pixels))
+        return false;
     const QPoint offset = mapTo(top, QPoint(0, 0));
-    canvas = pixelsAt(static_cast<QImage*>(device), offset);
+    canvas = pixelsAt(pixels, offset);
     if (canvas.isNull())
         return false;
+    if (moved) {
+        // Its paint clears the mark.
+        canvas = QImage();
+        update();
+        return true;
+    }
     // The parts scrolled out of sight are painted when they come into it.
     const QRegion visible = visibleRegion();
     const QRegion shown = region & visible;
@@ -143,6 +153,35 @@ bool keyColorRgbFrameItem::composeOnScreen(const QRegion& region) {
     if (!shown.isEmpty())
         store->flush((placeregion::joined(shown) & visible).translated(offset), handle);
     return true;
+}
+
+void keyColorRgbFrameItem::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Shown again after the view changed parents, too: the holders are found afresh.
+    watchHolders();
+}
+
+void keyColorRgbFrameItem::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    moved = true;
+}
+
+bool keyColorRgbFrameItem::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move)
+        moved = true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void keyColorRgbFrameItem::watchHolders() {
+    for (const QPointer<QWidget>& holder : std::as_const(holders))
+        if (holder)
+            holder->removeEventFilter(this);
+    holders.clear();
+    // A window's own move takes its pixels along with it on the server.
+    for (QWidget* holder = parentWidget(); holder && !holder->isWindow(); holder = holder->parentWidget()) {
+        holder->installEventFilter(this);
+        holders.append(holder);
+    }
 }
 
 bool keyColorRgbFrameItem::alone(const QWidget* top) const {
@@ -173,6 +212,10 @@ bool keyColorRgbFrameItem::alone(const QWidget* top) const {
 }
 
 void keyColorRgbFrameItem::paintEvent(QPaintEvent* event) {
+    // A paint of all that shows of the layer (as a show or a scroll that is not moved on the server
+    // brings) leaves nothing on the server that a frame could miss.
+    if (moved && (visibleRegion() - event->region()).isEmpty())
+        moved = false;
     QPainter screen(this);
     // The frame is composed straight in the pixels the window sends to the screen: a canvas of its
     // own cost a second copy of every changed key and a draw call per rectangle. Where those pixels

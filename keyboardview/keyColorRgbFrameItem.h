@@ -47,6 +47,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QRect placeOf(const QWidget* button) const;
@@ -116,6 +119,15 @@ private:
     const Coverage& outlineOf(const keyboardButCustom* key);
     // Blends colour (premultiplied) through the coverage pixels onto the canvas at place, within area.
     void blendThrough(const Coverage& coverage, const QRect& place, quint32 colour, const QRect& area);
+
+    // Qt may move a widget's pixels on the X server when it or a widget holding it moves (a scroll
+    // area's content that fills its background is scrolled so) and shows them from there until a
+    // paint covers them: a frame written straight into the window's pixels would not show there. So
+    // after any such move, until a paint has covered all that shows of the layer, a frame is an
+    // ordinary paint of the whole layer. Watched: the widgets holding this layer, up to its window.
+    void watchHolders();
+    QVector<QPointer<QWidget>> holders;
+    bool moved = false;
 
     QPointer<keySelectFrame> keys;
     QPointer<keyboardImageFrameItem> picture;

@@ -1,6 +1,7 @@
 // One preview frame of the keyboard view, as the light engine hands it over 33 times a second: every
 // key of the keyboard gets a new light colour and the view repaints what changed (offscreen platform,
-// so what is measured is the program's own painting, not an X server's). Zoom 1.0 and 2.0.
+// so what is measured is the program's own painting, not an X server's, unless a platform is named).
+// Zoom 1.0 and 2.0.
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
@@ -64,7 +65,10 @@ BENCHMARK(BM_PreviewFrame)->ArgName("zoom_x10")->Arg(10)->Arg(20)->Unit(benchmar
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named: QT_QPA_PLATFORM=xcb on an X server measures the frame as
+    // it goes to the server, through Qt's shared memory or without it (QT_XCB_NO_MITSHM=1).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

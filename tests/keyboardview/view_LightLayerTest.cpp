@@ -285,6 +285,53 @@ TEST(ViewLightLayer, AFrameRepaintsExactlyTheChangedKeysWithoutAPaintEvent) {
         key->removeEventFilter(&watch);
 }
 
+// A running effect changes the same keys frame after frame, and the layer keeps the region of their
+// places from one frame to the next; a frame that changes as many keys as the one before but other
+// ones must repaint its own keys, not the last frame's.
+TEST(ViewLightLayer, AFrameOfOtherKeysRepaintsThoseKeys) {
+    linkProgramPictures(QStringLiteral(CORVYN_PICTURE_DIR));
+    auto view = showView("T41RGB");
+    view->setLightView(true);
+    const QList<keyboardButCustom*> keys = shownKeys(view.get());
+    ASSERT_GT(keys.size(), 80);
+    for (int i = 0; i < keys.size(); ++i)
+        keys[i]->setLightColor(frameColour(i));
+    settle();
+    const auto* layer = view->findChild<keyColorRgbFrameItem*>();
+    ASSERT_TRUE(layer);
+    // The keys lie beside the layer, not in it.
+    const QPoint layerAt = layer->mapTo(view.get(), QPoint(0, 0));
+    struct Case {
+        const char* what;
+        QList<int> changed;
+    };
+    const QList<Case> frames = {{"three keys", {2, 3, 4}},
+                                {"three other keys", {50, 51, 52}},
+                                {"the same three keys again", {50, 51, 52}},
+                                {"three keys, one of them new", {50, 51, 70}},
+                                {"one key", {9}},
+                                {"one other key", {77}}};
+    for (int f = 0; f < frames.size(); ++f) {
+        const Case& c = frames[f];
+        markWindowPixels(layer);
+        {
+            const keyColorRgbFrameItem::Batch frame;
+            for (int i : c.changed)
+                keys[i]->setLightColor(frameColour(i + 7 * (f + 1)));
+        }
+        QRegion region;
+        for (int i : c.changed)
+            region += placeIn(keys[i], view.get()).translated(-layerAt);
+        expectRepaintedExactly(layer, region, c.what);
+        const QImage shot = onScreen(layer);
+        for (int i : c.changed) {
+            const QColor shown = shot.pixelColor(placeIn(keys[i], view.get()).translated(-layerAt).center());
+            EXPECT_TRUE(nearColor(shown, frameColour(i + 7 * (f + 1))))
+                << c.what << ": key " << i << " shows " << shown.name().toStdString();
+        }
+    }
+}
+
 // The light engine's frame goes to the screen the moment the frame's batch ends, with no trip through
 // the event loop, and only then: a batch inside another waits for the outer one; nothing is left for
 // the event loop to paint again; and a layer that goes away during a batch is simply passed over.

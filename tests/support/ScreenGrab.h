@@ -23,3 +23,18 @@ inline QImage grabScreen(const QWidget& widget, int settleMs = 200) {
         ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
         .toImage();
 }
+
+// What the X server holds where the widget lies, as it is: nothing is painted again first, so a frame
+// the program drew but never sent to the server shows as missing. The event loop runs for settleMs
+// first (paints the program asked for come then, as they would for a user). The image has the
+// screen's pixels: at a scale factor of 2 it is twice the widget's size.
+inline QImage grabServerPixels(const QWidget& widget, int settleMs = 0) {
+    QCoreApplication::processEvents();
+    if (settleMs > 0)
+        QTest::qWait(settleMs);
+    const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}

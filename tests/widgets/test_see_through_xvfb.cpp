@@ -5,7 +5,6 @@
 #include "CbNotice.h"
 #include "DDialogShell.h"
 #include "ScreenGrab.h"
-#include "ScreenPixels.h"
 #include "SeeThroughWindow.h"
 #include "TestMain.h"
 
@@ -95,13 +94,6 @@ TEST_F(SeeThroughTest, NoticeOfItsOwnShowsTheWindowBelowAtItsCorners) {
 }
 
 } // namespace
-
-// The private server's 24-bit visual is plain RGB: the view's light layer may flush frames written
-// straight into a window's stored pixels.
-TEST_F(SeeThroughTest, APlainRgbServerTakesStoredPixelsAsTheyAre) {
-    EXPECT_TRUE(ScreenPixels::takenAsTheyAre(backdrop.windowHandle()));
-    EXPECT_FALSE(ScreenPixels::takenAsTheyAre(nullptr));
-}
 
 namespace {
 // Its private X server has a 1024x768 screen, not the default 1920x1080.
