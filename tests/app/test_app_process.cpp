@@ -4,6 +4,7 @@
 #include "DAppllication.h"
 #include "DInstanceLock.h"
 #include "FullDisk.h"
+#include "SanitizerOptions.h"
 #include "SimKeyboardRig.h"
 #include "X11WindowProbe.h"
 #include "XvfbServer.h"
@@ -64,6 +65,8 @@ public:
                                                      {"QT_QPA_PLATFORM", "offscreen"},
                                                      {"LC_ALL", locale},
                                                      {"PATH", "/usr/bin:/bin"}};
+        const auto sanitizers = sanitizerOptions();
+        variables.insert(sanitizers.begin(), sanitizers.end());
         for (const std::string& name : m_unset)
             variables.erase(name);
         return variables;

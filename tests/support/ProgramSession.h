@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "SanitizerOptions.h"
+
 // A session of its own for the program a benchmark or test starts on a private X server: HOME and
 // the XDG folders in a temporary folder (the runtime folder private to its owner), a plain PATH and
 // locale, Qt on the given display, software keyboards from simFolder. Removed with the object.
@@ -28,6 +30,8 @@ public:
         env.insert("DISPLAY", display);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("CORVYN_SIM_DIR", simFolder);
+        for (const auto& [name, value] : sanitizerOptions())
+            env.insert(QString::fromStdString(name), QString::fromStdString(value));
         return env;
     }
 
