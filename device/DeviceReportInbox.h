@@ -9,8 +9,12 @@
 // last of them to arrive is also the last handled (a keyboard light and a custom slot both set the
 // keyboard's mode in use). A status replaces a waiting one in place, and only one that reads the
 // same for what follows it (validity, key filter, connection, receiver state, no download
-// result): the key-state reports after it must see the key filter the keyboard had then, and a
-// receiver state or download result is never lost to a later status.
+// result): the key-state reports after it must see the key filter the keyboard had then. A waiting
+// status that says something the newer one does not stays, as an event; with kMaxEvents waiting
+// it goes instead (and is counted), unless it carries a download result: the download waits for
+// that one, so it stays beyond the bound, up to kMaxKeptResults of them. Only a keyboard that
+// repeats its result gets that far, and then the older result goes like any status: the ones
+// kept still tell the verdict.
 //
 // Thread-safe: the worker puts, the GUI thread takes.
 #pragma once
@@ -29,6 +33,9 @@ public:
     };
 
     static constexpr int kMaxEvents = 512;
+    // Statuses with a download result that may wait beyond kMaxEvents. A keyboard reports one
+    // result per download.
+    static constexpr int kMaxKeptResults = 16;
 
     enum class Put {
         Queued,    // a new entry at the end
@@ -59,6 +66,8 @@ private:
     using List = std::list<Slot>;
 
     static int kindOf(const QByteArray& report);
+    // Whether a status tells the outcome of an onboard download.
+    static bool carriesResult(const QByteArray& status);
     // Whether a waiting status may be replaced in place by a newer one.
     static bool sameStatusMeaning(const QByteArray& waiting, const QByteArray& newer);
 

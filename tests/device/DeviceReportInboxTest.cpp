@@ -109,6 +109,67 @@ TEST(DeviceReportInbox, OnlyTheLatestSettingOfAKindWaitsAndEventsKeepTheirOrder)
     }
 }
 
+// A full inbox (kMaxEvents events waiting) makes room by dropping an older status that says
+// something new, but never one that carries a download result: the download waits for it.
+TEST(DeviceReportInbox, ADownloadResultSurvivesAFullInboxWhereOtherStatusesMayGo) {
+    struct Case {
+        const char* what;
+        bool full;
+        QStringList in;
+        QStringList out; // after the events that filled the inbox
+        long dropped;
+    };
+    const Case cases[] = {
+        {"result in the older, room left", false, {"D90", "B80"}, {"D90", "B80"}, 0},
+        {"result in the older, full", true, {"D90", "B80"}, {"D90", "B80"}, 0},
+        {"result in the older, full, newer changes the key filter", true, {"D90", "F80"}, {"D90", "F80"}, 0},
+        {"result in the newer, full", true, {"B90", "D80"}, {"D80"}, 0},
+        {"results in both, full", true, {"D90", "D80", "B70"}, {"D90", "D80", "B70"}, 0},
+        {"receiver state change, room left", false, {"B90", "R80", "B70"}, {"B90", "R80", "B70"}, 0},
+        {"receiver state change, full: the older goes", true, {"B90", "R80", "B70"}, {"B70"}, 2},
+        {"key filter change, full: the older goes", true, {"B90", "K1", "F80"}, {"F80"}, 2},
+        {"a result before a receiver state change, full", true, {"D90", "R80", "B70"}, {"D90", "B70"}, 1},
+    };
+    for (const Case& c : cases) {
+        DeviceReportInbox inbox;
+        QStringList events;
+        for (int i = 0; c.full && i < DeviceReportInbox::kMaxEvents; ++i) {
+            events << QString("E%1").arg(i % 200);
+            inbox.put(report(events.last()), 64, nullptr);
+        }
+        for (const QString& name : c.in)
+            inbox.put(report(name), 64, nullptr);
+        const QStringList out = takeAll(inbox);
+        EXPECT_EQ(out.mid(0, events.size()), events) << c.what;
+        EXPECT_EQ(out.mid(events.size()).join(' ').toStdString(), c.out.join(' ').toStdString()) << c.what;
+        EXPECT_EQ(inbox.dropped(), c.dropped) << c.what;
+    }
+}
+
+// A keyboard that repeats result-carrying statuses into a full inbox: only kMaxKeptResults of them
+// wait beyond the bound, the latest status is still the last handed out.
+TEST(DeviceReportInbox, RepeatedResultsBeyondTheBoundAreBoundedToo) {
+    DeviceReportInbox inbox;
+    for (int i = 0; i < DeviceReportInbox::kMaxEvents; ++i)
+        inbox.put(report(QString("E%1").arg(i % 200)), 64, nullptr);
+    constexpr int kFlood = 10000;
+    for (int i = 0; i < kFlood; ++i) {
+        inbox.put(report(QString("D%1").arg(i % 100)), 64, nullptr);
+        ASSERT_LE(inbox.size(), DeviceReportInbox::kMaxEvents + DeviceReportInbox::kMaxKeptResults + 1);
+    }
+    EXPECT_EQ(inbox.dropped(), kFlood - DeviceReportInbox::kMaxKeptResults - 1);
+    const QStringList out = takeAll(inbox);
+    ASSERT_EQ(out.size(), DeviceReportInbox::kMaxEvents + DeviceReportInbox::kMaxKeptResults + 1);
+    QStringList firstResults;
+    for (int i = 0; i < DeviceReportInbox::kMaxKeptResults; ++i)
+        firstResults << QString("D%1").arg(i);
+    EXPECT_EQ(
+        out.mid(DeviceReportInbox::kMaxEvents, DeviceReportInbox::kMaxKeptResults).join(' ').toStdString(),
+        firstResults.join(' ').toStdString())
+        << "the first results, in order";
+    EXPECT_EQ(out.last().toStdString(), QString("D%1").arg((kFlood - 1) % 100).toStdString());
+}
+
 TEST(DeviceReportInbox, AFloodIsBoundedAndStillEndsWithTheLatestSettings) {
     DeviceReportInbox inbox;
     constexpr int kFlood = 100000;
