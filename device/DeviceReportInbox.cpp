@@ -83,12 +83,17 @@ DeviceReportInbox::Put DeviceReportInbox::put(const QByteArray& report, int leng
         m_hasWaiting[size_t(kind)] = true;
     }
     if (wake)
-        *wake = !m_told;
-    m_told = true;
+        *wake = !m_callOnItsWay;
+    m_callOnItsWay = true;
     return result;
 }
 
-bool DeviceReportInbox::take(Entry* entry) {
+void DeviceReportInbox::beginTurn() {
+    QMutexLocker locker(&m_mutex);
+    m_callOnItsWay = false;
+}
+
+bool DeviceReportInbox::take(Entry* entry, bool* callAgain) {
     QMutexLocker locker(&m_mutex);
     if (m_entries.empty())
         return false;
@@ -102,14 +107,20 @@ bool DeviceReportInbox::take(Entry* entry) {
         entry->length = first.length;
     }
     m_entries.pop_front();
+    if (callAgain)
+        *callAgain = claimCall();
     return true;
 }
 
 bool DeviceReportInbox::finishTurn() {
     QMutexLocker locker(&m_mutex);
-    if (!m_entries.empty())
+    return claimCall();
+}
+
+bool DeviceReportInbox::claimCall() {
+    if (m_entries.empty() || m_callOnItsWay)
         return false;
-    m_told = false;
+    m_callOnItsWay = true;
     return true;
 }
 

@@ -43,13 +43,20 @@ public:
         Dropped,   // an event beyond the bound, or a status whose older one had to go
     };
 
-    // Worker thread. *wake is set when the taker must be told that reports wait (nobody has been
-    // told since the inbox was last found empty).
+    // The taker is one call at a time on the GUI thread's event loop, and at most one call of it
+    // is on its way (posted, not yet begun) whatever posted it. A call that has begun may hand a
+    // report to a handler that turns the event loop: a call must then be on its way whenever
+    // reports wait, so that loop gets them (and in order, as every call takes from the front).
+
+    // Worker thread. *wake is set when the taker must be called: no call is on its way.
     Put put(const QByteArray& report, int length, bool* wake);
-    // GUI thread. The oldest waiting report; false when none waits.
-    bool take(Entry* entry);
-    // GUI thread, at the end of a turn of taking: true when the inbox is empty, and then the next
-    // put wakes the taker again; false when reports still wait (the taker comes back for them).
+    // GUI thread, first thing in a call of the taker: the call on its way has come.
+    void beginTurn();
+    // GUI thread. The oldest waiting report; false when none waits. *callAgain is set when others
+    // still wait and no call is on its way: the taker posts one before it hands this report out.
+    bool take(Entry* entry, bool* callAgain = nullptr);
+    // GUI thread, at the end of a turn of taking: true when reports still wait and no call is on
+    // its way (the taker posts one).
     bool finishTurn();
 
     int size() const;
@@ -66,6 +73,8 @@ private:
     using List = std::list<Slot>;
 
     static int kindOf(const QByteArray& report);
+    // Under m_mutex: true when reports wait and no call is on its way; one is then.
+    bool claimCall();
     // Whether a status tells the outcome of an onboard download.
     static bool carriesResult(const QByteArray& status);
     // Whether a waiting status may be replaced in place by a newer one.
@@ -77,5 +86,5 @@ private:
     std::array<bool, KindCount> m_hasWaiting{};
     int m_events = 0;
     long m_dropped = 0;
-    bool m_told = false;
+    bool m_callOnItsWay = false;
 };

@@ -205,24 +205,43 @@ TEST(DeviceReportInbox, AFloodIsBoundedAndStillEndsWithTheLatestSettings) {
     EXPECT_EQ(inbox.size(), 0);
 }
 
-TEST(DeviceReportInbox, TheTakerIsToldOnceUntilItFindsTheInboxEmpty) {
+// At most one call of the taker is on its way, and whenever reports wait while a call hands one
+// out, one is: a handler that turns the event loop meets the next reports there.
+TEST(DeviceReportInbox, ACallIsOnItsWayWheneverReportsWaitAndNeverTwo) {
     DeviceReportInbox inbox;
     bool wake = false;
+    bool callAgain = false;
+    DeviceReportInbox::Entry e;
     inbox.put(report("E1"), 64, &wake);
     EXPECT_TRUE(wake);
     inbox.put(report("L1"), 64, &wake);
-    EXPECT_FALSE(wake);
-    DeviceReportInbox::Entry e;
-    ASSERT_TRUE(inbox.take(&e));
+    EXPECT_FALSE(wake) << "the call is on its way";
+
+    inbox.beginTurn();
+    ASSERT_TRUE(inbox.take(&e, &callAgain));
     EXPECT_EQ(e.length, 64);
-    EXPECT_FALSE(inbox.finishTurn()) << "one still waits: the taker comes back by itself";
+    EXPECT_TRUE(callAgain) << "L1 waits while E1 goes out";
     inbox.put(report("L2"), 33, &wake);
-    EXPECT_FALSE(wake);
-    ASSERT_TRUE(inbox.take(&e));
+    EXPECT_FALSE(wake) << "the call posted for L1 comes for L2";
+    ASSERT_TRUE(inbox.take(&e, &callAgain));
     EXPECT_EQ(nameOf(e.report), "L2");
     EXPECT_EQ(e.length, 33);
-    EXPECT_FALSE(inbox.take(&e));
-    EXPECT_TRUE(inbox.finishTurn());
+    EXPECT_FALSE(callAgain) << "nothing else waits";
+    EXPECT_FALSE(inbox.take(&e, &callAgain));
+    EXPECT_FALSE(inbox.finishTurn());
     inbox.put(report("E2"), 64, &wake);
+    EXPECT_FALSE(wake) << "the call posted during the turn is still on its way";
+
+    inbox.beginTurn();
+    ASSERT_TRUE(inbox.take(&e, &callAgain));
+    EXPECT_FALSE(callAgain);
+    inbox.put(report("E3"), 64, &wake);
+    EXPECT_TRUE(wake) << "read while E2 goes out: called for at once";
+    inbox.beginTurn();
+    inbox.put(report("E4"), 64, &wake);
     EXPECT_TRUE(wake);
+    inbox.beginTurn();
+    EXPECT_TRUE(inbox.finishTurn()) << "a turn that ends with reports waiting and no call on its way";
+    EXPECT_FALSE(inbox.finishTurn()) << "one call is enough";
+    EXPECT_EQ(takeAll(inbox), QStringList({"E3", "E4"}));
 }
