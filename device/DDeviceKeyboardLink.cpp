@@ -352,10 +352,13 @@ void DDeviceKeyboardLink::handleStatus(const QByteArray& report) {
     emit sigSendChargingStatusAndElectricity(s.chargingStatus, s.electricity, s.keyboardMode, s.dongleStatus,
                                              serialNumber);
     if (dongleStatusEnabled) {
-        if (s.keyboardMode == 1 && s.dongleStatus != lastDongleStatus)
+        const bool changed = s.keyboardMode == 1 && s.dongleStatus != lastDongleStatus;
+        // Kept before it is told: showing the keyboard waits for it, and the statuses that arrive
+        // meanwhile are compared with this one.
+        lastDongleStatus = s.dongleStatus;
+        if (changed)
             emit sigDongleStatus(s.dongleStatus, fixedText(hidInfo.hidPath, sizeof hidInfo.hidPath),
                                  fixedText(hidInfo.hidName, sizeof hidInfo.hidName));
-        lastDongleStatus = s.dongleStatus;
     }
     if (s.downloadStatus != 0)
         emit sigRuningOnboardDownloadStatus(s.downloadStatus);

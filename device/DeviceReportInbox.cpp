@@ -28,13 +28,17 @@ int DeviceReportInbox::kindOf(const QByteArray& report) {
     }
 }
 
+bool DeviceReportInbox::carriesResult(const QByteArray& status) {
+    return byteAt(status, 13) != 0;
+}
+
 bool DeviceReportInbox::sameStatusMeaning(const QByteArray& waiting, const QByteArray& newer) {
     // Byte 5: dropped when 0; 6: key filter; 11: connection; 12: receiver state; 13: download
     // result, which the waiting one must not carry. Charging and battery only show the latest.
     const bool valid = byteAt(waiting, 5) != 0;
     return valid == (byteAt(newer, 5) != 0) && byteAt(waiting, 6) == byteAt(newer, 6) &&
            byteAt(waiting, 11) == byteAt(newer, 11) && byteAt(waiting, 12) == byteAt(newer, 12) &&
-           byteAt(waiting, 13) == 0;
+           !carriesResult(waiting);
 }
 
 DeviceReportInbox::Put DeviceReportInbox::put(const QByteArray& report, int length, bool* wake) {
@@ -58,15 +62,18 @@ DeviceReportInbox::Put DeviceReportInbox::put(const QByteArray& report, int leng
     } else {
         if (m_hasWaiting[kind]) {
             const List::iterator older = m_waiting[kind];
+            // A status that says something the newer one does not stays, as an event.
+            const bool stays =
+                kind == Status && (m_events < kMaxEvents ||
+                                   (carriesResult(older->report) && m_events < kMaxEvents + kMaxKeptResults));
             if (kind != Status) {
                 m_entries.erase(older);
                 result = Put::Coalesced;
-            } else if (m_events >= kMaxEvents) {
+            } else if (!stays) {
                 m_entries.erase(older);
                 ++m_dropped;
                 result = Put::Dropped;
             } else {
-                // A status that says something the newer one does not stays, as an event.
                 older->kind = Event;
                 ++m_events;
             }
@@ -76,12 +83,17 @@ DeviceReportInbox::Put DeviceReportInbox::put(const QByteArray& report, int leng
         m_hasWaiting[size_t(kind)] = true;
     }
     if (wake)
-        *wake = !m_told;
-    m_told = true;
+        *wake = !m_callOnItsWay;
+    m_callOnItsWay = true;
     return result;
 }
 
-bool DeviceReportInbox::take(Entry* entry) {
+void DeviceReportInbox::beginTurn() {
+    QMutexLocker locker(&m_mutex);
+    m_callOnItsWay = false;
+}
+
+bool DeviceReportInbox::take(Entry* entry, bool* callAgain) {
     QMutexLocker locker(&m_mutex);
     if (m_entries.empty())
         return false;
@@ -95,14 +107,20 @@ bool DeviceReportInbox::take(Entry* entry) {
         entry->length = first.length;
     }
     m_entries.pop_front();
+    if (callAgain)
+        *callAgain = claimCall();
     return true;
 }
 
 bool DeviceReportInbox::finishTurn() {
     QMutexLocker locker(&m_mutex);
-    if (!m_entries.empty())
+    return claimCall();
+}
+
+bool DeviceReportInbox::claimCall() {
+    if (m_entries.empty() || m_callOnItsWay)
         return false;
-    m_told = false;
+    m_callOnItsWay = true;
     return true;
 }
 

@@ -9,8 +9,12 @@
 // last of them to arrive is also the last handled (a keyboard light and a custom slot both set the
 // keyboard's mode in use). A status replaces a waiting one in place, and only one that reads the
 // same for what follows it (validity, key filter, connection, receiver state, no download
-// result): the key-state reports after it must see the key filter the keyboard had then, and a
-// receiver state or download result is never lost to a later status.
+// result): the key-state reports after it must see the key filter the keyboard had then. A waiting
+// status that says something the newer one does not stays, as an event; with kMaxEvents waiting
+// it goes instead (and is counted), unless it carries a download result: the download waits for
+// that one, so it stays beyond the bound, up to kMaxKeptResults of them. Only a keyboard that
+// repeats its result gets that far, and then the older result goes like any status: the ones
+// kept still tell the verdict.
 //
 // Thread-safe: the worker puts, the GUI thread takes.
 #pragma once
@@ -29,6 +33,9 @@ public:
     };
 
     static constexpr int kMaxEvents = 512;
+    // Statuses with a download result that may wait beyond kMaxEvents. A keyboard reports one
+    // result per download.
+    static constexpr int kMaxKeptResults = 16;
 
     enum class Put {
         Queued,    // a new entry at the end
@@ -36,13 +43,20 @@ public:
         Dropped,   // an event beyond the bound, or a status whose older one had to go
     };
 
-    // Worker thread. *wake is set when the taker must be told that reports wait (nobody has been
-    // told since the inbox was last found empty).
+    // The taker is one call at a time on the GUI thread's event loop, and at most one call of it
+    // is on its way (posted, not yet begun) whatever posted it. A call that has begun may hand a
+    // report to a handler that turns the event loop: a call must then be on its way whenever
+    // reports wait, so that loop gets them (and in order, as every call takes from the front).
+
+    // Worker thread. *wake is set when the taker must be called: no call is on its way.
     Put put(const QByteArray& report, int length, bool* wake);
-    // GUI thread. The oldest waiting report; false when none waits.
-    bool take(Entry* entry);
-    // GUI thread, at the end of a turn of taking: true when the inbox is empty, and then the next
-    // put wakes the taker again; false when reports still wait (the taker comes back for them).
+    // GUI thread, first thing in a call of the taker: the call on its way has come.
+    void beginTurn();
+    // GUI thread. The oldest waiting report; false when none waits. *callAgain is set when others
+    // still wait and no call is on its way: the taker posts one before it hands this report out.
+    bool take(Entry* entry, bool* callAgain = nullptr);
+    // GUI thread, at the end of a turn of taking: true when reports still wait and no call is on
+    // its way (the taker posts one).
     bool finishTurn();
 
     int size() const;
@@ -59,6 +73,10 @@ private:
     using List = std::list<Slot>;
 
     static int kindOf(const QByteArray& report);
+    // Under m_mutex: true when reports wait and no call is on its way; one is then.
+    bool claimCall();
+    // Whether a status tells the outcome of an onboard download.
+    static bool carriesResult(const QByteArray& status);
     // Whether a waiting status may be replaced in place by a newer one.
     static bool sameStatusMeaning(const QByteArray& waiting, const QByteArray& newer);
 
@@ -68,5 +86,5 @@ private:
     std::array<bool, KindCount> m_hasWaiting{};
     int m_events = 0;
     long m_dropped = 0;
-    bool m_told = false;
+    bool m_callOnItsWay = false;
 };

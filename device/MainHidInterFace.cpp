@@ -320,21 +320,33 @@ void MainHidInterFace::handOver(const QByteArray& block, int length) {
                              << "beyond" << DeviceReportInbox::kMaxEvents
                              << "waiting, reports are dropped (the count follows at the close)";
     if (wake)
-        QMetaObject::invokeMethod(this, &MainHidInterFace::deliverReports, Qt::QueuedConnection);
+        postDelivery();
+}
+
+void MainHidInterFace::postDelivery() {
+    QMetaObject::invokeMethod(this, &MainHidInterFace::deliverReports, Qt::QueuedConnection);
 }
 
 void MainHidInterFace::deliverReports() {
+    m_inbox.beginTurn();
     QElapsedTimer turn;
     turn.start();
     DeviceReportInbox::Entry entry;
-    // One report taken at a time: a handler that turns the event loop meets the next ones in order.
-    for (int n = 0; n < kDeliverTurnReports && !turn.hasExpired(kDeliverTurnMs) && m_inbox.take(&entry);
+    bool callAgain = false;
+    // One report taken at a time, and while others wait a call is on its way before a report goes
+    // out: a handler that turns the event loop (a wait for the keyboard, a dialog) meets the next
+    // reports in that loop, in order, and the worker calls for the ones read meanwhile. A call
+    // that finds the reports taken by then hands out nothing.
+    for (int n = 0;
+         n < kDeliverTurnReports && !turn.hasExpired(kDeliverTurnMs) && m_inbox.take(&entry, &callAgain);
          ++n) {
+        if (callAgain)
+            postDelivery();
         if (static_cast<unsigned char>(entry.report.at(1)) == DHidReport::DeviceSerialNumber)
             emit sigHidSnGetOver(entry.report, m_strHidName);
         else
             emit sigHidDataArrived(entry.report, entry.length, m_threadIndex);
     }
-    if (!m_inbox.finishTurn())
-        QMetaObject::invokeMethod(this, &MainHidInterFace::deliverReports, Qt::QueuedConnection);
+    if (m_inbox.finishTurn())
+        postDelivery();
 }

@@ -69,7 +69,8 @@ signals:
     // Emitted first thing in the destructor, on the destroying thread: a sender on another thread
     // (the light engine's clock) connects it directly and lets go of the worker before it goes.
     void sigGoingAway(MainHidInterFace* worker);
-    // Both report signals are emitted on the GUI thread, in the order the reports were read.
+    // Both report signals are emitted on the GUI thread, in the order the reports were read; a
+    // handler that turns the event loop gets the later reports inside that loop.
     // data: a copy of the 64-byte report; length: what the read returned.
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
     // The keyboard's serial-number answer (command 0x15), sent here and nowhere else.
@@ -95,6 +96,8 @@ private:
     void handOver(const QByteArray& block, int length);
     // GUI thread: hands out waiting reports for a short turn, then lets other events run.
     void deliverReports();
+    // Either thread: a call of deliverReports from the GUI thread's event loop.
+    void postDelivery();
 
     HidTransport* m_transport;
     highPrecisionTimerStu m_timerStu{};

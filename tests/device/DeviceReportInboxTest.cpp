@@ -109,6 +109,67 @@ TEST(DeviceReportInbox, OnlyTheLatestSettingOfAKindWaitsAndEventsKeepTheirOrder)
     }
 }
 
+// A full inbox (kMaxEvents events waiting) makes room by dropping an older status that says
+// something new, but never one that carries a download result: the download waits for it.
+TEST(DeviceReportInbox, ADownloadResultSurvivesAFullInboxWhereOtherStatusesMayGo) {
+    struct Case {
+        const char* what;
+        bool full;
+        QStringList in;
+        QStringList out; // after the events that filled the inbox
+        long dropped;
+    };
+    const Case cases[] = {
+        {"result in the older, room left", false, {"D90", "B80"}, {"D90", "B80"}, 0},
+        {"result in the older, full", true, {"D90", "B80"}, {"D90", "B80"}, 0},
+        {"result in the older, full, newer changes the key filter", true, {"D90", "F80"}, {"D90", "F80"}, 0},
+        {"result in the newer, full", true, {"B90", "D80"}, {"D80"}, 0},
+        {"results in both, full", true, {"D90", "D80", "B70"}, {"D90", "D80", "B70"}, 0},
+        {"receiver state change, room left", false, {"B90", "R80", "B70"}, {"B90", "R80", "B70"}, 0},
+        {"receiver state change, full: the older goes", true, {"B90", "R80", "B70"}, {"B70"}, 2},
+        {"key filter change, full: the older goes", true, {"B90", "K1", "F80"}, {"F80"}, 2},
+        {"a result before a receiver state change, full", true, {"D90", "R80", "B70"}, {"D90", "B70"}, 1},
+    };
+    for (const Case& c : cases) {
+        DeviceReportInbox inbox;
+        QStringList events;
+        for (int i = 0; c.full && i < DeviceReportInbox::kMaxEvents; ++i) {
+            events << QString("E%1").arg(i % 200);
+            inbox.put(report(events.last()), 64, nullptr);
+        }
+        for (const QString& name : c.in)
+            inbox.put(report(name), 64, nullptr);
+        const QStringList out = takeAll(inbox);
+        EXPECT_EQ(out.mid(0, events.size()), events) << c.what;
+        EXPECT_EQ(out.mid(events.size()).join(' ').toStdString(), c.out.join(' ').toStdString()) << c.what;
+        EXPECT_EQ(inbox.dropped(), c.dropped) << c.what;
+    }
+}
+
+// A keyboard that repeats result-carrying statuses into a full inbox: only kMaxKeptResults of them
+// wait beyond the bound, the latest status is still the last handed out.
+TEST(DeviceReportInbox, RepeatedResultsBeyondTheBoundAreBoundedToo) {
+    DeviceReportInbox inbox;
+    for (int i = 0; i < DeviceReportInbox::kMaxEvents; ++i)
+        inbox.put(report(QString("E%1").arg(i % 200)), 64, nullptr);
+    constexpr int kFlood = 10000;
+    for (int i = 0; i < kFlood; ++i) {
+        inbox.put(report(QString("D%1").arg(i % 100)), 64, nullptr);
+        ASSERT_LE(inbox.size(), DeviceReportInbox::kMaxEvents + DeviceReportInbox::kMaxKeptResults + 1);
+    }
+    EXPECT_EQ(inbox.dropped(), kFlood - DeviceReportInbox::kMaxKeptResults - 1);
+    const QStringList out = takeAll(inbox);
+    ASSERT_EQ(out.size(), DeviceReportInbox::kMaxEvents + DeviceReportInbox::kMaxKeptResults + 1);
+    QStringList firstResults;
+    for (int i = 0; i < DeviceReportInbox::kMaxKeptResults; ++i)
+        firstResults << QString("D%1").arg(i);
+    EXPECT_EQ(
+        out.mid(DeviceReportInbox::kMaxEvents, DeviceReportInbox::kMaxKeptResults).join(' ').toStdString(),
+        firstResults.join(' ').toStdString())
+        << "the first results, in order";
+    EXPECT_EQ(out.last().toStdString(), QString("D%1").arg((kFlood - 1) % 100).toStdString());
+}
+
 TEST(DeviceReportInbox, AFloodIsBoundedAndStillEndsWithTheLatestSettings) {
     DeviceReportInbox inbox;
     constexpr int kFlood = 100000;
@@ -144,24 +205,43 @@ TEST(DeviceReportInbox, AFloodIsBoundedAndStillEndsWithTheLatestSettings) {
     EXPECT_EQ(inbox.size(), 0);
 }
 
-TEST(DeviceReportInbox, TheTakerIsToldOnceUntilItFindsTheInboxEmpty) {
+// At most one call of the taker is on its way, and whenever reports wait while a call hands one
+// out, one is: a handler that turns the event loop meets the next reports there.
+TEST(DeviceReportInbox, ACallIsOnItsWayWheneverReportsWaitAndNeverTwo) {
     DeviceReportInbox inbox;
     bool wake = false;
+    bool callAgain = false;
+    DeviceReportInbox::Entry e;
     inbox.put(report("E1"), 64, &wake);
     EXPECT_TRUE(wake);
     inbox.put(report("L1"), 64, &wake);
-    EXPECT_FALSE(wake);
-    DeviceReportInbox::Entry e;
-    ASSERT_TRUE(inbox.take(&e));
+    EXPECT_FALSE(wake) << "the call is on its way";
+
+    inbox.beginTurn();
+    ASSERT_TRUE(inbox.take(&e, &callAgain));
     EXPECT_EQ(e.length, 64);
-    EXPECT_FALSE(inbox.finishTurn()) << "one still waits: the taker comes back by itself";
+    EXPECT_TRUE(callAgain) << "L1 waits while E1 goes out";
     inbox.put(report("L2"), 33, &wake);
-    EXPECT_FALSE(wake);
-    ASSERT_TRUE(inbox.take(&e));
+    EXPECT_FALSE(wake) << "the call posted for L1 comes for L2";
+    ASSERT_TRUE(inbox.take(&e, &callAgain));
     EXPECT_EQ(nameOf(e.report), "L2");
     EXPECT_EQ(e.length, 33);
-    EXPECT_FALSE(inbox.take(&e));
-    EXPECT_TRUE(inbox.finishTurn());
+    EXPECT_FALSE(callAgain) << "nothing else waits";
+    EXPECT_FALSE(inbox.take(&e, &callAgain));
+    EXPECT_FALSE(inbox.finishTurn());
     inbox.put(report("E2"), 64, &wake);
+    EXPECT_FALSE(wake) << "the call posted during the turn is still on its way";
+
+    inbox.beginTurn();
+    ASSERT_TRUE(inbox.take(&e, &callAgain));
+    EXPECT_FALSE(callAgain);
+    inbox.put(report("E3"), 64, &wake);
+    EXPECT_TRUE(wake) << "read while E2 goes out: called for at once";
+    inbox.beginTurn();
+    inbox.put(report("E4"), 64, &wake);
     EXPECT_TRUE(wake);
+    inbox.beginTurn();
+    EXPECT_TRUE(inbox.finishTurn()) << "a turn that ends with reports waiting and no call on its way";
+    EXPECT_FALSE(inbox.finishTurn()) << "one call is enough";
+    EXPECT_EQ(takeAll(inbox), QStringList({"E3", "E4"}));
 }

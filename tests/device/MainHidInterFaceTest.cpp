@@ -6,9 +6,12 @@
 #include "ReportLog.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -728,3 +731,109 @@ TEST_F(WorkerTest, AFloodWhileTheGuiThreadIsBusyWaitsBoundedAndEndsWithTheLatest
         ASSERT_EQ(log.order[i], QString("data 25 %1 64").arg(i % 100)) << i;
     EXPECT_EQ(log.order.last(), QString("data 7 %1 64").arg((kFlood - 1) % 100));
 }
+
+namespace {
+
+// A report handler that turns the event loop, as a wait for the keyboard or a dialog does, until
+// the keyboard's last report has arrived: reports that waited with the one handled, or (false)
+// reports the keyboard sends only while the handler waits.
+class NestedLoop : public WorkerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NestedLoop, AHandlerThatTurnsTheEventLoopGetsTheNextReportsThere) {
+    const bool waitedWithIt = GetParam();
+    constexpr int kReports = 6;
+    open();
+    ReportLog log(worker.get());
+    QStringList expected;
+    for (int i = 1; i <= kReports; ++i)
+        expected << QString("data 25 %1 64").arg(i);
+    bool lastArrivedInside = false;
+    QObject receiver;
+    QObject::connect(
+        worker.get(), &MainHidInterFace::sigHidDataArrived, &receiver, [&](QByteArray data, int, int) {
+            if (data.at(6) != 1)
+                return;
+            if (!waitedWithIt)
+                for (int i = 2; i <= kReports; ++i)
+                    transport.pushInbound(deviceReport(0x19, i), 64);
+            QEventLoop loop;
+            const auto last = QObject::connect(worker.get(), &MainHidInterFace::sigHidDataArrived, &loop,
+                                               [&](QByteArray d, int, int) {
+                                                   if (d.at(6) == kReports)
+                                                       loop.quit();
+                                               });
+            QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+            QObject::disconnect(last);
+            lastArrivedInside = log.order.size() == kReports;
+        });
+    transport.pushInbound(deviceReport(0x19, 1), 64);
+    if (waitedWithIt)
+        for (int i = 2; i <= kReports; ++i)
+            transport.pushInbound(deviceReport(0x19, i), 64);
+    worker->start();
+    if (waitedWithIt) {
+        // All of them wait before the first is handed out.
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
+        while (worker->inboxSize() < kReports && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_EQ(worker->inboxSize(), kReports);
+    }
+    ASSERT_TRUE(waitFor([&] { return log.order.size() >= kReports; }));
+    ASSERT_TRUE(waitForSleep());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lastArrivedInside) << "the handler's loop got the keyboard's later reports";
+    EXPECT_EQ(log.order.join(", ").toStdString(), expected.join(", ").toStdString()) << "each once, in order";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, NestedLoop, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WaitingWithTheHandledOne" : "ReadWhileTheHandlerWaits";
+                         });
+
+// The calls that hand reports to the GUI thread, as they reach the worker.
+class DeliveryCalls : public QObject {
+public:
+    explicit DeliveryCalls(QObject* worker) { worker->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::MetaCall ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
+// Handing out stays one call per turn: a report read alone costs one call, a backlog one per
+// turn of reports and at most one that finds them taken; nothing is called once all are out.
+TEST_F(WorkerTest, HandingOutCostsOneCallPerTurnAndNoneWhenIdle) {
+    open();
+    ReportLog log(worker.get());
+    DeliveryCalls calls(worker.get());
+    worker->start();
+    constexpr int kAlone = 5;
+    for (int i = 1; i <= kAlone; ++i) {
+        transport.pushInbound(deviceReport(0x19, i), 64);
+        ASSERT_TRUE(waitFor([&] { return log.order.size() == i; }));
+    }
+    EXPECT_EQ(calls.count, kAlone);
+
+    // A backlog read while the GUI thread is busy.
+    constexpr int kBacklog = 300;
+    const int readsBefore = transport.count(TransportEvent::Read);
+    for (int i = 0; i < kBacklog; ++i)
+        transport.pushInbound(deviceReport(0x19, i % 100), 64);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (worker->inboxSize() < kBacklog && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(worker->inboxSize(), kBacklog);
+    ASSERT_GE(transport.count(TransportEvent::Read), readsBefore + kBacklog);
+    ASSERT_TRUE(waitFor([&] { return log.order.size() == kAlone + kBacklog; }));
+    QCoreApplication::processEvents(); // the call that finds them taken
+    // Turns of 64 reports; a turn the machine cuts short at its time limit adds one.
+    EXPECT_LE(calls.count - kAlone, kBacklog / 16);
+    const int afterAll = calls.count;
+    QTest::qWait(300);
+    EXPECT_EQ(calls.count, afterAll) << "no call once the inbox is empty";
+    EXPECT_EQ(log.order.size(), kAlone + kBacklog);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "FakeHidTransport.h"
 #include "MainHidInterFace.h"
 #include "OnboardFixture.h"
+#include "ReportBytes.h"
 #include "SimRig.h"
 
 #include <QElapsedTimer>
@@ -509,6 +510,69 @@ TEST(OnboardDownloadStatus, AFailedStatusIsNotUndoneByALaterSuccess) {
               DOnboardDownload::Result::Failed);
     EXPECT_EQ(download.attemptCount(), 2);
     EXPECT_EQ(macroReports, 100) << "both attempts ran to their end";
+}
+
+// The keyboard's verdict arrives behind a backlog that fills the worker's inbox, and a plain status
+// follows it before the window gets to the backlog: the verdict (failed) must still reach the
+// download, not be dropped to make room, which would leave a failed download shown as a success.
+TEST(OnboardDownloadStatus, AVerdictBehindAFullInboxStillArrives) {
+    FakeHidTransport transport;
+    DDeviceKeyboardLink link(&transport);
+    hidStructInfoAll record;
+    std::strcpy(record.hidPath, "sim:backlog");
+    std::strcpy(record.hidName, kModel);
+    std::strcpy(record.deviceType, "keyboard");
+    link.initHid(record);
+    MainHidInterFace* worker = link.getHidInterface();
+    ASSERT_NE(worker, nullptr);
+    DOnboardDownload download;
+    download.setHidInterface(worker);
+    QObject::connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &download,
+                     &DOnboardDownload::onRuningOnboard0x19Cmd);
+    QObject::connect(&link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, &download,
+                     &DOnboardDownload::onRuningOnboardDownloadStatus);
+    // Only the verdict may decide: a busy machine must not make an answer late.
+    download.setAckTimeout(5000);
+    download.setStatusTimeout(10000);
+    const QByteArray plainStatus = reportWith({{0, 1}, {1, 0x01}, {5, 8}, {10, 77}});
+    std::atomic<int> lastMacroReports{0};
+    std::atomic<bool> backlogRead{false};
+    transport.onWrite = [&](const QByteArray& r) {
+        if (quint8(r[1]) != 0x18)
+            return;
+        transport.pushInbound(reportWith({{0, 1}, {1, 0x19}, {5, 1}}));
+        if (r[2] != 9 || r[4] != 4) // the attempt's last macro report: slot 9, packet 4
+            return;
+        if (++lastMacroReports > 1) {
+            transport.pushInbound(reportWith({{0, 1}, {1, 0x01}, {5, 8}, {13, 1}})); // successful
+            return;
+        }
+        for (int i = 0; i < 1000; ++i)
+            transport.pushInbound(reportWith({{0, 1}, {1, 0x06}, {6, i % 100}}));
+        transport.pushInbound(reportWith({{0, 1}, {1, 0x01}, {5, 8}, {13, 2}})); // failed
+        transport.pushInbound(plainStatus);
+        // The window is busy until the worker has read all of it.
+        QMetaObject::invokeMethod(
+            &download,
+            [&] {
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (!backlogRead && std::chrono::steady_clock::now() < giveUp) {
+                    for (const TransportEvent& e : transport.events())
+                        backlogRead =
+                            backlogRead || (e.kind == TransportEvent::Read && e.data == plainStatus);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    ProfileFolder folder;
+    folder.writeLayer(0, {});
+    folder.writeLayer(1, {});
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout()),
+              DOnboardDownload::Result::Successful);
+    ASSERT_TRUE(backlogRead);
+    EXPECT_GT(worker->inboxDropped(), 0) << "the backlog filled the inbox";
+    EXPECT_EQ(download.attemptCount(), 2) << "the first attempt was reported as failed";
 }
 
 TEST(OnboardDownloadNoKeyboard, WithoutAKeyboardTheDownloadFailsAtOnce) {

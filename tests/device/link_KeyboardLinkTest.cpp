@@ -146,6 +146,24 @@ TEST_F(LinkTest, EachKeyStateReportGetsOneFilteredAnswer) {
     EXPECT_EQ(written(0x03).size(), n) << "exactly one 0x03 per 0x04";
 }
 
+// Showing a keyboard that came behind the receiver waits for it, and the keyboard's next statuses
+// arrive during that wait: a repeat of the state being handled is not a change, a real change is.
+TEST_F(LinkTest, AReceiverStateArrivingWhileTheLastOneIsHandledIsComparedWithIt) {
+    open();
+    link->setDongleStatusEnabled(true);
+    feed(status(0, 1, 1));
+    QList<int> told;
+    QObject::connect(link.get(), &DDeviceKeyboardLink::sigDongleStatus, [&](int state, QString, QString) {
+        told << state;
+        if (told.size() == 1) {
+            feed(status(0, 1, 0)); // the same state again
+            feed(status(0, 1, 1)); // gone again
+        }
+    });
+    feed(status(0, 1, 0));
+    EXPECT_EQ(told, (QList<int>{0, 1}));
+}
+
 TEST_F(LinkTest, StatusAndReceiverState) {
     QSignalSpy charge(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
     QSignalSpy dongle(link.get(), &DDeviceKeyboardLink::sigDongleStatus);
