@@ -303,17 +303,13 @@ void X11InputHook::readRecorded() {
 }
 
 void X11InputHook::dispatchPending() {
-    if (m_dispatching) {
-        return;
-    }
-    m_dispatching = true;
-    std::vector<Raw> batch;
-    batch.swap(m_pending);
+    // One event taken at a time: a receiver that turns the event loop (a wait, a dialog) gets the
+    // events recorded meanwhile inside it, in order, instead of none until it returns.
     const unsigned session = m_session;
-    for (const Raw& raw : batch) {
-        if (session != m_session) {
-            break; // a receiver stopped or restarted the capture: the rest belongs to no one
-        }
+    while (session == m_session && !m_pending.empty()) {
+        // A receiver that stops or restarts the capture ends the walk: the rest belongs to no one.
+        const Raw raw = m_pending.front();
+        m_pending.pop_front();
         const bool press = raw.type == KeyPress || raw.type == ButtonPress;
         if (raw.type == KeyPress || raw.type == KeyRelease) {
             HookKeyEvent key;
@@ -326,10 +322,6 @@ void X11InputHook::dispatchPending() {
                 emit mouseEvent(mouse.message, mouse.x, mouse.y, mouse.mouseData, mouse.time);
             }
         }
-    }
-    m_dispatching = false;
-    if (session == m_session && !m_pending.empty()) {
-        dispatchPending();
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <QObject>
 #include <QString>
-#include <vector>
+#include <deque>
 
 class QSocketNotifier;
 
@@ -68,10 +68,9 @@ private:
     QSocketNotifier* m_controlNotifier = nullptr;
     bool m_withMouse = false;
     bool m_grabbed = false;
-    bool m_dispatching = false;
     bool m_recordingStarted = false;
     unsigned m_session = 0;
-    std::vector<Raw> m_pending;
+    std::deque<Raw> m_pending;
     X11EventTranslator m_translator;
     QString m_lastError;
     bool m_keyboardHeld = false;

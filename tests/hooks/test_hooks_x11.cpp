@@ -5,8 +5,10 @@
 #include "XvfbServer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -217,6 +219,42 @@ TEST_F(HookX11, FlagsTellSidesExtendedKeysAndAlt) {
         ASSERT_TRUE(syncThrough(keys));
         EXPECT_EQ(withoutSentinel(keys), c.expected);
     }
+}
+
+// A receiver that turns the event loop while it handles a key (a wait, a dialog) meets the keys
+// pressed meanwhile inside that loop, in order and once each, instead of none until it returns.
+TEST_F(HookX11, AReceiverThatTurnsTheEventLoopGetsTheNextKeysThere) {
+    ASSERT_EQ(hook->startHook(2), 1);
+    bool nested = false;
+    bool seenInside = false;
+    QObject::connect(hook.get(), &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key,
+                     [&](int vk, int, int down, int) {
+                         if (nested) {
+                             seenInside = seenInside || (vk == 0x42 && down == 0);
+                             return;
+                         }
+                         if (vk != 0x41 || down != 1)
+                             return;
+                         nested = true;
+                         injector.tap(kKeyB);
+                         QEventLoop loop;
+                         QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+                         QTimer poll;
+                         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                             if (seenInside)
+                                 loop.quit();
+                         });
+                         poll.start(5);
+                         loop.exec();
+                         nested = false;
+                     });
+    injector.tap(kKeyA);
+    ASSERT_TRUE(waitUntil([&] { return keys.size() >= 4 && !nested; }, 30000));
+    EXPECT_TRUE(seenInside) << "the key pressed while the receiver waited came only after it returned";
+    EXPECT_EQ(
+        keys,
+        (std::vector<Tuple>{
+            {0x41, 0x1E, 1, 0x00}, {0x41, 0x1E, 0, 0x80}, {0x42, 0x30, 1, 0x00}, {0x42, 0x30, 0, 0x80}}));
 }
 
 TEST_F(HookX11, KeypadKeysFollowNumLockIncludingTheStateAtStart) {
