@@ -102,8 +102,7 @@ int FakeHidTransport::writeReport(int handle, const unsigned char* buf, const ch
         m_lastPath = QString::fromLatin1(path);
     }
     record(TransportEvent::Write, handle, writeResult, data);
-    if (onWrite)
-        onWrite(data);
+    onWrite(data);
     return writeResult;
 }
 
@@ -114,8 +113,7 @@ int FakeHidTransport::close(int handle) {
 
 int FakeHidTransport::waitForReport(int handle, int timeoutMs) {
     record(TransportEvent::Wait, handle, timeoutMs);
-    if (onWait)
-        onWait();
+    onWait();
     std::unique_lock<std::mutex> lock(m_mutex);
     const bool ended =
         m_waiter.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_woken || ready(); });

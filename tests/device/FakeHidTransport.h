@@ -41,6 +41,32 @@ struct TransportEvent {
     std::chrono::steady_clock::time_point at;
 };
 
+// A hook the test sets on its own thread and the worker calls on its thread. A hook being set or
+// cleared waits for a call in progress, so once the test has cleared it, nothing it captured is
+// used again.
+template <typename... Args> class WorkerHook {
+public:
+    template <typename F> WorkerHook& operator=(F&& f) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_function = std::forward<F>(f);
+        return *this;
+    }
+    // The hook as it is set, to wrap it in another.
+    std::function<void(Args...)> function() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_function;
+    }
+    void operator()(Args... args) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_function)
+            m_function(args...);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::function<void(Args...)> m_function;
+};
+
 class FakeHidTransport : public HidTransport {
 public:
     // What openPath hands out (0 = the open fails).
@@ -55,9 +81,9 @@ public:
     // ready while any report waits, like a socket.
     bool readinessIsHint = false;
     // Called on the worker thread after a write was recorded (the report written).
-    std::function<void(const QByteArray&)> onWrite;
+    WorkerHook<const QByteArray&> onWrite;
     // Called on the worker thread when a wait was recorded, before it sleeps.
-    std::function<void()> onWait;
+    WorkerHook<> onWait;
 
     // Served by later reads, in order; length is what the read returns.
     void pushInbound(const QByteArray& report, int length = 64);

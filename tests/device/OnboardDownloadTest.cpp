@@ -256,7 +256,7 @@ TEST_F(OnboardDownloadSlowWorker, EventsFlowWhileTheLayersAreWritten) {
     });
     // However late a busy machine runs the GUI thread, the worker waits for it after its first key
     // report: a window frozen until both layers are written lets it go on only after a long while.
-    const auto acknowledge = transport.onWrite;
+    const auto acknowledge = transport.onWrite.function();
     transport.onWrite = [&handled, acknowledge](const QByteArray& r) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (quint8(r[1]) == 0x17 && !handled && std::chrono::steady_clock::now() < giveUp)
