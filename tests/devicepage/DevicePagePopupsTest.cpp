@@ -217,7 +217,7 @@ public:
     void openVirtualKeyboard(int id) {
         openFunction(id);
         DKeyPickPage* pick = pickPage(id);
-        pick->findChild<QLineEdit*>()->setFocus();
+        QTest::mouseClick(pick->findChild<QLineEdit*>(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return pick->keyPicker()->popup()->isVisible(); }));
     }
 
