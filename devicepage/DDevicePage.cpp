@@ -17,6 +17,7 @@
 #include "DProfileOperations.h"
 #include "DevicePageImages.h"
 #include "MainHidInterFace.h"
+#include "NameFieldValidator.h"
 #include "OpenPopups.h"
 #include "dragShowArea.h"
 #include "hidDeviceJoinFrame.h"
@@ -53,6 +54,8 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     registerHidStructInfoAll();
     qRegisterMetaType<colorInfoData>("colorInfoData");
     ui.setupUi(this);
+    ui.lineEdit_profileName->setValidator(
+        new NameFieldValidator(DProfileOperations::maxNameBytes, ui.lineEdit_profileName));
 
     ui.pushButton_Test->hide();
     ui.pushButton_ChangModeTest->hide();
