@@ -29,6 +29,14 @@ public:
     void setProgress(int percent);
     void showCompletePage();
     void showUpdatePage();
+    // An upgrade starts: the bar at nothing, no earlier result.
+    void showStarting();
+    // A failed upgrade: the reason where the bar was, until the next start.
+    void showFailure(const QString& reason);
+    // The version the keyboard reports now as its current one; nothing changes for an empty one.
+    void showReportedVersion(const QString& version);
+    // The failure shown on the row, empty when none.
+    QString shownFailure() const;
 
     MainHidInterFace* hidInterface() const { return m_hidInterface; }
     QString hidPath() const { return m_hidPath; }
@@ -49,6 +57,7 @@ public:
     QLabel* newVersionLabel() const { return m_newVersion; }
     QLabel* progressLabel() const { return m_progressNum; }
     QProgressBar* progressBar() const { return m_progress; }
+    ElidedLabel* failureLabel() const { return m_failure; }
     int shownPage() const;
 
 signals:
@@ -74,6 +83,7 @@ private:
     QLabel* m_newVersion = nullptr;
     QLabel* m_progressNum = nullptr;
     QProgressBar* m_progress = nullptr;
+    ElidedLabel* m_failure = nullptr;
     QPushButton* m_update = nullptr;
     QStackedWidget* m_pages = nullptr;
 };
