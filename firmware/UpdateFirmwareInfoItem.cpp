@@ -125,8 +125,9 @@ void UpdateFirmwareInfoItem::buildForm() {
     m_progressNum = new QLabel(QStringLiteral("100%"), bar);
     m_progressNum->setObjectName(QStringLiteral("label_ProgressNum"));
     m_progressNum->setFixedWidth(50);
-    // A failure takes the bar's place: a long reason ends in an ellipsis and is whole in its tip.
-    m_failure = new ElidedLabel(bar);
+    // A failure takes the bar's place, its reason in the tip: the whole sentence would take the
+    // room of the keyboard's name.
+    m_failure = new QLabel(QObject::tr("Update failed"), bar);
     m_failure->setObjectName(QStringLiteral("label_Failure"));
     m_failure->setStyleSheet(QStringLiteral("color:rgb(255, 80, 60);"));
     m_failure->hide();
@@ -219,7 +220,7 @@ void UpdateFirmwareInfoItem::setProgress(int percent) {
 
 void UpdateFirmwareInfoItem::showStarting() {
     m_failure->hide();
-    m_failure->setFullText(QString());
+    m_failureReason.clear();
     m_progress->show();
     m_progressNum->show();
     setProgress(0);
@@ -228,7 +229,8 @@ void UpdateFirmwareInfoItem::showStarting() {
 void UpdateFirmwareInfoItem::showFailure(const QString& reason) {
     m_progress->hide();
     m_progressNum->hide();
-    m_failure->setFullText(reason);
+    m_failureReason = reason;
+    m_failure->setToolTip(reason);
     m_failure->show();
 }
 
@@ -238,7 +240,7 @@ void UpdateFirmwareInfoItem::showReportedVersion(const QString& version) {
 }
 
 QString UpdateFirmwareInfoItem::shownFailure() const {
-    return m_failure->isHidden() ? QString() : m_failure->fullText();
+    return m_failure->isHidden() ? QString() : m_failureReason;
 }
 
 void UpdateFirmwareInfoItem::showCompletePage() {

@@ -31,7 +31,7 @@ public:
     void showUpdatePage();
     // An upgrade starts: the bar at nothing, no earlier result.
     void showStarting();
-    // A failed upgrade: the reason where the bar was, until the next start.
+    // A failed upgrade: said where the bar was, the reason in its tip, until the next start.
     void showFailure(const QString& reason);
     // The version the keyboard reports now as its current one; nothing changes for an empty one.
     void showReportedVersion(const QString& version);
@@ -57,7 +57,7 @@ public:
     QLabel* newVersionLabel() const { return m_newVersion; }
     QLabel* progressLabel() const { return m_progressNum; }
     QProgressBar* progressBar() const { return m_progress; }
-    ElidedLabel* failureLabel() const { return m_failure; }
+    QLabel* failureLabel() const { return m_failure; }
     int shownPage() const;
 
 signals:
@@ -77,13 +77,14 @@ private:
     QString m_newFirmwareVersion;
     bool m_started = false;
     bool m_lastReportQueued = false;
+    QString m_failureReason;
 
     ElidedLabel* m_name = nullptr;
     QLabel* m_oldVersion = nullptr;
     QLabel* m_newVersion = nullptr;
     QLabel* m_progressNum = nullptr;
     QProgressBar* m_progress = nullptr;
-    ElidedLabel* m_failure = nullptr;
+    QLabel* m_failure = nullptr;
     QPushButton* m_update = nullptr;
     QStackedWidget* m_pages = nullptr;
 };

@@ -181,6 +181,9 @@ TEST(UpgradeDialog, TheRowKeepsTheResultAndTheVersionTheKeyboardReports) {
         dialog.notifyUpgradeFailed(c.reason, c.reported);
         QCoreApplication::processEvents();
         EXPECT_EQ(row->shownFailure(), c.shownReason);
+        EXPECT_FALSE(row->failureLabel()->isHidden());
+        EXPECT_EQ(row->failureLabel()->text(), "Update failed");
+        EXPECT_EQ(row->failureLabel()->toolTip(), c.shownReason);
         EXPECT_TRUE(row->progressBar()->isHidden()) << "the bar still says " << row->progressBar()->value();
         EXPECT_TRUE(row->progressLabel()->isHidden());
         EXPECT_EQ(row->oldVersionLabel()->text(), c.shownVersion);
