@@ -208,7 +208,7 @@ void DMainWidget::createTrayMenu() {
         new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")), tr("Quit(&Q)"), this);
     connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
 
-    m_trayMenu = new QMenu(QApplication::desktop());
+    m_trayMenu = new QMenu(this);
     m_trayMenu->addAction(m_minimizeAction);
     m_trayMenu->addAction(m_maximizeAction);
     m_trayMenu->addAction(m_restoreAction);

@@ -79,8 +79,9 @@ std::vector<uint8_t> image() {
 
 // A software keyboard's folder that another user owns, that others may write to, or that is a link,
 // and a volumes/ that is any of these, is passed over with a line in the log: nothing is written
-// there, and the upgrade fails as refused instead of reporting success. Mended, the same volume is
-// found again, so each case shows the rule and not a broken fixture.
+// there, and it holds no drive, so the upgrade neither reports success nor refuses the drives of
+// real keyboards. Mended, the same volume is found again, so each case shows the rule and not a
+// broken fixture.
 TEST(ChipVendorVolumes, AFolderThatFailsTheRuleIsNeitherUsedNorReportedAsUpdated) {
     const DChipVendorLibrary::EntryPoints jl = DChipVendorLibrary::load({QStringLiteral(CORVYN_JL_LIBRARY)});
     ASSERT_TRUE(jl.complete());
@@ -156,11 +157,18 @@ TEST(ChipVendorVolumes, AFolderThatFailsTheRuleIsNeitherUsedNorReportedAsUpdated
         c.spoil(folder);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         testing::internal::CaptureStderr();
-        const int probed = jl.JL_queryDevicePidVid('A', model, 16, version, 8);
+        // Anybody may make the folder first in a shared /tmp: its volumes are unseen, never a
+        // refusal of every drive, so a keyboard whose drive is still mounting is waited for.
+        std::string probed;
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            probed += std::to_string(jl.JL_queryDevicePidVid(letter, model, 16, version, 8)) + " ";
         const int upgraded = jl.JL_upgradeDevice('A', 1, 1, nullptr);
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(probed, fw::kJlFolderRefused);
-        EXPECT_EQ(upgraded, fw::kJlFolderRefused);
+        std::string noDrive;
+        for (int i = 0; i < 26; ++i)
+            noDrive += "-5 ";
+        EXPECT_EQ(probed, noDrive);
+        EXPECT_EQ(upgraded, fw::kJlDeviceGone);
         EXPECT_NE(log.find("update volumes refused"), std::string::npos) << log;
         c.mend(folder);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
