@@ -431,8 +431,8 @@ bool DDeviceKeyboardLink::storeCustomLightInUse() {
     const QByteArray index = profileIndexText();
     return CDravikXML_SelectProFileMouseLightTypeUsingIndex(linkXmlPath, index.constData(), 0) ==
                kCustomLightMode ||
-           CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, index.constData(), 0, kCustomLightMode) ==
-               0;
+           CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, index.constData(), 0,
+                                                        kCustomLightMode) == 0;
 }
 
 void DDeviceKeyboardLink::handleCustomLightSlot(int slot) {

@@ -88,8 +88,8 @@ TEST_F(OwnLight, AReportIsJudgedByTheInquiryItCanAnswer) {
     struct Case {
         const char* what;
         std::function<void(OwnLight&)> between; // after the unanswered inquiry
-        int reported;                            // the keyboard's report that follows
-        const char* storedIn;                    // the profile it must land in
+        int reported;                           // the keyboard's report that follows
+        const char* storedIn;                   // the profile it must land in
     };
     const Case cases[] = {
         {"a light written, asked again: the answer to the later inquiry",
@@ -98,8 +98,7 @@ TEST_F(OwnLight, AReportIsJudgedByTheInquiryItCanAnswer) {
              t.link->reinquireLightConfig();
          },
          4, "1"},
-        {"a light written: a change made on the keyboard",
-         [](OwnLight& t) { t.write(4); }, 6, "1"},
+        {"a light written: a change made on the keyboard", [](OwnLight& t) { t.write(4); }, 6, "1"},
         {"another profile shown: a change made on the keyboard",
          [](OwnLight& t) { t.link->setProfileIndex(2); }, 6, "2"},
         {"another profile shown, asked again: the answer to the later inquiry",
@@ -159,7 +158,10 @@ TEST_F(OwnLight, ShowingStoresTheKeyboardsLightOnlyWhenItSetItLast) {
          },
          3},
         {"a custom light chosen on the keyboard while no profile was handed over",
-         [](OwnLight& t) { t.feed(deviceReport(0x09, {{2, 1}})); }, 10},
+         [](OwnLight& t) {
+             t.feed(deviceReport(0x09, {{2, 1}}));
+         },
+         10},
         {"a custom light chosen on the keyboard, then the program wrote",
          [](OwnLight& t) {
              t.feed(deviceReport(0x09, {{2, 1}}));
@@ -188,8 +190,8 @@ TEST_F(OwnLight, ShowingStoresTheKeyboardsLightOnlyWhenItSetItLast) {
 TEST_F(OwnLight, TheKeyboardsOwnSleepTimesAreToldOnceStored) {
     QSignalSpy told(link.get(), &DDeviceKeyboardLink::sigSleepTimesStored);
     const auto times = [&](int light, int keyboard) {
-        feed(deviceReport(0x14, {{2, 2}, {9, light >> 8}, {10, light & 0xFF}, {11, keyboard >> 8},
-                                 {12, keyboard & 0xFF}}));
+        feed(deviceReport(
+            0x14, {{2, 2}, {9, light >> 8}, {10, light & 0xFF}, {11, keyboard >> 8}, {12, keyboard & 0xFF}}));
     };
     times(120, 1200);
     EXPECT_EQ(told.count(), 0) << "no profile handed to the link: nothing stored";

@@ -13,8 +13,8 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DLightsConfigPage.h"
-#include "DProfileDialogs.h"
 #include "DPerformancePage.h"
+#include "DProfileDialogs.h"
 #include "DProfileOperations.h"
 #include "MainHidInterFace.h"
 #include "SimRig.h"
@@ -671,12 +671,14 @@ TEST(ProfileLight, TheKeyboardsOwnSleepTimesReachTheOpenPerformanceTab) {
     auto* lightSleep = run.page->perfPage()->findChild<QLineEdit*>("lineEdit_LightSleep");
     auto* keyboardSleep = run.page->perfPage()->findChild<QLineEdit*>("lineEdit_KeyboardSleep");
     ASSERT_TRUE(lightSleep && keyboardSleep);
-    ASSERT_TRUE(waitUntil([&] { return lightSleep->text() == "300" && keyboardSleep->text() == "10"; }, kWaitMs))
+    ASSERT_TRUE(
+        waitUntil([&] { return lightSleep->text() == "300" && keyboardSleep->text() == "10"; }, kWaitMs))
         << "the keyboard's 300 s and 600 s";
 
     // The keyboard field is being edited when the keyboard's times come: the edit stays.
     ASSERT_TRUE(run.rig.control("w1", "send 011402000000000000007804b0").startsWith("ok")); // 120 s, 20 min
-    EXPECT_TRUE(waitUntil([&] { return lightSleep->text() == "120" && keyboardSleep->text() == "20"; }, kWaitMs));
+    EXPECT_TRUE(
+        waitUntil([&] { return lightSleep->text() == "120" && keyboardSleep->text() == "20"; }, kWaitMs));
     keyboardSleep->setText("45");
     ASSERT_TRUE(run.rig.control("w1", "send 01140200000000000000b40708").startsWith("ok")); // 180 s, 30 min
     EXPECT_TRUE(waitUntil([&] { return lightSleep->text() == "180"; }, kWaitMs));
