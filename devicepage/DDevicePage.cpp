@@ -8,6 +8,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDeviceListTiles.h"
+#include "DLightOwner.h"
 #include "DLightRoutingTargets.h"
 #include "DLightsConfigPage.h"
 #include "DOnboardDownload.h"
@@ -580,6 +581,16 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll& record) {
     }
     profileFolder = profileOps->profileFolder();
     if (currentLink) {
+        const DLightOwner owner(profileFolder);
+        const auto layerFile = [this](int layer) { return profileOps->layerFilePath(layer).toLocal8Bit(); };
+        // The keyboard still shows the light the program gave another profile (the FN layer was
+        // shown when the program ended): the profile shown now keeps its own light and gives it to
+        // the keyboard, after which the link stores nothing of the older report.
+        if (currentLink->isKbLightConfigValid() &&
+            owner.isAnotherProfilesLight(currentLayer, profileIndex, currentLink->getKbLightConfig(),
+                                         layerFile))
+            lightsConfigPage->sendProfileLight();
+        owner.note(currentLayer, profileIndex);
         currentLink->saveLightInfo(0);
         if (!currentLink->getSideLightTypeInfo().lightTypeList.isEmpty())
             currentLink->saveLightInfo(1);
@@ -613,8 +624,10 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
     // Another profile or layer of the shown keyboard gives the keyboard that profile's light, or
     // the keyboard would go on with the last one's, and a later start would store it in this one.
     // Showing a keyboard sends nothing: its own light is what the profile stores then.
-    if (switched && currentLink && !showingKeyboard)
+    if (switched && currentLink && !showingKeyboard) {
         lightsConfigPage->sendProfileLight();
+        DLightOwner(profileFolder).note(currentLayer, profileIndex);
+    }
 }
 
 void DDevicePage::handProfileToPages() {

@@ -699,3 +699,31 @@ TEST(ProfileLight, TheKeyboardsOwnSleepTimesReachTheOpenPerformanceTab) {
     EXPECT_EQ(stored.lightSeconds, 180);
     EXPECT_EQ(stored.keyboardMinutes, 40);
 }
+
+// The program ends with the FN layer shown, the keyboard on that layer's light: the next start shows
+// the default layer, whose profile keeps its own light and gives it to the keyboard.
+TEST(ProfileLight, AStartAfterTheFnLayerKeepsTheDefaultLayersLight) {
+    Shown run;
+    ASSERT_TRUE(run.rig.add("w1", kWired));
+    run.show();
+    const QByteArray defaultLayer = run.path();
+    const int index = run.index();
+    ASSERT_EQ(modeInUse(defaultLayer, index), 2) << "the keyboard's own Wave";
+    const QByteArray fn = run.page->profiles()->layerFilePath(1).toLocal8Bit();
+    ASSERT_TRUE(storeGreenAndBlue(fn, CDravikXML_GetCreateXMLFileProfileIndex(fn.constData())));
+    emit run.page->keysPage()->sigDefaultLayerAndFnLayerSwitch(1);
+    ASSERT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 0; }, kWaitMs));
+
+    run.page.reset();
+    run.show();
+    ASSERT_EQ(run.path(), defaultLayer);
+    EXPECT_EQ(modeInUse(defaultLayer, index), 2) << "the default layer keeps its Wave";
+    EXPECT_EQ(run.page->engine()->keyboardColorInfo().ledType, 2);
+    EXPECT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 2; }, kWaitMs));
+
+    // A light changed on the keyboard before the next start is the keyboard's own: stored.
+    run.page.reset();
+    ASSERT_TRUE(run.rig.control("w1", "light kb 030302ff0000000000000000").startsWith("ok"));
+    run.show();
+    EXPECT_EQ(modeInUse(defaultLayer, index), 3);
+}
