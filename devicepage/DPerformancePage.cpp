@@ -302,6 +302,12 @@ DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSec
             "DDevicePage", "Sleep time was set on the keyboard but could not be saved in the profile")));
         return SleepTimeOutcome::NotStored;
     }
+    // What the fields say is now what the profile holds: a later report of the keyboard's own
+    // times takes their place again.
+    if (lineEdit_LightSleep->text().toInt() == lightSeconds)
+        m_loadedLightSleep = lineEdit_LightSleep->text();
+    if (lineEdit_KeyboardSleep->text().toInt() == keyboardSeconds / 60)
+        m_loadedKeyboardSleep = lineEdit_KeyboardSleep->text();
     notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Sleep time has been set")));
     return SleepTimeOutcome::Set;
 }

@@ -698,6 +698,11 @@ TEST(ProfileLight, TheKeyboardsOwnSleepTimesReachTheOpenPerformanceTab) {
               0);
     EXPECT_EQ(stored.lightSeconds, 180);
     EXPECT_EQ(stored.keyboardMinutes, 40);
+
+    // The submitted times are what the fields hold now: the keyboard's next own times replace them.
+    ASSERT_TRUE(run.rig.control("w1", "send 011402000000000000007804b0").startsWith("ok")); // 120 s, 20 min
+    EXPECT_TRUE(
+        waitUntil([&] { return lightSleep->text() == "120" && keyboardSleep->text() == "20"; }, kWaitMs));
 }
 
 // The program ends with the FN layer shown, the keyboard on that layer's light: the next start shows
