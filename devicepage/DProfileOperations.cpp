@@ -496,6 +496,8 @@ void DProfileOperations::onResetoreCurrentProfile() {
     applyCurrentProfile();
     if (m_commands)
         m_commands->resetKeyboard();
+    // The keyboard went back to a light of its own: it is given the profile's again.
+    emit sigProfileRewritten();
     notice(defaults ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile successful"))
                     : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile failed")));
     if (m_commands)

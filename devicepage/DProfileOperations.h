@@ -100,6 +100,9 @@ signals:
     void sigProfileApplied(QByteArray profilePath, int profileIndex);
     void sigProfileListChanged();
     void sigLayerChanged(int layer);
+    // The shown profile was rewritten in place (a reset), and the keyboard went back to its own
+    // light: the keyboard needs the profile's light again.
+    void sigProfileRewritten();
 
 private:
     bool setProfilePath(const QByteArray& path);

@@ -535,7 +535,8 @@ TEST_F(LinkTest, ARepeatedSettingIsAnnouncedWithoutWritingTheFileAgain) {
 
 // The keyboard answers a light inquiry with its light as it was when it read the inquiry: when the
 // program has changed the light or shown another profile since, storing the answer would undo that
-// change or put the old light in the new profile. A change made on the keyboard, unasked, is stored.
+// change or put the old light in the new profile. Such an answer tells the light the keyboard had
+// when asked. A change made on the keyboard, unasked, is stored.
 TEST_F(LinkTest, AnAnswerOutdatedByALaterChangeIsNotStored) {
     LinkProfileFile profile;
     ASSERT_TRUE(profile.ok());
@@ -589,16 +590,15 @@ TEST_F(LinkTest, AnAnswerOutdatedByALaterChangeIsNotStored) {
         c.between();
         const int profile2Before = modeIn("2", 0);
         mode = mode == 3 ? 4 : 3;
-        feed(deviceReport(0x07, {{6, mode}}));
-        feed(deviceReport(0x08, {{6, 5}}));
-        EXPECT_EQ(modeIn("1", 0) == mode, c.stored);
-        EXPECT_EQ(modeIn("1", 1) == 5, c.stored);
+        // An answer the program overtook tells the light asked about: keyboard 2, side 0.
+        const int answered = c.stored ? mode : 2;
+        const int sideAnswered = c.stored ? 5 : 0;
+        feed(deviceReport(0x07, {{6, answered}}));
+        feed(deviceReport(0x08, {{6, sideAnswered}}));
+        EXPECT_EQ(modeIn("1", 0), answered);
+        EXPECT_EQ(modeIn("1", 1), sideAnswered);
         EXPECT_EQ(modeIn("2", 0), profile2Before) << "never in the profile shown after the inquiry";
         EXPECT_EQ(announced.count() - announcedBefore, c.stored ? 2 : 0);
-        if (!c.stored) {
-            EXPECT_EQ(modeIn("1", 0), 2);
-            EXPECT_EQ(modeIn("1", 1), 0);
-        }
 
         // Changed on the keyboard afterwards: stored in the profile shown, whatever came before.
         const QByteArray shown = QByteArray::number(link->getProfileIndex());
