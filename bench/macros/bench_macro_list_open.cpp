@@ -39,8 +39,7 @@ double residentMB() {
 
 // A compact macro file of count macros (0: as many as fit under the read limit), written at once.
 QByteArray macroFile(int count) {
-    const QByteArray path =
-        (folder->path() + QStringLiteral("/macros_%1.xml").arg(count)).toLocal8Bit();
+    const QByteArray path = (folder->path() + QStringLiteral("/macros_%1.xml").arg(count)).toLocal8Bit();
     if (QFile::exists(QString::fromLocal8Bit(path)))
         return path;
     QByteArray text = R"(<?xml version="1.0" encoding="UTF-8"?><dravikStore version="1">)";
