@@ -1,4 +1,4 @@
-// The editor's macro list. A macro file at the size the store reads holds some 460,000 macros, and a
+// The editor's macro list. A macro file at the size the store reads holds some 400,000 macros, and a
 // row of widgets costs tens of kilobytes: the list keeps the macros as plain records and builds rows
 // only for what is in sight, a screen and a row or two. As the list scrolls, rows whose macro left
 // the view are given the macros that came into it; a row whose name is being edited keeps its macro

@@ -1,11 +1,11 @@
 // The macro editor opened on a macro file of 1,000, 100,000 macros and on a file at the size the
-// store reads (about 460,000 macros without events): the time from the list's load to the first
+// store reads (some 400,000 macros without events): the time from the list's load to the first
 // paint of the editor, and the memory the process holds then and after two more seconds of the
 // event loop (when rows that are built later have had their turn), each against the same editor on
-// a file of one macro, and what the store alone holds once it has read the file. The store keeps
-// the files it read, so run one size per process (--benchmark_filter=.../1000$ and so on) for
-// figures that do not carry the size before. Run offscreen (QT_QPA_PLATFORM=offscreen) or on a
-// display.
+// a file of one macro; and apart, the store's share: the file read and listed without an editor.
+// The store keeps the files it read, so run one benchmark and size per process
+// (--benchmark_filter=FirstPaint/100000/ and so on) for figures that do not carry the one before.
+// Run offscreen (QT_QPA_PLATFORM=offscreen) or on a display.
 #include "DMacroOperations.h"
 #include "DMacroPage.h"
 #include "dravik_sdk.h"
@@ -67,29 +67,30 @@ void turnLoopFor(int ms) {
     }
 }
 
-// One editor on the file: shown, its list loaded, laid out and painted once.
+// The editor on a file of one macro, painted once and given time to settle: what an editor needs
+// with (almost) no list.
+double editorOnOneMacroMB() {
+    auto* page = new DMacroPage;
+    page->setMacroFilePath(macroFile(1).constData());
+    page->show();
+    page->loadMacroList();
+    page->repaint();
+    turnLoopFor(300);
+    const double mb = residentMB();
+    delete page;
+    turnLoopFor(100);
+    return mb;
+}
+
+// One editor on a file not read before: shown, its list loaded (the store parses the file), laid
+// out and painted once.
 void BM_OpenEditorToFirstPaint(benchmark::State& state) {
-    const int count = int(state.range(0));
-    const QByteArray file = macroFile(count);
+    const QByteArray file = macroFile(int(state.range(0)));
     int macros = 0;
-    double baseMB = 0, readMB = 0, paintedMB = 0, laterMB = 0, rows = 0;
+    double baseMB = 0, paintedMB = 0, laterMB = 0, rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // The same editor on a file of one macro: what an editor needs with (almost) no list.
-        {
-            auto* page = new DMacroPage;
-            page->setMacroFilePath(macroFile(1).constData());
-            page->show();
-            page->loadMacroList();
-            page->repaint();
-            turnLoopFor(300);
-            baseMB = residentMB();
-            delete page;
-            turnLoopFor(100);
-        }
-        // What the store holds of the file once it has read it, the editor aside.
-        macros = DMacroOperations(file, QString()).macros().size();
-        readMB = residentMB();
+        baseMB = editorOnOneMacroMB();
         auto* page = new DMacroPage;
         page->setMacroFilePath(file.constData());
         page->show();
@@ -102,16 +103,31 @@ void BM_OpenEditorToFirstPaint(benchmark::State& state) {
         paintedMB = residentMB();
         turnLoopFor(2000);
         laterMB = residentMB();
-        rows = page->macroItems().size();
+        rows = page->findChildren<QWidget*>(QStringLiteral("DMacroListItem")).size();
         delete page;
-        turnLoopFor(100);
+        macros = DMacroOperations(file, QString()).macros().size();
         state.ResumeTiming();
     }
     state.counters["macros"] = macros;
     state.counters["rows_alive"] = rows;
-    state.counters["MB_store_read"] = readMB - baseMB;
     state.counters["MB_at_paint"] = paintedMB - baseMB;
     state.counters["MB_after_2s"] = laterMB - baseMB;
+}
+
+// The store's part of the above: the file read (parsed and kept) and listed, no editor.
+void BM_StoreReadOnly(benchmark::State& state) {
+    const QByteArray file = macroFile(int(state.range(0)));
+    double baseMB = 0, readMB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        baseMB = editorOnOneMacroMB();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(DMacroOperations(file, QString()).macros().size());
+        state.PauseTiming();
+        readMB = residentMB();
+        state.ResumeTiming();
+    }
+    state.counters["MB_store"] = readMB - baseMB;
 }
 
 // 0: a file at the read limit.
@@ -122,6 +138,7 @@ BENCHMARK(BM_OpenEditorToFirstPaint)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(BM_StoreReadOnly)->Arg(1000)->Arg(100000)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-// A file at the read limit, some 460,000 macros: the editor shows it within a few seconds (well
+// A file at the read limit, some 400,000 macros: the editor shows it within a few seconds (well
 // under one on an idle machine) and builds rows only for the screen, however long the event loop
 // turns after, in a memory bound generous to the store's own copy of the file.
 TEST_F(MacroListTest, AFileAtTheReadLimitOpensAtOnceWithRowsForTheScreenOnly) {

@@ -29,7 +29,7 @@ private:
 };
 
 // A macro file of count macros "Macro<n>" without events, written whole and without line breaks;
-// count 0 fills it to within 4 KiB of the 16 MiB the store reads (some 460,000 macros).
+// count 0 fills it to within 4 KiB of the 16 MiB the store reads (some 400,000 macros).
 QByteArray writeCompactMacroFile(const QString& path, int count);
 
 void addEvents(const QByteArray& file, const QString& index, const QList<MacroEvent>& events);
