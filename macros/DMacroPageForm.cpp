@@ -107,8 +107,8 @@ QFrame#frame_29 > QFrame#frame, QFrame#frame_26, QFrame#frame_25, QFrame#frame_2
     {border: none; background: transparent;}
 QFrame#frame_29 > QFrame#frame_3{border: 2px solid rgb(52,52,86); border-radius: 12px;}
 QFrame#frame_34{background-color: rgb(32,32,55); border: 2px solid rgb(52,52,86); border-radius: 12px;}
-QWidget#scrollAreaWidgetContents_2{background-color: rgb(32,32,55);}
-DMacroRowList#scrollArea_2, QWidget#widget_4{background: transparent;}
+DMacroRowList#scrollArea_2{background-color: rgb(32,32,55);}
+QWidget#widget_4{background: transparent;}
 QLabel#label_MacroGroup, QLabel#label_10{color: rgb(255,143,31); font: 75 12pt "微软雅黑";}
 QLabel#label_11{color: rgb(175,175,175); font: 75 11pt "微软雅黑";}
 #frame_24 QRadioButton{color: rgb(175,175,175); font: 75 10pt "微软雅黑";}

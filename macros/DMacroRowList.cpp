@@ -81,6 +81,7 @@ void DMacroRowList::scrollToPosition(int position) {
 
 bool DMacroRowList::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Resize) {
+        m_sized = true;
         updateScrollBar();
         layoutRows();
     }
@@ -106,7 +107,7 @@ void DMacroRowList::layoutRows() {
     const int offset = -(value % rowHeight);
     const int width = viewport()->width();
     // Before the list is first laid out its height is not known yet: a first screen's worth then.
-    const int height = qMax(viewport()->height(), firstScreenRows * rowHeight);
+    const int height = m_sized ? viewport()->height() : firstScreenRows * rowHeight;
     const int inSight = qMin(int(m_nodes.size()) - first, height / rowHeight + 2);
 
     // Rows whose macro stays in sight keep it; the others are free for the macros that came in.

@@ -20,8 +20,7 @@ class DMacroRowList : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int rowHeight = 46;
-    // At least this many rows are kept in place from the top of the view (more than the editor's
-    // list shows), also before the list is laid out.
+    // The rows made for a list that has not been laid out yet (more than the editor's list shows).
     static constexpr int firstScreenRows = 16;
 
     explicit DMacroRowList(QWidget* parent = nullptr);
@@ -68,6 +67,7 @@ private:
 
     QVector<MacroNode> m_nodes;
     QString m_current;
+    bool m_sized = false;           // the viewport has had its first size
     QList<DMacroListItem*> m_shown; // bound and in sight, top to bottom
     QList<DMacroListItem*> m_kept;  // bound, out of sight, their name being edited
     QList<DMacroListItem*> m_free;  // hidden, for the next macro that comes into sight
