@@ -172,6 +172,10 @@ void DMacroListItem::setSelected(bool selected) {
                                .arg(selected ? selectedColor : hoverColor, 0, QLatin1Char(' ')));
 }
 
+bool DMacroListItem::isRenaming() const {
+    return page_ModifyName != nullptr && stackedWidget->currentWidget() == page_ModifyName;
+}
+
 void DMacroListItem::mousePressEvent(QMouseEvent*) {
     emit sigMacroItemMouseClicked(macroIndex, macroName);
 }
