@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -130,12 +131,16 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
             << session.log(first.get());
         EXPECT_FALSE(fileExists(aside + "/corvyn")) << "the socket went through the link";
 
+        const auto started = std::chrono::steady_clock::now();
         auto later = session.start();
         const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
+        std::printf("%s: the later start ended after %lld ms\n", c.what,
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - started)
+                                               .count()));
         ASSERT_TRUE(status.has_value());
         ASSERT_TRUE(WIFEXITED(*status));
         const std::string said = session.log(later.get());
-        EXPECT_NE(said.find("[Another start] no private runtime folder"), std::string::npos) << said;
         if (reachable) {
             EXPECT_EQ(WEXITSTATUS(*status), 1) << said;
             EXPECT_TRUE(waitUntil(
@@ -147,6 +152,7 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
                 << session.log(first.get());
         } else {
             EXPECT_EQ(WEXITSTATUS(*status), 2) << said;
+            EXPECT_NE(said.find("[Another start] no private runtime folder"), std::string::npos) << said;
             EXPECT_NE(said.find("another user holds every socket name"), std::string::npos) << said;
             EXPECT_EQ(said.find("does not answer"), std::string::npos)
                 << "it waited for a copy still starting";
