@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>

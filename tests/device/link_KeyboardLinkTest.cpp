@@ -326,7 +326,11 @@ TEST_F(LinkTest, ALinkNeverShownWritesNoProfile) {
     ASSERT_TRUE(profile.ok());
     const QByteArray before = profile.bytes();
     QTemporaryDir cwd;
-    const QString oldCwd = QDir::currentPath();
+    // Put back however the test ends.
+    const struct PutBack {
+        QString folder = QDir::currentPath();
+        ~PutBack() { QDir::setCurrent(folder); }
+    } putBack;
     ASSERT_TRUE(QDir::setCurrent(cwd.path()));
 
     QSignalSpy announced(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
@@ -354,7 +358,7 @@ TEST_F(LinkTest, ALinkNeverShownWritesNoProfile) {
     ASSERT_TRUE(waitWritten(0x03, 1));
     EXPECT_EQ(written(0x03).at(0).mid(6, 8).toHex(), QByteArray("04002b0000000000"))
         << "without locks to read the keys go back unchanged";
-    QDir::setCurrent(oldCwd);
+    QDir::setCurrent(putBack.folder);
 
     // Shown, then handed a path that is too long: refused, and the link is without a file again.
     link->setXmlPath(profile.path());

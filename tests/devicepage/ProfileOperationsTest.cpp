@@ -5,6 +5,7 @@
 #include "DProfileOperations.h"
 #include "DevicePageDoubles.h"
 #include "FullDisk.h"
+#include "ScopedEnv.h"
 #include "dravik_sdk.h"
 #include "keyboardButCustom.h"
 
@@ -551,8 +552,7 @@ TEST_F(Profiles, FileDialogsOpenOnTheDesktopOnlyWhenItExistsElseAtHome) {
     show();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
+    const ScopedEnv homeFolder("HOME", QFile::encodeName(home.path()).constData());
     const QString desktop = home.filePath("Desktop");
     ops->setDesktopPath(desktop);
 
@@ -566,7 +566,6 @@ TEST_F(Profiles, FileDialogsOpenOnTheDesktopOnlyWhenItExistsElseAtHome) {
     ops->onProfileExport();
     ops->onProfileImport();
     EXPECT_EQ(dialogs.startDirs.mid(2), (QStringList{desktop, desktop}));
-    qputenv("HOME", oldHome);
 }
 
 TEST_F(Profiles, ABadImportFileChangesNothing) {

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -46,6 +47,8 @@ bool exists(const std::string& path) {
 class SimFolderWithVolume {
 public:
     SimFolderWithVolume() {
+        if (const char* before = std::getenv("CORVYN_SIM_DIR"))
+            saved_ = before;
         char name[] = "/tmp/corvyn-volumes-XXXXXX";
         base_ = ::mkdtemp(name) ? name : "";
         dir_ = base_ + "/sim";
@@ -56,7 +59,10 @@ public:
         ::setenv("CORVYN_SIM_DIR", dir_.c_str(), 1);
     }
     ~SimFolderWithVolume() {
-        ::unsetenv("CORVYN_SIM_DIR");
+        if (saved_)
+            ::setenv("CORVYN_SIM_DIR", saved_->c_str(), 1);
+        else
+            ::unsetenv("CORVYN_SIM_DIR");
         const std::string quoted = "'" + base_ + "'";
         if (!base_.empty() && std::system(("chmod -R u+rwx " + quoted + "; rm -rf " + quoted).c_str()) != 0)
             std::fprintf(stderr, "could not remove %s\n", base_.c_str());
@@ -69,6 +75,7 @@ public:
 private:
     std::string base_;
     std::string dir_;
+    std::optional<std::string> saved_; // CORVYN_SIM_DIR before, put back afterwards
 };
 
 std::vector<uint8_t> image() {
