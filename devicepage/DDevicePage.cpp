@@ -268,12 +268,19 @@ void DDevicePage::createLink(const hidStructInfoAll& record) {
         showNotice(tr("The keyboard's settings could not be saved in its profile. Free some disk space or "
                       "make the data folder writable."));
     });
-    // The keyboard going away meanwhile retires its link (closeLink): the wait ends there.
-    const QString path = recordKey(record);
     link->initHid(record);
-    if (!links.waitUntilReady(path, link, linkReadyWaitMs))
+    if (!link->isOpen()) {
+        // Nothing will ever answer: the keyboard is given up at once, and the list goes on.
+        qWarning() << "device page: the keyboard" << recordKey(record)
+                   << "could not be opened; its tile stays, without a link to wait for";
         return;
-    link->setDongleStatusEnabled(true);
+    }
+    // No wait here: each keyboard comes up side by side with the others, and a silent one holds
+    // back neither the list nor them. The receiver states are heeded once the keyboard has told its
+    // modes, or after the time it is given for that (its statuses before then are not recorded).
+    const auto heedReceiverStates = [link] { link->setDongleStatusEnabled(true); };
+    connect(link, &DDeviceKeyboardLink::sigLinkReady, link, heedReceiverStates);
+    QTimer::singleShot(linkReadyWaitMs, link, heedReceiverStates);
 }
 
 void DDevicePage::closeLink(const QString& hidPath, bool shown) {
