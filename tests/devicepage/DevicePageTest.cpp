@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(DevicePageSim, TilesFollowTheListAndTheFirstWiredKeyboardIsShown) {
 
 // A keyboard that never answers, or one whose descriptor has no socket behind it, holds back no
 // other: the keyboard that answers is served (its link has the keyboard's modes, the chain goes on)
-// about as soon as when it is alone. The time from the page's start to that is printed per case;
+// about as soon as when it is alone. The time from the page's making to that is printed per case;
 // the bound is generous beside the fraction of a second it takes, but well under the 1.3 s each
 // keyboard before it cost when every new link was waited for in turn.
 TEST(DevicePageSilentKeyboards, ASilentOrUnopenableKeyboardHoldsBackNoOther) {
@@ -104,15 +105,20 @@ TEST(DevicePageSilentKeyboards, ASilentOrUnopenableKeyboardHoldsBackNoOther) {
             ASSERT_TRUE(QFile::remove(rig.dir() + "/" + name + ".sock"));
         }
         ASSERT_TRUE(rig.add("w", "T41RGB"));
+        DDevicePage page; // the list is loaded from its event loop, once it is built
         QElapsedTimer sinceStart;
         sinceStart.start();
-        DDevicePage page;
-        const auto served = [&] {
+        // The page may be inside a wait of its own (showing the first keyboard) when the answering
+        // one is served: a timer, which fires inside such waits too, notes when that happened.
+        qint64 ms = -1;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
             const DDeviceKeyboardLink* link = page.getHidLinkMap().value("sim:w", nullptr);
-            return link != nullptr && link->isReady();
-        };
-        ASSERT_TRUE(waitUntil(served, 60000));
-        const qint64 ms = sinceStart.elapsed();
+            if (ms < 0 && link != nullptr && link->isReady())
+                ms = sinceStart.elapsed();
+        });
+        watcher.start(5);
+        ASSERT_TRUE(waitUntil([&] { return ms >= 0; }, 60000));
         std::printf("%d silent, %d without a socket: the answering keyboard served after %lld ms\n", c.silent,
                     c.withoutSocket, static_cast<long long>(ms));
         EXPECT_LT(ms, 4000);
