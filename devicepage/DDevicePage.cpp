@@ -222,6 +222,10 @@ void DDevicePage::listChanged() {
     tiles->update(listLogic.entries(), listLogic.currentItemId());
     if (!tiles->holds(currentItem))
         currentItem = nullptr;
+    refreshTileTips();
+}
+
+void DDevicePage::refreshTileTips() {
     tiles->setTips(listLogic.entries(), [this](const QString& key) {
         const DDeviceKeyboardLink* link = links.link(key);
         return link ? link->getSerialNumber() : QString();
@@ -279,7 +283,11 @@ void DDevicePage::createLink(const hidStructInfoAll& record) {
     // back neither the list nor them. The receiver states are heeded once the keyboard has told its
     // modes, or after the time it is given for that (its statuses before then are not recorded).
     const auto heedReceiverStates = [link] { link->setDongleStatusEnabled(true); };
-    connect(link, &DDeviceKeyboardLink::sigLinkReady, link, heedReceiverStates);
+    connect(link, &DDeviceKeyboardLink::sigLinkReady, this, [this, heedReceiverStates] {
+        heedReceiverStates();
+        // Its tile names the keyboard by the serial number it has told by now.
+        refreshTileTips();
+    });
     QTimer::singleShot(linkReadyWaitMs, link, heedReceiverStates);
 }
 

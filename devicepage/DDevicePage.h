@@ -173,6 +173,8 @@ public slots:
 private:
     // What the device list logic asks of the page.
     void listChanged() override;
+    // The tiles' tips name each attached keyboard by the serial number its link holds now.
+    void refreshTileTips();
     void showTipPage() override;
     void showDevicePage() override;
     void announceNames(const QString& productName, const QString& likeName) override;
