@@ -350,6 +350,13 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
     currentItem = tiles->tileOf(path);
     currentLink = links.link(path);
     currentHidInterface = currentLink ? currentLink->getHidInterface() : nullptr;
+    // Nothing waited for the link when it was made: its modes and serial number, which everything
+    // below is set up from, are given their time now. A keyboard gone meanwhile is not shown.
+    if (DDeviceKeyboardLink* link = currentLink) {
+        if (!links.waitUntilReady(path, link, profileReadyWaitMs,
+                                  [this, link] { return currentLink != link; }))
+            return;
+    }
     currentSN = currentLink ? currentLink->getSerialNumber() : QString();
     showShownKeyboardStatus();
     setKeyboardCommands(currentLink);
