@@ -5,6 +5,8 @@
 #include "DDeviceReportParser.h"
 #include "MainHidInterFace.h"
 
+#include <QStringList>
+
 #include <QDebug>
 #include <QThread>
 
@@ -52,6 +54,7 @@ void DDeviceKeyboardLink::initHid(hidStructInfoAll record) {
     }
     hidInfo = record;
     const QString model = fixedText(hidInfo.hidName, sizeof hidInfo.hidName);
+    modelModes = ModelLightModes::forModel(model);
     hidInterface = transport ? new MainHidInterFace(transport, kThreadIndex, model)
                              : new MainHidInterFace(kThreadIndex, model);
     connect(hidInterface, &MainHidInterFace::sigOpenHidSuccessful, this,
@@ -107,6 +110,10 @@ void DDeviceKeyboardLink::setSleepTime(int light, int keyboard) {
 
 int DDeviceKeyboardLink::lockWin(int winKey, int shiftTab, int altTab, int altF4) {
     return cmdSend ? cmdSend->lockWin(winKey, shiftTab, altTab, altF4) : -1;
+}
+
+bool DDeviceKeyboardLink::isOpen() const {
+    return hidInterface && hidInterface->isOpen();
 }
 
 void DDeviceKeyboardLink::setDongleStatusEnabled(bool enabled) {
@@ -310,6 +317,34 @@ void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString /*strHidNa
     cmdSend->inquireSideLightConfig();
     noteLightInquiries();
     cmdSend->inquireLightMode();
+    kbModesAsked = true;
+}
+
+bool DDeviceKeyboardLink::takeModeList(const QByteArray& report, int hidType) {
+    const bool keyboard = hidType == 0;
+    const char* what = keyboard ? "keyboard mode list" : "side mode list";
+    bool& asked = keyboard ? kbModesAsked : sideModesAsked;
+    // A list told unasked is no answer: taking it would let a keyboard widen at any time what its
+    // light reports are checked against.
+    if (!asked) {
+        refuseReport(what, QStringLiteral("not asked for"));
+        return false;
+    }
+    asked = false;
+    QList<int> left;
+    const lightTypeInfo taken = modelModes.admit(hidType, DDeviceReportParser::parseModeList(report), &left);
+    if (!left.isEmpty()) {
+        QStringList modes;
+        for (int mode : left)
+            modes << QString::number(mode);
+        refuseReport(what, QStringLiteral("modes %1 are not the model's (or repeated); the rest is taken")
+                               .arg(modes.join(QLatin1Char(','))));
+    } else {
+        reportTaken();
+    }
+    (keyboard ? kbLightTypeInfo : sideLightTypeInfo) = taken;
+    (keyboard ? kbLightTypesKnown : sideLightTypesKnown) = true;
+    return true;
 }
 
 void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int /*threadIndex*/) {
@@ -329,23 +364,28 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int 
         handleKeyState(report);
         break;
     case 0x0A:
-        kbLightTypeInfo = DDeviceReportParser::parseModeList(report);
-        kbLightTypesKnown = true;
+        if (!takeModeList(report, 0))
+            break;
         qDebug() << "-------------[Keyboard] hidName:" << fixedText(hidInfo.hidName, sizeof hidInfo.hidName)
                  << " lightTypeList Num:" << kbLightTypeInfo.lightTypeList.size()
                  << "  SpeedMax:" << kbLightTypeInfo.SpeedMax
                  << "  BrightnessMax:" << kbLightTypeInfo.BrightnessMax;
-        if (cmdSend)
+        if (cmdSend) {
             cmdSend->inquireSideLightMode();
+            sideModesAsked = true;
+        }
         break;
     case 0x02:
-        sideLightTypeInfo = DDeviceReportParser::parseModeList(report);
-        sideLightTypesKnown = true;
+        if (!takeModeList(report, 1))
+            break;
         qDebug() << "-------------[Side] hidName:" << fixedText(hidInfo.hidName, sizeof hidInfo.hidName)
                  << "lightTypeList Num:" << sideLightTypeInfo.lightTypeList.size()
                  << "  SpeedMax:" << sideLightTypeInfo.SpeedMax
                  << "  BrightnessMax:" << sideLightTypeInfo.BrightnessMax;
-        isLinkReady = true;
+        if (!isLinkReady) {
+            isLinkReady = true;
+            emit sigLinkReady();
+        }
         if (cmdSend)
             cmdSend->checkLayoutSupportCustom();
         break;

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "DKeyReportFilter.h"
+#include "ModelLightModes.h"
 #include "dravik_sdk.h"
 #include "hidStructInfoAll.h"
 #include "lightTypeInfo.h"
@@ -49,6 +50,8 @@ public:
     lightTypeInfo getSideLightTypeInfo() const { return sideLightTypeInfo; }
     QList<QPair<int, int>> getSupportKeyList() const { return supportKeyList; }
     bool isReady() const { return isLinkReady; }
+    // Whether the keyboard's path could be opened: a link that could not be opened never gets ready.
+    bool isOpen() const;
 
     // Key-report filter and computer-side actions.
     void onKeyStateChanged(int command, int reserved, int code, bool pressed);
@@ -76,6 +79,8 @@ signals:
     void sigSleepTimeSetSuccessful();
     void sigRuningOnboard0x19Cmd();
     void sigRuningOnboard0x18Cmd();
+    // The keyboard has told both its mode lists (isReady); once per link.
+    void sigLinkReady();
     void sigRuningOnboardDownloadStatus(int statusNun);
     void sigQN9080Recv0x0bCmd(int recvNum);
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
@@ -118,6 +123,9 @@ private:
     bool keyboardSetLast(int hidType) const;
     // Grows with every light change queued to the keyboard and every profile switch.
     quint64 lightEpoch() const;
+    // A mode list (0x0A keyboard, 0x02 side) is taken only as the answer to its inquiry, and only
+    // as far as the model has its modes; false when it was refused whole.
+    bool takeModeList(const QByteArray& report, int hidType);
     void handleSleepTimes(const QByteArray& report);
     void handleCustomLightSlot(int slot);
     // Custom becomes the keyboard mode in use of the profile (unless it is already); false when the
@@ -148,6 +156,10 @@ private:
     lightTypeInfo sideLightTypeInfo;
     bool sideLightTypesKnown = false;
     bool sideLightConfigValid = false;
+    ModelLightModes modelModes;
+    // The mode list inquiries sent and not answered yet.
+    bool kbModesAsked = false;
+    bool sideModesAsked = false;
     int refusedInRun = 0;
     QMap<int, int> columnBitMap;
     QList<QPair<int, int>> supportKeyList;

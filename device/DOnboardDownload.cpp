@@ -58,7 +58,9 @@ void DOnboardDownload::onRuningOnboard0x19Cmd() {
 }
 
 void DOnboardDownload::onRuningOnboard0x18Cmd() {
-    onboardKeyAnswered = true;
+    // Answers say nothing the download could trust about which report they answer: they are counted.
+    ++keyReportsAnswered;
+    emit waitConditionChanged();
 }
 
 void DOnboardDownload::onRuningOnboardDownloadStatus(int statusNun) {
@@ -122,6 +124,8 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
                                                        const QVector<int>& keyCodes) {
     onboardMacroAcked = true;
     onboardDownloadGood = true;
+    keyReportsSentInAttempt = 0;
+    keyReportsAnswered = 0;
     onboardStatus = -1;
     failedStatusSeen = false;
     lastMacroReport.fill('\0', 64);
@@ -144,7 +148,8 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
         if (!onboardDownloadGood || keyboardGone())
             break;
         if (quint8(reports[i].at(1)) == kKeyReport) {
-            send(reports[i]);
+            if (send(reports[i]))
+                ++keyReportsSentInAttempt;
         } else {
             sendOnboardMacroPacket(reports[i]);
             sentMacroReport = true;
@@ -152,10 +157,19 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
     }
     if (plan.firstClearingReport() >= reports.size())
         layersSent();
-    // The worker sends in order, so the answer to the last macro report also proves that every
-    // key report before it was taken.
     if (sentMacroReport && onboardDownloadGood)
         awaitMacroAck();
+    // Key reports are not awaited one by one, but each is answered: a report the keyboard did not
+    // take leaves its layer with a row of nothing, and the attempt has failed. The answers to the
+    // macro reports prove nothing about them (a keyboard can drop one report and answer the next).
+    if (onboardDownloadGood && !keyboardGone() && !keyReportsAllAnswered()) {
+        waitUntil(m_keyAnswerTimeoutMs, [this] { return keyReportsAllAnswered() || keyboardGone(); });
+        if (!keyReportsAllAnswered() && !keyboardGone()) {
+            qWarning() << "Onboard download: the keyboard answered" << keyReportsAnswered << "of"
+                       << keyReportsSentInAttempt << "key reports";
+            onboardDownloadGood = false;
+        }
+    }
     qDebug() << "-------------------------- *** End Onboard Download *** --------------------------";
     if (keyboardGone())
         return Attempt::KeyboardGone;

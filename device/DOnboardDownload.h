@@ -6,9 +6,11 @@
 // which blocks).
 //
 // Every 0x18 macro report goes out only after the keyboard acknowledged the previous one (0x19),
-// with up to three resends 100 ms apart; the last one is awaited as well, and the keyboard is then
+// with up to three resends 100 ms apart; the last one is awaited as well. The 0x17 key reports are
+// queued without waiting, but the keyboard answers each (0x18): an attempt is good only once every
+// key report it sent was answered, by its end or a short wait after it. The keyboard is then
 // asked for its download status: a download the keyboard reports as failed is never shown as a
-// success (a keyboard that reports nothing within the wait is judged by its acknowledgements).
+// success (a keyboard that reports nothing within the wait is judged by its answers).
 #pragma once
 
 #include "PumpedWait.h"
@@ -57,11 +59,13 @@ public:
     // Waits, in milliseconds; tests of a slow machine may lengthen them.
     void setAckTimeout(int ms) { m_ackTimeoutMs = ms; }
     void setStatusTimeout(int ms) { m_statusTimeoutMs = ms; }
+    // How long the end of an attempt waits for the answers to key reports still unanswered.
+    void setKeyAnswerTimeout(int ms) { m_keyAnswerTimeoutMs = ms; }
 
 public slots:
     // The keyboard answered a 0x18 report.
     void onRuningOnboard0x19Cmd();
-    // The keyboard answered a 0x17 report; nothing waits for it.
+    // The keyboard answered a 0x17 report; counted, and judged at the end of the attempt.
     void onRuningOnboard0x18Cmd();
     // Byte 13 of the keyboard's status: 1 successful, 2 failed.
     void onRuningOnboardDownloadStatus(int statusNun);
@@ -89,10 +93,13 @@ private:
     // besides the answers that wake the wait.
     void waitUntil(int ms, const std::function<bool()>& done, int pollMs = PumpedWait::defaultPollMs);
     bool keyboardGone() const;
+    bool keyReportsAllAnswered() const { return keyReportsAnswered >= keyReportsSentInAttempt; }
 
     QPointer<MainHidInterFace> currentHidInterface;
     bool onboardMacroAcked = true;
-    bool onboardKeyAnswered = true;
+    // Key reports handed to the worker in this attempt, and answers to key reports since it began.
+    int keyReportsSentInAttempt = 0;
+    int keyReportsAnswered = 0;
     int onboardStatus = -1;
     // The keyboard reported this attempt as failed at some point; a later report does not undo it.
     bool failedStatusSeen = false;
@@ -101,6 +108,7 @@ private:
     bool m_keyboardGone = false;
     int m_ackTimeoutMs = 100;
     int m_statusTimeoutMs = 3000;
+    int m_keyAnswerTimeoutMs = 500;
     int m_reportsSent = 0;
     int m_resends = 0;
     int m_attempts = 0;

@@ -23,8 +23,9 @@ public:
     virtual void showDevicePage() = 0;
     virtual void announceNames(const QString& productName, const QString& likeName) = 0;
     virtual void showNotice(const QString& text) = 0;
-    // Makes, opens and enters the link of an attached device; may run the event loop while it
-    // waits, so any other call of the controller can arrive meanwhile.
+    // Makes, opens and enters the link of an attached device. It does not wait for the keyboard's
+    // answers (a silent keyboard must not hold back the others), but may run the event loop, so
+    // any other call of the controller can arrive meanwhile.
     virtual void createLink(const hidStructInfoAll& record) = 0;
     // Closes the worker of the link under hidPath, tells its thread to quit and forgets the
     // link (it stays alive). shown: the link is the shown keyboard's.

@@ -230,6 +230,10 @@ void DDevicePage::listChanged() {
     tiles->update(listLogic.entries(), listLogic.currentItemId());
     if (!tiles->holds(currentItem))
         currentItem = nullptr;
+    refreshTileTips();
+}
+
+void DDevicePage::refreshTileTips() {
     tiles->setTips(listLogic.entries(), [this](const QString& key) {
         const DDeviceKeyboardLink* link = links.link(key);
         return link ? link->getSerialNumber() : QString();
@@ -277,12 +281,23 @@ void DDevicePage::createLink(const hidStructInfoAll& record) {
         showNotice(tr("The keyboard's settings could not be saved in its profile. Free some disk space or "
                       "make the data folder writable."));
     });
-    // The keyboard going away meanwhile retires its link (closeLink): the wait ends there.
-    const QString path = recordKey(record);
     link->initHid(record);
-    if (!links.waitUntilReady(path, link, linkReadyWaitMs))
+    if (!link->isOpen()) {
+        // Nothing will ever answer: the keyboard is given up at once, and the list goes on.
+        qWarning() << "device page: the keyboard" << recordKey(record)
+                   << "could not be opened; its tile stays, without a link to wait for";
         return;
-    link->setDongleStatusEnabled(true);
+    }
+    // No wait here: each keyboard comes up side by side with the others, and a silent one holds
+    // back neither the list nor them. The receiver states are heeded once the keyboard has told its
+    // modes, or after the time it is given for that (its statuses before then are not recorded).
+    const auto heedReceiverStates = [link] { link->setDongleStatusEnabled(true); };
+    connect(link, &DDeviceKeyboardLink::sigLinkReady, this, [this, heedReceiverStates] {
+        heedReceiverStates();
+        // Its tile names the keyboard by the serial number it has told by now.
+        refreshTileTips();
+    });
+    QTimer::singleShot(linkReadyWaitMs, link, heedReceiverStates);
 }
 
 void DDevicePage::closeLink(const QString& hidPath, bool shown) {
@@ -344,6 +359,13 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
     currentItem = tiles->tileOf(path);
     currentLink = links.link(path);
     currentHidInterface = currentLink ? currentLink->getHidInterface() : nullptr;
+    // Nothing waited for the link when it was made: its modes and serial number, which everything
+    // below is set up from, are given their time now. A keyboard gone meanwhile is not shown.
+    if (DDeviceKeyboardLink* link = currentLink) {
+        if (!links.waitUntilReady(path, link, profileReadyWaitMs,
+                                  [this, link] { return currentLink != link; }))
+            return;
+    }
     currentSN = currentLink ? currentLink->getSerialNumber() : QString();
     showShownKeyboardStatus();
     setKeyboardCommands(currentLink);

@@ -61,7 +61,8 @@ class lightDealMain;
 class DDevicePage : public QWidget, private DeviceListHost {
     Q_OBJECT
 public:
-    // How long a new link and the shown keyboard's profile loading wait for the keyboard's answers.
+    // How long a new link is given to tell its modes before its receiver states are heeded (nothing
+    // waits for it), and how long the shown keyboard's profile loading waits for its answers.
     static constexpr int linkReadyWaitMs = 1300;
     static constexpr int profileReadyWaitMs = 1500;
 
@@ -173,6 +174,8 @@ public slots:
 private:
     // What the device list logic asks of the page.
     void listChanged() override;
+    // The tiles' tips name each attached keyboard by the serial number its link holds now.
+    void refreshTileTips();
     void showTipPage() override;
     void showDevicePage() override;
     void announceNames(const QString& productName, const QString& likeName) override;

@@ -69,6 +69,9 @@ void DKeyboardLinks::reapRetired() {
 
 bool DKeyboardLinks::waitUntilReady(const QString& key, DDeviceKeyboardLink* link, int limitMs,
                                     const std::function<bool()>& shownElsewhere) const {
+    // A keyboard whose path could not be opened never answers: there is nothing to wait for.
+    if (m_links.value(key) == link && !link->isOpen())
+        return !(shownElsewhere && shownElsewhere());
     return PumpedWait::until(
                limitMs, [link] { return link->isReady(); },
                [this, key, link, shownElsewhere] {

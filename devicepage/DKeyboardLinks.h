@@ -38,7 +38,8 @@ public:
 
     // Waits (pumped) for the link under key to have its keyboard's answers, up to limitMs. False
     // when the keyboard went meanwhile (the link retired or deleted, or shownElsewhere holds: the
-    // caller no longer wants this keyboard); true when it is ready or the limit passed.
+    // caller no longer wants this keyboard); true when it is ready or the limit passed, and at once
+    // for a link whose keyboard could not be opened (it never gets ready).
     bool waitUntilReady(const QString& key, DDeviceKeyboardLink* link, int limitMs,
                         const std::function<bool()>& shownElsewhere = nullptr) const;
 

@@ -94,6 +94,8 @@ struct OpenKeyboard {
                              if (command == 0x19) {
                                  ++acks;
                                  download.onRuningOnboard0x19Cmd();
+                             } else if (command == 0x18) {
+                                 download.onRuningOnboard0x18Cmd();
                              } else if (command == 0x01 && data.at(5) != char(0) && data.at(13) != char(0)) {
                                  download.onRuningOnboardDownloadStatus(uchar(data[13]));
                              }

@@ -33,6 +33,12 @@ namespace {
 constexpr int kWaitMs = 20000;
 const char* kModel = "PL215BTRGB";
 
+// A keyboard answers every key report it takes with a 0x18, which the link hands to the download.
+void answerKeyReport(DOnboardDownload& download, const QByteArray& report) {
+    if (quint8(report[1]) == 0x17)
+        QMetaObject::invokeMethod(&download, "onRuningOnboard0x18Cmd", Qt::QueuedConnection);
+}
+
 struct Memory {
     QByteArray layers[2]; // 132 entries of 4 bytes, Default and FN
     struct Slot {
@@ -203,6 +209,7 @@ protected:
         download.setHidInterface(&worker);
         download.setStatusTimeout(50);
         transport.onWrite = [this](const QByteArray& r) {
+            answerKeyReport(download, r);
             if (quint8(r[1]) == 0x18)
                 QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
         };
@@ -276,6 +283,7 @@ TEST_F(OnboardDownloadSlowWorker, EventsFlowWhileTheVerdictIsAwaited) {
     int macroReports = 0;
     bool handledWhileRunning = false;
     transport.onWrite = [&](const QByteArray& r) {
+        answerKeyReport(download, r);
         if (quint8(r[1]) != 0x18)
             return;
         QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
@@ -309,6 +317,7 @@ TEST(OnboardDownloadStatus, AWorkerGoneDuringTheStatusWaitEndsItAtOnce) {
     // Every macro report is acknowledged; the keyboard never reports a status. Shortly after the
     // last one the worker is deleted, as the page does with an unplugged keyboard's.
     transport.onWrite = [&](const QByteArray& r) {
+        answerKeyReport(download, r);
         if (quint8(r[1]) != 0x18)
             return;
         QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
@@ -394,6 +403,26 @@ TEST_F(OnboardDownloadTest, AKeyboardThatReportsEveryDownloadAsFailedFailsAfterO
     EXPECT_EQ(download.attemptCount(), 2);
     EXPECT_EQ(failedReports, 2);
     EXPECT_EQ(receivedCount(0x17), 40) << "the repeat sends both layers again";
+}
+
+// A key report the keyboard neither stores nor answers leaves a row of nothing in its layer: the
+// attempt has failed, and its repeat puts the row in place. When the repeat loses one as well,
+// the download is a failure, never a success over a keyboard missing keys.
+TEST_F(OnboardDownloadTest, AKeyReportTheKeyboardDidNotTakeFailsTheAttempt) {
+    writeGoldenProfile();
+    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x17 1").startsWith("ok"));
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    EXPECT_EQ(download.attemptCount(), 2) << "the attempt that lost its first key report is repeated";
+    expectGoldenMemory();
+
+    // A keyboard that loses the first key report of each attempt: the first of the 20 of the
+    // first attempt, and the first of the 20 of the repeat.
+    ASSERT_TRUE(keyboard->control("kb", "fault clear").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x17 1").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x17 21").startsWith("ok"));
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
+    EXPECT_EQ(download.attemptCount(), 2);
 }
 
 TEST_F(OnboardDownloadTest, AKeyboardUnpluggedMidDownloadEndsItAsFailed) {
@@ -492,6 +521,7 @@ TEST(OnboardDownloadStatus, AFailedStatusIsNotUndoneByALaterSuccess) {
     download.setStatusTimeout(50);
     int macroReports = 0;
     transport.onWrite = [&](const QByteArray& r) {
+        answerKeyReport(download, r);
         if (quint8(r[1]) != 0x18)
             return;
         ++macroReports;
@@ -531,6 +561,8 @@ TEST(OnboardDownloadStatus, AVerdictBehindAFullInboxStillArrives) {
                      &DOnboardDownload::onRuningOnboard0x19Cmd);
     QObject::connect(&link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, &download,
                      &DOnboardDownload::onRuningOnboardDownloadStatus);
+    QObject::connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &download,
+                     &DOnboardDownload::onRuningOnboard0x18Cmd);
     // Only the verdict may decide: a busy machine must not make an answer late.
     download.setAckTimeout(5000);
     download.setStatusTimeout(10000);
@@ -538,6 +570,8 @@ TEST(OnboardDownloadStatus, AVerdictBehindAFullInboxStillArrives) {
     std::atomic<int> lastMacroReports{0};
     std::atomic<bool> backlogRead{false};
     transport.onWrite = [&](const QByteArray& r) {
+        if (quint8(r[1]) == 0x17)
+            transport.pushInbound(reportWith({{0, 1}, {1, 0x18}, {2, r[2]}, {4, r[4]}}));
         if (quint8(r[1]) != 0x18)
             return;
         transport.pushInbound(reportWith({{0, 1}, {1, 0x19}, {5, 1}}));
@@ -573,6 +607,70 @@ TEST(OnboardDownloadStatus, AVerdictBehindAFullInboxStillArrives) {
     ASSERT_TRUE(backlogRead);
     EXPECT_GT(worker->inboxDropped(), 0) << "the backlog filled the inbox";
     EXPECT_EQ(download.attemptCount(), 2) << "the first attempt was reported as failed";
+}
+
+// The answers to the key reports decide with the rest, on a keyboard that acknowledges every
+// macro report and never reports a status. Key reports are numbered over the whole download: 0-19
+// are the first attempt's, 20-39 its repeat's.
+TEST(OnboardDownloadKeyAnswers, AnAttemptIsGoodOnlyWhenEveryKeyReportWasAnswered) {
+    struct Case {
+        const char* name;
+        QVector<int> unanswered;
+        int heldBackToTheEnd; // answered only after the attempt's last macro report; -1 none
+        DOnboardDownload::Result result;
+        int attempts;
+    };
+    const Case cases[] = {
+        {"every key report answered", {}, -1, DOnboardDownload::Result::Successful, 1},
+        {"the first one lost, then all answered", {0}, -1, DOnboardDownload::Result::Successful, 2},
+        {"one lost in each attempt", {19, 25}, -1, DOnboardDownload::Result::Failed, 2},
+        {"an answer after the last macro report, within the wait",
+         {},
+         19,
+         DOnboardDownload::Result::Successful,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHidTransport transport;
+        MainHidInterFace worker(&transport, 1, kModel);
+        ASSERT_EQ(worker.openPath("sim:keyanswers"), 0);
+        DOnboardDownload download;
+        download.setHidInterface(&worker);
+        download.setStatusTimeout(50);
+        // Long beside the time an answer takes on a busy machine: only a lost answer may count (a
+        // lost key answer costs the whole wait, so that one is kept shorter).
+        download.setAckTimeout(5000);
+        download.setKeyAnswerTimeout(2000);
+        int keyReports = 0;
+        int macroReports = 0;
+        transport.onWrite = [&](const QByteArray& r) {
+            if (quint8(r[1]) == 0x17) {
+                const int n = keyReports++;
+                if (!c.unanswered.contains(n) && n != c.heldBackToTheEnd)
+                    answerKeyReport(download, r);
+                return;
+            }
+            if (quint8(r[1]) != 0x18)
+                return;
+            QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
+            if (++macroReports == 50 && c.heldBackToTheEnd >= 0)
+                QMetaObject::invokeMethod(
+                    &download,
+                    [&download] {
+                        QTimer::singleShot(100, &download,
+                                           [&download] { download.onRuningOnboard0x18Cmd(); });
+                    },
+                    Qt::QueuedConnection);
+        };
+        worker.start();
+        ProfileFolder folder;
+        folder.writeLayer(0, {});
+        folder.writeLayer(1, {});
+        EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout()), c.result);
+        EXPECT_EQ(download.attemptCount(), c.attempts);
+        EXPECT_EQ(keyReports, 20 * c.attempts) << "each attempt sends both layers whole";
+    }
 }
 
 TEST(OnboardDownloadNoKeyboard, WithoutAKeyboardTheDownloadFailsAtOnce) {

@@ -155,8 +155,18 @@ TEST(LinkFuzz, LinkTakesAnyReport) {
         // most one item per mode of the lists, every value in range.
         LinkProfileFile profile;
         ASSERT_TRUE(profile.ok());
-        DDeviceKeyboardLink link;
+        FakeHidTransport transport;
+        DDeviceKeyboardLink link(&transport);
+        hidStructInfoAll record;
+        std::strcpy(record.hidPath, "sim:fuzz-lists");
+        std::strcpy(record.hidName, "T41RGB");
+        link.initHid(record);
         link.setXmlPath(profile.path());
+        // The serial number's answer starts the chain that asks for the mode lists.
+        QByteArray serial(64, '\0');
+        serial[1] = 0x15;
+        std::memset(serial.data() + 6, 'a', 32);
+        link.onHidSNDataArrived(serial, "T41RGB");
         QByteArray modes(64, '\0');
         modes[1] = 0x0A;
         const QList<int> kbModes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 100};
@@ -174,7 +184,7 @@ TEST(LinkFuzz, LinkTakesAnyReport) {
         modes[13] = 4;
         modes[14] = 4;
         link.onHidDataArrived(modes, 64, 888);
-        // Without a keyboard nothing is sent; the page's first store switches storing on.
+        // The page's first store switches storing on.
         QByteArray first(64, '\0');
         first[1] = 0x07;
         link.onHidDataArrived(first, 64, 888);

@@ -92,8 +92,10 @@ protected:
         link->saveLightInfo(0);
     }
     // The keyboard's mode lists, as its answers 0x0A and 0x02 bring them: keyboard modes 0-5 with
-    // 5 speed and 10 brightness steps, side modes 0-5 with 5 and 5.
+    // 5 speed and 10 brightness steps, side modes 0-5 with 5 and 5. The serial number's answer
+    // starts the chain that asks for them.
     void tellModes() {
+        link->onHidSNDataArrived(reportWithText({{1, 0x15}, {5, 32}}, 6, QByteArray(32, 'a')), "T41RGB");
         feed(reportWith(
             {{1, 0x0A}, {6, 0}, {7, 1}, {8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 0xA5}, {13, 4}, {14, 9}}));
         feed(reportWith(
@@ -505,6 +507,106 @@ TEST_F(LinkTest, ASettingHeldFromBeforeTheModeListsIsCheckedWhenStored) {
     feed(deviceReport(0x07, {{6, 3}, {7, 1}}));
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(lightItems(profile.path()), (QList<QPair<int, int>>{{0, 3}}));
+}
+
+// A mode list the link did not ask for is no answer. A keyboard re-telling its lists with 50 new
+// modes at a time and then reporting a light of each must not grow the profile by one item, and
+// its light stays the one taken before; the refusals reach the log.
+TEST_F(LinkTest, ModeListsToldUnaskedAreRefusedAndTheProfileDoesNotGrow) {
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    showStoring(profile);
+    feed(deviceReport(0x08, {{6, 1}, {7, 1}}));
+    const QList<QPair<int, int>> itemsBefore = lightItems(profile.path());
+    const colorInfoData kbHeld = link->getKbLightConfig(), sideHeld = link->getSideLightConfig();
+    const QList<int> kbModes = link->getKbLightTypeInfo().lightTypeList;
+    const QList<int> sideModes = link->getSideLightTypeInfo().lightTypeList;
+    ASSERT_EQ(kbModes, (QList<int>{0, 1, 2, 3, 4, 5}));
+
+    // Modes no keyboard has, 50 to a list, five lists per light: none of them may come in.
+    QList<int> pool;
+    for (int mode = 17; mode < 256; ++mode)
+        if (mode != 100 && mode != 0xA5 && mode != 0x5A)
+            pool << mode;
+    refusalLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepRefusals);
+    int next = 0;
+    for (int round = 0; round < 5; ++round) {
+        for (const int command : {0x0A, 0x02}) {
+            QByteArray list = deviceReport(command);
+            QList<int> told;
+            for (int i = 0; i < 50; ++i, ++next)
+                told << pool.at(next % pool.size());
+            for (int i = 0; i < told.size(); ++i)
+                list[6 + i] = char(told[i]);
+            list[56] = char(0xA5);
+            list[57] = 9;
+            list[58] = 9;
+            feed(list);
+            for (int mode : told)
+                feed(deviceReport(command == 0x0A ? 0x07 : 0x08, {{6, mode}, {7, 1}, {8, 1}}));
+        }
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(lightItems(profile.path()), itemsBefore);
+    EXPECT_EQ(link->getKbLightTypeInfo().lightTypeList, kbModes);
+    EXPECT_EQ(link->getKbLightTypeInfo().SpeedMax, 4);
+    EXPECT_EQ(link->getSideLightTypeInfo().lightTypeList, sideModes);
+    const colorInfoData kbNow = link->getKbLightConfig(), sideNow = link->getSideLightConfig();
+    EXPECT_EQ(std::memcmp(&kbHeld, &kbNow, sizeof kbHeld), 0);
+    EXPECT_EQ(std::memcmp(&sideHeld, &sideNow, sizeof sideHeld), 0);
+    ASSERT_FALSE(refusalLines.isEmpty());
+    EXPECT_TRUE(refusalLines.first().contains(QStringLiteral("mode list refused")))
+        << refusalLines.first().toStdString();
+    EXPECT_TRUE(refusalLines.first().contains(QStringLiteral("not asked for")));
+}
+
+// A list the link asked for is taken only as far as the model has its modes: the keyboard modes
+// the program knows (never DPI), and side modes only on a model with a side light.
+TEST(LinkModeLists, AnAskedListIsTakenAsFarAsTheModelHasItsModes) {
+    const struct {
+        const char* model;
+        QList<int> kbTold, kbTaken, sideTold, sideTaken;
+    } cases[] = {
+        {"T41RGB",
+         {0, 1, 13, 55, 100, 1, 16, 17},
+         {0, 1, 100, 16},
+         {0, 1, 2, 3, 4, 5, 6, 200},
+         {0, 1, 2, 3, 4, 5}},
+        {"HW5370RGB", {2, 3}, {2, 3}, {0, 1, 2}, {}},
+        {"VD49RGB", {10, 99}, {10}, {4}, {}},
+        {"PL215BTRGB", {5}, {5}, {5}, {5}},
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(keepRefusals);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        FakeHidTransport transport;
+        DDeviceKeyboardLink link(&transport);
+        link.initHid(record("sim:lists", c.model));
+        const auto list = [](int command, const QList<int>& modes) {
+            QByteArray r = deviceReport(command);
+            for (int i = 0; i < modes.size(); ++i)
+                r[6 + i] = char(modes[i]);
+            r[6 + modes.size()] = char(0xA5);
+            r[7 + modes.size()] = 4;
+            r[8 + modes.size()] = 4;
+            return r;
+        };
+        refusalLines.clear();
+        link.onHidSNDataArrived(reportWithText({{1, 0x15}, {5, 32}}, 6, QByteArray(32, 'a')), c.model);
+        link.onHidDataArrived(list(0x0A, c.kbTold), 64, 888);
+        link.onHidDataArrived(list(0x02, c.sideTold), 64, 888);
+        EXPECT_TRUE(link.isReady());
+        EXPECT_EQ(link.getKbLightTypeInfo().lightTypeList, c.kbTaken);
+        EXPECT_EQ(link.getKbLightTypeInfo().SpeedMax, 4);
+        EXPECT_EQ(link.getSideLightTypeInfo().lightTypeList, c.sideTaken);
+        const bool trimmed = c.kbTold != c.kbTaken || c.sideTold != c.sideTaken;
+        EXPECT_EQ(!refusalLines.isEmpty(), trimmed) << refusalLines.join('\n').toStdString();
+        // Asked once, answered once: the same list again is not taken.
+        link.onHidDataArrived(list(0x0A, {0, 1, 2, 3, 4, 5, 6}), 64, 888);
+        EXPECT_EQ(link.getKbLightTypeInfo().lightTypeList, c.kbTaken);
+    }
+    qInstallMessageHandler(previous);
 }
 
 // A keyboard repeats its setting unasked: the page hears of each report, the file is written

@@ -5,6 +5,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "SimRig.h"
 #include "WaitUntil.h"
+#include "dravik_sdk.h"
 #include "link_ProfileFile.h"
 
 #include <QElapsedTimer>
@@ -138,6 +139,73 @@ TEST_F(LinkSimKeyboard, StartUpChainOrderAndReadiness) {
     EXPECT_EQ(trace.value(sideLight).selector, 1);
     EXPECT_EQ(countEntries(trace, true, 0x15), 0) << "a 32-character serial number is kept, nothing written";
     EXPECT_EQ(countEntries(trace, true, 0x01), 1) << "side modes asked once";
+}
+
+// The software keyboard re-tells its keyboard mode list, 50 modes at a time that no keyboard has,
+// unasked, and then changes its light to each of them: the shown profile's light items stay as
+// they were, and the refusals are in the log.
+TEST_F(LinkSimKeyboard, AKeyboardReTellingItsModesCannotGrowTheProfile) {
+    auto keyboard = start("T41RGB", {"--serial", kSerial});
+    ASSERT_TRUE(keyboard);
+    LinkProfileFile profile;
+    ASSERT_TRUE(profile.ok());
+    DDeviceKeyboardLink link;
+    link.initHid(record(SimRig::pathOf("kb"), "T41RGB"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.isReady() && link.isKbLightConfigValid(); }, kWaitMs));
+    link.setXmlPath(profile.path());
+    link.saveLightInfo(0); // the page's first store: the keyboard's changes are stored from now on
+    const auto items = [&] {
+        int n = 0;
+        for (int hidType = 0; hidType < 2; ++hidType)
+            for (int ledType = 0; ledType < 256; ++ledType)
+                n += CDravikXML_IsProFileAlreadyHaveLightInfo(profile.path(), "1", hidType, ledType) ? 1 : 0;
+        return n;
+    };
+    const int before = items();
+    ASSERT_GE(before, 1);
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    int mode = 17;
+    for (int round = 0; round < 5; ++round) {
+        QByteArray list(64, '\0');
+        list[0] = 1;
+        list[1] = 0x0A;
+        QList<int> told;
+        while (told.size() < 50) {
+            if (mode != 100 && mode != 0xA5 && mode != 0x5A)
+                told << mode;
+            mode = mode == 255 ? 17 : mode + 1;
+        }
+        for (int i = 0; i < told.size(); ++i)
+            list[6 + i] = char(told[i]);
+        list[56] = char(0xA5);
+        list[57] = 4;
+        list[58] = 4;
+        ASSERT_TRUE(keyboard->control("kb", "send " + QString::fromLatin1(list.toHex())).startsWith("ok"));
+        for (int m : told)
+            ASSERT_TRUE(keyboard
+                            ->control("kb", "light kb " +
+                                                QStringLiteral("%1").arg(m, 2, 16, QLatin1Char('0')) +
+                                                "010100ff00000000000000")
+                            .startsWith("ok"));
+    }
+    // A change the keyboard may make, last: once it is stored, every report before it was handled.
+    ASSERT_TRUE(keyboard->control("kb", "light kb 030101000000ff0000000000").startsWith("ok"));
+    const bool settled = QTest::qWaitFor(
+        [&] { return CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile.path(), "1", 0) == 3; },
+        kWaitMs);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(settled);
+    EXPECT_LE(items(), before + 1) << "at most the item of mode 3, a mode the keyboard has";
+    EXPECT_EQ(link.getKbLightTypeInfo().lightTypeList.size(), 17);
+    EXPECT_TRUE(warnings.join('\n').contains("keyboard mode list refused, not stored: not asked for"))
+        << warnings.join('\n').toStdString();
 }
 
 TEST_F(LinkSimKeyboard, SerialNumberRule) {

@@ -12,13 +12,17 @@
 #include "lightDealMain.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -79,6 +83,49 @@ TEST_F(DevicePageSim, TilesFollowTheListAndTheFirstWiredKeyboardIsShown) {
     QTest::mousePress(page.listItems().last(), Qt::LeftButton);
     EXPECT_EQ(page.pageNotice()->currentText(), "The device is offline");
     EXPECT_EQ(page.deviceList().currentKey(), "sim:w2");
+}
+
+// A keyboard that never answers, or one whose descriptor has no socket behind it, holds back no
+// other: the keyboard that answers is served (its link has the keyboard's modes, the chain goes on)
+// about as soon as when it is alone. The time from the page's making to that is printed per case;
+// the bound is generous beside the fraction of a second it takes, but well under the 1.3 s each
+// keyboard before it cost when every new link was waited for in turn.
+TEST(DevicePageSilentKeyboards, ASilentOrUnopenableKeyboardHoldsBackNoOther) {
+    const struct { int silent, withoutSocket; } cases[] = {{0, 0}, {1, 0}, {3, 0}, {8, 0}, {0, 5}, {8, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.silent << " silent, " << c.withoutSocket << " without a socket");
+        SimRig rig;
+        // Names sort before the answering keyboard's: their links are made first.
+        for (int i = 0; i < c.silent; ++i)
+            ASSERT_TRUE(rig.add(QStringLiteral("a%1").arg(i), "T41RGB",
+                                {"--control", "fault drop 0x14 0", "--control", "fault drop 0x00 0"}));
+        for (int i = 0; i < c.withoutSocket; ++i) {
+            const QString name = QStringLiteral("b%1").arg(i);
+            ASSERT_TRUE(rig.add(name, "VD49RGB"));
+            ASSERT_TRUE(QFile::remove(rig.dir() + "/" + name + ".sock"));
+        }
+        ASSERT_TRUE(rig.add("w", "T41RGB"));
+        DDevicePage page; // the list is loaded from its event loop, once it is built
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        // The page may be inside a wait of its own (showing the first keyboard) when the answering
+        // one is served: a timer, which fires inside such waits too, notes when that happened.
+        qint64 ms = -1;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            const DDeviceKeyboardLink* link = page.getHidLinkMap().value("sim:w", nullptr);
+            if (ms < 0 && link != nullptr && link->isReady())
+                ms = sinceStart.elapsed();
+        });
+        watcher.start(5);
+        ASSERT_TRUE(waitUntil([&] { return ms >= 0; }, 60000));
+        std::printf("%d silent, %d without a socket: the answering keyboard served after %lld ms\n", c.silent,
+                    c.withoutSocket, static_cast<long long>(ms));
+        EXPECT_LT(ms, 4000);
+        ASSERT_TRUE(waitUntil([&] { return loaded(page); }, 60000));
+        EXPECT_EQ(page.getHidLinkMap().size(), c.silent + c.withoutSocket + 1)
+            << "every keyboard keeps its tile";
+    }
 }
 
 TEST_F(DevicePageSim, HotPlugThroughThePageKeepsTilesAndFallsBack) {

@@ -480,6 +480,40 @@ TEST_F(PageWiring, DownloadThroughThePageWritesTheKeyboardsMemoryAndSaysSo) {
     }
 }
 
+// A keyboard that neither stores nor answers a key report: the page never says the download
+// succeeded while a row of the keyboard's layer is missing. Lost once, the repeat mends it; lost in
+// both attempts, the download is told as failed.
+TEST_F(PageWiring, ADownloadWhoseKeyReportTheKeyboardDidNotTakeIsNotToldAsSuccessful) {
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    auto page = openPage();
+    QVector<int> keys;
+    for (keyboardButCustom* b : DDataManager::getInstance()->getKeyButtonList())
+        keys.append(b ? b->getKeyCode() : 0);
+    const std::vector<Expected> defaultItems = itemsOnLayout(keys, true);
+    writeItems(layerFile(*page, 0), defaultItems, true);
+    const auto defaultLayer = [&] {
+        QByteArray layer;
+        for (const QJsonValue& entry : dump("w1")["layers"].toObject()["default"].toArray())
+            for (const QJsonValue& b : entry.toArray())
+                layer.append(char(b.toInt()));
+        return layer;
+    };
+
+    ASSERT_TRUE(rig.control("w1", "fault refuse 0x17 1").startsWith("ok"));
+    page->keysPage()->findChild<QPushButton*>("pushButton_Download")->click();
+    EXPECT_EQ(page->pageNotice()->currentText(), "Download config successful");
+    EXPECT_EQ(defaultLayer().toHex(' '), expectedEntries(keys, defaultItems).toHex(' '))
+        << "the repeat put the first row in place";
+
+    // The first key report of each attempt lost: 20 key reports an attempt.
+    ASSERT_TRUE(rig.control("w1", "fault clear").startsWith("ok"));
+    ASSERT_TRUE(rig.control("w1", "fault refuse 0x17 1").startsWith("ok"));
+    ASSERT_TRUE(rig.control("w1", "fault refuse 0x17 21").startsWith("ok"));
+    page->keysPage()->findChild<QPushButton*>("pushButton_Download")->click();
+    EXPECT_FALSE(DOnboardDownload::isRunning());
+    EXPECT_EQ(page->pageNotice()->currentText(), "Download config failed, Please try again");
+}
+
 TEST_F(PageWiring, ARunningDownloadRefusesKeyboardSwitchesAndAnUnplugEndsItAsFailed) {
     ASSERT_TRUE(rig.add("w1", "T41RGB"));
     ASSERT_TRUE(rig.add("w2", "T41RGB"));
