@@ -85,6 +85,9 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
         showNotice(
             QObject::tr("The desktop's sound server went away; Musical Rhythm starts again when it is back"));
     });
+    // Past the toasts, the lighting page says so for as long as the mode cannot run.
+    connect(lightEngine, &lightDealMain::sigMusicUnavailableChanged, this,
+            [this](bool unavailable) { lightsConfigPage->setMusicUnavailable(unavailable); });
 
     customKeysPage = new DCustomKeysPage(ui.page_CustomKeys);
     ui.page_CustomKeys->layout()->addWidget(customKeysPage);

@@ -364,6 +364,7 @@ void DLightsConfigPage::showNoMode(int target) {
     else
         m_sideMode = -1;
     ui->label_LightMode->clear();
+    showMusicUnavailable();
     // Nothing to edit: a parameter change would otherwise go to a record the page does not show.
     ui->frame_A->setEnabled(false);
     ui->frame_C->setEnabled(false);
@@ -425,6 +426,18 @@ void DLightsConfigPage::showControls(int target, int mode) {
         m_directionGroup->button(d)->setVisible(c.directions[size_t(d)]);
     ui->frame_23->setVisible(c.fullColor);
     ui->frame_25->setVisible(c.bottomColor);
+    showMusicUnavailable();
+}
+
+void DLightsConfigPage::setMusicUnavailable(bool unavailable) {
+    m_musicUnavailable = unavailable;
+    showMusicUnavailable();
+}
+
+void DLightsConfigPage::showMusicUnavailable() {
+    // A toast is gone in a moment; this stays for as long as the dark keys need a reason.
+    const bool music = m_shownTarget == Keyboard && m_kbMode == kMusicalRhythm;
+    ui->label_MusicUnavailable->setVisible(music && m_musicUnavailable);
 }
 
 void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel) {

@@ -58,6 +58,9 @@ public:
     void sendProfileLight();
     void showLightTarget(int hidType, int ledType);
     void selectCustomLightSlot(int hidType, int ledType, int usingCustomIndex);
+    // Whether Musical Rhythm can run now (the light engine's word): while it cannot, the keyboard's
+    // Musical Rhythm shows why where its controls are.
+    void setMusicUnavailable(bool unavailable);
 
     // What the page's controls call; public so that tests drive the page as a click would.
     void onCurIndexChanged_KB_LightMode(int indexSel);
@@ -132,6 +135,7 @@ private:
     void showColours();
     void showControls(int target, int mode);
     void showNoMode(int target);
+    void showMusicUnavailable();
     void openTarget(int target);
     // Custom's list of custom lights shown, and loaded as below.
     void openCustomLights();
@@ -162,6 +166,7 @@ private:
     colorInfoData m_current{};
     int m_kbMode = -1;
     int m_sideMode = -1;
-    int m_shownTarget = 0;      // 0 keyboard page, 1 side page
+    int m_shownTarget = 0; // 0 keyboard page, 1 side page
+    bool m_musicUnavailable = false;
     bool m_knobPressed = false; // set by the colour knob while the user drags it
 };

@@ -216,6 +216,13 @@ void Ui_DLightsConfigPage::setupUi(QWidget* page) {
     horizontalLayout_19 = layout<QHBoxLayout>(frame_SliderBrightness, "horizontalLayout_19", 6, {0, 0, 9, 0});
     frame_Brightness->layout()->addWidget(frame_SliderBrightness);
     verticalLayout_9->addWidget(frame_Brightness);
+    // Where the music controls are: why Musical Rhythm leaves the keys dark, while it cannot run.
+    label_MusicUnavailable = ::label(frame_A, "label_MusicUnavailable", Qt::AlignLeft | Qt::AlignTop);
+    label_MusicUnavailable->setWordWrap(true);
+    label_MusicUnavailable->setStyleSheet(
+        QStringLiteral("color: rgb(255, 143, 31); font: 75 10pt %1;").arg(kFont));
+    label_MusicUnavailable->hide();
+    verticalLayout_9->addWidget(label_MusicUnavailable);
     frame_Speed = parameterRow(frame_A, "frame_Speed", "horizontalLayout_25", label_25, "label_25");
     frame_SliderSpeed = ::frame(frame_Speed, "frame_SliderSpeed");
     horizontalLayout_18 = layout<QHBoxLayout>(frame_SliderSpeed, "horizontalLayout_18", 6, {0, 0, 9, 0});
@@ -472,6 +479,10 @@ void Ui_DLightsConfigPage::retranslateUi(QWidget* page) {
     lineEdit_G->setText(QCoreApplication::translate("DLightsConfigPage", "255"));
     lineEdit_B->setText(QCoreApplication::translate("DLightsConfigPage", "0"));
     label_23->setText(QCoreApplication::translate("DLightsConfigPage", "Custom light"));
+    label_MusicUnavailable->setText(QCoreApplication::translate(
+        "DLightsConfigPage", "Musical Rhythm cannot run: the desktop's sound server "
+                             "cannot be reached. It starts by itself once the "
+                             "server is back."));
     // The mode and direction buttons, the colour buttons and the palette have pictures and colours
     // for faces, never a text.
     for (QAbstractButton* button :

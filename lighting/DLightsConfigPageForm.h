@@ -61,6 +61,7 @@ public:
     QFrame* frame_A = nullptr;
     QFrame* frame_Brightness = nullptr;
     QLabel* label_24 = nullptr;
+    QLabel* label_MusicUnavailable = nullptr;
     QFrame* frame_SliderBrightness = nullptr;
     QHBoxLayout* horizontalLayout_19 = nullptr;
     QFrame* frame_Speed = nullptr;

@@ -113,6 +113,9 @@ public:
     bool isPreviewOnScreen() const;
     QMap<int, int> speedRespondLevelMap() const;
     bool isMusicRunning() const { return musicRunning; }
+    // The last start failed or the server went away, and no start has succeeded since; kept when
+    // the mode is left, so choosing it again says so at once.
+    bool isMusicUnavailable() const { return musicUnavailable; }
     const MusicRhythm& musicRhythm() const { return music; }
     QVector<int> musicColumnLevels() const { return columnLevels; }
 
@@ -129,6 +132,9 @@ signals:
     // that fails; once until a start succeeds again (the poll starts the capture again when a
     // server answers).
     void sigMusicCaptureLost();
+    // isMusicUnavailable() changed: for what the page shows beside the music controls, which stays
+    // while the toasts above are gone.
+    void sigMusicUnavailableChanged(bool unavailable);
 
 public slots:
     void onSendLightSynchronize0x17Cmd();
@@ -203,6 +209,7 @@ private:
     void dealMusicalRhythmFrame();
     void showMusicalRhythmFrame();
     void startMusicCapture(const QString& sinkName = QString());
+    void setMusicUnavailable(bool unavailable);
 
     hidStructInfoAll deviceInfo;
     int streamSideLeds = 0; // the side LEDs the colour stream carries for this keyboard
@@ -259,6 +266,7 @@ private:
     QString captureSink; // the output the capture was started on by name; empty: the default
     bool musicRunning = false;
     bool musicFailureTold = false; // a failed start or a lost server told in this spell
+    bool musicUnavailable = false; // no capture since the last failed start or lost server
     bool musicRecorded = false;    // a capture recorded since the mode was entered
     DSoundCardAudioCapture* capture = nullptr;
     SpectrumAnalyser* analyser = nullptr;

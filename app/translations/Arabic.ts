@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>إضاءة مخصصة</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>لا يمكن تشغيل وضع الإيقاع الموسيقي: تعذّر الوصول إلى خادم الصوت في سطح المكتب. سيبدأ تلقائيًا عند عودة الخادم.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

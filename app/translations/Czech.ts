@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Vlastní podsvícení</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>Rytmus hudby nemůže běžet: zvukový server plochy nelze kontaktovat. Spustí se sám, až bude server zpět.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

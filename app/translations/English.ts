@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Custom light</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

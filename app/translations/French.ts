@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Éclairage perso</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>Le Rythme musical ne peut pas fonctionner : le serveur audio du bureau est injoignable. Il reprend tout seul dès le retour du serveur.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

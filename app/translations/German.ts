@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Eigene Beleuchtung</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>Der Musikrhythmus kann nicht laufen: Der Soundserver des Desktops ist nicht erreichbar. Er startet von selbst, sobald der Server zurück ist.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Luce personalizzata</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>Il ritmo musicale non può funzionare: il server audio del desktop non è raggiungibile. Riparte da solo quando il server torna.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

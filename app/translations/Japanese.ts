@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>カスタムライト</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>ミュージックリズムを実行できません：デスクトップのサウンドサーバーに接続できません。サーバーが復帰すると自動的に開始します。</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

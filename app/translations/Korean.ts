@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>사용자 조명</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>음악 리듬을 실행할 수 없습니다: 데스크톱 사운드 서버에 연결할 수 없습니다. 서버가 돌아오면 자동으로 시작됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Własne podświetlenie</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>Rytm muzyki nie może działać: nie można połączyć się z serwerem dźwięku pulpitu. Uruchomi się sam, gdy serwer wróci.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

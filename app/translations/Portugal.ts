@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Luz personalizada</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>O ritmo musical não pode funcionar: o servidor de som do ambiente de trabalho não está acessível. Começa sozinho quando o servidor voltar.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

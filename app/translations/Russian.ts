@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Своя подсветка</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>«Ритм музыки» не может работать: звуковой сервер рабочего стола недоступен. Режим запустится сам, когда сервер вернётся.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Luz personalizada</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>El ritmo musical no puede funcionar: no se puede acceder al servidor de sonido del escritorio. Se inicia solo cuando el servidor vuelva.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

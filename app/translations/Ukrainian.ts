@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>Власне підсвічування</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>«Ритм музики» не може працювати: звуковий сервер робочого столу недоступний. Режим запуститься сам, коли сервер повернеться.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>自定义灯光</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>音乐律动无法运行：无法连接到系统的声音服务。服务恢复后会自动开始。</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -642,6 +642,10 @@
         <source>Custom light</source>
         <translation>自訂燈光</translation>
     </message>
+    <message>
+        <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
+        <translation>音樂律動無法執行：無法連線到系統的聲音服務。服務恢復後會自動開始。</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -1,12 +1,16 @@
 // The device page against software keyboards: its tiles follow the device list logic, the shown
 // keyboard's link feeds the battery and connection display, the zoom buttons step the view, and
-// plugging and unplugging reach the page through the main window's entry point.
+// plugging and unplugging reach the page through the main window's entry point, and a music mode that
+// cannot run says why on the lighting page.
 #include "BatteryItem.h"
 #include "CbNotice.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "DLightsConfigPage.h"
+#include "PulseTestServer.h"
 #include "SimRig.h"
+#include "TextFit.h"
 #include "WaitUntil.h"
 #include "hidDeviceJoinFrame.h"
 #include "lightDealMain.h"
@@ -19,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +132,81 @@ TEST(DevicePageSilentKeyboards, ASilentOrUnopenableKeyboardHoldsBackNoOther) {
         EXPECT_EQ(page.getHidLinkMap().size(), c.silent + c.withoutSocket + 1)
             << "every keyboard keeps its tile";
     }
+// Musical Rhythm without a sound server leaves the keys dark; the toast saying why is gone in a
+// moment and said once per spell. The page says it where the music controls are for as long as the
+// mode cannot run: after the toast, when the mode is chosen again, until the server is back.
+TEST_F(DevicePageSim, MusicThatCannotRunSaysWhyOnThePageUntilTheSoundServerIsBack) {
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "pulseaudio is not installed";
+    qputenv("PULSE_SERVER", "unix:/nonexistent/corvyn/native");
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    DDevicePage page;
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    page.resize(1280, 700);
+    page.show();
+    page.findChild<QToolButton*>("toolButton_LightConfig")->click();
+    DLightsConfigPage* lights = page.lightsPage();
+    auto* why = lights->findChild<QLabel*>("label_MusicUnavailable");
+    ASSERT_NE(why, nullptr);
+    const auto choose = [&](const char* mode) { lights->findChild<QToolButton*>(mode)->click(); };
+    const QString reason = "Musical Rhythm cannot run: the desktop's sound server cannot be reached. It "
+                           "starts by itself once the server is back.";
+
+    choose("toolButton_MusicalRhythm");
+    ASSERT_TRUE(waitUntil([&] { return why->isVisible(); }));
+    EXPECT_EQ(why->text(), reason);
+    // Past the toast and a few polls of the server: still said.
+    QTest::qWait(3000);
+    EXPECT_TRUE(why->isVisible());
+    // Another mode has nothing to do with the server; Musical Rhythm again says it at once, though
+    // no toast comes again in this spell.
+    choose("toolButton_Static");
+    EXPECT_FALSE(why->isVisible());
+    choose("toolButton_MusicalRhythm");
+    EXPECT_TRUE(why->isVisible());
+    // The side light's page has no music controls.
+    choose("toolButton_LightSelectTypeChanged");
+    if (lights->shownTarget() == 1) {
+        EXPECT_FALSE(why->isVisible());
+        choose("toolButton_LightSelectTypeChanged");
+    }
+    EXPECT_TRUE(why->isVisible());
+
+    // The text fits where it is in long languages and right to left.
+    for (const char* language : {"German", "Russian", "Arabic"}) {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(CORVYN_QM_DIR "/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&catalogue);
+        if (QString(language) == "Arabic")
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+        page.updateLanguage();
+        QTest::qWait(50);
+        EXPECT_NE(why->text(), reason);
+        bool seen = false;
+        for (const ShownText& t : shownTexts(*lights)) {
+            if (t.widget != why)
+                continue;
+            seen = true;
+            EXPECT_TRUE(t.fault.isEmpty()) << t.fault.toStdString();
+            EXPECT_TRUE(why->parentWidget()->rect().contains(why->geometry()));
+        }
+        EXPECT_TRUE(seen);
+        QCoreApplication::removeTranslator(&catalogue);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    page.updateLanguage();
+    EXPECT_EQ(why->text(), reason);
+
+    // The server comes: the mode starts by itself and the text goes. It goes again: said again.
+    PulseTestServer server;
+    ASSERT_TRUE(server.start());
+    EXPECT_TRUE(waitUntil([&] { return !why->isVisible(); }));
+    EXPECT_FALSE(page.engine()->isMusicUnavailable());
+    server.stop();
+    EXPECT_TRUE(waitUntil([&] { return why->isVisible(); }));
+    choose("toolButton_Static");
+    EXPECT_FALSE(why->isVisible());
 }
 
 TEST_F(DevicePageSim, HotPlugThroughThePageKeepsTilesAndFallsBack) {
