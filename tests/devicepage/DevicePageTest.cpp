@@ -9,6 +9,7 @@
 #include "DDevicePage.h"
 #include "DLightsConfigPage.h"
 #include "PulseTestServer.h"
+#include "ScopedEnv.h"
 #include "SimRig.h"
 #include "TextFit.h"
 #include "WaitUntil.h"
@@ -91,54 +92,13 @@ TEST_F(DevicePageSim, TilesFollowTheListAndTheFirstWiredKeyboardIsShown) {
     EXPECT_EQ(page.deviceList().currentKey(), "sim:w2");
 }
 
-// A keyboard that never answers, or one whose descriptor has no socket behind it, holds back no
-// other: the keyboard that answers is served (its link has the keyboard's modes, the chain goes on)
-// about as soon as when it is alone. The time from the page's making to that is printed per case;
-// the bound is generous beside the fraction of a second it takes, but well under the 1.3 s each
-// keyboard before it cost when every new link was waited for in turn.
-TEST(DevicePageSilentKeyboards, ASilentOrUnopenableKeyboardHoldsBackNoOther) {
-    const struct { int silent, withoutSocket; } cases[] = {{0, 0}, {1, 0}, {3, 0}, {8, 0}, {0, 5}, {8, 5}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.silent << " silent, " << c.withoutSocket << " without a socket");
-        SimRig rig;
-        // Names sort before the answering keyboard's: their links are made first.
-        for (int i = 0; i < c.silent; ++i)
-            ASSERT_TRUE(rig.add(QStringLiteral("a%1").arg(i), "T41RGB",
-                                {"--control", "fault drop 0x14 0", "--control", "fault drop 0x00 0"}));
-        for (int i = 0; i < c.withoutSocket; ++i) {
-            const QString name = QStringLiteral("b%1").arg(i);
-            ASSERT_TRUE(rig.add(name, "VD49RGB"));
-            ASSERT_TRUE(QFile::remove(rig.dir() + "/" + name + ".sock"));
-        }
-        ASSERT_TRUE(rig.add("w", "T41RGB"));
-        DDevicePage page; // the list is loaded from its event loop, once it is built
-        QElapsedTimer sinceStart;
-        sinceStart.start();
-        // The page may be inside a wait of its own (showing the first keyboard) when the answering
-        // one is served: a timer, which fires inside such waits too, notes when that happened.
-        qint64 ms = -1;
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            const DDeviceKeyboardLink* link = page.getHidLinkMap().value("sim:w", nullptr);
-            if (ms < 0 && link != nullptr && link->isReady())
-                ms = sinceStart.elapsed();
-        });
-        watcher.start(5);
-        ASSERT_TRUE(waitUntil([&] { return ms >= 0; }, 60000));
-        std::printf("%d silent, %d without a socket: the answering keyboard served after %lld ms\n", c.silent,
-                    c.withoutSocket, static_cast<long long>(ms));
-        EXPECT_LT(ms, 4000);
-        ASSERT_TRUE(waitUntil([&] { return loaded(page); }, 60000));
-        EXPECT_EQ(page.getHidLinkMap().size(), c.silent + c.withoutSocket + 1)
-            << "every keyboard keeps its tile";
-    }
 // Musical Rhythm without a sound server leaves the keys dark; the toast saying why is gone in a
 // moment and said once per spell. The page says it where the music controls are for as long as the
 // mode cannot run: after the toast, when the mode is chosen again, until the server is back.
 TEST_F(DevicePageSim, MusicThatCannotRunSaysWhyOnThePageUntilTheSoundServerIsBack) {
     if (!PulseTestServer::available())
         GTEST_SKIP() << "pulseaudio is not installed";
-    qputenv("PULSE_SERVER", "unix:/nonexistent/corvyn/native");
+    const ScopedEnv noServer("PULSE_SERVER", "unix:/nonexistent/corvyn/native");
     ASSERT_TRUE(rig.add("w1", "T41RGB"));
     DDevicePage page;
     ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
@@ -207,6 +167,49 @@ TEST_F(DevicePageSim, MusicThatCannotRunSaysWhyOnThePageUntilTheSoundServerIsBac
     EXPECT_TRUE(waitUntil([&] { return why->isVisible(); }));
     choose("toolButton_Static");
     EXPECT_FALSE(why->isVisible());
+}
+
+// A keyboard that never answers, or one whose descriptor has no socket behind it, holds back no
+// other: the keyboard that answers is served (its link has the keyboard's modes, the chain goes on)
+// about as soon as when it is alone. The time from the page's making to that is printed per case;
+// the bound is generous beside the fraction of a second it takes, but well under the 1.3 s each
+// keyboard before it cost when every new link was waited for in turn.
+TEST(DevicePageSilentKeyboards, ASilentOrUnopenableKeyboardHoldsBackNoOther) {
+    const struct { int silent, withoutSocket; } cases[] = {{0, 0}, {1, 0}, {3, 0}, {8, 0}, {0, 5}, {8, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.silent << " silent, " << c.withoutSocket << " without a socket");
+        SimRig rig;
+        // Names sort before the answering keyboard's: their links are made first.
+        for (int i = 0; i < c.silent; ++i)
+            ASSERT_TRUE(rig.add(QStringLiteral("a%1").arg(i), "T41RGB",
+                                {"--control", "fault drop 0x14 0", "--control", "fault drop 0x00 0"}));
+        for (int i = 0; i < c.withoutSocket; ++i) {
+            const QString name = QStringLiteral("b%1").arg(i);
+            ASSERT_TRUE(rig.add(name, "VD49RGB"));
+            ASSERT_TRUE(QFile::remove(rig.dir() + "/" + name + ".sock"));
+        }
+        ASSERT_TRUE(rig.add("w", "T41RGB"));
+        DDevicePage page; // the list is loaded from its event loop, once it is built
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        // The page may be inside a wait of its own (showing the first keyboard) when the answering
+        // one is served: a timer, which fires inside such waits too, notes when that happened.
+        qint64 ms = -1;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            const DDeviceKeyboardLink* link = page.getHidLinkMap().value("sim:w", nullptr);
+            if (ms < 0 && link != nullptr && link->isReady())
+                ms = sinceStart.elapsed();
+        });
+        watcher.start(5);
+        ASSERT_TRUE(waitUntil([&] { return ms >= 0; }, 60000));
+        std::printf("%d silent, %d without a socket: the answering keyboard served after %lld ms\n", c.silent,
+                    c.withoutSocket, static_cast<long long>(ms));
+        EXPECT_LT(ms, 4000);
+        ASSERT_TRUE(waitUntil([&] { return loaded(page); }, 60000));
+        EXPECT_EQ(page.getHidLinkMap().size(), c.silent + c.withoutSocket + 1)
+            << "every keyboard keeps its tile";
+    }
 }
 
 TEST_F(DevicePageSim, HotPlugThroughThePageKeepsTilesAndFallsBack) {
