@@ -46,8 +46,10 @@ public:
     }
 
     void feed(const QByteArray& report) { link->onHidDataArrived(report, 64, 888); }
-    // Keyboard modes 0-10 and side modes 0-5, as the keyboard's answers 0x0A and 0x02 bring them.
+    // Keyboard modes 0-10 and side modes 0-5, as the keyboard's answers 0x0A and 0x02 bring them
+    // (the link asks for the lists once the serial number came, and takes no list it did not ask for).
     void tellModes() {
+        link->onHidSNDataArrived(reportWithText({{1, 0x15}, {5, 32}}, 6, QByteArray(32, 'a')), "T41RGB");
         QByteArray kb = reportWith({{1, 0x0A}});
         for (int m = 0; m <= 10; ++m)
             kb[6 + m] = char(m);
