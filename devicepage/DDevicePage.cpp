@@ -3,6 +3,7 @@
 #include "ArrowWidget.h"
 #include "BatteryItem.h"
 #include "CbNotice.h"
+#include "DBatteryGauge.h"
 #include "DCustomKeysPage.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
@@ -165,9 +166,7 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     connect(tabGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
 
     ui.label_Charging->hide();
-    batteryTimer = new QTimer(this);
-    batteryTimer->setInterval(50);
-    connect(batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    batteryGauge = new DBatteryGauge(ui, battery, this);
 
     QMetaObject::connectSlotsByName(this);
     QTimer::singleShot(200, this, &DDevicePage::onLoadDeviceList);
@@ -218,7 +217,7 @@ ArrowWidget* DDevicePage::currentPopup() const {
 }
 
 bool DDevicePage::isBatteryTimerRunning() const {
-    return batteryTimer->isActive();
+    return batteryGauge->isSweepRunning();
 }
 
 bool DDevicePage::isTipPageShown() const {
@@ -333,8 +332,7 @@ void DDevicePage::releaseShownKeyboard(ReleaseCause cause) {
         view->setLightView(false);
     lightRouting->releaseKeyboard(cause == ReleaseCause::Unplugged);
     if (cause != ReleaseCause::Switch) {
-        battery.showKeyboard(QString());
-        showBattery();
+        batteryGauge->showKeyboard(QString());
         clearKeyboardView();
     }
     currentItem = nullptr;
@@ -473,28 +471,16 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
     const QMap<QString, DDeviceKeyboardLink*> listed = links.map();
     for (DDeviceKeyboardLink* link : listed)
         plugged << link->getSerialNumber();
-    battery.keepOnly(plugged);
-    if (battery.onStatus(ChargingStatus, Electricity, KeyboardMode, is24GValid, strCurrentSN, currentSN))
-        showBattery();
+    batteryGauge->onStatus(plugged, ChargingStatus, Electricity, KeyboardMode, is24GValid, strCurrentSN,
+                           currentSN);
 }
 
 void DDevicePage::showShownKeyboardStatus() {
-    // The tool bar never shows the previous keyboard's status for the new one.
-    battery.showKeyboard(currentSN);
-    showBattery();
-}
-
-void DDevicePage::showBattery() {
-    ui.showBattery(battery);
-    // The sweep's clock runs only while the gauge sweeps; a restart would jerk it back.
-    if (!battery.sweeping())
-        batteryTimer->stop();
-    else if (!batteryTimer->isActive())
-        batteryTimer->start();
+    batteryGauge->showKeyboard(currentSN);
 }
 
 void DDevicePage::onTimerChangingBatteryNum() {
-    ui.label_ElectricityNum->setValue(battery.tick());
+    batteryGauge->tick();
 }
 
 void DDevicePage::on_pushButton_MoreBig_clicked() {

@@ -30,6 +30,7 @@
 #include <memory>
 
 class BatteryItem;
+class DBatteryGauge;
 class CbNotice;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
@@ -191,8 +192,6 @@ private:
     // A tile of the device list was clicked (the list logic's tile number).
     void onTileClicked(int itemId, const hidStructInfoAll& record);
     void clearKeyboardView();
-    // The battery state on the tool bar: icon, gauge, sweep and connection.
-    void showBattery();
     // The shown keyboard changed: its own last status, or none.
     void showShownKeyboardStatus();
     void loadDeviceProfiles(const hidStructInfoAll& record);
@@ -230,9 +229,9 @@ private:
     DDeviceListItem* currentItem = nullptr;
     DDeviceKeyboardLink* currentLink = nullptr;
     MainHidInterFace* currentHidInterface = nullptr;
-    // The charging sweep's clock; the battery state says when it runs.
-    QTimer* batteryTimer = nullptr;
     DBatteryState battery;
+    // The tool bar's gauge of the battery state, with the charging sweep's clock.
+    DBatteryGauge* batteryGauge = nullptr;
     QButtonGroup* tabGroup = nullptr;
     QString profileFolder;
 
