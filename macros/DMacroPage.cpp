@@ -52,7 +52,7 @@ const QString kAccent = QStringLiteral("255,143,31");
 
 } // namespace
 
-DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm) {
+DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm), m_property(*ui) {
     MacroPageImages::ensureLoaded();
     ui->setupUi(this);
     ui->setCodeTexts();
@@ -557,19 +557,7 @@ bool DMacroPage::storeEvents(const MacroEventList& next) {
 void DMacroPage::endEventSelection() {
     m_isEventSelected = false;
     m_selectedEventItem = nullptr;
-    // The Property panel shows the selected event only: with none selected it is as empty as when
-    // the editor opened, so that it never shows an event that was deleted, cleared or belongs to
-    // another macro.
-    ui->lineEdit_DelayNum->clear();
-    ui->lineEdit_PressKey->clear();
-    ui->radioButton_KeyboardEvent->setChecked(true);
-    for (QRadioButton* button : {ui->radioButton_1left, ui->radioButton_2center, ui->radioButton_3right}) {
-        // An exclusive choice cannot be unchecked on its own.
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
-    ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
+    m_property.clear();
 }
 
 void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
@@ -577,26 +565,13 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
     auto* row = qobject_cast<DCatchKeyAndMouseItem*>(sender());
     if (row == nullptr)
         return;
-    ui->lineEdit_PressKey->clear();
     m_selectedEventItem = row;
     const bool down = operateExplain.contains(QLatin1String("down"));
     m_selectedOperateExplain = down ? QStringLiteral("down") : QStringLiteral("up");
     m_selectedUpFlag = down ? 0 : 1;
     m_selectedMarkNum = row->getMarkNum();
     m_selectedEventIndex = m_eventRows->indexOf(row);
-    ui->lineEdit_DelayNum->setText(delay);
-    const bool mouse = type.contains(QLatin1String("mouse"));
-    ui->stackedWidget_Property->setCurrentWidget(mouse ? ui->page_2 : ui->page_1);
-    (mouse ? ui->radioButton_MouseEvent : ui->radioButton_KeyboardEvent)->setChecked(true);
-    if (!mouse) {
-        ui->lineEdit_PressKey->setMaxLength(qMax(1, codeName.size()));
-        ui->lineEdit_PressKey->setText(codeName);
-    } else if (const MacroMouseButton* button = MacroMouseButton::ofMessage(keyCode.toInt())) {
-        QRadioButton* choice = button == &MacroMouseButton::left()     ? ui->radioButton_1left
-                               : button == &MacroMouseButton::middle() ? ui->radioButton_2center
-                                                                       : ui->radioButton_3right;
-        choice->setChecked(true);
-    }
+    m_property.show(delay, type, keyCode, codeName);
     m_isEventSelected = true;
     for (DCatchKeyAndMouseItem* other : m_eventRows->rows())
         other->setHighlight(other->getMarkNum() == m_selectedMarkNum &&
@@ -655,13 +630,11 @@ void DMacroPage::on_radioButton_Mouse_clicked() {
 }
 
 void DMacroPage::on_radioButton_KeyboardEvent_clicked() {
-    ui->lineEdit_PressKey->clear();
-    ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
+    m_property.showKeyboardEvent();
 }
 
 void DMacroPage::on_radioButton_MouseEvent_clicked() {
-    ui->radioButton_1left->setChecked(true);
-    ui->stackedWidget_Property->setCurrentWidget(ui->page_2);
+    m_property.showMouseEvent();
 }
 
 void DMacroPage::on_pushButton_InsertMacro_clicked() {
@@ -715,16 +688,15 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked() {
         toast(text(QT_TRANSLATE_NOOP("QObject", "Please select a specific location first")));
         return;
     }
-    const QString keyText = ui->lineEdit_PressKey->text();
-    const bool key = ui->radioButton_KeyboardEvent->isChecked();
+    const QString keyText = m_property.keyText();
+    const bool key = m_property.isKeyEvent();
     if (key && keyText.isEmpty()) {
         toast(text(QT_TRANSLATE_NOOP("QObject", "Please enter a key")));
         return;
     }
     const MacroEvent& selected = m_eventList.at(m_selectedEventIndex);
     MacroEvent changed = selected;
-    // An empty delay is no delay.
-    changed.delay = ui->lineEdit_DelayNum->text().toInt();
+    changed.delay = m_property.delay();
     if (key) {
         changed.type = QStringLiteral("key");
         if (keyText != selected.codeName || !selected.type.contains(QLatin1String("key"))) {
@@ -736,9 +708,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked() {
             return;
         }
     } else {
-        const MacroMouseButton& button = ui->radioButton_2center->isChecked()  ? MacroMouseButton::middle()
-                                         : ui->radioButton_3right->isChecked() ? MacroMouseButton::right()
-                                                                               : MacroMouseButton::left();
+        const MacroMouseButton& button = m_property.mouseButton();
         changed.type = QStringLiteral("mouse");
         changed.keyCode = m_selectedUpFlag == 0 ? button.downCode : button.upCode;
         changed.codeName = QString::fromLatin1(button.name);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DDataManager.h"
+#include "DMacroPropertyPanel.h"
 #include "MacroEvent.h"
 #include "MacroEventList.h"
 
@@ -146,6 +147,8 @@ private:
     void closeEditor();
 
     DMacroPageForm* ui = nullptr;
+    // The Property panel's widgets of the form.
+    DMacroPropertyPanel m_property;
     QString m_strDesktopPath;
     std::array<char, pathBufferSize> m_macroFilePath{};
     DMacroEventRows* m_eventRows = nullptr;
