@@ -30,6 +30,9 @@ DCustomLightListItem::DCustomLightListItem(QWidget* parent)
     : QWidget(parent), ui(new Ui_DCustomLightListItem) {
     ui->setupUi(this);
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    // Enter in the name field saves the name, as the save button beside it does.
+    connect(ui->lineEdit_CustomItemName, &QLineEdit::returnPressed, this,
+            &DCustomLightListItem::on_pushButton_Save_clicked);
 }
 
 DCustomLightListItem::~DCustomLightListItem() {

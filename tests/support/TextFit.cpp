@@ -245,6 +245,10 @@ ShownText fromComboBox(const QComboBox* combo) {
     s.room = combo->style()
                  ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo)
                  .adjusted(1, 0, -1, 0);
+    // A combo box of names that elides the current one where its room ends (ElidedComboBox) shows
+    // that; whether the whole name is in its tip is judged as for every elided text.
+    if (combo->inherits("ElidedComboBox"))
+        s.text = combo->fontMetrics().elidedText(s.text, Qt::ElideRight, std::max(s.room.width(), 0));
     int needed = combo->fontMetrics().horizontalAdvance(s.text);
     if (!opt.currentIcon.isNull())
         needed += opt.iconSize.width() + 4;
