@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -237,18 +238,23 @@ bool ProgramWalk::modal(const QString& view, const std::function<void()>& action
 }
 
 void ProgramWalk::contextMenuOf(const QString& view, QLineEdit* field) {
-    QWidget* menu = opened([field] {
-        const QPoint at = field->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-        QCoreApplication::sendEvent(field, &event);
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QCoreApplication::sendEvent(field, &event);
+    // The field's menu is the pop-up in front; it deletes itself once closed.
+    QPointer<QMenu> menu;
+    MainWindowTestEnv::waitUntil([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->isVisible();
     });
-    if (!qobject_cast<QMenu*>(menu)) {
+    if (!menu || !QTest::qWaitForWindowExposed(menu, 20000)) {
         fail(view + QStringLiteral(": the field's menu never opened"));
         return;
     }
     visit(view, *menu);
     ++m_fieldMenus;
-    menu->close();
+    if (menu)
+        menu->close();
     settle();
 }
 

@@ -161,8 +161,13 @@ ShownText fromLabel(const QLabel* label, const QRect& shown) {
         const QSize size(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
         s.rect = QStyle::alignedRect(direction, align, size, room);
     } else {
-        const int flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        // A label that names a buddy shows its "&" as the underline of the shortcut letter.
+        const bool mnemonic = label->buddy() != nullptr;
+        const int flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                          (mnemonic ? Qt::TextShowMnemonic : 0);
         s.rect = label->fontMetrics().boundingRect(room, flags, s.text);
+        if (mnemonic)
+            s.text = withoutMnemonics(s.text);
     }
     judgeWidth(s, s.rect.width(), room.width());
     if (s.fault.isEmpty() && label->wordWrap() && s.rect.height() > room.height())
