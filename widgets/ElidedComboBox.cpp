@@ -36,6 +36,8 @@ void ElidedComboBox::updateTip() {
 }
 
 void ElidedComboBox::paintEvent(QPaintEvent*) {
+    // The names are often refilled with the box's signals blocked: the tip is settled as drawn.
+    updateTip();
     QStylePainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;

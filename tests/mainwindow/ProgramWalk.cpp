@@ -251,10 +251,12 @@ void ProgramWalk::contextMenuOf(const QString& view, QLineEdit* field) {
         fail(view + QStringLiteral(": the field's menu never opened"));
         return;
     }
+    // Kept until looked at, whatever closes it meanwhile.
+    menu->setAttribute(Qt::WA_DeleteOnClose, false);
     visit(view, *menu);
     ++m_fieldMenus;
-    if (menu)
-        menu->close();
+    menu->close();
+    delete menu;
     settle();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,14 @@ TEST(ElidedComboBox, LongNameEndsInAnEllipsisWhereTheRoomEndsAndIsWholeInTheTip)
         // The open list names each profile whole in its tip.
         for (int row = 0; row < box.count(); ++row)
             EXPECT_EQ(box.itemData(row, Qt::ToolTipRole).toString(), box.itemText(row));
+        // Refilled with its signals blocked, as the profile list is: the tip follows as it is drawn.
+        {
+            const QSignalBlocker blocked(&box);
+            box.setCurrentIndex(1);
+        }
+        box.setFixedWidth(120);
+        box.repaint();
+        EXPECT_EQ(box.toolTip(), longName);
         box.setItemText(1, QStringLiteral("Renamed"));
         EXPECT_EQ(box.itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("Renamed"));
     }
