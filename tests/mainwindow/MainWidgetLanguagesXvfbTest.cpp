@@ -323,7 +323,8 @@ TEST_P(LanguageTexts, EveryViewShowsItsTextsWholeInPlaceAndInTheLanguage) {
     // and imports, the menus of the macro and profile name fields.
     EXPECT_GE(walk.fileDialogs(), 4);
     EXPECT_GE(walk.fieldMenus(), 2);
-    EXPECT_EQ(views.qtWindows(), walk.fileDialogs() + walk.fieldMenus());
+    // Each looked at once at least (a file dialog's pages are swept too).
+    EXPECT_GE(views.qtWindows(), walk.fileDialogs() + walk.fieldMenus());
 
     // The start-up window and the crash notice, each a window of its own.
     {

@@ -238,15 +238,20 @@ bool ProgramWalk::modal(const QString& view, const std::function<void()>& action
 }
 
 void ProgramWalk::contextMenuOf(const QString& view, QLineEdit* field) {
-    const QPoint at = field->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-    QCoreApplication::sendEvent(field, &event);
-    // The field's menu is the pop-up in front; it deletes itself once closed.
+    // The field's menu is the pop-up in front; it deletes itself once closed. A menu that closes
+    // at once (the window losing the pointer meanwhile) is asked for again.
     QPointer<QMenu> menu;
-    MainWindowTestEnv::waitUntil([&] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu && menu->isVisible();
-    });
+    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+        const QPoint at = field->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QCoreApplication::sendEvent(field, &event);
+        MainWindowTestEnv::waitUntil(
+            [&] {
+                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu && menu->isVisible();
+            },
+            5000);
+    }
     if (!menu || !QTest::qWaitForWindowExposed(menu, 20000)) {
         fail(view + QStringLiteral(": the field's menu never opened"));
         return;
