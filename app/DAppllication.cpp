@@ -1,5 +1,6 @@
 #include "DAppllication.h"
 
+#include "DAbstractInstanceSocket.h"
 #include "DAppFonts.h"
 #include "DDataManager.h"
 #include "DLoginWidget.h"
@@ -18,8 +19,10 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <unistd.h>
+
 DAppllication::DAppllication(const QString& key, int& argc, char** argv, bool alreadyRunning)
-    : QtSingleApplication(key, argc, argv), m_alreadyRunning(alreadyRunning) {
+    : QtSingleApplication(key, argc, argv), m_instanceKey(key), m_alreadyRunning(alreadyRunning) {
     // No qsrand: random numbers come from QRandomGenerator::global(), which seeds itself from the system.
     applyApplicationFont();
 
@@ -115,12 +118,21 @@ void DAppllication::initLocalServer() {
 }
 
 bool DAppllication::connectToRunningCopy() {
-    if (m_serverName.isEmpty())
-        return false;
     QLocalSocket socket;
-    socket.connectToServer(m_serverName, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(500)) {
-        return false;
+    if (m_serverName.isEmpty()) {
+        int fd = -1;
+        m_abstractReach = DAbstractInstanceSocket::connect(m_instanceKey, &fd);
+        if (m_abstractReach != DAbstractInstanceSocket::Reach::Connected)
+            return false;
+        if (!socket.setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+            ::close(fd);
+            return false;
+        }
+    } else {
+        socket.connectToServer(m_serverName, QIODevice::ReadWrite);
+        if (!socket.waitForConnected(500)) {
+            return false;
+        }
     }
     QTextStream stream(&socket);
     const QStringList args = QCoreApplication::arguments();
@@ -140,6 +152,19 @@ void DAppllication::checkAnotherInstance() {
         createLocalServer();
         return;
     }
+    // Said at once, not after the wait: whoever looks at this start's output learns why it may end
+    // without bringing the window forward.
+    if (m_serverName.isEmpty()) {
+        qWarning()
+            << "---------- *** [Another start] no private runtime folder: looking for the running copy "
+               "at its abstract socket name *** ----------";
+    }
+    if (m_abstractReach == DAbstractInstanceSocket::Reach::AllHeldByOthers) {
+        m_otherInstanceUnreachable = true;
+        qWarning() << "---------- *** [Another start] the running copy cannot be reached: another user holds "
+                      "every socket name it could use, and there is no private runtime folder *** ----------";
+        return;
+    }
     // The lock is held by a live copy that does not serve yet: it may still be starting. Keep trying
     // for a while rather than becoming an invisible second server.
     QElapsedTimer patience;
@@ -157,9 +182,30 @@ void DAppllication::checkAnotherInstance() {
 
 void DAppllication::createLocalServer() {
     if (m_serverName.isEmpty()) {
-        // A bare name would be taken relative to the root or the working folder.
-        qWarning() << "---------- *** [Local server] not listening: no private runtime folder; a later start "
-                      "is held back by the instance lock alone *** ----------";
+        // A bare name would be taken relative to the root or the working folder; an abstract name
+        // has no file anyone could plant.
+        const DAbstractInstanceSocket::Listening listening = DAbstractInstanceSocket::listen(m_instanceKey);
+        if (listening.fd < 0) {
+            qWarning().noquote()
+                << QStringLiteral("---------- *** [Local server] not listening: no private runtime folder, "
+                                  "and %1 of the %2 abstract socket names are held by another user; a "
+                                  "later start is held back by the instance lock alone *** ----------")
+                       .arg(listening.heldByOthers)
+                       .arg(DAbstractInstanceSocket::kNames);
+            return;
+        }
+        m_localServer = new QLocalServer(this);
+        connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+        if (!m_localServer->listen(qintptr(listening.fd))) {
+            ::close(listening.fd);
+            qWarning().noquote() << "---------- *** [Local server] not listening:"
+                                 << m_localServer->errorString() << "*** ----------";
+            return;
+        }
+        qInfo().noquote() << QStringLiteral(
+                                 "---------- *** [Local server] listening at the abstract socket name "
+                                 "@%1 (no private runtime folder) *** ----------")
+                                 .arg(QString::fromLatin1(listening.name));
         return;
     }
     m_localServer = new QLocalServer(this);
@@ -227,6 +273,12 @@ void DAppllication::onTerminationRequested() {
 void DAppllication::newLocalConnection() {
     QLocalSocket* socket = m_localServer != nullptr ? m_localServer->nextPendingConnection() : nullptr;
     if (socket == nullptr) {
+        return;
+    }
+    // An abstract name is open to every user of the machine: only this user's starts count.
+    if (!DAbstractInstanceSocket::peerIsThisUser(int(socket->socketDescriptor()))) {
+        delete socket;
+        qWarning() << "---------- *** [Another start] a connection from another user ignored *** ----------";
         return;
     }
     socket->waitForReadyRead(1000);

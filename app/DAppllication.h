@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DAbstractInstanceSocket.h"
 #include "QtSingleApplication.h"
 
 #include <QSettings>
@@ -31,7 +32,8 @@ public:
     // drawn in the Debian fonts standing in for it (DAppFonts); a stand-in the machine lacks is logged.
     static void applyApplicationFont();
     // The local socket's full path: the program file's name inside the user's runtime folder;
-    // empty when the user has no private one (DRuntimeFolder).
+    // empty when the user has no private one (DRuntimeFolder), and the copies then meet at an
+    // abstract socket name (DAbstractInstanceSocket).
     static QString localServerPath();
 
     bool loadLanguage(int language);
@@ -63,7 +65,10 @@ private:
     QString m_serverName;
     QWidget* m_raiseTarget = nullptr;
 
+    // The instance lock's key; without a private runtime folder it names the abstract socket.
+    QString m_instanceKey;
     bool m_alreadyRunning = false;
     bool m_otherInstanceUnreachable = false;
+    DAbstractInstanceSocket::Reach m_abstractReach = DAbstractInstanceSocket::Reach::NobodyListens;
     std::unique_ptr<QSettings> m_userSettings;
 };

@@ -16,7 +16,7 @@
 #include "FirmwareImageCheck.h"
 #include "FirmwareUpgradeRun.h"
 #include "MainHidInterFace.h"
-#include "SystemTrayWatch.h"
+#include "MainWindowTray.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QDesktopWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,15 +56,6 @@ DMainWidget::ProcessExit& processExit() {
     return exit;
 }
 
-bool desktopHasTray() {
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-DMainWidget::TrayProbe& trayProbe() {
-    static DMainWidget::TrayProbe probe = desktopHasTray;
-    return probe;
-}
-
 const QString kListHideDef = QStringLiteral(":/images/listCtrlHideDef.png");
 const QString kListHideSel = QStringLiteral(":/images/listCtrlHideSel.png");
 const QString kListShowDef = QStringLiteral(":/images/listCtrlShowDef.png");
@@ -91,7 +81,7 @@ void DMainWidget::setProcessExit(ProcessExit exit) {
 }
 
 void DMainWidget::setTrayProbe(TrayProbe probe) {
-    trayProbe() = probe ? std::move(probe) : TrayProbe(desktopHasTray);
+    MainWindowTray::setProbe(std::move(probe));
 }
 
 void DMainWidget::setSdkStart(SdkStart start) {
@@ -197,86 +187,46 @@ void DMainWidget::writeFirstRunSettings() {
 // Tray
 // ---------------------------------------------------------------------------------------------
 
-void DMainWidget::createTrayMenu() {
-    m_minimizeAction = new QAction(tr("Minimize(&N)"), this);
-    connect(m_minimizeAction, &QAction::triggered, this, &DMainWidget::onMinApp);
-    m_maximizeAction = new QAction(tr("Maximize(&X)"), this);
-    connect(m_maximizeAction, &QAction::triggered, this, &QWidget::showMaximized);
-    m_restoreAction = new QAction(tr("Revert(&R)"), this);
-    connect(m_restoreAction, &QAction::triggered, this, &QWidget::showNormal);
-    m_quitAction =
-        new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")), tr("Quit(&Q)"), this);
-    connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
-
-    m_trayMenu = new QMenu(QApplication::desktop());
-    m_trayMenu->addAction(m_minimizeAction);
-    m_trayMenu->addAction(m_maximizeAction);
-    m_trayMenu->addAction(m_restoreAction);
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(m_quitAction);
-}
-
 void DMainWidget::createTrayIcon() {
-    createTrayMenu();
-    // The desktop's panel may come after the program (auto start at login) and may end or restart
-    // while it runs: the tray is followed for the whole run.
-    m_trayWatch = new corvyn::SystemTrayWatch(this);
-    // Qt sees a tray's end on its own connection, maybe after the watch has: while its answer
-    // differs from what the watch saw, it is asked again, a few times over two seconds. (A tray
-    // Qt reaches over D-Bus, with no X tray, leaves them different for good.)
-    m_trayAskAgain = new QTimer(this);
-    m_trayAskAgain->setSingleShot(true);
-    m_trayAskAgain->setInterval(250);
-    connect(m_trayAskAgain, &QTimer::timeout, this, &DMainWidget::onSystemTrayChanged);
-    connect(m_trayWatch, &corvyn::SystemTrayWatch::trayChanged, this, [this] {
-        m_trayAsksLeft = 8;
-        onSystemTrayChanged();
-    });
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && !m_trayWatch->start()) {
-        qWarning() << "---------- *** [Tray] the system tray cannot be followed *** ----------";
-    }
-    if (trayProbe()()) {
-        showTrayIcon();
-    } else {
-        qInfo() << "---------- *** [Tray] no system tray: closing quits *** ----------";
-    }
+    m_tray = new MainWindowTray(this);
+    nameTrayActions();
+    connect(m_tray, &MainWindowTray::minimiseAsked, this, &DMainWidget::onMinApp);
+    connect(m_tray, &MainWindowTray::quitAsked, this, &DMainWidget::onQuitApp);
+    connect(m_tray, &MainWindowTray::activated, this, &DMainWidget::iconActivated);
+    connect(m_tray, &MainWindowTray::iconChanged, this, &DMainWidget::onTrayIconChanged);
+    m_tray->start(m_titleText);
 }
 
-void DMainWidget::showTrayIcon() {
-    m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
-    m_trayIcon->setToolTip(m_titleText);
-    m_trayIcon->setContextMenu(m_trayMenu);
-    m_trayIcon->show();
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
+void DMainWidget::nameTrayActions() {
+    const QList<QAction*> actions = m_tray->actions();
+    actions.at(0)->setText(tr("Minimize(&N)"));
+    actions.at(1)->setText(tr("Maximize(&X)"));
+    actions.at(2)->setText(tr("Revert(&R)"));
+    actions.at(3)->setText(tr("Quit(&Q)"));
 }
 
 void DMainWidget::onSystemTrayChanged() {
-    const bool present = trayProbe()();
-    if (m_trayWatch->isWatching() && present != m_trayWatch->trayPresent() && m_trayAsksLeft > 0) {
-        --m_trayAsksLeft;
-        m_trayAskAgain->start();
-    }
-    if (present == (m_trayIcon != nullptr)) {
-        return;
-    }
-    if (present) {
-        qInfo() << "---------- *** [Tray] a system tray came: the tray icon is shown *** ----------";
-        showTrayIcon();
-    } else {
-        qInfo() << "---------- *** [Tray] the system tray left: closing quits *** ----------";
-        delete m_trayIcon;
-        m_trayIcon = nullptr;
-        // A window that lived in the tray could no longer be reached.
-        if (isHidden()) {
-            showNormal();
-            raise();
-            activateWindow();
-        }
+    m_tray->onSystemTrayChanged();
+}
+
+void DMainWidget::onTrayIconChanged(bool shown) {
+    // A window that lived in the tray could no longer be reached.
+    if (!shown && isHidden()) {
+        showNormal();
+        raise();
+        activateWindow();
     }
     if (m_settingsDialog != nullptr) {
-        m_settingsDialog->setTrayAvailable(m_trayIcon != nullptr);
+        m_settingsDialog->setTrayAvailable(shown);
     }
+}
+
+QSystemTrayIcon* DMainWidget::trayIcon() const {
+    return m_tray->icon();
+}
+
+QMenu* DMainWidget::trayMenu() const {
+    return m_tray->menu();
 }
 
 DMacroPage* DMainWidget::macroPage() const {
@@ -284,7 +234,7 @@ DMacroPage* DMainWidget::macroPage() const {
 }
 
 QList<QAction*> DMainWidget::trayActions() const {
-    return {m_minimizeAction, m_maximizeAction, m_restoreAction, m_quitAction};
+    return m_tray->actions();
 }
 
 void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason) {
@@ -555,7 +505,7 @@ void DMainWidget::on_pushButton_Setting_clicked() {
     auto* dialog = new DSettingsDia(this);
     m_settingsDialog = dialog;
     // Closing goes to the tray only while this window has its tray icon.
-    dialog->setTrayAvailable(m_trayIcon != nullptr);
+    dialog->setTrayAvailable(trayIcon() != nullptr);
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
@@ -597,10 +547,7 @@ void DMainWidget::omUpdataAllUI() {
     ui->label_AppName->setText(m_titleText);
     ui->label_ProductName->setText(m_productName);
     ui->label_DeviceName->setText(m_deviceName);
-    m_minimizeAction->setText(tr("Minimize(&N)"));
-    m_maximizeAction->setText(tr("Maximize(&X)"));
-    m_restoreAction->setText(tr("Revert(&R)"));
-    m_quitAction->setText(tr("Quit(&Q)"));
+    nameTrayActions();
     m_devicePage->updateLanguage();
 }
 
@@ -636,7 +583,7 @@ void DMainWidget::on_pushButton_Close_clicked() {
     const bool closeToTray = user.contains(QStringLiteral("CloseToTray/isCloseToTray")) &&
                              user.value(QStringLiteral("CloseToTray/isCloseToTray")).toBool();
     // Hidden without a tray icon the window could not be brought back: then closing quits.
-    if (closeToTray && m_trayIcon != nullptr) {
+    if (closeToTray && trayIcon() != nullptr) {
         hide();
         return;
     }
@@ -647,8 +594,8 @@ void DMainWidget::on_pushButton_Close_clicked() {
 void DMainWidget::closeEvent(QCloseEvent* event) {
     m_devicePage->stopLightEngineIfRunning();
     waitForQueuedReports();
-    if (m_trayIcon != nullptr) {
-        m_trayIcon->hide();
+    if (trayIcon() != nullptr) {
+        trayIcon()->hide();
     }
     event->accept();
 }

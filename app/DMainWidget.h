@@ -21,6 +21,7 @@ class DMacroPage;
 class DSettingsDia;
 class DUpdateFirmwareDia;
 class FirmwareUpgradeRun;
+class MainWindowTray;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -34,7 +35,6 @@ class DMainWidget;
 
 namespace corvyn {
 class DeviceChangeNotifier;
-class SystemTrayWatch;
 } // namespace corvyn
 
 // The program's only top-level window: its own frame, title bar and window buttons, the tray icon
@@ -89,8 +89,8 @@ public:
     QWidget* overlay() const { return m_overlay; }
     DMacroPage* macroPage() const;
     DDevicePage* devicePage() const { return m_devicePage; }
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
-    QMenu* trayMenu() const { return m_trayMenu; }
+    QSystemTrayIcon* trayIcon() const;
+    QMenu* trayMenu() const;
     QList<QAction*> trayActions() const;
     corvyn::DeviceChangeNotifier* deviceNotifier() const { return m_deviceNotifier; }
     MainWindowFrame::Edge resizeEdge() const { return MainWindowFrame::Edge(m_resizeEdge); }
@@ -153,9 +153,10 @@ private:
     void registerDeviceNotify();
     void initSdk();
     void writeFirstRunSettings();
-    void createTrayMenu();
     void createTrayIcon();
-    void showTrayIcon();
+    void nameTrayActions();
+    // The tray icon came or went: a window hidden in a tray that left is shown again.
+    void onTrayIconChanged(bool shown);
     void createDevicePage();
     void updateResizeCursor(QPoint globalPos);
     void placeListButton();
@@ -176,17 +177,8 @@ private:
     bool m_dragging = false;
     bool m_leftButtonHeld = false;
     int m_resizeEdge = MainWindowFrame::None;
-    // Null while the desktop has no tray.
-    QSystemTrayIcon* m_trayIcon = nullptr;
-    corvyn::SystemTrayWatch* m_trayWatch = nullptr;
-    QTimer* m_trayAskAgain = nullptr;
-    int m_trayAsksLeft = 0;
+    MainWindowTray* m_tray = nullptr;
     QPointer<DSettingsDia> m_settingsDialog;
-    QMenu* m_trayMenu = nullptr;
-    QAction* m_minimizeAction = nullptr;
-    QAction* m_maximizeAction = nullptr;
-    QAction* m_restoreAction = nullptr;
-    QAction* m_quitAction = nullptr;
     DDevicePage* m_devicePage = nullptr;
     QPointer<DMacroPage> m_macroPage;
     QPointer<QWidget> m_overlay;

@@ -24,7 +24,10 @@ QString DRuntimeFolder::fallbackPath() {
 
 QString DRuntimeFolder::path() {
     // Qt answers an empty path when its folder is refused, and a relative one as it is given.
-    const QString located = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return choose(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+}
+
+QString DRuntimeFolder::choose(const QString& located) {
     if (QDir::isAbsolutePath(located)) {
         const auto trust = dravik::PrivateFolder::check(QFile::encodeName(located).toStdString());
         if (trust == dravik::PrivateFolder::Trust::Ok)

@@ -10,6 +10,10 @@
 class DRuntimeFolder {
 public:
     static QString path();
+    // The rule itself, applied to the folder Qt located: `located` when it is an absolute path to
+    // a folder only this user can change, else the fallback folder (made as needed) when that one
+    // is, else empty. Each refusal is logged with its reason.
+    static QString choose(const QString& located);
     // The folder used when Qt's is refused, whether or not it exists.
     static QString fallbackPath();
 };

@@ -127,27 +127,57 @@ quint64 DDeviceKeyboardLink::lightEpoch() const {
     return (hidInterface ? hidInterface->lightChanges() : 0) + profileSwitches;
 }
 
+quint64 DDeviceKeyboardLink::lightWrites(int hidType) const {
+    return hidInterface ? hidInterface->lastLightWrite(hidType).writes : 0;
+}
+
+bool DDeviceKeyboardLink::keyboardSetLast(int hidType) const {
+    const int t = hidType == 0 ? 0 : 1;
+    return reported[t] && reportedAtWrites[t] == lightWrites(t);
+}
+
+QByteArray DDeviceKeyboardLink::knownSetting(int hidType) const {
+    const int t = hidType == 0 ? 0 : 1;
+    if (keyboardSetLast(t))
+        return reportedSetting[t];
+    return hidInterface ? hidInterface->lastLightWrite(t).setting : QByteArray();
+}
+
 void DDeviceKeyboardLink::noteLightInquiries() {
     // A keyboard that never answers must not leave a list growing with every showing.
     constexpr int kMostDue = 8;
-    for (QList<LightInquiry>& due : lightInquiries) {
+    for (int t = 0; t < 2; ++t) {
+        QList<LightInquiry>& due = lightInquiries[t];
         if (due.size() >= kMostDue)
             due.removeFirst();
-        due.append({lightEpoch(), {}});
+        due.append({lightEpoch(), {}, knownSetting(t)});
         due.last().asked.start();
     }
 }
 
-bool DDeviceKeyboardLink::lightAnswerOutdated(int hidType) {
+bool DDeviceKeyboardLink::lightAnswerOutdated(int hidType, const QByteArray& setting) {
     // An answer comes within milliseconds, or within seconds on a busy machine; an inquiry older
     // than this went unanswered, and a report now is a change made on the keyboard.
     constexpr qint64 kAnswerMs = 5000;
     QList<LightInquiry>& due = lightInquiries[hidType == 0 ? 0 : 1];
     while (!due.isEmpty() && due.first().asked.hasExpired(kAnswerMs))
         due.removeFirst();
-    if (due.isEmpty())
-        return false;
-    return due.takeFirst().epoch != lightEpoch();
+    // The report does not say which inquiry it answers, or whether it answers one at all: a change
+    // made on the keyboard reads the same. Answers keep the order of their inquiries, but one may
+    // never come (a receiver whose keyboard is away, two answers merged on their way in), so each
+    // waiting inquiry is asked in turn whether the report can be its answer. One asked after the
+    // program's last change settles it: the report is the keyboard's light now. One the program
+    // has overtaken since claims only the light the keyboard had when asked; a report of any
+    // other light is news from the keyboard, and is stored.
+    for (int i = 0; i < due.size(); ++i) {
+        const LightInquiry& asked = due.at(i);
+        const bool current = asked.epoch == lightEpoch();
+        if (current || (!asked.before.isEmpty() && asked.before == setting)) {
+            due.erase(due.begin(), due.begin() + i + 1);
+            return !current;
+        }
+    }
+    return false;
 }
 
 bool DDeviceKeyboardLink::hasProfile(const char* what) const {
@@ -182,10 +212,25 @@ QByteArray DDeviceKeyboardLink::profileIndexText() const {
 
 void DDeviceKeyboardLink::saveLightInfo(int hidType) {
     const bool keyboard = hidType == 0;
+    if (keyboard && customSlotReported) {
+        // The keyboard's latest own word on its light is that it runs a custom light.
+        if (keyboardSetLast(0) && hasProfile("custom light in use") &&
+            !noteProfileWrite(storeCustomLightInUse()))
+            qWarning() << "Keyboard link: the keyboard's custom light could not be marked in use";
+        saveLightReplies = true;
+        return;
+    }
     if (!(keyboard ? kbLightConfigValid : sideLightConfigValid))
         return;
     if (!hasProfile("light setting"))
         return;
+    if (!keyboardSetLast(hidType)) {
+        // The program wrote the light after the keyboard last reported it: the keyboard shows what
+        // the program wrote, which the page stored where it belongs. The report would put back an
+        // older light, or one of another profile.
+        saveLightReplies = true;
+        return;
+    }
     const colorInfoData record = keyboard ? kbLightConfig : sideLightConfig;
     // A setting the start-up chain brought before the mode lists is checked only now.
     const QString fault = lightConfigFault(record);
@@ -372,10 +417,22 @@ void DDeviceKeyboardLink::handleSleepTimes(const QByteArray& report) {
         return;
     }
     reportTaken();
-    if (hasProfile("sleep times") && !profileHoldsSleepTimes(light, keyboard / 60) &&
-        !noteProfileWrite(CDravikXML_SetProFileIntoSleepTimeInfo(linkXmlPath, profileIndexText().constData(),
-                                                                 light, keyboard / 60) == 0))
+    if (!hasProfile("sleep times") || profileHoldsSleepTimes(light, keyboard / 60))
+        return;
+    if (!noteProfileWrite(CDravikXML_SetProFileIntoSleepTimeInfo(linkXmlPath, profileIndexText().constData(),
+                                                                 light, keyboard / 60) == 0)) {
         qWarning() << "Keyboard link: the keyboard's sleep times could not be stored";
+        return;
+    }
+    emit sigSleepTimesStored(light, keyboard / 60);
+}
+
+bool DDeviceKeyboardLink::storeCustomLightInUse() {
+    const QByteArray index = profileIndexText();
+    return CDravikXML_SelectProFileMouseLightTypeUsingIndex(linkXmlPath, index.constData(), 0) ==
+               kCustomLightMode ||
+           CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, index.constData(), 0,
+                                                        kCustomLightMode) == 0;
 }
 
 void DDeviceKeyboardLink::handleCustomLightSlot(int slot) {
@@ -384,20 +441,23 @@ void DDeviceKeyboardLink::handleCustomLightSlot(int slot) {
         return;
     }
     reportTaken();
+    // The keyboard's light now: kept for the page that shows the keyboard later, even while no
+    // profile is handed to the link.
+    customSlotReported = true;
+    reported[0] = true;
+    reportedSetting[0].clear();
+    reportedAtWrites[0] = lightWrites(0);
     // The keyboard switched to a custom light: its mode in use becomes Custom. The pages hear of
     // it only when the profile holds it.
     if (!hasProfile("custom light in use"))
         return;
-    const QByteArray index = profileIndexText();
-    if (CDravikXML_SelectProFileMouseLightTypeUsingIndex(linkXmlPath, index.constData(), 0) ==
-            kCustomLightMode ||
-        noteProfileWrite(CDravikXML_ModifyProFileMouseLightUsingIndex(linkXmlPath, index.constData(), 0,
-                                                                      kCustomLightMode) == 0))
+    if (noteProfileWrite(storeCustomLightInUse()))
         emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kCustomLightMode, slot);
 }
 
 void DDeviceKeyboardLink::handleLightConfig(const QByteArray& report, int hidType) {
-    if (lightAnswerOutdated(hidType)) {
+    const QByteArray setting = report.mid(6, 12);
+    if (lightAnswerOutdated(hidType, setting)) {
         // The keyboard's light as it was before the program changed it (or before another profile
         // was shown): storing it would undo that change, or put it in the wrong profile.
         qDebug() << "Keyboard link: an answer outdated by a later light change or profile switch"
@@ -416,7 +476,12 @@ void DDeviceKeyboardLink::handleLightConfig(const QByteArray& report, int hidTyp
         }
         reportTaken();
     }
+    const int t = hidType == 0 ? 0 : 1;
+    reported[t] = true;
+    reportedSetting[t] = setting;
+    reportedAtWrites[t] = lightWrites(t);
     if (hidType == 0) {
+        customSlotReported = false;
         kbLightConfig = record;
         kbLightConfigValid = true;
         qDebug() << "--------------------------------------------------->>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>"

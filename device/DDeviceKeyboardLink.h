@@ -79,6 +79,8 @@ signals:
     void sigRuningOnboardDownloadStatus(int statusNun);
     void sigQN9080Recv0x0bCmd(int recvNum);
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    // The keyboard's own sleep times were written into the profile it holds (keyboard in minutes).
+    void sigSleepTimesStored(int lightSeconds, int keyboardMinutes);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     // A setting the keyboard reported could not be stored in its profile (full or read-only disk).
     // Sent once for a run of failures; a store that succeeds again re-arms it.
@@ -103,13 +105,24 @@ private:
     void handleLightConfig(const QByteArray& report, int hidType);
     // Notes the light inquiries just queued, for both lights.
     void noteLightInquiries();
-    // Whether a light report of this target answers an inquiry after which the program changed the
-    // light or the shown profile; takes that inquiry off the list.
-    bool lightAnswerOutdated(int hidType);
+    // Whether a light report of this target (bytes 6-17) is the answer to an inquiry after which
+    // the program changed the light or the shown profile; takes the inquiries it settles off the
+    // list.
+    bool lightAnswerOutdated(int hidType, const QByteArray& setting);
+    // The light the keyboard has as far as the link knows (bytes 6-17 of a setting): its last
+    // report, or the program's later write; empty when unknown.
+    QByteArray knownSetting(int hidType) const;
+    // The light writes of the program to that target so far.
+    quint64 lightWrites(int hidType) const;
+    // Whether the keyboard's own report is newer than anything the program wrote to that target.
+    bool keyboardSetLast(int hidType) const;
     // Grows with every light change queued to the keyboard and every profile switch.
     quint64 lightEpoch() const;
     void handleSleepTimes(const QByteArray& report);
     void handleCustomLightSlot(int slot);
+    // Custom becomes the keyboard mode in use of the profile (unless it is already); false when the
+    // profile could not be written.
+    bool storeCustomLightInUse();
     // What in a light setting its target cannot have (empty: nothing); a target whose mode list
     // has not arrived yet has nothing.
     QString lightConfigFault(const colorInfoData& setting) const;
@@ -144,7 +157,17 @@ private:
     struct LightInquiry {
         quint64 epoch;
         QElapsedTimer asked;
+        // The light the keyboard had, as far as the link knew, when asked: the answer of an
+        // inquiry the program has since overtaken tells this light.
+        QByteArray before;
     };
+    // Per target (keyboard, side): bytes 6-17 of the last light report taken (empty after a custom
+    // slot report), and the program's light writes to the target when it was taken.
+    QByteArray reportedSetting[2];
+    quint64 reportedAtWrites[2] = {0, 0};
+    bool reported[2] = {false, false};
+    // The keyboard's last own report of its keyboard light was a custom slot.
+    bool customSlotReported = false;
     // Per target (keyboard, side), oldest first.
     QList<LightInquiry> lightInquiries[2];
     quint64 profileSwitches = 0;

@@ -98,11 +98,38 @@ int MainHidInterFace::sendHidBuff(const unsigned char* report) {
     {
         QMutexLocker locker(&m_sendMutex);
         m_sendQueue.append(block);
-        if (DHidReport::changesLight(report))
+        if (DHidReport::changesLight(report)) {
             ++m_lightChanges;
+            noteLightWrite(report);
+        }
     }
     wakeLoop();
     return 0;
+}
+
+void MainHidInterFace::noteLightWrite(const unsigned char* report) {
+    constexpr unsigned char kCustomLeds = 0x08;
+    constexpr int kSettingAt = 6;
+    constexpr int kSettingBytes = 12;
+    const unsigned char cmd = report[1];
+    if (cmd == DHidReport::CmdKeyboardLight || cmd == DHidReport::CmdSideLight) {
+        LightWrite& target = m_lightWrites[cmd == DHidReport::CmdKeyboardLight ? 0 : 1];
+        ++target.writes;
+        target.setting = QByteArray(reinterpret_cast<const char*>(report) + kSettingAt, kSettingBytes);
+    } else if (cmd == kCustomLeds) {
+        ++m_lightWrites[0].writes;
+    } else {
+        // A reset: the keyboard goes back to a light of its own.
+        for (LightWrite& target : m_lightWrites) {
+            ++target.writes;
+            target.setting.clear();
+        }
+    }
+}
+
+MainHidInterFace::LightWrite MainHidInterFace::lastLightWrite(int target) const {
+    QMutexLocker locker(&m_sendMutex);
+    return m_lightWrites[target == 0 ? 0 : 1];
 }
 
 int MainHidInterFace::sendLightHidBuff(const unsigned char* report) {

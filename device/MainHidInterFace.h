@@ -48,6 +48,15 @@ public:
     // Reports queued so far that change the keyboard's light: an answer to a light inquiry queued
     // before one of them tells a light the keyboard no longer has.
     quint64 lightChanges() const { return m_lightChanges.load(); }
+    // What the program last told one light target (0 keyboard, 1 side): writes counts the reports
+    // queued so far that change that target's light (custom LEDs and a reset count for the
+    // keyboard light); setting holds bytes 6-17 of the last setting written, as the keyboard
+    // reports a setting, and is empty when no setting was written or a reset made it unknown.
+    struct LightWrite {
+        quint64 writes = 0;
+        QByteArray setting;
+    };
+    LightWrite lastLightWrite(int target) const;
     // GUI thread. Ends the loop, waits for it, then closes the handle; 0.
     int hidApi_Close(int fromNum);
 
@@ -84,6 +93,8 @@ protected:
 
 private:
     void writeTurn();
+    // Under m_sendMutex: a queued report that changes the light (DHidReport::changesLight).
+    void noteLightWrite(const unsigned char* report);
     // True when a report was read.
     bool readTurn();
     // A report the next write turn would send.
@@ -126,4 +137,5 @@ private:
     DeviceReportInbox m_inbox;
     std::atomic<bool> m_dropTold{false};
     std::atomic<quint64> m_lightChanges{0};
+    LightWrite m_lightWrites[2]; // under m_sendMutex
 };

@@ -8,6 +8,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDeviceListTiles.h"
+#include "DLightOwner.h"
 #include "DLightRoutingTargets.h"
 #include "DLightsConfigPage.h"
 #include "DOnboardDownload.h"
@@ -17,6 +18,7 @@
 #include "DProfileOperations.h"
 #include "DevicePageImages.h"
 #include "MainHidInterFace.h"
+#include "NameFieldValidator.h"
 #include "OpenPopups.h"
 #include "dragShowArea.h"
 #include "hidDeviceJoinFrame.h"
@@ -53,6 +55,8 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     registerHidStructInfoAll();
     qRegisterMetaType<colorInfoData>("colorInfoData");
     ui.setupUi(this);
+    ui.lineEdit_profileName->setValidator(
+        new NameFieldValidator(DProfileOperations::maxNameBytes, ui.lineEdit_profileName));
 
     ui.pushButton_Test->hide();
     ui.pushButton_ChangModeTest->hide();
@@ -138,6 +142,10 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     profileOps->setNotice(partsNotice.get());
     profileOps->setDesktopPath(desktopPath);
     connect(profileOps, &DProfileOperations::sigProfileApplied, this, &DDevicePage::onProfileApplied);
+    connect(profileOps, &DProfileOperations::sigProfileRewritten, this, [this] {
+        if (currentLink)
+            lightsConfigPage->sendProfileLight();
+    });
     connect(profileOps, &DProfileOperations::sigProfileListChanged, this,
             [this] { profileOps->fillProfileCombo(ui.comboBox_profileList); });
     onboardDownload = new DOnboardDownload(this);
@@ -263,6 +271,7 @@ void DDevicePage::createLink(const hidStructInfoAll& record) {
             &DDevicePage::onWaitForDataReturn_0x0d);
     connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this,
             &DDevicePage::onSleepTimeSetSuccessful);
+    connect(link, &DDeviceKeyboardLink::sigSleepTimesStored, this, &DDevicePage::onSleepTimesStored);
     connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
             &DDevicePage::onLightConfigHaveChanged_HidSend);
     connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
@@ -364,7 +373,14 @@ void DDevicePage::showDevice(const hidStructInfoAll& record) {
             &DDevicePage::onDragAreaMousePressOrRelease);
     firstDeviceShow = false;
     const QPointer<DDeviceKeyboardLink> shownLink(currentLink);
-    loadDeviceProfiles(record);
+    {
+        const QPointer<DDevicePage> self(this);
+        showingKeyboard = true;
+        loadDeviceProfiles(record);
+        if (!self)
+            return;
+        showingKeyboard = false;
+    }
     // The waits for the link run the event loop: a keyboard that went meanwhile is not started.
     if (currentLink != shownLink || viewState.view() == nullptr)
         return;
@@ -413,6 +429,14 @@ void DDevicePage::onSleepTimeSetSuccessful() {
         return;
     sleepTimeAcked = true;
     performancePage->onSleepTimeSetSuccessful();
+}
+
+void DDevicePage::onSleepTimesStored(int lightSeconds, int keyboardMinutes) {
+    // Stored in the profile of the link that reported them: only the shown keyboard's is the
+    // performance page's.
+    if (fromOtherLink(currentLink) || currentLink == nullptr)
+        return;
+    performancePage->showStoredSleepTimes(lightSeconds, keyboardMinutes);
 }
 
 void DDevicePage::onQN9080Recv0x0bCmd(int) {}
@@ -563,6 +587,16 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll& record) {
     }
     profileFolder = profileOps->profileFolder();
     if (currentLink) {
+        const DLightOwner owner(profileFolder);
+        const auto layerFile = [this](int layer) { return profileOps->layerFilePath(layer).toLocal8Bit(); };
+        // The keyboard still shows the light the program gave another profile (the FN layer was
+        // shown when the program ended): the profile shown now keeps its own light and gives it to
+        // the keyboard, after which the link stores nothing of the older report.
+        if (currentLink->isKbLightConfigValid() &&
+            owner.isAnotherProfilesLight(currentLayer, profileIndex, currentLink->getKbLightConfig(),
+                                         layerFile))
+            lightsConfigPage->sendProfileLight();
+        owner.note(currentLayer, profileIndex);
         currentLink->saveLightInfo(0);
         if (!currentLink->getSideLightTypeInfo().lightTypeList.isEmpty())
             currentLink->saveLightInfo(1);
@@ -571,6 +605,7 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll& record) {
 }
 
 void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
+    const bool switched = path != QByteArray(profilePath) || index != profileIndex;
     std::memset(profilePath, 0, sizeof(profilePath));
     std::memcpy(profilePath, path.constData(), size_t(qMin(path.size(), int(sizeof(profilePath)) - 1)));
     profileIndex = index;
@@ -592,6 +627,13 @@ void DDevicePage::onProfileApplied(const QByteArray& path, int index) {
     lightEngine->setHidInterface(currentHidInterface);
     // Whichever tab is open, the keyboard takes the light of the profile now shown.
     lightRouting->profileApplied();
+    // Another profile or layer of the shown keyboard gives the keyboard that profile's light, or
+    // the keyboard would go on with the last one's, and a later start would store it in this one.
+    // Showing a keyboard sends nothing: its own light is what the profile stores then.
+    if (switched && currentLink && !showingKeyboard) {
+        lightsConfigPage->sendProfileLight();
+        DLightOwner(profileFolder).note(currentLayer, profileIndex);
+    }
 }
 
 void DDevicePage::handProfileToPages() {
@@ -778,11 +820,17 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType) {
+    // A keyboard in the background stored its report in its own profile; the page, the engine
+    // and the shown keyboard are not its.
+    if (fromOtherLink(currentLink))
+        return;
     lightRouting->onLightConfigHaveChanged_HidSend(hidType, ledType);
 }
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType,
                                                               int usingCustomIndex) {
+    if (fromOtherLink(currentLink))
+        return;
     lightRouting->onCustomLight_ConfigHaveChanged_HidSend0x09(hidType, ledType, usingCustomIndex);
 }
 

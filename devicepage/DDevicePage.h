@@ -121,6 +121,7 @@ public slots:
     void onUpdateDeviceListShow();
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void onSleepTimeSetSuccessful();
+    void onSleepTimesStored(int lightSeconds, int keyboardMinutes);
     void onTheKeyboardIntoDownloading();
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
@@ -215,6 +216,8 @@ private:
     lightDealMain* lightEngine = nullptr;
     DPagePopup* pagePopup = nullptr;
     bool firstDeviceShow = true;
+    // A keyboard is being shown: the profile applied then is its own, not a switch.
+    bool showingKeyboard = false;
     int currentLayer = -1;
     bool sleepTimeAcked = false;
     char profilePath[256] = {};

@@ -206,8 +206,23 @@ void DPerformancePage::loadPerformanceSettings() {
 
     intoSleepTimeInfo sleep{600, 30};
     CDravikXML_GetProFileIntoSleepTimeInfo(m_profilePath.data(), index.constData(), &sleep);
-    lineEdit_LightSleep->setText(QString::number(sleep.lightSeconds));
-    lineEdit_KeyboardSleep->setText(QString::number(sleep.keyboardMinutes));
+    m_loadedLightSleep = QString::number(sleep.lightSeconds);
+    m_loadedKeyboardSleep = QString::number(sleep.keyboardMinutes);
+    lineEdit_LightSleep->setText(m_loadedLightSleep);
+    lineEdit_KeyboardSleep->setText(m_loadedKeyboardSleep);
+}
+
+void DPerformancePage::showStoredSleepTimes(int lightSeconds, int keyboardMinutes) {
+    // A field the user has edited since it was filled keeps the edit: Submit sends what was typed.
+    // An untouched one shows what the profile now holds, so Submit does not send the old value back.
+    const auto follow = [](QLineEdit* edit, QString& loaded, int value) {
+        const bool untouched = edit->text() == loaded;
+        loaded = QString::number(value);
+        if (untouched)
+            edit->setText(loaded);
+    };
+    follow(lineEdit_LightSleep, m_loadedLightSleep, lightSeconds);
+    follow(lineEdit_KeyboardSleep, m_loadedKeyboardSleep, keyboardMinutes);
 }
 
 void DPerformancePage::savePerformanceSettings() {
@@ -289,6 +304,12 @@ DPerformancePage::SleepTimeOutcome DPerformancePage::applySleepTime(int lightSec
             "DDevicePage", "Sleep time was set on the keyboard but could not be saved in the profile")));
         return SleepTimeOutcome::NotStored;
     }
+    // What the fields say is now what the profile holds: a later report of the keyboard's own
+    // times takes their place again.
+    if (lineEdit_LightSleep->text().toInt() == lightSeconds)
+        m_loadedLightSleep = lineEdit_LightSleep->text();
+    if (lineEdit_KeyboardSleep->text().toInt() == keyboardSeconds / 60)
+        m_loadedKeyboardSleep = lineEdit_KeyboardSleep->text();
     notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Sleep time has been set")));
     return SleepTimeOutcome::Set;
 }

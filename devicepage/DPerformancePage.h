@@ -56,6 +56,8 @@ public:
     void setKeyboardSettingsLauncher(const DKeyboardSettingsLauncher& launcher);
 
     void loadPerformanceSettings();
+    // The shown keyboard's own sleep times (keyboard in minutes), just stored in the profile.
+    void showStoredSleepTimes(int lightSeconds, int keyboardMinutes);
     void savePerformanceSettings();
     void updateLanguage();
 
@@ -112,6 +114,9 @@ private:
     CbNoticeInterface* m_notice = nullptr;
     DKeyboardSettingsLauncher m_launcher;
     bool m_sleepTimeAcked = false;
+    // The sleep-time texts as last filled from the profile.
+    QString m_loadedLightSleep;
+    QString m_loadedKeyboardSleep;
     // Counts keyboard changes, so a wait can tell that the keyboard it waits for is not shown any more.
     int m_commandsGeneration = 0;
     PumpedWait m_ackWait;

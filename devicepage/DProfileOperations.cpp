@@ -25,6 +25,9 @@
 #include <string>
 #include <utility>
 
+static_assert(DProfileOperations::maxNameBytes + 1 == sizeof(profileNodeInfo::name),
+              "a profile name is what the record reads back");
+
 namespace {
 
 // Texts reach this through QT_TRANSLATE_NOOP, so the catalogues list them under the page.
@@ -476,8 +479,15 @@ void DProfileOperations::onResetoreCurrentProfile() {
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile failed")));
         return;
     }
+    // The record holds a name to its field's end; the list has it whole (an imported profile's name
+    // may be longer), and the profile comes back under the name it had.
+    QByteArray name(info.name);
+    for (const auto& node : readNodes(profilePath()))
+        if (node.first == m_profileIndex)
+            name = node.second.toUtf8();
     if (CDravikXML_DeleteProFileSelectedNode(m_profilePath.data(), index.constData()) != 0 ||
-        CDravikXML_CreateProFileXmlParentNode(m_profilePath.data(), index.constData(), info.name, 0) != 0) {
+        CDravikXML_CreateProFileXmlParentNode(m_profilePath.data(), index.constData(), name.constData(), 0) !=
+            0) {
         applyCurrentProfile();
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile failed")));
         return;
@@ -486,6 +496,8 @@ void DProfileOperations::onResetoreCurrentProfile() {
     applyCurrentProfile();
     if (m_commands)
         m_commands->resetKeyboard();
+    // The keyboard went back to a light of its own: it is given the profile's again.
+    emit sigProfileRewritten();
     notice(defaults ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile successful"))
                     : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Reset the current profile failed")));
     if (m_commands)

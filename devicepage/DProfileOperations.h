@@ -27,6 +27,9 @@ class DProfileOperations : public QObject {
     Q_OBJECT
 public:
     static constexpr int maxProfiles = 10;
+    // The most UTF-8 bytes of a profile name that the profile record reads back (its name field of
+    // 640 bytes with the terminator): a longer name would be cut on a reset or an export.
+    static constexpr int maxNameBytes = 639;
     static constexpr int pathBufferSize = 256;
     static constexpr const char* defaultLayerFile = "appProfile_Default.xml";
     static constexpr const char* fnLayerFile = "appProfile_FN.xml";
@@ -97,6 +100,9 @@ signals:
     void sigProfileApplied(QByteArray profilePath, int profileIndex);
     void sigProfileListChanged();
     void sigLayerChanged(int layer);
+    // The shown profile was rewritten in place (a reset), and the keyboard went back to its own
+    // light: the keyboard needs the profile's light again.
+    void sigProfileRewritten();
 
 private:
     bool setProfilePath(const QByteArray& path);

@@ -231,14 +231,19 @@ void DUpdateFirmwareDia::setUpgradeProgress(int total, int done) {
     }
 }
 
-void DUpdateFirmwareDia::notifyUpgradeSucceeded() {
+void DUpdateFirmwareDia::notifyUpgradeSucceeded(const QString& reported) {
+    {
+        QMutexLocker lock(&m_reasonLock);
+        m_reportedVersion = reported;
+    }
     emit sigUpgradeFirmwareSuc();
 }
 
-void DUpdateFirmwareDia::notifyUpgradeFailed(const QString& reason) {
+void DUpdateFirmwareDia::notifyUpgradeFailed(const QString& reason, const QString& reported) {
     {
         QMutexLocker lock(&m_reasonLock);
         m_failureReason = reason;
+        m_reportedVersion = reported;
     }
     emit sigUpgradeFirmwareFailed();
 }
@@ -260,6 +265,8 @@ void DUpdateFirmwareDia::onStartUpgradeing() {
         return;
     }
     m_onlyCurrentRow = true;
+    // What an earlier attempt left on the row goes: this one starts from nothing.
+    row->showStarting();
     // The row being upgraded keeps its button while its keyboard is away in its update mode; its
     // clicks do nothing until the upgrade ends.
     for (UpdateFirmwareInfoItem* r : qAsConst(m_rows))
@@ -277,8 +284,15 @@ void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum) {
 void DUpdateFirmwareDia::onUpgradeFirmwareSuc() {
     m_upgrading = false;
     m_close->setEnabled(true);
-    if (m_currentRow)
+    QString reported;
+    {
+        QMutexLocker lock(&m_reasonLock);
+        reported.swap(m_reportedVersion);
+    }
+    if (m_currentRow) {
         m_currentRow->showCompletePage();
+        m_currentRow->showReportedVersion(reported);
+    }
     m_onlyCurrentRow = false;
     applyEnabling();
     m_notice->showNoticeAt(QObject::tr("Update successful"), rect().center());
@@ -287,15 +301,23 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc() {
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed() {
     m_upgrading = false;
     m_close->setEnabled(true);
-    if (m_currentRow)
-        m_currentRow->showUpdatePage();
-    applyEnabling();
     QString reason;
+    QString reported;
     {
         QMutexLocker lock(&m_reasonLock);
         reason.swap(m_failureReason);
+        reported.swap(m_reportedVersion);
     }
-    m_notice->showNoticeAt(reason.isEmpty() ? QObject::tr("Update failed") : reason, rect().center());
+    if (reason.isEmpty())
+        reason = QObject::tr("Update failed");
+    // The row keeps saying what happened after the notice is gone; its button is there to try again.
+    if (m_currentRow) {
+        m_currentRow->showUpdatePage();
+        m_currentRow->showFailure(reason);
+        m_currentRow->showReportedVersion(reported);
+    }
+    applyEnabling();
+    m_notice->showNoticeAt(reason, rect().center());
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked() {

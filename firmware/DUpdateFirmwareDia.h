@@ -49,11 +49,12 @@ public:
         followKeyboards(pluggedKeyboards(links));
     }
 
-    // Callable from any thread.
+    // Callable from any thread. `reported`: the firmware version the keyboard reports now, empty
+    // when it is not back.
     void setUpgradeProgress(int total, int done);
-    void notifyUpgradeSucceeded();
+    void notifyUpgradeSucceeded(const QString& reported = QString());
     // `reason`: the whole translated sentence the user is told; the plain failure when empty.
-    void notifyUpgradeFailed(const QString& reason = QString());
+    void notifyUpgradeFailed(const QString& reason = QString(), const QString& reported = QString());
 
     bool upgrading() const { return m_upgrading; }
     const QList<UpdateFirmwareInfoItem*>& rows() const { return m_rows; }
@@ -93,7 +94,8 @@ private:
     CbNotice* m_notice = nullptr;
     std::atomic<int> m_bestPercent{-1};
     QMutex m_reasonLock;
-    QString m_failureReason; // of the failure signalled last, taken by its slot
+    QString m_failureReason;   // of the failure signalled last, taken by its slot
+    QString m_reportedVersion; // of the result signalled last, taken by its slot
     bool m_upgrading = false;
     bool m_onlyCurrentRow = false;
     bool m_closeSignalled = false;

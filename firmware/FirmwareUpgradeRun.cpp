@@ -67,6 +67,10 @@ QString notTakenText() {
     return FirmwareUpgradeRun::tr("Update failed: the keyboard did not take the firmware image.");
 }
 
+QString notBackText() {
+    return FirmwareUpgradeRun::tr("Update failed: the keyboard did not come back in its update mode.");
+}
+
 QString stillReportsText(const QString& reported, const QString& expected) {
     return FirmwareUpgradeRun::tr("Update failed: the keyboard still reports %1 (expected %2).")
         .arg(reported, expected);
@@ -80,9 +84,6 @@ QString chipVendorFailureText(int code) {
     case dravik::fw::kJlNameTaken:
         return FirmwareUpgradeRun::tr(
             "Update failed: a link or special file is in the way on the keyboard's update drive.");
-    case dravik::fw::kJlFolderRefused:
-        return FirmwareUpgradeRun::tr(
-            "Update failed: the keyboard's update drive is in a folder other users can change.");
     case dravik::fw::kJlNoVerdict:
         return tooSlowText();
     case dravik::fw::kJlDamaged:
@@ -122,8 +123,7 @@ FirmwareUpgradeRun::FirmwareUpgradeRun(QObject* parent) : QObject(parent) {
         switch (m_phase) {
         case Phase::WaitingBootloader:
         case Phase::ProbingJl:
-            fail(QStringLiteral("the keyboard did not come back in its update mode"),
-                 tr("Update failed: the keyboard did not come back in its update mode."));
+            fail(QStringLiteral("the keyboard did not come back in its update mode"), notBackText());
             break;
         case Phase::Writing:
             // The worker may still be stuck inside the write; its result, should it come, is dropped.
@@ -162,6 +162,8 @@ void FirmwareUpgradeRun::start(const QString& hidPath, const QString& serial, co
     m_retryCount = 0;
     m_attempts = 0;
     m_updateDeviceSeen = false;
+    m_leftForUpdateMode = false;
+    m_nothingThereFor.invalidate();
     m_hidPath = hidPath;
     m_model = modelCode;
     m_usbOrDongle = hidUsbOrDongle;
@@ -274,7 +276,42 @@ void FirmwareUpgradeRun::probeDrives() {
         }
     }
     // No volume yet: a drive can take a moment to appear; look again until the limit.
+    if (failedAsNotBack())
+        return;
     m_tick.start(kProbeIntervalMs);
+}
+
+bool FirmwareUpgradeRun::keyboardStillThere() const {
+    for (const std::string& path : keyboardPaths())
+        if (!m_otherKeyboards.contains(QString::fromLatin1(path.c_str())))
+            return true;
+    return false;
+}
+
+bool FirmwareUpgradeRun::failedAsNotBack() {
+    if (keyboardStillThere()) {
+        if (m_leftForUpdateMode) {
+            // Gone and back as a keyboard: it did not take its update mode, or could not offer its
+            // update device, and went on as it was.
+            const QString reported = returnedVersion().value_or(QString());
+            fail(QStringLiteral("the keyboard came back without its update mode"), notBackText(), reported);
+            return true;
+        }
+        // Not on its way yet: the run's own limit holds.
+        m_nothingThereFor.invalidate();
+        return false;
+    }
+    m_leftForUpdateMode = true;
+    if (!m_nothingThereFor.isValid()) {
+        m_nothingThereFor.start();
+        return false;
+    }
+    if (m_nothingThereFor.elapsed() < kBackInUpdateModeMs)
+        return false;
+    fail(QStringLiteral("the keyboard left and was not in its update mode %1 ms later")
+             .arg(m_nothingThereFor.elapsed()),
+         notBackText());
+    return true;
 }
 
 int FirmwareUpgradeRun::beginWrite() {
@@ -328,8 +365,11 @@ void FirmwareUpgradeRun::searchBootloader() {
     if (listed) {
         // There, but not to be opened yet (its access rights may still be on their way).
         m_updateDeviceSeen = true;
+        m_nothingThereFor.invalidate();
     } else if (m_updateDeviceSeen) {
         fail(QStringLiteral("the keyboard's update device went away before the write"), disconnectedText());
+        return;
+    } else if (failedAsNotBack()) {
         return;
     }
     m_tick.start(kSearchIntervalMs);
@@ -412,18 +452,18 @@ void FirmwareUpgradeRun::lookForReturn() {
         return;
     if (m_expectedVersion.isEmpty() && m_lastWriteOk) {
         // An image that names no version: nothing to compare, the write's own result decides.
-        succeed();
+        succeed(returnedVersion().value_or(QString()));
         return;
     }
     if (const std::optional<QString> version = returnedVersion()) {
         if (FirmwareImageCheck::compareVersions(version->toUtf8(), m_expectedVersion.toUtf8()) == 0) {
-            succeed();
+            succeed(*version);
         } else if (m_transferBrokeOff) {
             fail(QStringLiteral("the transfer broke off; the keyboard is back on %1").arg(*version),
-                 disconnectedText());
+                 disconnectedText(), *version);
         } else {
             fail(QStringLiteral("the keyboard is back on %1, not %2").arg(*version, m_expectedVersion),
-                 stillReportsText(*version, m_expectedVersion));
+                 stillReportsText(*version, m_expectedVersion), *version);
         }
         return;
     }
@@ -501,7 +541,7 @@ void FirmwareUpgradeRun::lookLate() {
             return;
         qInfo().noquote() << "[Firmware] the keyboard came back on" << *version << "after all";
         if (m_dialog)
-            m_dialog->notifyUpgradeSucceeded();
+            m_dialog->notifyUpgradeSucceeded(*version);
         emit finished(true);
         return;
     }
@@ -531,24 +571,24 @@ void FirmwareUpgradeRun::jlProgressCallback(int percent) {
     binProgressCallback(100, percent);
 }
 
-void FirmwareUpgradeRun::succeed() {
+void FirmwareUpgradeRun::succeed(const QString& reported) {
     m_phase = Phase::Idle;
     m_tick.stop();
     m_deadline.stop();
     s_current = nullptr;
     qInfo().noquote() << "[Firmware] upgrade done: the keyboard runs" << m_expectedVersion;
     if (m_dialog)
-        m_dialog->notifyUpgradeSucceeded();
+        m_dialog->notifyUpgradeSucceeded(reported);
     emit finished(true);
 }
 
-void FirmwareUpgradeRun::fail(const QString& why, const QString& told) {
+void FirmwareUpgradeRun::fail(const QString& why, const QString& told, const QString& reported) {
     m_phase = Phase::Idle;
     m_tick.stop();
     m_deadline.stop();
     s_current = nullptr;
     qWarning().noquote() << "[Firmware] upgrade failed:" << why;
     if (m_dialog)
-        m_dialog->notifyUpgradeFailed(told);
+        m_dialog->notifyUpgradeFailed(told, reported);
     emit finished(false);
 }

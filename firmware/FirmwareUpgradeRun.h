@@ -57,6 +57,11 @@ public:
     // How long after the write the keyboard may be neither in its update mode nor back before it
     // counts as gone.
     static constexpr int kGoneAfterMs = 1000;
+    // How long after it left the keyboard may take to show up in its update mode. It is given five
+    // seconds to leave and its update device is there as it goes (a drive is looked for right after
+    // the keyboard went); an update device, a drive above all, may take a moment longer to appear
+    // on a busy machine. One that has not come by then was pulled out or will not come.
+    static constexpr int kBackInUpdateModeMs = 8000;
 
 signals:
     // Once per start; and once more, true, when a keyboard given up for gone comes back later on
@@ -66,12 +71,18 @@ signals:
 private:
     enum class Phase { Idle, ProbingJl, WaitingBootloader, Writing, AwaitingReturn };
 
-    // `why` goes to the log; `told` is what the user reads (translated), the plain failure when empty.
-    void fail(const QString& why, const QString& told = QString());
-    void succeed();
+    // `why` goes to the log; `told` is what the user reads (translated), the plain failure when empty;
+    // `reported` the version the keyboard reports now, empty while it is not back.
+    void fail(const QString& why, const QString& told = QString(), const QString& reported = QString());
+    void succeed(const QString& reported);
     void onTick();
     void probeDrives();
     void searchBootloader();
+    // While the update device is awaited and not there: fails the upgrade once the keyboard has
+    // been away for kBackInUpdateModeMs, or is back in its normal mode; true when it did.
+    bool failedAsNotBack();
+    // The keyboard being upgraded, still there in its normal mode.
+    bool keyboardStillThere() const;
     // The run's side of a write about to start; the attempt's number.
     int beginWrite();
     void startBinWrite(int handle);
@@ -114,6 +125,8 @@ private:
     QString m_driveText = QStringLiteral("A:");
     // An update device was announced or listed while the run waited for one.
     bool m_updateDeviceSeen = false;
+    // The keyboard was seen gone while the run waited for its update device.
+    bool m_leftForUpdateMode = false;
     // Of the last write: its result, and whether the transfer broke off before the image was whole.
     bool m_lastWriteOk = false;
     bool m_transferBrokeOff = false;

@@ -126,8 +126,15 @@ void UpdateFirmwareInfoItem::buildForm() {
     m_progressNum = new QLabel(QStringLiteral("100%"), bar);
     m_progressNum->setObjectName(QStringLiteral("label_ProgressNum"));
     m_progressNum->setFixedWidth(50);
+    // A failure takes the bar's place, its reason in the tip: the whole sentence would take the
+    // room of the keyboard's name.
+    m_failure = new QLabel(QObject::tr("Update failed"), bar);
+    m_failure->setObjectName(QStringLiteral("label_Failure"));
+    m_failure->setStyleSheet(QStringLiteral("color:rgb(255, 80, 60);"));
+    m_failure->hide();
     barLayout->addWidget(m_progress);
     barLayout->addWidget(m_progressNum);
+    barLayout->addWidget(m_failure);
     m_newVersion = new QLabel(QStringLiteral("V1.00.11"), centreValues);
     m_newVersion->setObjectName(QStringLiteral("label_NewVer"));
     cvLayout->addWidget(bar);
@@ -212,9 +219,38 @@ void UpdateFirmwareInfoItem::setProgress(int percent) {
     m_progressNum->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
+void UpdateFirmwareInfoItem::showStarting() {
+    m_failure->hide();
+    m_failureReason.clear();
+    m_progress->show();
+    m_progressNum->show();
+    setProgress(0);
+}
+
+void UpdateFirmwareInfoItem::showFailure(const QString& reason) {
+    m_progress->hide();
+    m_progressNum->hide();
+    m_failureReason = reason;
+    m_failure->setToolTip(reason);
+    m_failure->show();
+}
+
+void UpdateFirmwareInfoItem::showReportedVersion(const QString& version) {
+    if (!version.isEmpty())
+        m_oldVersion->setText(version);
+}
+
+QString UpdateFirmwareInfoItem::shownFailure() const {
+    return m_failure->isHidden() ? QString() : m_failureReason;
+}
+
 void UpdateFirmwareInfoItem::showCompletePage() {
     m_pages->setCurrentIndex(1);
     m_started = false;
+    m_failure->hide();
+    m_progress->show();
+    m_progressNum->show();
+    setProgress(100);
 }
 
 void UpdateFirmwareInfoItem::showUpdatePage() {

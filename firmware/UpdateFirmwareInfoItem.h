@@ -29,6 +29,14 @@ public:
     void setProgress(int percent);
     void showCompletePage();
     void showUpdatePage();
+    // An upgrade starts: the bar at nothing, no earlier result.
+    void showStarting();
+    // A failed upgrade: said where the bar was, the reason in its tip, until the next start.
+    void showFailure(const QString& reason);
+    // The version the keyboard reports now as its current one; nothing changes for an empty one.
+    void showReportedVersion(const QString& version);
+    // The failure shown on the row, empty when none.
+    QString shownFailure() const;
 
     MainHidInterFace* hidInterface() const { return m_hidInterface; }
     QString hidPath() const { return m_hidPath; }
@@ -49,6 +57,7 @@ public:
     QLabel* newVersionLabel() const { return m_newVersion; }
     QLabel* progressLabel() const { return m_progressNum; }
     QProgressBar* progressBar() const { return m_progress; }
+    QLabel* failureLabel() const { return m_failure; }
     int shownPage() const;
 
 signals:
@@ -68,12 +77,14 @@ private:
     QString m_newFirmwareVersion;
     bool m_started = false;
     bool m_lastReportQueued = false;
+    QString m_failureReason;
 
     ElidedLabel* m_name = nullptr;
     QLabel* m_oldVersion = nullptr;
     QLabel* m_newVersion = nullptr;
     QLabel* m_progressNum = nullptr;
     QProgressBar* m_progress = nullptr;
+    QLabel* m_failure = nullptr;
     QPushButton* m_update = nullptr;
     QStackedWidget* m_pages = nullptr;
 };

@@ -171,7 +171,11 @@ keyboardButCustom* keySelectFrame::getKeyButtonAt(int row, int column) const {
 }
 
 void keySelectFrame::setKeysViewState(bool lightView, bool selectable) {
-    for (keyboardButCustom* button : qAsConst(keyButtonMap)) {
+    // Every button of the layer, the cells without a key too: the map holds one button per key code,
+    // so of a layout's blank cells (code 0) it holds only one, and the others would keep the look
+    // they were built with. The light engine asks a button of the grid for the look, and a model
+    // whose first row is blank (VD49) then never showed its light.
+    for (keyboardButCustom* button : qAsConst(keyButtonList)) {
         button->setSelectable(selectable);
         button->setLightView(lightView);
     }
@@ -182,12 +186,12 @@ void keySelectFrame::setKeysViewState(bool lightView, bool selectable) {
 }
 
 void keySelectFrame::setKeysSelectable(bool on) {
-    for (keyboardButCustom* button : qAsConst(keyButtonMap))
+    for (keyboardButCustom* button : qAsConst(keyButtonList))
         button->setSelectable(on);
 }
 
 void keySelectFrame::setLightView(bool on) {
-    for (keyboardButCustom* button : qAsConst(keyButtonMap)) {
+    for (keyboardButCustom* button : qAsConst(keyButtonList)) {
         button->setLightView(on);
         button->setRectSelected(false);
     }

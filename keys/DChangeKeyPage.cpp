@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEvent>
 #include <QLineEdit>
 
 DChangeKeyPage::DChangeKeyPage(QWidget* parent)
@@ -28,21 +27,6 @@ void DChangeKeyPage::loadKeyOperateInfo() {
     const int target = item.value.trimmed().toInt(&ok);
     if (ok && m_keyNameMap.contains(target))
         ui.show(m_keyNameMap.value(target));
-}
-
-bool DChangeKeyPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui.edit) {
-        if (event->type() == QEvent::FocusIn && !m_picker->isShown()) {
-            m_picker->setShown(true);
-            // The field gives the focus on, so the next click into it opens the pop-up again.
-            focusNextPrevChild(true);
-            m_picker->openAbove(ui.edit);
-            emit sigMesgStartOrStopHook(true);
-        } else if (event->type() == QEvent::FocusOut) {
-            qDebug() << "------------------------------ Chang Key [FocusOut] --------------------------";
-        }
-    }
-    return DKeyFunctionPage::eventFilter(watched, event);
 }
 
 void DChangeKeyPage::onArrowWidgetHide() {

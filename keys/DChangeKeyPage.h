@@ -22,9 +22,6 @@ public slots:
     void onArrowWidgetHide() override;
     void onSoftKeyboardClicked_VirtualKB(int keyDec) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     int m_targetCode = -1;
 };

@@ -5,7 +5,6 @@
 #include "KeyPickPopup.h"
 
 #include <QDebug>
-#include <QEvent>
 #include <QLineEdit>
 
 DKeyCombinationPage::DKeyCombinationPage(QWidget* parent)
@@ -33,23 +32,8 @@ void DKeyCombinationPage::loadKeyOperateInfo() {
         ui.show(shown);
 }
 
-bool DKeyCombinationPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui.edit) {
-        if (event->type() == QEvent::FocusIn) {
-            qDebug() << "------------------------------ Chang Key [FocusIn] --------------------------";
-            if (!m_picker->isShown()) {
-                m_picker->setShown(true);
-                m_picker->keyboard()->setCombinationActive(true);
-                // The field gives the focus on, so the next click into it opens the pop-up again.
-                focusNextPrevChild(true);
-                m_picker->openAbove(ui.edit);
-                emit sigMesgStartOrStopHook(true);
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            qDebug() << "------------------------------ Chang Key [FocusOut] --------------------------";
-        }
-    }
-    return DKeyFunctionPage::eventFilter(watched, event);
+void DKeyCombinationPage::pickerOpening() {
+    m_picker->keyboard()->setCombinationActive(true);
 }
 
 void DKeyCombinationPage::onArrowWidgetHide() {

@@ -27,7 +27,7 @@ public slots:
     void onSoftKeyboardClicked_VirtualKB(int keyDec) override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void pickerOpening() override;
 
 private:
     KeyCombinationEntry m_entry;

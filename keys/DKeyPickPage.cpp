@@ -4,7 +4,9 @@
 #include "DVirtualKeyboardTool.h"
 #include "KeyPickPopup.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 
 DKeyPickPage::DKeyPickPage(const Look& look, QWidget* parent) : DKeyFunctionPage(parent) {
@@ -34,6 +36,20 @@ void DKeyPickPage::takeSnapshotAndNames() {
     takeSnapshot();
     m_keyNameMap = DDataManager::getInstance()->getKeyNameMap();
     ui.edit->clear();
+}
+
+bool DKeyPickPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.edit && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !m_picker->isShown()) {
+        m_picker->setShown(true);
+        pickerOpening();
+        // The field gives the focus on: the keys typed go to the capture, not into the field.
+        focusNextPrevChild(true);
+        m_picker->openAbove(ui.edit);
+        emit sigMesgStartOrStopHook(true);
+        return true;
+    }
+    return DKeyFunctionPage::eventFilter(watched, event);
 }
 
 void DKeyPickPage::showEvent(QShowEvent* event) {

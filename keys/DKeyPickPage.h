@@ -39,6 +39,11 @@ protected:
     // The snapshot every later store works on, with the key names of that moment; the field empty.
     void takeSnapshotAndNames();
     void showEvent(QShowEvent* event) override;
+    // A click into the key field opens the pop-up and starts the capture; the focus arriving there
+    // (a page shown after another whose field had it, a Tab) opens nothing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // What a page does as its pop-up opens, before it shows.
+    virtual void pickerOpening() {}
 
     KeyPickForm ui;
     KeyPickPopup* m_picker = nullptr;

@@ -207,19 +207,20 @@ void DMacroCmdPage::on_lineEdit_playMany_textChanged(const QString&) {
         savePlayMode();
 }
 
-void DMacroCmdPage::on_comboBox_Macro_currentIndexChanged(int index) {
+// Every pick of the user's, the entry already shown included: a list that showed its first macro
+// before anything was stored (or the only macro there is) must bind it when it is picked.
+void DMacroCmdPage::on_comboBox_Macro_activated(int index) {
     if (index < 0)
         return;
-    m_macroIndex = comboBox_Macro->itemData(index).toInt();
     savePlayMode();
 }
 
 void DMacroCmdPage::savePlayMode() {
     if (!m_loaded || m_macros.isEmpty())
         return;
-    // With nothing stored yet the key gets the macro the list shows.
-    if (m_macroIndex == 0)
-        m_macroIndex = comboBox_Macro->currentData().toInt();
+    // The key gets the macro the list shows, never one it remembers from an earlier load: that one
+    // may be gone from the macro file, or never have been shown at all.
+    m_macroIndex = comboBox_Macro->currentData().toInt();
     if (m_macroIndex < 1)
         return;
     int count = 1;

@@ -29,7 +29,7 @@ public slots:
     void on_radioButton_playKeyPressRelStop_clicked();
     void on_radioButton_playWhellKeyPress_clicked();
     void on_lineEdit_playMany_textChanged(const QString& text);
-    void on_comboBox_Macro_currentIndexChanged(int index);
+    void on_comboBox_Macro_activated(int index);
 
 private:
     void buildForm();

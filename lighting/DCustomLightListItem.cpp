@@ -2,6 +2,7 @@
 
 #include "DCustomLightListItemForm.h"
 #include "DDataManager.h"
+#include "NameFieldValidator.h"
 #include "dravik_sdk.h"
 
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTextBoundaryFinder>
 
 #include <array>
 #include <tuple>
@@ -29,6 +29,8 @@ std::pair<QByteArray, QByteArray> shownProfile() {
 DCustomLightListItem::DCustomLightListItem(QWidget* parent)
     : QWidget(parent), ui(new Ui_DCustomLightListItem) {
     ui->setupUi(this);
+    ui->lineEdit_CustomItemName->setValidator(
+        new NameFieldValidator(kNameBytes, ui->lineEdit_CustomItemName));
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     // Enter in the name field saves the name, as the save button beside it does.
     connect(ui->lineEdit_CustomItemName, &QLineEdit::returnPressed, this,
@@ -68,16 +70,7 @@ void DCustomLightListItem::setUsingChecked(bool checked) {
 }
 
 QString DCustomLightListItem::fitName(const QString& name) {
-    if (name.toUtf8().size() <= kNameBytes)
-        return name;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
-    int fits = 0;
-    for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
-        if (name.leftRef(at).toUtf8().size() > kNameBytes)
-            break;
-        fits = at;
-    }
-    return name.left(fits);
+    return NameFieldValidator::cut(name, kNameBytes);
 }
 
 void DCustomLightListItem::on_checkBox_clicked() {
@@ -135,7 +128,8 @@ void DCustomLightListItem::mousePressEvent(QMouseEvent*) {
 
 void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent*) {
     std::tie(m_renamePath, m_renameIndex) = shownProfile();
-    ui->lineEdit_CustomItemName->setText(m_name);
+    // A name longer than the store keeps (another program's file) shows as it would be stored.
+    ui->lineEdit_CustomItemName->setText(fitName(m_name));
     ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
     // What the user types next is the new name.
     ui->lineEdit_CustomItemName->setFocus(Qt::MouseFocusReason);

@@ -536,7 +536,7 @@ bool DLightsConfigPage::sendReport(const unsigned char* report, bool side) {
     }
     qDebug().noquote() << QStringLiteral("USB serial port [Write %1Led] Successful ... ledType:%2")
                               .arg(side ? QStringLiteral("Side ") : QString())
-                              .arg(m_current.ledType);
+                              .arg(int(report[6]));
     return true;
 }
 
@@ -599,6 +599,21 @@ void DLightsConfigPage::showLightTarget(int hidType, int ledType) {
     if (hidType == Keyboard && m_kbMode == kCustom)
         openCustomLights();
     emit sigLightConfigHaveChanged(-1, m_current);
+}
+
+void DLightsConfigPage::sendProfileLight() {
+    const LightItemStore store = itemStore();
+    for (int target : {int(Keyboard), int(Side)}) {
+        const lightTypeInfo& caps = target == Keyboard ? m_kbTypes : m_sideTypes;
+        const int mode = store.modeInUse(target);
+        // None in use, or one this keyboard does not offer: the tab would send nothing either.
+        if (!isOffered(target, mode, caps))
+            continue;
+        lightreport::Report report;
+        if (lightreport::build(store.loadOrCreate(target, mode), caps, QDateTime::currentMSecsSinceEpoch(),
+                               report))
+            sendReport(report.data(), target == Side);
+    }
 }
 
 void DLightsConfigPage::sendCurrentCustomLight() {

@@ -53,6 +53,9 @@ public:
     // nothing is sent. false when the profile has no such custom light.
     bool loadProfileCustomLight();
     void sendCurrentCustomLight();
+    // The shown profile's keyboard and side light in use go to the keyboard as opening the tab on
+    // them sends them; what the page shows is left as it is.
+    void sendProfileLight();
     void showLightTarget(int hidType, int ledType);
     void selectCustomLightSlot(int hidType, int ledType, int usingCustomIndex);
 

@@ -47,6 +47,7 @@ class lightDealMain : public QObject {
 public:
     static constexpr int kRows = 6;
     static constexpr int kColumns = 22;
+    static constexpr int kKeys = kRows * kColumns;
     static constexpr int kSideLeds = 60;
     static constexpr int kCustomMode = 10;
     static constexpr int kMusicMode = 100;
@@ -155,6 +156,8 @@ protected:
 
 private:
     using Lock = std::lock_guard<std::recursive_mutex>;
+    // The SDK's frame callbacks carry no context: they reach the one engine through this.
+    static inline lightDealMain* frameEngine = nullptr;
     static bool inGrid(int row, int column);
     // The clock's thread: steps and sends here while off screen, else passes the hand-over on.
     void onClockHandOver();

@@ -4,6 +4,7 @@
 #include "DMacroOperations.h"
 #include "ElidedLabel.h"
 #include "MacroFormFrame.h"
+#include "NameFieldValidator.h"
 #include "dravik_sdk.h"
 #include "macroMenuToolWidget.h"
 
@@ -117,6 +118,8 @@ void DMacroListItem::buildRenamePage() {
         QStringLiteral("QLineEdit{color: rgb(175, 175, 175); font: 75 12pt \"微软雅黑\"; "
                        "background-color: rgba(0, 0, 0, 0); border: 1px solid rgba(0, 0, 0, 0);}"));
     horizontalLayout_5->addWidget(lineEdit_MacroName);
+    lineEdit_MacroName->setValidator(
+        new NameFieldValidator(DMacroOperations::maxNameBytes, lineEdit_MacroName));
     lineEdit_MacroName->installEventFilter(this);
     auto* frame_4 = macroFormFrame("frame_4", page_ModifyName);
     auto* horizontalLayout_6 = new QHBoxLayout(frame_4);
@@ -169,6 +172,10 @@ void DMacroListItem::setSelected(bool selected) {
                                .arg(selected ? selectedColor : hoverColor, 0, QLatin1Char(' ')));
 }
 
+bool DMacroListItem::isRenaming() const {
+    return page_ModifyName != nullptr && stackedWidget->currentWidget() == page_ModifyName;
+}
+
 void DMacroListItem::mousePressEvent(QMouseEvent*) {
     emit sigMacroItemMouseClicked(macroIndex, macroName);
 }
@@ -179,7 +186,8 @@ void DMacroListItem::mouseDoubleClickEvent(QMouseEvent*) {
 
 void DMacroListItem::onMacroModifyNanme() {
     buildRenamePage();
-    lineEdit_MacroName->setText(macroName);
+    // A name longer than the store keeps (a hand-edited file) shows as it would be stored.
+    lineEdit_MacroName->setText(DMacroOperations::cappedName(macroName));
     stackedWidget->setCurrentWidget(page_ModifyName);
     // The name is typed here: the field gets the keyboard with the old name selected, ready to be
     // typed over.
@@ -249,7 +257,7 @@ void DMacroListItem::on_pushButton_Save_clicked() {
         emit sigModifyMacroItemNameIsEmpty();
         return;
     }
-    // The store keeps names to what a record field holds; cut here so the row shows what is stored.
+    // The field took no more than the store keeps; the cut is only a guard.
     const QString name = DMacroOperations::cappedName(typed);
     if (xmlPath[0] == '\0' ||
         !CDravikXML_ModifyMacroNodeName(xmlPath.data(), macroIndex.toLatin1().constData(),

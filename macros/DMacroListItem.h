@@ -33,6 +33,8 @@ public:
     QString macroIndexText() const { return macroIndex; }
     QString macroNameText() const { return macroName; }
     bool isSelected() const { return m_selectedState == 1; }
+    // The name editor is open.
+    bool isRenaming() const;
     ArrowWidget* popup() const { return menuPopup; }
 
     QFrame* frame_5 = nullptr;

@@ -108,9 +108,9 @@ DMacroOperations::Result DMacroOperations::add(QString* createdIndex) {
 }
 
 DMacroOperations::Result DMacroOperations::remove(const QString& index) {
-    return CDravikXML_DeleteMacroNode(m_macroFile.constData(), index.toLatin1().constData()) == 0
-               ? Result::Deleted
-               : Result::DeleteFailed;
+    if (CDravikXML_DeleteMacroNode(m_macroFile.constData(), index.toLatin1().constData()) == 0)
+        return Result::Deleted;
+    return CDravikXML_LastWriteTooLarge() == 1 ? Result::DeleteAtSizeLimit : Result::DeleteFailed;
 }
 
 DMacroOperations::Result DMacroOperations::clear(const QString& index) {
@@ -182,6 +182,8 @@ QString DMacroOperations::noticeText(Result result) const {
         return text(QT_TRANSLATE_NOOP("QObject", "Delete macro successful"));
     case Result::DeleteFailed:
         return text(QT_TRANSLATE_NOOP("QObject", "Delete macro failed"));
+    case Result::DeleteAtSizeLimit:
+        return text(QT_TRANSLATE_NOOP("QObject", "Delete macro failed: the macro file is at its size limit"));
     case Result::Cleared:
         return text(QT_TRANSLATE_NOOP("QObject", "Clear record macro successful"));
     case Result::ClearFailed:

@@ -30,7 +30,8 @@ public:
         ImportRefused, // the file failed its check; importVerdict() says why
         ImportFailed,
         ImportCancelled,
-        FileFull, // add or import refused: the macro file would pass the size the store reads
+        FileFull,          // add or import refused: the macro file would pass the size the store reads
+        DeleteAtSizeLimit, // delete refused: the file is at that size and could not be written smaller
 
         Exported,
         ExportFailed,

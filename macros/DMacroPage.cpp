@@ -77,10 +77,9 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm
     m_qtDialogs = std::make_unique<DMacroQtDialogs>(this);
     m_dialogs = m_qtDialogs.get();
 
-    m_macroListLayout = ui->verticalLayout_17;
     m_eventRows = new DMacroEventRows(ui->scrollAreaWidgetContents_3, ui->verticalLayout_20, this);
     connect(m_eventRows, &DMacroEventRows::sigRowMade, this, &DMacroPage::onEventRowMade);
-    m_rowList = new DMacroRowList(ui->scrollArea_2, m_macroListLayout, this);
+    m_rowList = ui->macroList;
     connect(m_rowList, &DMacroRowList::sigRowBuilt, this, &DMacroPage::onMacroRowBuilt);
     initDelayButtonGroup();
 
@@ -125,10 +124,6 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new DMacroPageForm
 }
 
 DMacroPage::~DMacroPage() {
-    // The row list watches the macro list's scroll area, which goes with the page's children after
-    // this: the watch ends first.
-    delete m_rowList;
-    m_rowList = nullptr;
     delete ui;
 }
 
@@ -200,21 +195,18 @@ void DMacroPage::loadMacroList() {
     // A list loaded before the start-up load is due makes that load needless; coming later it
     // would throw away the macro and event the user picked meanwhile.
     m_startupLoad->stop();
-    m_currentMacroItem = nullptr;
-    const QList<MacroNode> macros = operations().macros();
-    m_rowList->reset(macros);
-    if (m_rowList->rows().isEmpty()) {
+    m_rowList->reset(operations().macros());
+    if (m_rowList->macroCount() == 0) {
         m_currentMacroIndex.clear();
         m_currentMacroName.clear();
         showEvents({});
         return;
     }
-    DMacroListItem* first = m_rowList->rows().first();
-    m_currentMacroItem = first;
-    first->setSelected(true);
-    // The first row is already current: the selection below only reads its events.
-    m_selectFirstMacro = true;
-    onMacroItemMouseClicked(first->macroIndexText(), first->macroNameText());
+    const MacroNode first = m_rowList->macroAt(0);
+    // The first macro is current at once: the selection below only reads its events.
+    m_currentMacroIndex = first.index;
+    m_rowList->setCurrent(first.index);
+    onMacroItemMouseClicked(first.index, first.name);
 }
 
 void DMacroPage::onMacroRowBuilt(DMacroListItem* row) {
@@ -234,27 +226,16 @@ QList<DMacroListItem*> DMacroPage::macroItems() const {
     return m_rowList->rows();
 }
 
+DMacroListItem* DMacroPage::currentMacroItem() const {
+    return m_rowList->rowOf(m_currentMacroIndex);
+}
+
 void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName) {
     if (m_isRecording)
         return;
-    DMacroListItem* row = nullptr;
-    if (m_selectFirstMacro && !m_rowList->rows().isEmpty()) {
-        row = m_rowList->rows().first();
-        m_selectFirstMacro = false;
-    } else {
-        row = qobject_cast<DMacroListItem*>(sender());
-    }
-    if (row != nullptr && row != m_currentMacroItem) {
-        // Only rows whose selection changes are restyled: the list may hold a thousand.
-        for (DMacroListItem* other : m_rowList->rows())
-            if (other != row && other->isSelected())
-                other->setSelected(false);
-        row->setSelected(true);
+    if (strMacroIndex != m_currentMacroIndex)
         m_selectedEventIndex = 0;
-        m_currentMacroItem = row;
-    } else if (row != nullptr) {
-        row->setSelected(true);
-    }
+    m_rowList->setCurrent(strMacroIndex);
     m_currentMacroIndex = strMacroIndex;
     m_currentMacroName = strMacroName;
     std::list<keyOrMouseEventInfo> records;
@@ -323,15 +304,13 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString) {
         toast(ops.noticeText(result));
         return;
     }
-    m_rowList->removeRow(row);
+    m_rowList->removeMacro(strMacroIndex);
     toast(ops.noticeText(result));
     if (m_currentMacroIndex != strMacroIndex)
         return;
-    m_currentMacroItem = nullptr;
-    const QList<MacroNode> remaining = ops.macros();
-    if (!remaining.isEmpty() && !m_rowList->rows().isEmpty()) {
-        m_selectFirstMacro = true;
-        onMacroItemMouseClicked(remaining.first().index, remaining.first().name);
+    if (m_rowList->macroCount() > 0) {
+        const MacroNode first = m_rowList->macroAt(0);
+        onMacroItemMouseClicked(first.index, first.name);
         return;
     }
     m_currentMacroIndex.clear();
@@ -362,7 +341,8 @@ void DMacroPage::onModifyMacroItemNameIsEmpty() {
 
 void DMacroPage::onModifyMacroItemNameSuccess() {
     // Later rewrites of the current macro must keep the name it has now.
-    if (auto* row = qobject_cast<DMacroListItem*>(sender()); row != nullptr && row == m_currentMacroItem)
+    if (auto* row = qobject_cast<DMacroListItem*>(sender());
+        row != nullptr && row->macroIndexText() == m_currentMacroIndex)
         m_currentMacroName = row->macroNameText();
     toast(text(QT_TRANSLATE_NOOP("QObject", "Modify macro name successful")));
 }

@@ -56,8 +56,10 @@ public:
     CbNotice* notice() const { return m_notice; }
     // Where the editor's toasts are centred, in its own coordinates.
     QPoint noticePosition() const;
+    // The rows in sight (the list builds rows only for what it shows), top to bottom.
     QList<DMacroListItem*> macroItems() const;
-    DMacroListItem* currentMacroItem() const { return m_currentMacroItem; }
+    // The current macro's row, null while it is out of sight.
+    DMacroListItem* currentMacroItem() const;
     QString currentMacroIndex() const { return m_currentMacroIndex; }
     QString currentMacroName() const { return m_currentMacroName; }
     // The event rows in display order.
@@ -146,20 +148,17 @@ private:
     DMacroPageForm* ui = nullptr;
     QString m_strDesktopPath;
     std::array<char, pathBufferSize> m_macroFilePath{};
-    QVBoxLayout* m_macroListLayout = nullptr;
     DMacroEventRows* m_eventRows = nullptr;
     CbNotice* m_notice = nullptr;
     QMap<int, QString> m_keyNameMap;
     QMap<int, int> m_vkToHidMap;
     QFont m_recordLabelFont;
-    DMacroListItem* m_currentMacroItem = nullptr;
     DMacroRowList* m_rowList = nullptr;
     QTimer* m_startupLoad = nullptr;
     bool m_isRecording = false;
     bool m_ignoreMouseEvents = false;
     int m_recordMacroListDownOperateNum = 0;
     int m_totalDelay = 0;
-    bool m_selectFirstMacro = false;
     bool m_isEventSelected = false;
     DCatchKeyAndMouseItem* m_selectedEventItem = nullptr;
     QString m_selectedMarkNum;

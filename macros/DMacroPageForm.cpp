@@ -1,5 +1,7 @@
 #include "DMacroPageForm.h"
 
+#include "DMacroRowList.h"
+
 #include "MacroEvent.h"
 #include "MacroFormFrame.h"
 
@@ -105,8 +107,8 @@ QFrame#frame_29 > QFrame#frame, QFrame#frame_26, QFrame#frame_25, QFrame#frame_2
     {border: none; background: transparent;}
 QFrame#frame_29 > QFrame#frame_3{border: 2px solid rgb(52,52,86); border-radius: 12px;}
 QFrame#frame_34{background-color: rgb(32,32,55); border: 2px solid rgb(52,52,86); border-radius: 12px;}
-QWidget#scrollAreaWidgetContents_2{background-color: rgb(32,32,55);}
-QScrollArea#scrollArea_2, QWidget#widget_4{background: transparent;}
+DMacroRowList#scrollArea_2{background-color: rgb(32,32,55);}
+QWidget#widget_4{background: transparent;}
 QLabel#label_MacroGroup, QLabel#label_10{color: rgb(255,143,31); font: 75 12pt "微软雅黑";}
 QLabel#label_11{color: rgb(175,175,175); font: 75 11pt "微软雅黑";}
 #frame_24 QRadioButton{color: rgb(175,175,175); font: 75 10pt "微软雅黑";}
@@ -213,13 +215,9 @@ void DMacroPageForm::setupUi(QDialog* dialog) {
     widget_4->setMinimumWidth(300);
     widget_4->setStyleSheet(QString::fromUtf8(kScrollBarRules));
     auto* verticalLayout_16 = vbox("verticalLayout_16", widget_4, 0, 0, 0, 0, 0);
-    scrollArea_2 = listArea("scrollArea_2", widget_4);
-    scrollAreaWidgetContents_2 = named(new QWidget(), "scrollAreaWidgetContents_2");
-    scrollAreaWidgetContents_2->setGeometry(0, 0, 312, 350);
-    verticalLayout_17 = vbox("verticalLayout_17", scrollAreaWidgetContents_2, 0, 0, 0, 0, 0);
-    vspace(verticalLayout_17, 20, 337);
-    scrollArea_2->setWidget(scrollAreaWidgetContents_2);
-    verticalLayout_16->addWidget(scrollArea_2);
+    macroList = named(new DMacroRowList(widget_4), "scrollArea_2");
+    named(macroList->viewport(), "scrollAreaWidgetContents_2");
+    verticalLayout_16->addWidget(macroList);
     verticalLayout_18->addWidget(widget_4);
     verticalLayout_29->addWidget(frame_3);
     verticalLayout_3->addWidget(frame_29);

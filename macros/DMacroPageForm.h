@@ -5,6 +5,7 @@
 // connects the editor's slots by name.
 #pragma once
 
+class DMacroRowList;
 class QDialog;
 class QFrame;
 class QLabel;
@@ -37,9 +38,9 @@ public:
     QPushButton* pushButton_Import = nullptr;
     QPushButton* pushButton_Add = nullptr;
     QWidget* widget_4 = nullptr;
-    QScrollArea* scrollArea_2 = nullptr;
-    QWidget* scrollAreaWidgetContents_2 = nullptr;
-    QVBoxLayout* verticalLayout_17 = nullptr;
+    // The macros, rows built for what is in sight ("scrollArea_2", its viewport
+    // "scrollAreaWidgetContents_2").
+    DMacroRowList* macroList = nullptr;
     QFrame* frame_24 = nullptr;
     QLabel* label_10 = nullptr;
     QFrame* frame_34 = nullptr;

@@ -1,65 +1,74 @@
-// The macro rows of the editor's list. A macro file may hold a thousand macros, and a thousand rows
-// of widgets take far longer to build and lay out than opening the editor may: the rows of the
-// first screen are built at once, the rest a slice per turn of the event loop (and at once as far
-// as the user scrolls ahead). The rows are placed by hand over the list's spacer, which already
-// holds the room of every macro, so a new slice lays out nothing else and the scroll bar reads the
-// whole list from the start. Rows are built in file order; each new row is announced so its owner
-// connects it.
+// The editor's macro list. A macro file at the size the store reads holds some 400,000 macros, and a
+// row of widgets costs tens of kilobytes: the list keeps the macros as plain records and builds rows
+// only for what is in sight, a screen and a row or two. As the list scrolls, rows whose macro left
+// the view are given the macros that came into it; a row whose name is being edited keeps its macro
+// (hidden while out of sight) until the edit ends. The scroll bar counts every macro in pixels, so
+// the list needs no widget as tall as the whole list (which Qt could not make past 16,777,215 pixels).
+// Each new row is announced once, so its owner connects it; its requests carry the macro's index.
 #pragma once
 
 #include "DMacroOperations.h"
 
+#include <QAbstractScrollArea>
 #include <QList>
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
+#include <QString>
+#include <QVector>
 
 class DMacroListItem;
-class QScrollArea;
-class QTimer;
-class QVBoxLayout;
 
-class DMacroRowList : public QObject {
+class DMacroRowList : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int rowHeight = 46;
+    // The rows made for a list that has not been laid out yet (more than the editor's list shows).
     static constexpr int firstScreenRows = 16;
-    static constexpr int rowsPerSlice = 8;
 
-    // layout: the list's layout, rows then one trailing spacer, inside area's widget.
-    DMacroRowList(QScrollArea* area, QVBoxLayout* layout, QObject* parent = nullptr);
-    // Takes its filter off the area's contents, which may outlive it.
+    explicit DMacroRowList(QWidget* parent = nullptr);
     ~DMacroRowList() override;
 
-    // Drops every row (deferred deletion) and starts on a new list of macros.
+    // Starts on a new list of macros, with the view at its top and nothing current. A rename in
+    // progress ends unsaved, as its row goes back to the pool.
     void reset(const QList<MacroNode>& nodes);
-    // The rows built so far, in display order.
-    const QList<DMacroListItem*>& rows() const { return m_rows; }
     int macroCount() const { return m_nodes.size(); }
-    bool isComplete() const { return m_rows.size() == m_nodes.size(); }
-    // Takes a row and its macro out of the list; the row is deleted later.
-    void removeRow(DMacroListItem* row);
-    // Builds whatever is left now.
-    void buildAll() { buildUpTo(m_nodes.size()); }
+    const MacroNode& macroAt(int position) const { return m_nodes.at(position); }
+    // The macro's place in the list, -1 when it is not there.
+    int positionOf(const QString& index) const;
+    // Takes the macro out of the list.
+    void removeMacro(const QString& index);
+
+    // The current macro, whose row shows selected (empty: none).
+    void setCurrent(const QString& index);
+    QString current() const { return m_current; }
+
+    // The rows in sight, top to bottom.
+    const QList<DMacroListItem*>& rows() const { return m_shown; }
+    // The row that shows the macro, or null while it is out of sight.
+    DMacroListItem* rowOf(const QString& index) const;
+    // Every row built so far (the pool), in sight or not.
+    int builtRows() const { return m_shown.size() + m_kept.size() + m_free.size(); }
+    // Scrolls as little as brings the macro's row whole into sight.
+    void scrollToPosition(int position);
 
 signals:
     void sigRowBuilt(DMacroListItem* row);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    void buildUpTo(int count);
-    void ensureVisibleRows(int scrollValue);
-    void place(int position);
-    void sizeSpacer();
+    void updateScrollBar();
+    void layoutRows();
+    DMacroListItem* takeFreeRow();
+    void release(DMacroListItem* row);
+    void onRowRenamed();
+    DMacroListItem* rowHolding(const QWidget* widget) const;
 
-    QScrollArea* m_area;
-    // The area's contents, which the rows lie on. Kept apart from the area: the filter on it runs
-    // while the area is destroyed and its children go, when nothing of the area may be called.
-    QPointer<QWidget> m_contents;
-    QVBoxLayout* m_layout;
-    QTimer* m_sliceTimer;
-    QList<MacroNode> m_nodes;
-    QList<DMacroListItem*> m_rows;
+    QVector<MacroNode> m_nodes;
+    QString m_current;
+    bool m_sized = false;           // the viewport has had its first size
+    QList<DMacroListItem*> m_shown; // bound and in sight, top to bottom
+    QList<DMacroListItem*> m_kept;  // bound, out of sight, their name being edited
+    QList<DMacroListItem*> m_free;  // hidden, for the next macro that comes into sight
 };

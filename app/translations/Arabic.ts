@@ -1886,6 +1886,10 @@
         <translation>فشل حذف الماكرو</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>فشل حذف الماكرو: بلغ ملف الماكرو حدّ حجمه</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>تم مسح تسجيل الماكرو</translation>
     </message>

@@ -1886,6 +1886,10 @@
         <translation>Makro se nepodařilo smazat</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Makro se nepodařilo smazat: soubor maker dosáhl své maximální velikosti</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Záznam makra vymazán</translation>
     </message>

@@ -1886,6 +1886,10 @@
         <translation>Delete macro failed</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Delete macro failed: the macro file is at its size limit</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Clear record macro successful</translation>
     </message>

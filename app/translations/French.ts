@@ -1886,6 +1886,10 @@
         <translation>Échec de la suppression de la macro</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Échec de la suppression de la macro : le fichier de macros a atteint sa taille maximale</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Enregistrement de macro effacé</translation>
     </message>

@@ -1886,6 +1886,10 @@
         <translation>Makro konnte nicht gelöscht werden</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Makro konnte nicht gelöscht werden: Die Makrodatei hat ihre Größengrenze erreicht</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Makroaufnahme geleert</translation>
     </message>

@@ -1886,6 +1886,10 @@
         <translation>Eliminazione della macro non riuscita</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Eliminazione della macro non riuscita: il file delle macro ha raggiunto la dimensione massima</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Registrazione macro cancellata</translation>
     </message>

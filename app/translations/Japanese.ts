@@ -1886,6 +1886,10 @@
         <translation>マクロの削除に失敗しました</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>マクロの削除に失敗しました：マクロファイルがサイズの上限に達しています</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>マクロの記録を消去しました</translation>
     </message>

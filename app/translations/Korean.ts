@@ -1886,6 +1886,10 @@
         <translation>매크로 삭제 실패</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>매크로 삭제 실패: 매크로 파일이 크기 한도에 도달했습니다</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>매크로 녹화 지우기 완료</translation>
     </message>

@@ -1886,6 +1886,10 @@
         <translation>Nie udało się usunąć makra</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Nie udało się usunąć makra: plik makr osiągnął limit rozmiaru</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Nagranie makra wyczyszczone</translation>
     </message>

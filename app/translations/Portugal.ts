@@ -1886,6 +1886,10 @@
         <translation>Falha ao eliminar a macro</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Falha ao eliminar a macro: o ficheiro de macros atingiu o tamanho máximo</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Gravação de macro limpa</translation>
     </message>

@@ -1886,6 +1886,10 @@
         <translation>Не удалось удалить макрос</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Не удалось удалить макрос: файл макросов достиг предельного размера</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Запись макроса очищена</translation>
     </message>

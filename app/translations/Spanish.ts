@@ -1886,6 +1886,10 @@
         <translation>Error al eliminar la macro</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Error al eliminar la macro: el archivo de macros ha alcanzado su tamaño máximo</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Grabación de macro borrada</translation>
     </message>

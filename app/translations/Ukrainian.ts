@@ -1886,6 +1886,10 @@
         <translation>Не вдалося видалити макрос</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>Не вдалося видалити макрос: файл макросів досяг граничного розміру</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>Запис макросу очищено</translation>
     </message>

@@ -1886,6 +1886,10 @@
         <translation>删除宏失败</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>删除宏失败：宏文件已达到大小上限</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>清空宏录制成功</translation>
     </message>

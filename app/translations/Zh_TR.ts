@@ -1886,6 +1886,10 @@
         <translation>刪除巨集失敗</translation>
     </message>
     <message>
+        <source>Delete macro failed: the macro file is at its size limit</source>
+        <translation>刪除巨集失敗：巨集檔案已達到大小上限</translation>
+    </message>
+    <message>
         <source>Clear record macro successful</source>
         <translation>清除巨集錄製成功</translation>
     </message>

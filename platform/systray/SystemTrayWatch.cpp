@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include <xcb/xcb.h>
@@ -75,19 +76,45 @@ void SystemTrayWatch::stop() {
     m_owner = 0;
 }
 
+std::function<void()>& SystemTrayWatch::betweenLookupAndSelection() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void SystemTrayWatch::followOwner() {
-    const Reply<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selectionAtom),
-                                      nullptr),
-        &std::free);
-    const quint32 owner = reply ? reply->owner : quint32(XCB_WINDOW_NONE);
-    if (owner != XCB_WINDOW_NONE && owner != m_owner) {
-        // An owner gone before this arrives yields an error event, passed over in readEvents; its
-        // MANAGER successor, or nobody, is then looked up again.
+    // A tray that ends between the look-up and the selection of its window's events sends no
+    // destruction to this connection, only an error: its window is looked up again until the
+    // owner found is one whose end will be told, or there is none. The server gives the selection
+    // up with the window, so each round finds a newer owner or nobody.
+    quint32 followed = m_owner;
+    for (int round = 0; round < 16; ++round) {
+        m_owner = 0;
+        const Reply<xcb_get_selection_owner_reply_t> reply(
+            xcb_get_selection_owner_reply(m_connection,
+                                          xcb_get_selection_owner(m_connection, m_selectionAtom), nullptr),
+            &std::free);
+        const quint32 owner = reply ? reply->owner : quint32(XCB_WINDOW_NONE);
+        if (owner == XCB_WINDOW_NONE)
+            break;
+        if (owner == followed) {
+            m_owner = owner;
+            break;
+        }
+        if (betweenLookupAndSelection())
+            betweenLookupAndSelection()();
         const quint32 ownerEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection, owner, XCB_CW_EVENT_MASK, &ownerEvents);
+        const Reply<xcb_generic_error_t> error(
+            xcb_request_check(m_connection, xcb_change_window_attributes_checked(
+                                                m_connection, owner, XCB_CW_EVENT_MASK, &ownerEvents)),
+            &std::free);
+        if (!error) {
+            m_owner = owner;
+            break;
+        }
+        followed = 0;
+        if (xcb_connection_has_error(m_connection))
+            break;
     }
-    m_owner = owner;
     xcb_flush(m_connection);
 }
 

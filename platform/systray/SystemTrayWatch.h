@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <functional>
+
 class QSocketNotifier;
 struct xcb_connection_t;
 
@@ -26,6 +28,10 @@ public:
     bool isWatching() const { return m_connection != nullptr; }
     // Whether a tray owns the selection, as last seen.
     bool trayPresent() const { return m_owner != 0; }
+
+    // Runs between the look-up of the tray's window and the selection of its events, where the
+    // tray may end unseen: a test ends it there.
+    static std::function<void()>& betweenLookupAndSelection();
 
 signals:
     // A tray came, left, or another took over; ask the desktop again.

@@ -37,16 +37,24 @@ private:
     int m_status = 0;
 };
 
-// Polls condition every 20 ms until it holds or timeoutMs passes.
+// Polls condition every 20 ms until it holds or timeoutMs passes: condition's last answer, never
+// asked again once it held (a question that reaps a child, or counts, would answer otherwise).
 template <typename Condition> bool waitUntil(Condition condition, int timeoutMs) {
+    return stepUntil([] {}, condition, timeoutMs);
+}
+
+// The same for a condition that comes only while something is done again and again: step() runs,
+// then condition is asked, once each every 20 ms; the question itself changes nothing.
+template <typename Step, typename Condition> bool stepUntil(Step step, Condition condition, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return condition();
-        }
+    for (;;) {
+        step();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return true;
 }
 
 std::string readWholeFile(const std::string& path);

@@ -4,7 +4,9 @@
 #include "DAppllication.h"
 #include "DInstanceLock.h"
 #include "FullDisk.h"
+#include "ProgramRun.h"
 #include "SanitizerOptions.h"
+#include "ScopedEnv.h"
 #include "SimKeyboardRig.h"
 #include "X11WindowProbe.h"
 #include "XvfbServer.h"
@@ -38,107 +40,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int kStartTimeoutMs = 60000;
-
-// One user session: home, XDG folders, runtime folder (0700) and temporary folder.
-class Session {
-public:
-    Session() {
-        for (const char* sub : {"home", "config", "data", "runtime", "tmp"}) {
-            QDir().mkpath(m_dir.filePath(sub));
-        }
-        ::chmod(path("runtime").c_str(), 0700);
-    }
-
-    std::string path(const char* sub) const { return m_dir.filePath(sub).toStdString(); }
-    std::string socketPath() const { return path("runtime") + "/corvyn"; }
-    std::string userFile() const { return path("data") + "/corvyn/UserConfig/DravikConfig.ini"; }
-    std::string dumpFolder() const { return path("data") + "/corvyn/dump"; }
-
-    std::map<std::string, std::string> env(const std::string& locale = "en_US.UTF-8") const {
-        std::map<std::string, std::string> variables{{"HOME", path("home")},
-                                                     {"XDG_CONFIG_HOME", path("config")},
-                                                     {"XDG_DATA_HOME", path("data")},
-                                                     {"XDG_RUNTIME_DIR", path("runtime")},
-                                                     {"TMPDIR", path("tmp")},
-                                                     {"QT_QPA_PLATFORM", "offscreen"},
-                                                     {"LC_ALL", locale},
-                                                     {"PATH", "/usr/bin:/bin"}};
-        const auto sanitizers = sanitizerOptions();
-        variables.insert(sanitizers.begin(), sanitizers.end());
-        for (const std::string& name : m_unset)
-            variables.erase(name);
-        return variables;
-    }
-
-    // Leaves the variable out of the environment of every later start.
-    void unset(const std::string& name) { m_unset.push_back(name); }
-
-    // overrides: variables set or replaced in the session's environment for this run.
-    std::unique_ptr<ChildProcess> start(const std::vector<std::string>& args = {},
-                                        const std::string& locale = "en_US.UTF-8",
-                                        const std::map<std::string, std::string>& overrides = {}) {
-        auto child = std::make_unique<ChildProcess>();
-        const std::string log = path("tmp") + "/run" + std::to_string(m_runs++) + ".log";
-        m_logs[child.get()] = log;
-        std::map<std::string, std::string> environment = env(locale);
-        for (const auto& [name, value] : overrides) {
-            environment[name] = value;
-        }
-        EXPECT_TRUE(child->start(CORVYN_EXE, args, environment, log));
-        return child;
-    }
-
-    std::string log(const ChildProcess* child) { return readWholeFile(m_logs[child]); }
-
-    bool waitServing(const ChildProcess* child) {
-        return waitUntil([&] { return log(child).find("[Local server] listening") != std::string::npos; },
-                         kStartTimeoutMs);
-    }
-
-    QString setting(const char* key) const {
-        return QSettings(QString::fromStdString(userFile()), QSettings::IniFormat).value(key).toString();
-    }
-
-    void writeUserFile(const std::string& content) const {
-        QDir().mkpath(QString::fromStdString(path("data") + "/corvyn/UserConfig"));
-        std::ofstream(userFile()) << content;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    std::vector<std::string> m_unset;
-    int m_runs = 0;
-    std::map<const ChildProcess*, std::string> m_logs;
-};
-
-void expectCleanExit(ChildProcess& child) {
-    const std::optional<int> status = child.waitForExit(kStartTimeoutMs);
-    ASSERT_TRUE(status.has_value()) << "did not end";
-    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
-}
-
-void stopCleanly(Session& session, ChildProcess& child) {
-    child.signal(SIGTERM);
-    expectCleanExit(child);
-    // The local socket is released with the rest.
-    EXPECT_FALSE(fileExists(session.socketPath()));
-}
-
-std::string programFolder() {
-    const std::string exe = CORVYN_EXE;
-    return exe.substr(0, exe.rfind('/'));
-}
-
-int countOf(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++n;
-    }
-    return n;
-}
 
 TEST(ProgramRun, FirstRunWritesTheSettingsInTheSystemLanguageAndEndsCleanlyOnSigterm) {
     const struct {
@@ -244,8 +145,8 @@ TEST(ProgramRun, LockHeldByACopyThatNeverAnswersEndsTheLaterStartWithTwo) {
     Session session;
     // This test process plays a copy that holds the lock but has no server.
     const std::map<std::string, std::string> env = session.env();
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(env.at("XDG_RUNTIME_DIR")));
-    qputenv("TMPDIR", QByteArray::fromStdString(env.at("TMPDIR")));
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", env.at("XDG_RUNTIME_DIR"));
+    const ScopedEnv temporary("TMPDIR", env.at("TMPDIR"));
     DInstanceLock holder(DInstanceLock::userKey(DAppllication::singleInstanceKey));
     ASSERT_TRUE(holder.acquire());
 
@@ -452,22 +353,6 @@ TEST(ProgramRun, HostileSoftwareKeyboardFolderDoesNotHoldTheWindow) {
     expectAnswering(session, *first, 1);
     stopCleanly(session, *first);
     ::close(stuck);
-}
-
-std::string userName() {
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr ? entry->pw_name : std::to_string(::getuid());
-}
-
-bool isPrivateFolderOfOurs(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-           (st.st_mode & 0777) == 0700;
-}
-
-bool isSocket(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
 // Without XDG_RUNTIME_DIR Qt's runtime folder is <tmp>/runtime-<user>; where something that may not
@@ -695,12 +580,9 @@ private:
 void expectEndsCleanly(ChildProcess& program, PipedOutput& output) {
     program.signal(SIGTERM);
     std::optional<int> status;
-    waitUntil(
-        [&] {
-            output.text();
-            return (status = program.waitForExit(0)).has_value();
-        },
-        kStartTimeoutMs);
+    // The output is read on meanwhile, so a full pipe never holds the program's end back.
+    stepUntil([&] { output.text(); }, [&] { return (status = program.waitForExit(0)).has_value(); },
+              kStartTimeoutMs);
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << output.text();
 }
@@ -779,17 +661,12 @@ TEST(ProgramRun, SettingsTheKeyboardSendsOnAFullDiskAreToldOncePerRunOfFailures)
     };
 
     // Once the keyboard is shown and its profiles are made, what it reports is stored.
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(stepUntil(
         [&] {
             changeOnKeyboard(50);
-            return waitUntil(
-                [&] {
-                    output.text();
-                    return storedGrey() == 50;
-                },
-                1000);
+            stepUntil([&] { output.text(); }, [&] { return storedGrey() == 50; }, 1000);
         },
-        kStartTimeoutMs))
+        [&] { return storedGrey() == 50; }, kStartTimeoutMs))
         << output.text();
 
     setFileLimit(*program, 0);
@@ -864,17 +741,15 @@ TEST(ProgramRun, AKeyboardFloodingTheProgramLeavesItsMemoryAndTheWindowAndOtherK
     const std::string layer = profileFolder(session) + "/appProfile_Default.xml";
     const int customMode = 10;
     // The keyboard is shown once what it reports is stored.
-    ASSERT_TRUE(waitUntil(
+    const auto inMode = [&](int mode) {
+        return CDravikXML_SelectProFileMouseLightTypeUsingIndex(layer.c_str(), "1", 0) == mode;
+    };
+    ASSERT_TRUE(stepUntil(
         [&] {
             rig.control("kb", "custom-slot 1");
-            return waitUntil(
-                [&] {
-                    return CDravikXML_SelectProFileMouseLightTypeUsingIndex(layer.c_str(), "1", 0) ==
-                           customMode;
-                },
-                1000);
+            waitUntil([&] { return inMode(customMode); }, 1000);
         },
-        kStartTimeoutMs))
+        [&] { return inMode(customMode); }, kStartTimeoutMs))
         << session.log(program.get());
 
     // The keyboard ends on a light of its own (mode 5); once that is stored, all before it was handled.
@@ -888,16 +763,12 @@ TEST(ProgramRun, AKeyboardFloodingTheProgramLeavesItsMemoryAndTheWindowAndOtherK
                        "ok " + std::to_string(count) + " " + std::to_string(count);
             },
             kStartTimeoutMs));
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(stepUntil(
             [&] {
                 rig.control("kb", "light kb 050303808080000000000000");
-                return waitUntil(
-                    [&] {
-                        return CDravikXML_SelectProFileMouseLightTypeUsingIndex(layer.c_str(), "1", 0) == 5;
-                    },
-                    1000);
+                waitUntil([&] { return inMode(5); }, 1000);
             },
-            kStartTimeoutMs))
+            [&] { return inMode(5); }, kStartTimeoutMs))
             << "the keyboard's last setting was not applied";
         rig.control("kb", "custom-slot 1"); // the next settle starts from Custom again
         ASSERT_TRUE(waitUntil(
@@ -921,18 +792,18 @@ TEST(ProgramRun, AKeyboardFloodingTheProgramLeavesItsMemoryAndTheWindowAndOtherK
     // A keyboard plugged during the flood is served: the program goes through its start-up chain.
     ASSERT_TRUE(traced.add("other", "T41RGB", {"--unplugged"}));
     ASSERT_TRUE(traced.plug("other"));
-    EXPECT_TRUE(waitUntil(
+    EXPECT_TRUE(stepUntil(
+        sample,
         [&] {
-            sample();
             return readWholeFile(traced.tracePath("other")).find("\"dir\": \"in\", \"hex\": \"010d") !=
                    std::string::npos;
         },
         kStartTimeoutMs))
         << "the keyboard plugged during the flood was not served";
     EXPECT_TRUE(windowAnswers(session, kStartTimeoutMs)) << "the window did not answer during the flood";
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(stepUntil(
+        sample,
         [&] {
-            sample();
             return rig.control("kb", "flood") == "ok " + std::to_string(flood) + " " + std::to_string(flood);
         },
         kStartTimeoutMs));

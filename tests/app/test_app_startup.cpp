@@ -8,6 +8,7 @@
 #include "DMainWidget.h"
 #include "DRuntimeFolder.h"
 #include "QtLinguist.h"
+#include "ScopedEnv.h"
 #include "TestMain.h"
 #include "WaitUntil.h"
 
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -166,8 +168,7 @@ TEST(Startup, TerminationSignalsEndTheProgramThroughTheWindowsQuit) {
 // The single-instance socket's folder: the user's runtime folder when only the user can change
 // it, else a private folder of the program's own in the temporary folder, made as needed.
 TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
-    const QByteArray keptRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray keptTemp = qgetenv("TMPDIR");
+    const ScopedEnv runtime("XDG_RUNTIME_DIR");
     const QString root = sandboxPath("runtime-cases");
     const QString own = root + QStringLiteral("/own");
     const QString open = root + QStringLiteral("/open");
@@ -179,7 +180,7 @@ TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
                                     QFile::ExeGroup | QFile::ReadGroup | QFile::WriteOther | QFile::ExeOther |
                                     QFile::ReadOther);
     QFile::link(own, link);
-    qputenv("TMPDIR", QFile::encodeName(root));
+    const ScopedEnv temporary("TMPDIR", QFile::encodeName(root).toStdString());
     const QString fallback = DRuntimeFolder::fallbackPath();
     ASSERT_TRUE(fallback.startsWith(root + QLatin1Char('/')));
 
@@ -197,7 +198,7 @@ TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(fallback).removeRecursively();
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtime));
+        runtime.set(QFile::encodeName(c.runtime).constData());
         const QString path = DRuntimeFolder::path();
         if (!c.expected.isEmpty())
             EXPECT_EQ(path, c.expected);
@@ -208,8 +209,85 @@ TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
         EXPECT_EQ(folder.ownerId(), ::getuid());
         EXPECT_EQ(folder.permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
     }
-    qputenv("XDG_RUNTIME_DIR", keptRuntime);
-    qputenv("TMPDIR", keptTemp);
+}
+
+// The program's own rule, handed each folder directly: Qt 5.15 already refuses most of these before
+// the program looks, so only this shows the rule holds by itself (as it must on a Qt that does not).
+TEST(RuntimeFolder, TheProgramsOwnRuleTakesOnlyAFolderOfTheUsersOwn) {
+    const QString root = sandboxPath("runtime-rule");
+    QDir(root).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(root));
+    const ScopedEnv temporary("TMPDIR", QFile::encodeName(root).toStdString());
+    const QString fallback = DRuntimeFolder::fallbackPath();
+    ASSERT_TRUE(fallback.startsWith(root + QLatin1Char('/')));
+    const auto folder = [&](const char* name, mode_t mode) {
+        const QString path = root + QLatin1Char('/') + QLatin1String(name);
+        QDir().mkpath(path);
+        ::chmod(QFile::encodeName(path).constData(), mode);
+        return path;
+    };
+    const QString own = folder("own", 0700);
+    const QString readable = folder("readable", 0755);
+    const QString link = root + QStringLiteral("/link");
+    QFile::link(own, link);
+    const QString file = root + QStringLiteral("/file");
+    QFile(file).open(QIODevice::WriteOnly);
+    // Another user's folder: given away where this test may, else the root folder's own owner.
+    QString others = QStringLiteral("/");
+    if (::getuid() == 0) {
+        others = folder("others", 0700);
+        ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+    }
+
+    const struct {
+        const char* what;
+        QString located;
+        QString expected;
+    } cases[] = {
+        {"a folder of the user's own", own, own},
+        {"one others may read", readable, readable},
+        {"one the group may write to", folder("group", 0770), fallback},
+        {"one everyone may write to", folder("open", 0777), fallback},
+        {"one everyone may write to, sticky like /tmp", folder("sticky", 01777), fallback},
+        {"another user's", others, fallback},
+        {"a link to a folder of the user's", link, fallback},
+        {"a file", file, fallback},
+        {"missing", root + QStringLiteral("/missing"), fallback},
+        {"a relative path", QStringLiteral("own"), fallback},
+        {"nothing", QString(), fallback},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(fallback).removeRecursively();
+        EXPECT_EQ(DRuntimeFolder::choose(c.located), c.expected);
+    }
+
+    // With the fallback folder itself planted by someone else there is no folder at all.
+    const std::string planted = QFile::encodeName(fallback).toStdString();
+    const struct {
+        const char* what;
+        std::function<bool()> plant; // false: not possible for this user
+    } plantings[] = {
+        {"a link", [&] { return ::symlink(QFile::encodeName(own).constData(), planted.c_str()) == 0; }},
+        {"open to everyone",
+         [&] { return ::mkdir(planted.c_str(), 0700) == 0 && ::chmod(planted.c_str(), 0777) == 0; }},
+        {"another user's",
+         [&] {
+             return ::getuid() == 0 && ::mkdir(planted.c_str(), 0700) == 0 &&
+                    ::chown(planted.c_str(), 65534, 65534) == 0;
+         }},
+    };
+    for (const auto& p : plantings) {
+        SCOPED_TRACE(p.what);
+        ::unlink(planted.c_str());
+        QDir(fallback).removeRecursively();
+        if (p.plant()) {
+            EXPECT_EQ(DRuntimeFolder::choose(QStringLiteral("own")), QString());
+            EXPECT_EQ(DRuntimeFolder::choose(own), own) << "a good folder of Qt's is still taken";
+        }
+    }
+    ::unlink(planted.c_str());
+    QDir(fallback).removeRecursively();
 }
 
 TEST(CrashNotice, CriticalBoxWithItsTextsInTheLanguageInUse) {

@@ -147,6 +147,17 @@ TEST(CrashClock, FormatsLocalDateAndTimeWithoutTheLibrary) {
 
 TEST(CrashClock, OffsetMatchesTheLibrarysLocalTime) {
     // A zone half an hour off the hour, given as a rule so no zone database is needed.
+    const struct PutBack {
+        const char* before = std::getenv("TZ");
+        std::string saved = before ? before : "";
+        ~PutBack() {
+            if (before)
+                ::setenv("TZ", saved.c_str(), 1);
+            else
+                ::unsetenv("TZ");
+            ::tzset();
+        }
+    } putBack;
     ::setenv("TZ", "XYZ-05:30", 1);
     ::tzset();
     EXPECT_EQ(CrashClock::currentUtcOffset(), 5 * 3600 + 1800);

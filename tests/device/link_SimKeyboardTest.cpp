@@ -4,6 +4,7 @@
 // reports answered through the locks end to end.
 #include "DDeviceKeyboardLink.h"
 #include "SimRig.h"
+#include "WaitUntil.h"
 #include "link_ProfileFile.h"
 
 #include <QElapsedTimer>
@@ -248,12 +249,8 @@ TEST_F(LinkSimKeyboard, KeyStateAnsweredThroughTheLocks) {
     link.setXmlPath(profile.path());
     link.setProfileIndex(1);
     ASSERT_EQ(link.lockWin(1, 0, 1, 0), 0);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            keyboard->control("kb", "status");
-            return QTest::qWaitFor([&] { return link.isKeyFilterOn(); }, 200);
-        },
-        kWaitMs))
+    ASSERT_TRUE(stepUntil([&] { keyboard->control("kb", "status"); }, [&] { return link.isKeyFilterOn(); },
+                          kWaitMs, 200))
         << "the keyboard reports its key filter on once a lock is set";
 
     const struct {

@@ -217,7 +217,7 @@ public:
     void openVirtualKeyboard(int id) {
         openFunction(id);
         DKeyPickPage* pick = pickPage(id);
-        pick->findChild<QLineEdit*>()->setFocus();
+        QTest::mouseClick(pick->findChild<QLineEdit*>(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return pick->keyPicker()->popup()->isVisible(); }));
     }
 
@@ -361,7 +361,9 @@ const std::vector<PopupCase>& popupCases() {
          },
          [](PagePopups&) { return QApplication::activePopupWidget() != nullptr; },
          [](PagePopups& f) {
-             f.page->keysPage()->findChild<DMacroCmdPage*>()->findChild<QComboBox*>()->setCurrentIndex(1);
+             // The next macro picked by the keyboard on the closed list, a pick as the user's.
+             QTest::keyClick(f.page->keysPage()->findChild<DMacroCmdPage*>()->findChild<QComboBox*>(),
+                             Qt::Key_Down);
          }},
         {"custom light rename", Change::Switch,
          [](PagePopups& f, auto meanwhile) {

@@ -18,6 +18,7 @@
 #include "DProfileOperations.h"
 #include "OnboardFixture.h"
 #include "SimRig.h"
+#include "TypedText.h"
 #include "WaitUntil.h"
 #include "dravik_sdk.h"
 #include "hidDeviceJoinFrame.h"
@@ -224,6 +225,18 @@ TEST_F(PageWiring, ProfileMenuComboAndResetChangeTheFilesAndHandTheProfileOn) {
     QTest::keyClick(page->profileNameEdit(), Qt::Key_Enter);
     EXPECT_FALSE(page->isRenamePageShown());
     EXPECT_EQ(page->profileCombo()->currentText(), "Game");
+
+    // A typed name stops where the profile record ends: the list holds what the field showed.
+    page->onProfileModifyName();
+    page->profileNameEdit()->selectAll();
+    testsupport::typeText(page->profileNameEdit(), QString(330, QChar(0x0457)));
+    EXPECT_EQ(page->profileNameEdit()->text(), QString(319, QChar(0x0457)));
+    QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Save"), Qt::LeftButton);
+    EXPECT_EQ(page->profileCombo()->currentText(), QString(319, QChar(0x0457)));
+    page->onProfileModifyName();
+    EXPECT_EQ(page->profileNameEdit()->text(), QString(319, QChar(0x0457))) << "read back whole";
+    page->profileNameEdit()->setText("Game");
+    QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Save"), Qt::LeftButton);
 
     // Export with a key item, delete, import it back.
     ASSERT_EQ(CDravikXML_AddProFileMacroWithKeyInfoItem(file.constData(), "2", "4", "A", "0", "1", "0", "30"),

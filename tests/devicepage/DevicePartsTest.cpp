@@ -262,7 +262,15 @@ TEST(CustomKeysPageTest, OwnsTheHookAndRelaysMacroEventsToTheDataObject) {
 
 TEST(CustomKeysPageTest, TellsTheUserOnceWhenKeyCaptureIsUnavailable) {
     // No X display here: every start fails for the same reason, and the page says so once.
-    const QByteArray display = qgetenv("DISPLAY");
+    // Put back however the test ends.
+    const struct PutBack {
+        QByteArray display = qgetenv("DISPLAY");
+        bool was = qEnvironmentVariableIsSet("DISPLAY");
+        ~PutBack() {
+            if (was)
+                qputenv("DISPLAY", display);
+        }
+    } putBack;
     qunsetenv("DISPLAY");
     auto* page = new DCustomKeysPage;
     QSignalSpy told(page, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
@@ -272,8 +280,6 @@ TEST(CustomKeysPageTest, TellsTheUserOnceWhenKeyCaptureIsUnavailable) {
     ASSERT_EQ(told.size(), 1);
     EXPECT_FALSE(told.at(0).at(0).toString().isEmpty());
     delete page;
-    if (!display.isEmpty())
-        qputenv("DISPLAY", display);
 }
 
 TEST(CustomKeysPageTest, DownloadButtonIsIgnoredWhileADownloadRuns) {

@@ -2,15 +2,18 @@
 // (the program started or another keyboard shown with Custom stored, the profile combo, the profile
 // menu, the reset, a key of type 7, the key layer) and whichever tab is open: a wired keyboard's
 // colour stream, a receiver's synchronisation frames and its custom slot 2 carry it, the engine runs
-// it, and the keyboard gets no light report beyond what the engine streams, each once. The whole
-// transcript of what the keyboard received between two marks is compared, streams and the periodic
-// reports set aside.
+// it, and the keyboard gets the profile's light settings once and nothing beyond. A showing sends no
+// setting: it stores the light the keyboard has, whichever side set it last. A keyboard in the
+// background changes only its own profile, and the keyboard's own sleep times reach the open
+// performance tab. The whole transcript of what the keyboard received between two marks is
+// compared, streams and the periodic reports set aside.
 #include "DCustomKeysPage.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DLightsConfigPage.h"
+#include "DPerformancePage.h"
 #include "DProfileDialogs.h"
 #include "DProfileOperations.h"
 #include "MainHidInterFace.h"
@@ -26,6 +29,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -278,7 +283,9 @@ std::string text(const QStringList& list) {
 
 // Paths that make another profile, layer file or keyboard the shown one while the engine runs, on a
 // wired keyboard showing Wave: the keyboard's stream and the engine take the new light at once,
-// whichever tab is open, and the keyboard gets nothing else for it.
+// whichever tab is open, and the keyboard is given the new profile's light settings (which it runs
+// once the stream ends, and answers with at the next start), nothing else; an import, which shows
+// no other profile, sends nothing.
 TEST(ProfileLight, EveryWayToAnotherProfileReachesTheWiredKeyboardsStream) {
     struct Case {
         const char* what;
@@ -310,7 +317,7 @@ TEST(ProfileLight, EveryWayToAnotherProfileReachesTheWiredKeyboardsStream) {
          },
          [&](Shown& run) { switchTo(run, 2); },
          greenAndBlue,
-         {}},
+         {"06/0/0", "07/0/0"}},
         {"profile combo to an interactive mode: the key-press hook runs",
          [&](Shown& run) { return secondProfile(run) && storeLight(run.path(), 2, light(0, 6, kBlue)); },
          [&](Shown& run) { switchTo(run, 2); },
@@ -318,7 +325,8 @@ TEST(ProfileLight, EveryWayToAnotherProfileReachesTheWiredKeyboardsStream) {
              return run.page->engine()->keyboardColorInfo().ledType == 6 &&
                     run.page->keysPage()->isInteractLightsOn();
          },
-         {}},
+         // The new profile's side light is its default Wave.
+         {"06/0/6", "07/0/2"}},
         {"profile menu: the shown profile deleted",
          [&](Shown& run) {
              if (!storeGreenAndBlue(run.path(), 1) || !secondProfile(run))
@@ -328,7 +336,7 @@ TEST(ProfileLight, EveryWayToAnotherProfileReachesTheWiredKeyboardsStream) {
          },
          [](Shown& run) { run.page->onProfileDelete(); },
          greenAndBlue,
-         {}},
+         {"06/0/0", "07/0/0"}},
         {"a key of type 7",
          [&](Shown& run) {
              return secondProfile(run) && storeGreenAndBlue(run.path(), 2) &&
@@ -337,7 +345,7 @@ TEST(ProfileLight, EveryWayToAnotherProfileReachesTheWiredKeyboardsStream) {
          },
          [](Shown& run) { ASSERT_TRUE(run.rig.control(run.shown(), "pc-action 58 1").startsWith("ok")); },
          greenAndBlue,
-         {}},
+         {"06/0/0", "07/0/0"}},
         {"the FN layer",
          [](Shown& run) {
              const QByteArray fn = run.page->profiles()->layerFilePath(1).toLocal8Bit();
@@ -345,7 +353,7 @@ TEST(ProfileLight, EveryWayToAnotherProfileReachesTheWiredKeyboardsStream) {
          },
          [](Shown& run) { emit run.page->keysPage()->sigDefaultLayerAndFnLayerSwitch(1); },
          greenAndBlue,
-         {}},
+         {"06/0/0", "07/0/0"}},
         {"the shown profile reset after Static was chosen on the light tab",
          [](Shown& run) {
              run.page->onCurIndexChangedMainPage(1);
@@ -360,8 +368,8 @@ TEST(ProfileLight, EveryWayToAnotherProfileReachesTheWiredKeyboardsStream) {
              return run.page->engine()->keyboardColorInfo().ledType == 2 && keys.size() == 132 &&
                     keys.count(keys.first()) != keys.size();
          },
-         // The keyboard's own reset, then the question for its sleep times.
-         {"13/0/1", "13/2/0"}},
+         // The keyboard's own reset, the profile's light again, then the question for its sleep times.
+         {"13/0/1", "06/0/2", "07/0/2", "13/2/0"}},
         {"an imported profile, which does not become the shown one",
          [](Shown& run) {
              run.dialogs.file = run.temp.filePath("Imported.xml");
@@ -473,7 +481,8 @@ TEST(ProfileLight, CustomStoredWhenAKeyboardIsShownIsWhatTheKeyboardGets) {
 }
 
 // Behind a receiver the profile combo's Custom reaches the keyboard's slot 2 once, and its frames
-// carry the mode; opening the light tab on it then sends the keyboard its setting and no slot again.
+// carry the mode, and the keyboard is given the profile's settings; opening the light tab on it then
+// sends the keyboard its setting and no slot again.
 TEST(ProfileLight, AnotherProfilesCustomReachesAReceiversSlotOnce) {
     Shown run;
     ASSERT_TRUE(run.rig.add("r1", kReceiver, true));
@@ -489,11 +498,237 @@ TEST(ProfileLight, AnotherProfilesCustomReachesAReceiversSlotOnce) {
     EXPECT_TRUE(waitUntil(
         [&] { return showsCustomLight(run.customSlot(2), lit, true) && run.frameMode() == 10; }, kWaitMs));
     ASSERT_TRUE(run.mark());
-    EXPECT_EQ(text(run.transcriptBetweenMarks()), text(slotTwoPackets()));
+    EXPECT_EQ(text(run.transcriptBetweenMarks()), text(slotTwoPackets() + QStringList{"06/0/10", "07/0/2"}));
 
     run.page->onCurIndexChangedMainPage(1);
     ASSERT_EQ(run.page->lightsPage()->keyboardMode(), 10);
     ASSERT_TRUE(run.mark());
     EXPECT_EQ(text(run.transcriptBetweenMarks()), "06/0/10");
     EXPECT_TRUE(showsCustomLight(run.customSlot(2), lit, true));
+}
+
+namespace {
+
+// The keyboard mode in use of a profile.
+int modeInUse(const QByteArray& path, int index) {
+    return CDravikXML_SelectProFileMouseLightTypeUsingIndex(path.constData(),
+                                                            QByteArray::number(index).constData(), 0);
+}
+
+// The keyboard light mode the software keyboard runs.
+int keyboardRuns(Shown& run, const QString& name) {
+    return run.dump(name)["kbLight"].toObject()["ledType"].toInt(-1);
+}
+
+void chooseOnLightTab(Shown& run, const char* button) {
+    run.page->onCurIndexChangedMainPage(1);
+    run.page->lightsPage()->findChild<QAbstractButton*>(button)->click();
+}
+
+void showTile(Shown& run, const QString& key) {
+    for (DDeviceListItem* tile : run.page->listItems()) {
+        if (QString::fromLatin1(tile->getHidInfo().hidPath) == key) {
+            QTest::mousePress(tile, Qt::LeftButton);
+            run.settled();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no tile " << key.toStdString();
+}
+
+const char* const kSecondModel = "HW5370RGB";
+
+} // namespace
+
+// A keyboard in the background reports a custom light, a light and sleep times of its own: they go
+// into its own profile, and the shown keyboard's page, engine, profile and keyboard stay as they were.
+TEST(ProfileLight, AKeyboardInTheBackgroundChangesOnlyItsOwnProfile) {
+    Shown run;
+    QDir(DDataManager::getInstance()->getUserConfigDir() + "/" + kSecondModel).removeRecursively();
+    ASSERT_TRUE(run.rig.add("w1", kWired));
+    ASSERT_TRUE(run.rig.add("w2", kSecondModel));
+    run.show();
+    ASSERT_EQ(run.shown(), "w1");
+    // Shown once, the second keyboard's link holds its own profile from then on.
+    showTile(run, "sim:w2");
+    ASSERT_EQ(run.shown(), "w2");
+    showTile(run, "sim:w1");
+    ASSERT_EQ(run.shown(), "w1");
+    DDeviceKeyboardLink* second = run.page->getHidLinkMap().value("sim:w2");
+    ASSERT_NE(second, nullptr);
+    const QByteArray secondPath = second->getXmlPath().toLocal8Bit();
+    ASSERT_FALSE(secondPath.isEmpty());
+    ASSERT_NE(secondPath, run.path());
+
+    chooseOnLightTab(run, "toolButton_Static");
+    ASSERT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 0; }, kWaitMs));
+    run.page->onCurIndexChangedMainPage(2);
+    auto* lightSleep = run.page->perfPage()->findChild<QLineEdit*>("lineEdit_LightSleep");
+    ASSERT_NE(lightSleep, nullptr);
+    // The shown keyboard's own 300 s, once its answer to the show's question is in.
+    ASSERT_TRUE(waitUntil([&] { return lightSleep->text() == "300"; }, kWaitMs));
+    ASSERT_TRUE(run.mark());
+
+    ASSERT_TRUE(run.rig.control("w2", "custom-slot 1").startsWith("ok"));
+    EXPECT_TRUE(waitUntil([&] { return modeInUse(secondPath, second->getProfileIndex()) == 10; }, kWaitMs));
+    ASSERT_TRUE(run.rig.control("w2", "light kb 060302ff0000000000000000").startsWith("ok"));
+    EXPECT_TRUE(waitUntil([&] { return modeInUse(secondPath, second->getProfileIndex()) == 6; }, kWaitMs));
+    ASSERT_TRUE(run.rig.control("w2", "send 011402000000000000007804b0").startsWith("ok"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            intoSleepTimeInfo t{-1, -1};
+            CDravikXML_GetProFileIntoSleepTimeInfo(
+                secondPath.constData(), QByteArray::number(second->getProfileIndex()).constData(), &t);
+            return t.lightSeconds == 120 && t.keyboardMinutes == 20;
+        },
+        kWaitMs));
+
+    EXPECT_EQ(modeInUse(run.path(), run.index()), 0) << "the shown keyboard's profile keeps Static";
+    EXPECT_EQ(run.page->engine()->keyboardColorInfo().ledType, 0);
+    EXPECT_FALSE(run.page->keysPage()->isInteractLightsOn()) << "Reactive is the background keyboard's";
+    EXPECT_EQ(lightSleep->text(), "300");
+    run.page->onCurIndexChangedMainPage(1);
+    EXPECT_EQ(run.page->lightsPage()->keyboardMode(), 0);
+    ASSERT_TRUE(run.mark());
+    EXPECT_EQ(keyboardRuns(run, "w1"), 0);
+    // Opening the light tab sends the shown profile's Static again, and nothing else was sent.
+    EXPECT_EQ(text(run.transcriptBetweenMarks()), "06/0/0");
+}
+
+// Another profile chosen gives the keyboard that profile's light; the keyboard's answer at the next
+// start is the light of the profile shown then, which keeps its own.
+TEST(ProfileLight, AProfileSwitchGivesTheKeyboardItsLightAndAStartKeepsIt) {
+    QByteArray path;
+    {
+        Shown run;
+        ASSERT_TRUE(run.rig.add("w1", kWired));
+        run.show();
+        ASSERT_EQ(modeInUse(run.path(), 1), 2) << "the keyboard's own Wave";
+        run.page->onProfileCreate();
+        ASSERT_EQ(run.page->profiles()->profileNodes().size(), 2);
+        QComboBox* combo = run.page->profileCombo();
+        combo->setCurrentIndex(combo->findData(2));
+        ASSERT_EQ(run.index(), 2);
+        chooseOnLightTab(run, "toolButton_Static");
+        ASSERT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 0; }, kWaitMs));
+        combo->setCurrentIndex(combo->findData(1));
+        ASSERT_EQ(run.index(), 1);
+        EXPECT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 2; }, kWaitMs))
+            << "the keyboard takes profile 1's Wave";
+
+        // The program quits and starts again on the same keyboard.
+        run.page.reset();
+        run.show();
+        ASSERT_EQ(run.index(), 1);
+        path = run.path();
+        EXPECT_EQ(modeInUse(path, 1), 2) << "profile 1 keeps its Wave";
+        EXPECT_EQ(modeInUse(path, 2), 0) << "profile 2 keeps its Static";
+        EXPECT_EQ(run.page->engine()->keyboardColorInfo().ledType, 2);
+    }
+}
+
+// The light chosen for a keyboard stays its light when another keyboard was shown in between: showing
+// it again stores the light it has now, the one the program gave it, not the one it had at start.
+TEST(ProfileLight, ShowingAKeyboardAgainKeepsTheLightChosenForIt) {
+    Shown run;
+    QDir(DDataManager::getInstance()->getUserConfigDir() + "/" + kSecondModel).removeRecursively();
+    ASSERT_TRUE(run.rig.add("w1", kWired));
+    ASSERT_TRUE(run.rig.add("w2", kSecondModel));
+    run.show();
+    ASSERT_EQ(run.shown(), "w1");
+    ASSERT_EQ(modeInUse(run.path(), run.index()), 2) << "the keyboard's own Wave";
+    chooseOnLightTab(run, "toolButton_Static");
+    ASSERT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 0; }, kWaitMs));
+    showTile(run, "sim:w2");
+    ASSERT_EQ(run.shown(), "w2");
+    showTile(run, "sim:w1");
+    ASSERT_EQ(run.shown(), "w1");
+    EXPECT_EQ(modeInUse(run.path(), run.index()), 0);
+    EXPECT_EQ(run.page->engine()->keyboardColorInfo().ledType, 0);
+    run.page->onCurIndexChangedMainPage(1);
+    EXPECT_EQ(run.page->lightsPage()->keyboardMode(), 0);
+    ASSERT_TRUE(run.mark());
+    EXPECT_EQ(keyboardRuns(run, "w1"), 0);
+
+    // A change made on the keyboard while another one was shown is what showing it stores.
+    showTile(run, "sim:w2");
+    ASSERT_TRUE(run.rig.control("w1", "light kb 030302ff0000000000000000").startsWith("ok"));
+    DDeviceKeyboardLink* first = run.page->getHidLinkMap().value("sim:w1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return first->getKbLightConfig().ledType == 3; }, kWaitMs));
+    showTile(run, "sim:w1");
+    EXPECT_EQ(modeInUse(run.path(), run.index()), 3);
+    EXPECT_EQ(run.page->engine()->keyboardColorInfo().ledType, 3);
+}
+
+// The keyboard's own sleep times, reported unasked while the performance tab is open, are what the
+// tab shows; Submit after changing one field sends the other as the keyboard has it.
+TEST(ProfileLight, TheKeyboardsOwnSleepTimesReachTheOpenPerformanceTab) {
+    Shown run;
+    ASSERT_TRUE(run.rig.add("w1", kWired));
+    run.show();
+    run.page->onCurIndexChangedMainPage(2);
+    auto* lightSleep = run.page->perfPage()->findChild<QLineEdit*>("lineEdit_LightSleep");
+    auto* keyboardSleep = run.page->perfPage()->findChild<QLineEdit*>("lineEdit_KeyboardSleep");
+    ASSERT_TRUE(lightSleep && keyboardSleep);
+    ASSERT_TRUE(
+        waitUntil([&] { return lightSleep->text() == "300" && keyboardSleep->text() == "10"; }, kWaitMs))
+        << "the keyboard's 300 s and 600 s";
+
+    // The keyboard field is being edited when the keyboard's times come: the edit stays.
+    ASSERT_TRUE(run.rig.control("w1", "send 011402000000000000007804b0").startsWith("ok")); // 120 s, 20 min
+    EXPECT_TRUE(
+        waitUntil([&] { return lightSleep->text() == "120" && keyboardSleep->text() == "20"; }, kWaitMs));
+    keyboardSleep->setText("45");
+    ASSERT_TRUE(run.rig.control("w1", "send 01140200000000000000b40708").startsWith("ok")); // 180 s, 30 min
+    EXPECT_TRUE(waitUntil([&] { return lightSleep->text() == "180"; }, kWaitMs));
+    EXPECT_EQ(keyboardSleep->text(), "45");
+
+    keyboardSleep->setText("40");
+    run.page->perfPage()->findChild<QPushButton*>("pushButton_SubmitSleepTime")->click();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QJsonObject sleep = run.dump("w1")["sleep"].toObject();
+            return sleep["light"].toInt() == 180 && sleep["keyboard"].toInt() == 2400;
+        },
+        kWaitMs));
+    intoSleepTimeInfo stored{-1, -1};
+    ASSERT_EQ(CDravikXML_GetProFileIntoSleepTimeInfo(run.path().constData(),
+                                                     QByteArray::number(run.index()).constData(), &stored),
+              0);
+    EXPECT_EQ(stored.lightSeconds, 180);
+    EXPECT_EQ(stored.keyboardMinutes, 40);
+
+    // The submitted times are what the fields hold now: the keyboard's next own times replace them.
+    ASSERT_TRUE(run.rig.control("w1", "send 011402000000000000007804b0").startsWith("ok")); // 120 s, 20 min
+    EXPECT_TRUE(
+        waitUntil([&] { return lightSleep->text() == "120" && keyboardSleep->text() == "20"; }, kWaitMs));
+}
+
+// The program ends with the FN layer shown, the keyboard on that layer's light: the next start shows
+// the default layer, whose profile keeps its own light and gives it to the keyboard.
+TEST(ProfileLight, AStartAfterTheFnLayerKeepsTheDefaultLayersLight) {
+    Shown run;
+    ASSERT_TRUE(run.rig.add("w1", kWired));
+    run.show();
+    const QByteArray defaultLayer = run.path();
+    const int index = run.index();
+    ASSERT_EQ(modeInUse(defaultLayer, index), 2) << "the keyboard's own Wave";
+    const QByteArray fn = run.page->profiles()->layerFilePath(1).toLocal8Bit();
+    ASSERT_TRUE(storeGreenAndBlue(fn, CDravikXML_GetCreateXMLFileProfileIndex(fn.constData())));
+    emit run.page->keysPage()->sigDefaultLayerAndFnLayerSwitch(1);
+    ASSERT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 0; }, kWaitMs));
+
+    run.page.reset();
+    run.show();
+    ASSERT_EQ(run.path(), defaultLayer);
+    EXPECT_EQ(modeInUse(defaultLayer, index), 2) << "the default layer keeps its Wave";
+    EXPECT_EQ(run.page->engine()->keyboardColorInfo().ledType, 2);
+    EXPECT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 2; }, kWaitMs));
+
+    // A light changed on the keyboard before the next start is the keyboard's own: stored.
+    run.page.reset();
+    ASSERT_TRUE(run.rig.control("w1", "light kb 030302ff0000000000000000").startsWith("ok"));
+    run.show();
+    EXPECT_EQ(modeInUse(defaultLayer, index), 3);
 }

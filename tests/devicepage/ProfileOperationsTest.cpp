@@ -5,6 +5,7 @@
 #include "DProfileOperations.h"
 #include "DevicePageDoubles.h"
 #include "FullDisk.h"
+#include "ScopedEnv.h"
 #include "dravik_sdk.h"
 #include "keyboardButCustom.h"
 
@@ -342,6 +343,14 @@ TEST_F(Profiles, ResetKeepsNameAndIndexOnlyAfterYesAndSendsTheResetReport) {
     const QList<QByteArray> reports = keyboard.commandReports();
     EXPECT_EQ(reports.at(0).toHex(' '), reportWith({{0, 1}, {1, 0x13}, {5, 1}, {6, 1}}).toHex(' '));
     EXPECT_EQ(reports.at(1).toHex(' '), reportWith({{0, 1}, {1, 0x13}, {2, 2}, {5, 1}}).toHex(' '));
+
+    // An imported profile's name may be longer than the profile record reads back (800 bytes): the
+    // reset keeps it whole.
+    const QString imported = QString(400, QChar(0x0457));
+    ASSERT_EQ(CDravikXML_ModifyProfileNodeInfo(path().constData(), "2", imported.toUtf8().constData()), 0);
+    ops->onResetoreCurrentProfile();
+    EXPECT_EQ(nodesOf(path()), (QList<QPair<int, QString>>{{1, "Profile1"}, {2, imported}}));
+    EXPECT_EQ(notice.last(), "Reset the current profile successful");
 }
 
 TEST_F(Profiles, AnAnswerGivenAfterTheShownProfileChangedDoesNothing) {
@@ -543,8 +552,7 @@ TEST_F(Profiles, FileDialogsOpenOnTheDesktopOnlyWhenItExistsElseAtHome) {
     show();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
+    const ScopedEnv homeFolder("HOME", QFile::encodeName(home.path()).constData());
     const QString desktop = home.filePath("Desktop");
     ops->setDesktopPath(desktop);
 
@@ -558,7 +566,6 @@ TEST_F(Profiles, FileDialogsOpenOnTheDesktopOnlyWhenItExistsElseAtHome) {
     ops->onProfileExport();
     ops->onProfileImport();
     EXPECT_EQ(dialogs.startDirs.mid(2), (QStringList{desktop, desktop}));
-    qputenv("HOME", oldHome);
 }
 
 TEST_F(Profiles, ABadImportFileChangesNothing) {

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -46,6 +47,8 @@ bool exists(const std::string& path) {
 class SimFolderWithVolume {
 public:
     SimFolderWithVolume() {
+        if (const char* before = std::getenv("CORVYN_SIM_DIR"))
+            saved_ = before;
         char name[] = "/tmp/corvyn-volumes-XXXXXX";
         base_ = ::mkdtemp(name) ? name : "";
         dir_ = base_ + "/sim";
@@ -56,7 +59,10 @@ public:
         ::setenv("CORVYN_SIM_DIR", dir_.c_str(), 1);
     }
     ~SimFolderWithVolume() {
-        ::unsetenv("CORVYN_SIM_DIR");
+        if (saved_)
+            ::setenv("CORVYN_SIM_DIR", saved_->c_str(), 1);
+        else
+            ::unsetenv("CORVYN_SIM_DIR");
         const std::string quoted = "'" + base_ + "'";
         if (!base_.empty() && std::system(("chmod -R u+rwx " + quoted + "; rm -rf " + quoted).c_str()) != 0)
             std::fprintf(stderr, "could not remove %s\n", base_.c_str());
@@ -69,6 +75,7 @@ public:
 private:
     std::string base_;
     std::string dir_;
+    std::optional<std::string> saved_; // CORVYN_SIM_DIR before, put back afterwards
 };
 
 std::vector<uint8_t> image() {
@@ -79,8 +86,9 @@ std::vector<uint8_t> image() {
 
 // A software keyboard's folder that another user owns, that others may write to, or that is a link,
 // and a volumes/ that is any of these, is passed over with a line in the log: nothing is written
-// there, and the upgrade fails as refused instead of reporting success. Mended, the same volume is
-// found again, so each case shows the rule and not a broken fixture.
+// there, and it holds no drive, so the upgrade neither reports success nor refuses the drives of
+// real keyboards. Mended, the same volume is found again, so each case shows the rule and not a
+// broken fixture.
 TEST(ChipVendorVolumes, AFolderThatFailsTheRuleIsNeitherUsedNorReportedAsUpdated) {
     const DChipVendorLibrary::EntryPoints jl = DChipVendorLibrary::load({QStringLiteral(CORVYN_JL_LIBRARY)});
     ASSERT_TRUE(jl.complete());
@@ -156,11 +164,18 @@ TEST(ChipVendorVolumes, AFolderThatFailsTheRuleIsNeitherUsedNorReportedAsUpdated
         c.spoil(folder);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         testing::internal::CaptureStderr();
-        const int probed = jl.JL_queryDevicePidVid('A', model, 16, version, 8);
+        // Anybody may make the folder first in a shared /tmp: its volumes are unseen, never a
+        // refusal of every drive, so a keyboard whose drive is still mounting is waited for.
+        std::string probed;
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            probed += std::to_string(jl.JL_queryDevicePidVid(letter, model, 16, version, 8)) + " ";
         const int upgraded = jl.JL_upgradeDevice('A', 1, 1, nullptr);
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(probed, fw::kJlFolderRefused);
-        EXPECT_EQ(upgraded, fw::kJlFolderRefused);
+        std::string noDrive;
+        for (int i = 0; i < 26; ++i)
+            noDrive += "-5 ";
+        EXPECT_EQ(probed, noDrive);
+        EXPECT_EQ(upgraded, fw::kJlDeviceGone);
         EXPECT_NE(log.find("update volumes refused"), std::string::npos) << log;
         c.mend(folder);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());

@@ -149,6 +149,60 @@ TEST(UpgradeDialog, OneRowUpgradesAtATime) {
         EXPECT_TRUE(row->updateButton()->isEnabled());
 }
 
+// The notice lasts a moment; the row keeps the result: a failure where the bar was (never a bar
+// that stopped at 41 % or 100 % as if the write were still on), and the version the keyboard
+// reports afterwards as its current one.
+TEST(UpgradeDialog, TheRowKeepsTheResultAndTheVersionTheKeyboardReports) {
+    OpenWorker keyboard;
+    DUpdateFirmwareDia dialog;
+    UpdateFirmwareInfoItem* row = dialog.addRow(record("sim:a"), &keyboard.worker, "SN");
+    const QString before = row->oldVersionLabel()->text();
+    const QString told = QStringLiteral("Update failed: the keyboard did not take the firmware image.");
+    struct Case {
+        int percent;         // how far the write got
+        QString reason;      // empty: the plain failure
+        QString reported;    // what the keyboard reports afterwards; empty: not back
+        QString shownReason; // on the row
+        QString shownVersion;
+    } cases[] = {
+        {41, told, QString(), told, before},
+        {100, told, QStringLiteral("V1.0.0"), told, QStringLiteral("V1.0.0")},
+        {7, QString(), QString(), QStringLiteral("Update failed"), QStringLiteral("V1.0.0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        row->updateButton()->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(row->shownFailure().isEmpty()) << "a new start clears the last result";
+        EXPECT_FALSE(row->progressBar()->isHidden());
+        EXPECT_EQ(row->progressBar()->value(), 0);
+        dialog.setUpgradeProgress(100, c.percent);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(row->progressBar()->value(), c.percent);
+        dialog.notifyUpgradeFailed(c.reason, c.reported);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(row->shownFailure(), c.shownReason);
+        EXPECT_FALSE(row->failureLabel()->isHidden());
+        EXPECT_EQ(row->failureLabel()->text(), "Update failed");
+        EXPECT_EQ(row->failureLabel()->toolTip(), c.shownReason);
+        EXPECT_TRUE(row->progressBar()->isHidden()) << "the bar still says " << row->progressBar()->value();
+        EXPECT_TRUE(row->progressLabel()->isHidden());
+        EXPECT_EQ(row->oldVersionLabel()->text(), c.shownVersion);
+        EXPECT_EQ(row->shownPage(), 0);
+        EXPECT_TRUE(row->updateButton()->isEnabled()) << "the failed row may try again";
+    }
+
+    row->updateButton()->click();
+    QCoreApplication::processEvents();
+    dialog.setUpgradeProgress(100, 64);
+    dialog.notifyUpgradeSucceeded(QStringLiteral("V1.0.1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row->shownPage(), 1);
+    EXPECT_TRUE(row->shownFailure().isEmpty());
+    EXPECT_EQ(row->progressBar()->value(), 100);
+    EXPECT_EQ(row->oldVersionLabel()->text(), "V1.0.1");
+}
+
 TEST(UpgradeDialog, RefusedReportFailsAtOnce) {
     DUpdateFirmwareDia dialog;
     QSignalSpy starts(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <condition_variable>
@@ -41,6 +42,8 @@ struct Outcome {
     QString state;                   // the software keyboard's "fw state" afterwards
     bool lateSuccess = false;        // told a success after the failure (plugBackAfterFailure)
     QString toldLate;
+    QString rowFailure; // what the row says once the result is in
+    QString rowVersion; // the row's current version then
 };
 
 // What a case does to the keyboard while it is upgraded.
@@ -49,12 +52,16 @@ struct Interference {
     std::function<void()> beforeUpdate;
     // Once the keyboard's update volume is there, before anything is written to it.
     std::function<void(const QString& volume)> onVolume;
+    // The wait for that volume turns no event loop, so the run has not looked for it yet.
+    bool volumeBeforeTheRunLooks = false;
     // Pulls the keyboard out once the row shows this much progress.
     int unplugAtPercent = -1;
     // Pulls the keyboard out this long after Update.
     int unplugAfterMs = -1;
     // Plugs a pulled keyboard back in once the failure was told, and waits for what follows.
     bool plugBackAfterFailure = false;
+    // The keyboard stays away for good (fw no-boot): nothing to wait for afterwards.
+    bool staysAway = false;
 };
 
 // One software keyboard named after its model.
@@ -106,6 +113,12 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     row->updateButton()->click();
     if (interference.onVolume) {
         const QString volume = sim.rig.dir() + "/volumes/" + sim.name;
+        if (interference.volumeBeforeTheRunLooks) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFile::exists(volume + "/CVUPDATE.ID") && waited.elapsed() < 20000)
+                QThread::msleep(5);
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(volume + "/CVUPDATE.ID"); }, 20000));
         interference.onVolume(volume);
     } else {
@@ -130,6 +143,8 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     }
     QCoreApplication::processEvents(); // the result's notice
     out.told = dialog.notice()->currentText();
+    out.rowFailure = row->shownFailure();
+    out.rowVersion = row->oldVersionLabel()->text();
     if (out.finished && !out.succeeded && interference.plugBackAfterFailure) {
         EXPECT_EQ(sim.control("plug"), "ok");
         out.lateSuccess = done.wait(waitMs) && done.last().at(0).toBool();
@@ -143,7 +158,8 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     const bool settled = QTest::qWaitFor(
         [&] {
             out.state = sim.control("fw state");
-            return out.state.startsWith("ok keyboard") || out.state.startsWith("ok unplugged");
+            return interference.staysAway || out.state.startsWith("ok keyboard") ||
+                   out.state.startsWith("ok unplugged");
         },
         20000);
     Q_UNUSED(settled)
@@ -216,6 +232,8 @@ TEST(FirmwareUpgradeSdkRoute, WritesTheImageAndTheKeyboardComesBackNewer) {
     EXPECT_EQ(out.attempts, 1);
     EXPECT_TRUE(out.state.startsWith("ok keyboard")) << out.state.toStdString();
     EXPECT_TRUE(out.state.endsWith(",VD49RGB,V1.0.1")) << out.state.toStdString();
+    EXPECT_EQ(out.rowVersion, "V1.0.1") << "the row names the version the keyboard reports now";
+    EXPECT_TRUE(out.rowFailure.isEmpty());
     std::printf("[ figures ] SDK-route upgrade of the built-in image: %lld ms from Update to the result\n",
                 static_cast<long long>(out.ms));
 
@@ -250,12 +268,59 @@ TEST(FirmwareUpgradeSdkRoute, RetriesUpToFourAttempts) {
     }
 }
 
+// A keyboard that left for its update mode and did not show up in it (pulled out on the way, or
+// one that will not come) is told within seconds of leaving on both routes, not when the run's
+// whole wait of 30 s runs out; one that is there a moment later is not given up on.
+TEST(FirmwareUpgrade, AKeyboardNotBackInItsUpdateModeIsToldWithinSeconds) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    struct Case {
+        const char* model;
+        const char* fault;
+        int unplugAfterMs;
+    } cases[] = {
+        {"VD49RGB", "fw no-boot", -1},
+        {"PL215BTRGB", "fw no-boot", -1},
+        {"VD49RGB", nullptr, 150},
+        {"PL215BTRGB", nullptr, 150},
+    };
+    const QString notBack =
+        QStringLiteral("Update failed: the keyboard did not come back in its update mode.");
+    const QString disconnected =
+        QStringLiteral("Update failed: the keyboard was disconnected during the update.");
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.model) + (c.fault ? std::string(" ") + c.fault : " unplugged");
+        Keyboard sim(c.model, c.fault ? QStringList{"--control", c.fault} : QStringList{});
+        ASSERT_TRUE(sim.started) << what;
+        FirmwareUpgradeRun run; // the run's own limit of 30 s
+        prepare(run, jl, sim, c.model);
+        Interference pull;
+        pull.unplugAfterMs = c.unplugAfterMs;
+        pull.staysAway = c.fault != nullptr;
+        const Outcome out = upgrade(sim, c.model, run, 20000, pull);
+        ASSERT_TRUE(out.finished) << what << ": still waiting " << out.ms << " ms after Update";
+        EXPECT_FALSE(out.succeeded) << what;
+        // Pulled before the run saw its update device, or while it had just begun to write.
+        EXPECT_TRUE(out.told == notBack || (c.unplugAfterMs >= 0 && out.told == disconnected))
+            << what << ": " << out.told.toStdString();
+        EXPECT_EQ(out.rowFailure, out.told) << what;
+        EXPECT_LT(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs + 5000) << what;
+        if (out.told == notBack) {
+            EXPECT_GE(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs) << what << ": given up too soon";
+        }
+        std::printf("[ figures ] %s: told %lld ms after Update\n", what.c_str(),
+                    static_cast<long long>(out.ms));
+    }
+}
+
 TEST(FirmwareUpgradeSdkRoute, ABootloaderThatNeverComesEndsInAFailureNotAHang) {
     Keyboard sim("VD49RGB", {"--control", "fw no-boot"});
     ASSERT_TRUE(sim.started);
     FirmwareUpgradeRun run;
     run.setTimeoutMs(2500);
-    const Outcome out = upgrade(sim, "VD49RGB", run);
+    Interference away;
+    away.staysAway = true;
+    const Outcome out = upgrade(sim, "VD49RGB", run, 20000, away);
     ASSERT_TRUE(out.finished);
     EXPECT_FALSE(out.succeeded);
     EXPECT_FALSE(run.running());
@@ -376,6 +441,9 @@ TEST(FirmwareUpgrade, TheResultIsTheVersionTheKeyboardComesBackWith) {
         EXPECT_TRUE(out.state.startsWith("ok keyboard")) << what << ": " << out.state.toStdString();
         EXPECT_TRUE(out.state.endsWith(QStringLiteral(",%1,%2").arg(QLatin1String(c.model), c.version)))
             << what << ": " << out.state.toStdString();
+        // The row keeps the result after the notice is gone.
+        EXPECT_EQ(out.rowVersion, QLatin1String(c.version)) << what;
+        EXPECT_EQ(out.rowFailure, c.succeeded ? QString() : c.told) << what;
     }
 }
 
@@ -537,30 +605,54 @@ TEST(FirmwareUpgradeChipVendorRoute, WritesNothingThroughWhatWasPlantedOnTheVolu
 }
 
 // A software keyboard's folder that others may change is no place for a firmware image: the keyboard
-// offers no volume there, the library looks at none, and the upgrade fails at once and says why
-// instead of waiting for a volume or telling a success.
-TEST(FirmwareUpgradeChipVendorRoute, AFolderOthersMayChangeGetsNoImageAndTheUpgradeSaysWhy) {
+// offers no volume there and the library looks at none. That folder is no refusal of every drive
+// (anybody can make it first in a shared /tmp), so the upgrade waits for a drive as for one still
+// mounting: mended in time, the keyboard's volume is written; left as it is, nothing is written and
+// the keyboard is told as not back.
+TEST(FirmwareUpgradeChipVendorRoute, AFolderOthersMayChangeIsNoDriveAndNoRefusalOfOthers) {
     const DChipVendorLibrary::EntryPoints jl = library();
     ASSERT_TRUE(jl.complete());
-    Keyboard sim("PL215BTRGB");
-    ASSERT_TRUE(sim.started);
-    loadBuiltInImage(jl, sim, "PL215BTRGB");
-    FirmwareUpgradeRun run;
-    run.setChipVendorLibrary(jl);
-    const QByteArray dir = QFile::encodeName(sim.rig.dir());
-    Interference spoiler;
-    // The keyboard's link is open already: only what is looked up from now on meets the open folder.
-    spoiler.beforeUpdate = [&] { ASSERT_EQ(::chmod(dir.constData(), 0777), 0); };
-    const Outcome out = upgrade(sim, "PL215BTRGB", run, 15000, spoiler);
-    ::chmod(dir.constData(), 0700);
-    ASSERT_TRUE(out.finished);
-    EXPECT_FALSE(out.succeeded);
-    EXPECT_EQ(out.told, "Update failed: the keyboard's update drive is in a folder other users can change.");
-    EXPECT_LT(out.ms, 5000) << "waited for a volume that cannot come";
-    const QString volume = sim.rig.dir() + "/volumes/" + sim.name;
-    EXPECT_FALSE(QFile::exists(volume + "/FIRMWARE.UFW"));
-    EXPECT_FALSE(QFile::exists(volume + "/FIRMWARE.UFW.part"));
-    EXPECT_TRUE(out.state.endsWith(",PL215BTRGB,V1.0.0")) << out.state.toStdString();
+    for (const bool mended : {true, false}) {
+        SCOPED_TRACE(mended ? "mended after a second" : "left open");
+        Keyboard sim("PL215BTRGB");
+        ASSERT_TRUE(sim.started);
+        loadBuiltInImage(jl, sim, "PL215BTRGB");
+        FirmwareUpgradeRun run;
+        run.setChipVendorLibrary(jl);
+        const QByteArray dir = QFile::encodeName(sim.rig.dir());
+        const QString volume = sim.rig.dir() + "/volumes/" + sim.name;
+        Interference spoiler;
+        if (mended) {
+            // Opened up once the keyboard's volume is there, before the run looked for it; a second
+            // later it is mended, as a drive that mounts late.
+            spoiler.volumeBeforeTheRunLooks = true;
+            spoiler.onVolume = [&](const QString&) {
+                ASSERT_EQ(::chmod(dir.constData(), 0777), 0);
+                QTest::qWait(1000);
+                EXPECT_FALSE(QFile::exists(volume + "/FIRMWARE.UFW")) << "written into the open folder";
+                ASSERT_EQ(::chmod(dir.constData(), 0700), 0);
+            };
+        } else {
+            // The keyboard's link is open already: only what is looked up from now on meets the
+            // open folder, where the keyboard cannot offer its volume and goes on as it was.
+            spoiler.beforeUpdate = [&] { ASSERT_EQ(::chmod(dir.constData(), 0777), 0); };
+        }
+        const Outcome out = upgrade(sim, "PL215BTRGB", run, 20000, spoiler);
+        ::chmod(dir.constData(), 0700);
+        ASSERT_TRUE(out.finished);
+        if (mended) {
+            EXPECT_TRUE(out.succeeded) << out.told.toStdString();
+            EXPECT_TRUE(out.state.endsWith(",PL215BTRGB,V1.1")) << out.state.toStdString();
+        } else {
+            EXPECT_FALSE(out.succeeded);
+            EXPECT_EQ(out.told, "Update failed: the keyboard did not come back in its update mode.");
+            EXPECT_LT(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs + 5000)
+                << "waited for the run's whole limit";
+            EXPECT_FALSE(QFile::exists(volume + "/FIRMWARE.UFW"));
+            EXPECT_FALSE(QFile::exists(volume + "/FIRMWARE.UFW.part"));
+            EXPECT_TRUE(out.state.endsWith(",PL215BTRGB,V1.0.0")) << out.state.toStdString();
+        }
+    }
 }
 
 TEST(FirmwareUpgradeRun, AWriteThatNeverReturnsStillEndsTheUpgrade) {

@@ -1,5 +1,6 @@
 // The hook against a private X server: real XRecord observation, real keyboard grab, events
 // injected by a second client through XTest.
+#include "ScopedEnv.h"
 #include "WindowsHookInterface.h"
 #include "XInjector.h"
 #include "XvfbServer.h"
@@ -464,6 +465,11 @@ TEST_F(HookX11, StartFailsCleanlyWithoutUsableX11) {
                      [&told](const QString& reason) { told << reason; });
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    // Put back however the test ends.
+    const struct PutBack {
+        QtMessageHandler handler;
+        ~PutBack() { qInstallMessageHandler(handler); }
+    } putBack{previous};
     struct Case {
         const char* name;
         const char* display;
@@ -476,14 +482,9 @@ TEST_F(HookX11, StartFailsCleanlyWithoutUsableX11) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.display != nullptr) {
-            ::setenv("DISPLAY", c.display, 1);
-        } else {
-            ::unsetenv("DISPLAY");
-        }
-        if (c.session != nullptr) {
-            ::setenv("XDG_SESSION_TYPE", c.session, 1);
-        }
+        // Put back however the case ends.
+        const ScopedEnv displayNamed("DISPLAY", c.display);
+        const ScopedEnv sessionNamed("XDG_SESSION_TYPE", c.session);
         const int toldBefore = told.size();
         for (int round = 0; round < 2; ++round) {
             for (int mode : {1, 2, 5}) {
@@ -502,8 +503,6 @@ TEST_F(HookX11, StartFailsCleanlyWithoutUsableX11) {
         // Six failed starts for one reason: the user is told once.
         ASSERT_EQ(told.size(), toldBefore + 1);
         EXPECT_EQ(told.last(), WindowsHookInterface::lastError());
-        ::setenv("DISPLAY", display.constData(), 1);
-        ::unsetenv("XDG_SESSION_TYPE");
     }
     qInstallMessageHandler(previous);
     EXPECT_EQ(told.size(), 3) << "each reason is its own notice";

@@ -19,6 +19,7 @@
 #include "SoftKeyboardButCustom.h"
 #include "keyboardButCustom.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -248,7 +249,13 @@ TEST_F(KeysPage, AnAnswerGivenAfterTheShownProfileChangedStoresNothing) {
              app->findChild<QPushButton*>("pushButton_selectAppPath")->click();
          }},
         {KeyFunctionTable::Macro,
-         [&] { page->functionPage(KeyFunctionTable::Macro)->findChild<QComboBox*>()->setCurrentIndex(1); }},
+         [&] {
+             // Picked from the opened list, as a user does.
+             auto* list = page->functionPage(KeyFunctionTable::Macro)->findChild<QComboBox*>();
+             list->showPopup();
+             list->view()->setCurrentIndex(list->model()->index(1, 0));
+             QTest::keyClick(list->view(), Qt::Key_Return);
+         }},
         {KeyFunctionTable::SwitchProfile,
          [&] {
              page->functionPage(KeyFunctionTable::SwitchProfile)->findChild<QComboBox*>()->setCurrentIndex(1);

@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -376,7 +377,12 @@ TEST_F(PickPages, TheFieldOpensThePopupOnceAndClosingItEndsTheCapture) {
     ArrowWidget* popup = remap->keyPicker()->popup();
     EXPECT_EQ(popup->size(), QSize(1050, 345));
 
-    edit->setFocus();
+    // The focus arriving in the field opens nothing; a click does.
+    edit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(hook.size(), 0);
+    QTest::mouseClick(edit, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(softKey(remap->keyPicker()->keyboard(), 4)->isVisible());
     ASSERT_EQ(hook.size(), 1);
@@ -390,9 +396,8 @@ TEST_F(PickPages, TheFieldOpensThePopupOnceAndClosingItEndsTheCapture) {
     EXPECT_GE(popup->x(), screen.left());
     EXPECT_GE(popup->y(), screen.top());
 
-    // The field's focus again while it is shown: nothing more.
-    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(edit, &focusIn);
+    // The field clicked again while it is shown: nothing more.
+    QTest::mouseClick(edit, Qt::LeftButton);
     EXPECT_EQ(hook.size(), 1);
 
     // Deactivated (a click elsewhere), it hides and ends the capture once.
@@ -407,7 +412,7 @@ TEST_F(PickPages, TheFieldOpensThePopupOnceAndClosingItEndsTheCapture) {
     auto* comboEdit = combination->findChild<QLineEdit*>("lineEdit_keyCombination");
     EXPECT_EQ(comboEdit->placeholderText(), "Enter key?");
     DVirtualKeyboardTool* keyboard = combination->keyPicker()->keyboard();
-    comboEdit->setFocus();
+    QTest::mouseClick(comboEdit, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(page->hookMode(), 3);
     softKey(keyboard, 224)->click();
@@ -418,6 +423,63 @@ TEST_F(PickPages, TheFieldOpensThePopupOnceAndClosingItEndsTheCapture) {
     softKey(keyboard, 225)->click();
     EXPECT_FALSE(softKey(keyboard, 225)->isSelectedLook());
     EXPECT_EQ(combination->fieldText(), "L_CTRL+L_SHIFT");
+}
+
+// As it was found: the pop-up once used, the Text page's field typed into, then Remap or
+// Combination: the pop-up opened unclicked over the function buttons, and a click meant for one of
+// them picked a key. Only a click into the key field opens it.
+TEST_F(PickPages, OnlyAClickIntoTheKeyFieldOpensThePopup) {
+    host->resize(800, 400);
+    page->resize(800, 400);
+    host->show();
+    QApplication::setActiveWindow(host.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    for (DKeyPickPage* pick : std::vector<DKeyPickPage*>{remap, combination}) {
+        const int id = pick == remap ? KeyFunctionTable::Remap : KeyFunctionTable::Combination;
+        SCOPED_TRACE(id);
+        QSignalSpy hook(pick, &DKeyFunctionPage::sigMesgStartOrStopHook);
+        auto* field =
+            pick->findChild<QLineEdit*>(pick == remap ? "lineEdit_changForKey" : "lineEdit_keyCombination");
+        ASSERT_NE(field, nullptr);
+        // Used once: opened by a click and closed by a click elsewhere.
+        open(id);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(pick->keyPicker()->popup()->isVisible());
+        QApplication::setActiveWindow(host.get());
+        ASSERT_FALSE(pick->keyPicker()->popup()->isVisible());
+        ASSERT_EQ(hook.size(), 2);
+
+        // The Text page's field with the focus, then this page; then the focus into the field by
+        // the keyboard and by a program.
+        open(KeyFunctionTable::Text);
+        QWidget* textPage = page->functionPage(KeyFunctionTable::Text);
+        auto* textField = textPage->findChild<QTextEdit*>();
+        ASSERT_NE(textField, nullptr);
+        QTest::mouseClick(textField->viewport(), Qt::LeftButton);
+        QTest::keyClicks(textField->viewport(), "ab");
+        ASSERT_TRUE(textField->hasFocus());
+        open(id);
+        QApplication::processEvents();
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        field->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        EXPECT_FALSE(pick->keyPicker()->popup()->isVisible());
+        EXPECT_FALSE(pick->keyPicker()->isShown());
+        EXPECT_EQ(hook.size(), 2) << "no capture started";
+
+        // A right click opens nothing either; a left click does.
+        QTest::mouseClick(field, Qt::RightButton);
+        EXPECT_FALSE(pick->keyPicker()->popup()->isVisible());
+        QTest::mouseClick(field, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(pick->keyPicker()->popup()->isVisible());
+        EXPECT_EQ(hook.size(), 3);
+        QApplication::setActiveWindow(host.get());
+        EXPECT_FALSE(pick->keyPicker()->popup()->isVisible());
+        open(KeyFunctionTable::Default);
+    }
 }
 
 TEST_F(PickPages, InTheInteractiveLightModeAPressedKeyIsReportedByItsLedPositionAndNothingIsLogged) {

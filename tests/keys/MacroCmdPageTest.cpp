@@ -4,6 +4,7 @@
 #include "DMacroCmdPage.h"
 #include "KeyTestFiles.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -39,6 +40,20 @@ QRadioButton* radio(DMacroCmdPage& page, const char* name) {
     return page.findChild<QRadioButton*>(name);
 }
 
+// The user's pick: the list opened, the pointer over an entry (the one already shown as well) and
+// Enter pressed. (A click in the list right after it opened is taken as the end of the press that
+// opened it.)
+void pick(DMacroCmdPage& page, int row) {
+    QComboBox* combo = list(page);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible());
+    view->setCurrentIndex(combo->model()->index(row, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_FALSE(view->isVisible());
+    ASSERT_EQ(combo->currentIndex(), row);
+}
+
 } // namespace
 
 TEST(MacroCmdPage, ModesCountsAndMacrosStoreTheirItem) {
@@ -62,7 +77,7 @@ TEST(MacroCmdPage, ModesCountsAndMacrosStoreTheirItem) {
         {"play once binds the macro the list shows",
          [&] { radio(page, "radioButton_playOne")->click(); },
          {"1", "1", "1"}},
-        {"picking macro 7", [&] { list(page)->setCurrentIndex(2); }, {"1", "1", "7"}},
+        {"picking macro 7", [&] { pick(page, 2); }, {"1", "1", "7"}},
         {"while held", [&] { radio(page, "radioButton_playWhellKeyPress")->click(); }, {"1", "4", "7"}},
         {"on and off", [&] { radio(page, "radioButton_playKeyPressRelStop")->click(); }, {"1", "3", "7"}},
         {"many times, the field's 1", [&] { radio(page, "radioButton_playMany")->click(); }, {"1", "2", "7"}},
@@ -84,7 +99,7 @@ TEST(MacroCmdPage, ModesCountsAndMacrosStoreTheirItem) {
              QTest::keyClick(countField(page), Qt::Key_9);
          },
          {"9", "2", "7"}},
-        {"picking macro 3 keeps mode and count", [&] { list(page)->setCurrentIndex(1); }, {"9", "2", "3"}},
+        {"picking macro 3 keeps mode and count", [&] { pick(page, 1); }, {"9", "2", "3"}},
         {"back to once: the count is 1",
          [&] { radio(page, "radioButton_playOne")->click(); },
          {"1", "1", "3"}},
@@ -180,11 +195,50 @@ TEST(MacroCmdPage, MacroFilesItHasToCopeWith) {
     CDravikXML_DeleteMacroNode(files.macros.constData(), "9");
     CDravikXML_DeleteMacroNode(files.macros.constData(), "2");
     QSignalSpy failed(&page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed);
-    list(page)->setCurrentIndex(list(page)->count() - 1);
+    pick(page, list(page)->count() - 1);
     radio(page, "radioButton_playWhellKeyPress")->click();
     EXPECT_EQ(failed.size(), 2) << "each store is refused and said";
     EXPECT_EQ(failed.at(0).at(1).toInt(), int(DKeyFunctionPage::SaveMacroMissing));
     EXPECT_FALSE(KeyItemStore::read(files.layer, 1, 5).exists());
+}
+
+TEST(MacroCmdPage, PickingTheShownMacroBindsItAndARadioBindsTheShownMacro) {
+    KeyFiles files;
+    DDataManager::getInstance()->setCurrentKey(4, "A");
+    DMacroCmdPage page;
+
+    // The only macro there is, shown at once: picking it is the one way to bind it by the list.
+    files.writeMacro(5, taps(4, 1));
+    page.loadKeyOperateInfo();
+    ASSERT_EQ(list(page)->count(), 1);
+    pick(page, 0);
+    Stored got = storedOf(files);
+    EXPECT_EQ(got.value, "5") << "the shown entry picked binds it";
+    EXPECT_EQ(got.p2, "1");
+
+    // The key holds a remap; the list shows its first macro; picking that one binds it.
+    files.writeMacro(6, taps(5, 1));
+    ASSERT_EQ(KeyItemStore::store(KeyItemTarget::current(), 0, "1", "1", "9"), KeyItemStore::Result::Stored);
+    page.loadKeyOperateInfo();
+    ASSERT_EQ(list(page)->currentData().toInt(), 5);
+    pick(page, 0);
+    const KeyItem item = KeyItemStore::read(files.layer, 1, 4);
+    EXPECT_EQ(item.type, "1");
+    EXPECT_EQ(item.value, "5");
+
+    // Bound to macro 5, which is then deleted: the list shows 6, and a play mode clicked binds 6,
+    // not the macro the page remembered.
+    page.loadKeyOperateInfo();
+    CDravikXML_DeleteMacroNode(files.macros.constData(), "5");
+    page.loadKeyOperateInfo();
+    ASSERT_EQ(list(page)->currentData().toInt(), 6);
+    QSignalSpy failed(&page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed);
+    radio(page, "radioButton_playKeyPressRelStop")->click();
+    EXPECT_EQ(failed.size(), 0);
+    got = storedOf(files);
+    EXPECT_EQ(got.value, "6");
+    EXPECT_EQ(got.p2, "3");
+    EXPECT_EQ(files.copyEvents(6), 2) << "the profile holds a copy of the macro it plays";
 }
 
 TEST(MacroChoices, ListAndCounts) {

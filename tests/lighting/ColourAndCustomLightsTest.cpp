@@ -7,6 +7,7 @@
 #include "ElidedLabel.h"
 #include "LightsPageFixture.h"
 #include "SVColorArea.h"
+#include "TypedText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -451,6 +452,22 @@ TEST_F(CustomLights, UncheckingABoxKeepsItAndADoubleClickRenames) {
     save->click();
     EXPECT_EQ(messages.last(), "Custom light name can't be empty");
     EXPECT_EQ(alpha->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1) << "still editing";
+
+    // Typed, the name stops where the stored field ends: what the editor shows is what is kept.
+    const QString typed = QString::fromUtf8("Підсвітка клавіш для нічної гри у темряві");
+    editor->selectAll();
+    testsupport::typeText(editor, typed);
+    const QString shownTyped = editor->text();
+    EXPECT_LE(shownTyped.toUtf8().size(), DCustomLightListItem::kNameBytes);
+    EXPECT_TRUE(typed.startsWith(shownTyped.trimmed())) << shownTyped.toStdString();
+    save->click();
+    EXPECT_EQ(alpha->getName(), shownTyped);
+    {
+        std::list<customLightNode> typedNodes;
+        CDravikXML_SelectProFileCustomLightAllNodes(path.constData(), "1", &typedNodes);
+        EXPECT_EQ(QString::fromUtf8(typedNodes.front().name), shownTyped);
+    }
+    doubleClick(alpha);
 
     const QString longName = QString::fromUtf8("灯") + QString(70, 'x');
     editor->setText(longName);

@@ -85,12 +85,16 @@ TEST(LightEngineSimKeyboard, WiredKeyboardHoldsThePreviewColours) {
     EXPECT_TRUE(waitUntil([&] { return runtime(rig, "w1")["sync"].toBool(); }));
     // A steady picture, so the keyboard's copy can be compared with the preview.
     QByteArray expected;
-    EXPECT_TRUE(waitUntil([&] {
-        holdStatic(engine, {30, 160, 250}, {250, 40, 0});
-        expected = previewBytes(engine);
-        return engine->frameColor(3, 3).blue() > 0 &&
-               QByteArray::fromHex(runtime(rig, "w1")["streamKeys"].toString().toLatin1()) == expected;
-    })) << "the keyboard shows what the preview shows";
+    EXPECT_TRUE(stepUntil(
+        [&] {
+            holdStatic(engine, {30, 160, 250}, {250, 40, 0});
+        },
+        [&] {
+            expected = previewBytes(engine);
+            return engine->frameColor(3, 3).blue() > 0 &&
+                   QByteArray::fromHex(runtime(rig, "w1")["streamKeys"].toString().toLatin1()) == expected;
+        }))
+        << "the keyboard shows what the preview shows";
     EXPECT_NE(expected, QByteArray(expected.size(), '\0'));
     const QColor side = engine->sidePreviewColor(0);
     EXPECT_TRUE(waitUntil([&] {
@@ -108,13 +112,16 @@ TEST(LightEngineSimKeyboard, ReceiverKeyboardGetsSynchronisationFrames) {
     ASSERT_TRUE(rig.add("r1", "Q28MVBTRGB", true));
     auto page = showPage();
     ASSERT_TRUE(waitUntil([&] { return page->getCurrentLink() && page->engine()->isLightSynchronizing(); }));
-    EXPECT_TRUE(waitUntil([&] {
-        holdStatic(page->engine(), {0, 0, 255}, {0, 0, 255});
-        const QJsonObject r = runtime(rig, "r1");
-        const QByteArray frame = QByteArray::fromHex(r["lastSyncFrame"].toString().toLatin1());
-        return r["sync"].toBool() && frame.size() == 64 && frame[1] == 0x28 && frame[4] == 0 &&
-               static_cast<uint8_t>(frame[7]) > 0;
-    }));
+    EXPECT_TRUE(stepUntil(
+        [&] {
+            holdStatic(page->engine(), {0, 0, 255}, {0, 0, 255});
+        },
+        [&] {
+            const QJsonObject r = runtime(rig, "r1");
+            const QByteArray frame = QByteArray::fromHex(r["lastSyncFrame"].toString().toLatin1());
+            return r["sync"].toBool() && frame.size() == 64 && frame[1] == 0x28 && frame[4] == 0 &&
+                   static_cast<uint8_t>(frame[7]) > 0;
+        }));
     // The frames keep coming: counted, not timed, as a busy machine may run the engine's ticks late.
     const int frames = runtime(rig, "r1")["syncFrames"].toInt();
     EXPECT_TRUE(waitUntil([&] { return runtime(rig, "r1")["syncFrames"].toInt() > frames + 5; }));
@@ -167,13 +174,18 @@ TEST(LightEngineSimKeyboard, ASettingTheWiredKeyboardReportsIsWhatItsStreamCarri
     const auto red = [](const QColor& c) { return c.red() > 0 && c.green() == 0 && c.blue() == 0; };
     ASSERT_TRUE(waitUntil([&] { return allOf(streamed(rig, "w1", "streamSide"), red); }));
     ASSERT_TRUE(rig.control("w1", "light side 020202ff0000000000000100").startsWith("ok"));
-    QList<QColor> before;
+    // A wave frame is not one colour throughout; one such frame, then another that differs from it.
+    const auto waveFrame = [](const QList<QColor>& leds) {
+        return !leds.isEmpty() && !allOf(leds, [](const QColor&) { return true; });
+    };
+    QList<QColor> first;
+    ASSERT_TRUE(waitUntil([&] {
+        first = streamed(rig, "w1", "streamSide");
+        return lights->sideMode() == 2 && waveFrame(first);
+    })) << "the side runs the keyboard's wave";
     EXPECT_TRUE(waitUntil([&] {
         const QList<QColor> now = streamed(rig, "w1", "streamSide");
-        const bool moved = lights->sideMode() == 2 && !before.isEmpty() && now != before &&
-                           !allOf(now, [](const QColor&) { return true; });
-        before = now;
-        return moved;
+        return waveFrame(now) && now != first;
     })) << "the side wave runs, not a still frame";
 
     // Custom: the custom light of the keyboard's slot 0, as choosing Custom shows it.

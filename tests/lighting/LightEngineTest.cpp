@@ -879,12 +879,20 @@ TEST(LightTickClock, EffectStepsRideOnThePreviewAndSendKeepsItsPhase) {
     clock.setRunning(LightTickClock::Send, false);
     clock.setRunning(LightTickClock::SideEffect, false);
     log.dues.clear();
-    ASSERT_TRUE(waitUntil([&] { return log.dues.size() >= 5; }, kWaitMs, 2));
+    // The first hand-over may still carry steps of before the stop. A hand-over may also find
+    // nothing left: on a loaded machine two wake-ups can come before the GUI thread takes, and the
+    // first take has both. So steps are counted, not hand-overs.
+    const auto effectStepsAlone = [&] {
+        int n = 0;
+        for (const LightTickClock::Due& d : log.dues.mid(1))
+            n += d.count[LightTickClock::KeyboardEffect];
+        return n;
+    };
+    ASSERT_TRUE(waitUntil([&] { return effectStepsAlone() >= 5; }, kWaitMs, 2));
     for (const LightTickClock::Due& d : log.dues.mid(1))
         EXPECT_EQ(d.count[LightTickClock::Preview] + d.count[LightTickClock::Send] +
                       d.count[LightTickClock::SideEffect],
                   0);
-    EXPECT_GE(log.total(LightTickClock::KeyboardEffect), 5);
 }
 
 TEST(LightEngine, RunningTicksPaintTheKeyButtonsAndStopCleanly) {
@@ -1001,12 +1009,17 @@ void sleepWithoutEvents(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// waitUntil with the GUI thread held: done()'s last answer, never asked again once it held.
 bool holdsWithoutEvents(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
+    for (;;) {
+        if (done())
+            return true;
+        if (clock.elapsed() >= timeoutMs)
+            return false;
         sleepWithoutEvents(5);
-    return done();
+    }
 }
 
 // A T41RGB's wired stream, frame after frame: 8 key packets, then its 2 side packets. The packets

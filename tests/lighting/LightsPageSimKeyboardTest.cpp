@@ -145,10 +145,8 @@ TEST_F(LightTab, APaintedCustomLightLandsInItsDeviceSlot) {
     // Every key selected, then painted red from the palette.
     page->show();
     hidDeviceJoinFrame* view = page->keyboardView();
-    ASSERT_TRUE(waitUntil([&] {
-        view->selectRect(0, 0, 4000, 4000);
-        return !view->getSelectedKeyList().isEmpty();
-    }));
+    ASSERT_TRUE(stepUntil([&] { view->selectRect(0, 0, 4000, 4000); },
+                          [&] { return !view->getSelectedKeyList().isEmpty(); }));
     ASSERT_FALSE(view->getSelectedKeyList().isEmpty());
     QTest::mousePress(lights->findChild<QLabel*>("label_Color01"), Qt::LeftButton);
 

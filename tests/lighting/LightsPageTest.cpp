@@ -129,13 +129,12 @@ TEST_F(LightsPage, ASliderDragSendsEveryStepAndStoresAtItsEnd) {
     const int before = page->dragStore()->writesStarted();
     sliderMouse(slider, QEvent::MouseButtonPress, 0);
     int tick = 0;
-    EXPECT_TRUE(waitUntil(
+    EXPECT_TRUE(stepUntil(
         [&] {
             tick = (tick + 1) % 5;
             sliderMouse(slider, QEvent::MouseMove, tick);
-            return page->dragStore()->writesStarted() >= before + 4;
         },
-        20000, 10))
+        [&] { return page->dragStore()->writesStarted() >= before + 4; }, 20000, 10))
         << "written during the drag";
     const int heldTick = tick;
     EXPECT_TRUE(slider->isDragging());

@@ -7,6 +7,7 @@
 #include "MusicRhythm.h"
 #include "PulseDefaultSink.h"
 #include "PulseTestServer.h"
+#include "ScopedEnv.h"
 #include "SpectrumAnalyser.h"
 #include "TonePlayer.h"
 #include "WaitUntil.h"
@@ -83,7 +84,7 @@ colorInfoData music(bool full) {
 } // namespace
 
 TEST(MusicCapture, WithoutASoundServerTheStartFailsCleanly) {
-    qputenv("PULSE_SERVER", "unix:/nonexistent/corvyn/native");
+    const ScopedEnv noServer("PULSE_SERVER", "unix:/nonexistent/corvyn/native");
     DSoundCardAudioCapture capture;
     QElapsedTimer clock;
     clock.start();
@@ -187,7 +188,7 @@ TEST(MusicGatherer, AnAnalysisFallsDueEvery19BlocksWithTheNewestAudio) {
 }
 
 TEST(MusicEngine, TheBarsShowTheNewestAudioAtTheSameCadence) {
-    qputenv("PULSE_SERVER", "unix:/nonexistent/corvyn/native");
+    const ScopedEnv noServer("PULSE_SERVER", "unix:/nonexistent/corvyn/native");
     lightDealMain engine;
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     engine.setKeyboardColorInfoDataStu(music(true));
@@ -266,13 +267,12 @@ void enterMusicMode(lightDealMain& engine, bool fullColour) {
 
 // Steps the keyboard tick until band 5 (columns 10 and 11) stands at `level` or more.
 bool bandFiveReaches(lightDealMain& engine, int level) {
-    return waitUntil(
-        [&] {
-            engine.stepKeyboard();
-            const QVector<int> levels = engine.musicColumnLevels();
-            return levels.size() == 22 && levels[10] >= level;
-        },
-        20000, 10);
+    return stepUntil([&] { engine.stepKeyboard(); },
+                     [&] {
+                         const QVector<int> levels = engine.musicColumnLevels();
+                         return levels.size() == 22 && levels[10] >= level;
+                     },
+                     20000, 10);
 }
 
 TEST_F(MusicWithSound, ATonePlayedOnTheDesktopLightsItsBand) {
@@ -411,15 +411,14 @@ TEST_F(MusicWithSound, TheEngineShowsTheToneAsBarsOfBandFive) {
     TonePlayer tone;
     ASSERT_TRUE(tone.play(TonePlayer::sine(500.0, 0.5), "corvyn_test"));
     double firstLit = -1;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(stepUntil(
         [&] {
             engine.stepKeyboard();
             const QVector<int> levels = engine.musicColumnLevels();
             if (firstLit < 0 && levels.size() == 22 && levels[10] > 0 && tone.startedAt() >= 0)
                 firstLit = TonePlayer::steadyMs();
-            return steadyAnalysis;
         },
-        20000, 10));
+        [&] { return steadyAnalysis; }, 20000, 10));
     // The bars of an analysis of the steady tone: band 5 (columns 10 and 11) at level 4 or more
     // (five cells), the far bands low.
     engine.stepKeyboard();
@@ -553,13 +552,17 @@ TEST_F(MusicWithSound, WhileTheModeRecordsTheServerIsAskedNothingOnConnectionsOf
     ASSERT_TRUE(capture && waitUntil([&] { return capture->isCapturing(); }));
     // The start's own connections are over once half a second passes with no client but the
     // question's own.
+    // Each look is itself a client of the server, so the looks are the step and the question only
+    // compares the two a step made.
+    int first = -1;
     int before = -1;
-    ASSERT_TRUE(waitUntil([&] {
-        const int first = newestClient(server);
-        QTest::qWait(500);
-        before = newestClient(server);
-        return first >= 0 && before == first + 1;
-    }));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            first = newestClient(server);
+            QTest::qWait(500);
+            before = newestClient(server);
+        },
+        [&] { return first >= 0 && before == first + 1; }));
     QTest::qWait(3500);
     // This question's own connection is the one made since the last.
     EXPECT_EQ(newestClient(server), before + 1);

@@ -5,6 +5,7 @@
 #include "DMacroListItem.h"
 #include "DMacroPage.h"
 #include "DMacroPageForm.h"
+#include "DMacroRowList.h"
 #include "MacroTestFiles.h"
 #include "ScreenGrab.h"
 #include "WaitUntil.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -93,4 +96,52 @@ TEST(MacroPageOnX, TheRowMenuOpensOverTheMainWindow) {
     const QString colour = shot.pixelColor(entry + QPoint(40, 0)).name();
     EXPECT_TRUE(colour == QColor(32, 32, 55).name() || colour == QColor(42, 42, 65).name())
         << colour.toStdString();
+}
+
+// A file at the read limit, scrolled half way and with the current macro in sight: the rows there
+// in the list's colours, the current one lit, a long name elided; then the same right to left.
+TEST(MacroPageOnX, GrabOfAFullListScrolledHalfWay) {
+    MacroFolder folder;
+    const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 0);
+    DMacroPage page;
+    page.setAttribute(Qt::WA_DeleteOnClose, false);
+    page.setMacroFilePath(file.constData());
+    page.move(40, 40);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 20000));
+    ASSERT_TRUE(waitUntil([&] { return !page.macroItems().isEmpty(); }));
+    DMacroRowList* list = page.form()->macroList;
+    const int middle = list->macroCount() / 2;
+    list->scrollToPosition(middle + 3);
+    QCoreApplication::processEvents();
+    // A row pressed, the one below it renamed to a long name.
+    ASSERT_GE(page.macroItems().size(), 5);
+    DMacroListItem* pressed = page.macroItems().at(2);
+    QTest::mousePress(pressed->label_MacroName, Qt::LeftButton);
+    DMacroListItem* renamed = page.macroItems().at(3);
+    renamed->onMacroModifyNanme();
+    renamed->lineEdit_MacroName->setText(
+        QStringLiteral("Raid opener with every cooldown and the potion after it"));
+    renamed->on_pushButton_Save_clicked();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        page.setLayoutDirection(direction);
+        const QImage shot = grabScreen(page, 300);
+        ASSERT_TRUE(shot.save(QStringLiteral(CORVYN_GRAB_DIR "/macro_editor_full_list%1.png")
+                                  .arg(direction == Qt::RightToLeft ? "_rtl" : "")));
+        ASSERT_TRUE(page.currentMacroItem() != nullptr);
+        EXPECT_EQ(page.currentMacroItem(), pressed);
+        // Above the name, clear of text in either direction.
+        const QPoint inside(pressed->width() / 2, 4);
+        EXPECT_EQ(colourAt(shot, pressed->frame_5, &page, inside).name(), QColor(42, 42, 65).name());
+        for (const DMacroListItem* row : page.macroItems()) {
+            if (row == pressed || row->geometry().top() < 0 ||
+                row->geometry().bottom() > list->viewport()->height())
+                continue;
+            EXPECT_EQ(colourAt(shot, row->frame_5, &page, inside).name(), QColor(32, 32, 55).name())
+                << row->macroIndexText().toStdString();
+        }
+        EXPECT_TRUE(renamed->label_MacroName->text().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    }
 }

@@ -213,22 +213,23 @@ public:
         // ours, asked again now and then until it does.
         const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
         QElapsedTimer sinceAsked;
-        const bool managing = up && waitUntil([&] {
-                                  Window root = 0, parent = 0, *children = nullptr;
-                                  unsigned count = 0;
-                                  const bool known =
-                                      XQueryTree(display, probe, &root, &parent, &children, &count) != 0;
-                                  if (children)
-                                      XFree(children);
-                                  if (known && parent != root)
-                                      return true;
-                                  if (!sinceAsked.isValid() || sinceAsked.elapsed() > 500) {
-                                      XMapWindow(display, probe);
-                                      XFlush(display);
-                                      sinceAsked.start();
-                                  }
-                                  return false;
-                              });
+        const bool managing = up && stepUntil(
+                                        [&] {
+                                            if (!sinceAsked.isValid() || sinceAsked.elapsed() > 500) {
+                                                XMapWindow(display, probe);
+                                                XFlush(display);
+                                                sinceAsked.start();
+                                            }
+                                        },
+                                        [&] {
+                                            Window root = 0, parent = 0, *children = nullptr;
+                                            unsigned count = 0;
+                                            const bool known = XQueryTree(display, probe, &root, &parent,
+                                                                          &children, &count) != 0;
+                                            if (children)
+                                                XFree(children);
+                                            return known && parent != root;
+                                        });
         XDestroyWindow(display, probe);
         XCloseDisplay(display);
         QTest::qWait(300); // Qt hears of the window manager's abilities

@@ -3,7 +3,9 @@
 #include "ArrowWidget.h"
 #include "DCatchKeyAndMouseItem.h"
 #include "DMacroListItem.h"
+#include "DMacroOperations.h"
 #include "MacroTestFiles.h"
+#include "TypedText.h"
 #include "macroMenuToolWidget.h"
 
 #include <QCoreApplication>
@@ -251,6 +253,32 @@ TEST(MacroRow, RenameStoresAtOnceAndSaysWhenItCannot) {
     EXPECT_EQ(stored.count(), 1);
     EXPECT_EQ(row.stackedWidget->currentWidget(), row.page_ModifyName);
     EXPECT_EQ(row.label_MacroName->text(), kept);
+}
+
+// As it was found: a Ukrainian name shown whole in the field lost its end after 31 letters in the
+// store. The field takes no more than is stored, and the row and the file hold what it showed.
+TEST(MacroRow, TheRenameFieldTakesNoMoreThanTheStoreKeeps) {
+    MacroFolder folder;
+    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {4});
+    DMacroListItem row;
+    row.setXmlPath(file.constData());
+    row.setMacro(QStringLiteral("4"), QStringLiteral("Macro4"));
+    row.onMacroModifyNanme();
+    row.lineEdit_MacroName->selectAll();
+    const QString typed = QString::fromUtf8("Макрос для швидкого перемикання зброї у грі");
+    testsupport::typeText(row.lineEdit_MacroName, typed);
+    const QString shown = row.lineEdit_MacroName->text();
+    EXPECT_LE(shown.toUtf8().size(), DMacroOperations::maxNameBytes);
+    EXPECT_TRUE(typed.startsWith(shown.trimmed())) << shown.toStdString();
+    row.on_pushButton_Save_clicked();
+    EXPECT_EQ(row.macroNameText(), shown);
+    EXPECT_EQ(macroList(file), QStringList{"4:" + shown});
+
+    // A name longer than the store keeps (a hand-edited file) opens as it would be stored.
+    const QString longName = QString(40, QChar(0x0457));
+    row.setMacro(QStringLiteral("4"), longName);
+    row.onMacroModifyNanme();
+    EXPECT_EQ(row.lineEdit_MacroName->text(), QString(31, QChar(0x0457)));
 }
 
 TEST(MacroRow, MenuHidesItsPopupBeforeItAsks) {

@@ -28,6 +28,10 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A macro file of count macros "Macro<n>" without events, written whole and without line breaks;
+// count 0 fills it to within 4 KiB of the 16 MiB the store reads (some 400,000 macros).
+QByteArray writeCompactMacroFile(const QString& path, int count);
+
 void addEvents(const QByteArray& file, const QString& index, const QList<MacroEvent>& events);
 // "index:name" of every macro.
 QStringList macroList(const QByteArray& file);

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
@@ -210,6 +211,17 @@ bool hasLabel(QWidget* root, const QString& text) {
         }
     }
     return false;
+}
+
+// The tray menu goes with its window, as everything else the window made.
+TEST_F(MainWidgetTest, TheTrayMenuGoesWithTheWindow) {
+    QPointer<QMenu> menu;
+    {
+        DMainWidget window;
+        menu = window.trayMenu();
+        ASSERT_FALSE(menu.isNull());
+    }
+    EXPECT_TRUE(menu.isNull()) << "the tray menu outlived its window";
 }
 
 TEST_F(MainWidgetTest, LanguageRefreshReachesTheTrayAndTheDevicePage) {

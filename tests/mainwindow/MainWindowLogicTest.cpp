@@ -317,6 +317,11 @@ TEST(MainWindowIcons, EveryPictureIsDrawnAtItsSize) {
     int argc = 1;
     char name[] = "icons";
     char* argv[] = {name, nullptr};
+    const struct PutBack {
+        QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        bool was = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+        ~PutBack() { was ? qputenv("QT_QPA_PLATFORM", platform) : qunsetenv("QT_QPA_PLATFORM"); }
+    } putBack;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QList<MainWindowIcons::Picture> all = MainWindowIcons::all();

@@ -237,6 +237,10 @@ TEST_F(SimHotplug, FolderResolvedFromTheEnvironment) {
         {"/x/sim", "/run/user/1", QStringLiteral("/x/sim")},
         {"", "/run/user/1", QStringLiteral("/run/user/1/corvyn-sim")},
         {nullptr, nullptr, QStringLiteral("/tmp/corvyn-sim-%1").arg(getuid())},
+        // A relative folder would be one below wherever the program happened to start.
+        {nullptr, "relrun", QStringLiteral("/tmp/corvyn-sim-%1").arg(getuid())},
+        {"", "./relrun", QStringLiteral("/tmp/corvyn-sim-%1").arg(getuid())},
+        {"sim", "/run/user/1", QStringLiteral("/run/user/1/corvyn-sim")},
     };
     for (const auto& c : cases) {
         c.simDir ? qputenv("CORVYN_SIM_DIR", c.simDir) : qunsetenv("CORVYN_SIM_DIR");

@@ -16,9 +16,8 @@ std::string local(const QString& text) {
 
 } // namespace
 
-SimRig::SimRig(SimKeyboardRig::Trace trace) : m_rig({}, trace) {
+SimRig::SimRig(SimKeyboardRig::Trace trace) : m_rig({}, trace), m_simDir("CORVYN_SIM_DIR", m_rig.folder()) {
     SimKeyboardRig::setIdle([](int ms) { QTest::qWait(ms); });
-    qputenv("CORVYN_SIM_DIR", QByteArray::fromStdString(m_rig.folder()));
     CDravikHid_Init();
 }
 

@@ -2,6 +2,7 @@
 // SDK enumerates (CORVYN_SIM_DIR), and every wait for a keyboard keeps the event loop turning.
 #pragma once
 
+#include "ScopedEnv.h"
 #include "SimKeyboardRig.h"
 
 #include <QString>
@@ -27,4 +28,6 @@ public:
 
 private:
     SimKeyboardRig m_rig;
+    // The SDK enumerates this rig's folder while it lives; the one before is back afterwards.
+    ScopedEnv m_simDir;
 };

@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #if CORVYN_TEST_APP == 1
@@ -40,6 +44,54 @@ std::vector<std::function<void()>>& afterApp() {
     static std::vector<std::function<void()>> runs;
     return runs;
 }
+// What every test must leave as it found it: the folders each later test's sessions and keyboards
+// are made in. A test that leaves one changed is named and fails the program, and the value is put
+// back so the tests after it still run where they should.
+class LeftAsFound : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { m_before = now(); }
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        const std::vector<std::pair<std::string, std::optional<std::string>>> after = now();
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i].second == m_before[i].second)
+                continue;
+            std::fprintf(stderr, "[  LEAKED  ] %s.%s left %s changed: \"%s\" -> \"%s\"\n",
+                         test.test_suite_name(), test.name(), after[i].first.c_str(),
+                         m_before[i].second.value_or("(unset)").c_str(),
+                         after[i].second.value_or("(unset)").c_str());
+            m_leaked = true;
+            put(after[i].first, m_before[i].second);
+        }
+    }
+    bool leaked() const { return m_leaked; }
+
+private:
+    static std::vector<std::pair<std::string, std::optional<std::string>>> now() {
+        std::vector<std::pair<std::string, std::optional<std::string>>> values;
+        for (const char* name : {"TMPDIR", "XDG_RUNTIME_DIR", "CORVYN_SIM_DIR"}) {
+            const char* value = std::getenv(name);
+            values.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        char cwd[4096];
+        values.emplace_back("the working folder",
+                            ::getcwd(cwd, sizeof cwd) ? std::optional<std::string>(cwd) : std::nullopt);
+        return values;
+    }
+    static void put(const std::string& name, const std::optional<std::string>& value) {
+        if (name == "the working folder") {
+            if (value && ::chdir(value->c_str()) != 0)
+                std::fprintf(stderr, "could not go back to %s\n", value->c_str());
+        } else if (value) {
+            ::setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_before;
+    bool m_leaked = false;
+};
+
 std::string g_root;
 std::string g_screen = "1920x1080x24";
 XvfbServer* g_xvfb = nullptr;
@@ -97,7 +149,11 @@ int main(int argc, char** argv) {
         for (const auto& run : afterApp())
             run();
         ::testing::InitGoogleTest(&argc, argv);
+        auto* watch = new LeftAsFound; // owned by the listener list
+        ::testing::UnitTest::GetInstance()->listeners().Append(watch);
         result = RUN_ALL_TESTS();
+        if (watch->leaked() && result == 0)
+            result = 1;
     }
     g_xvfb = nullptr;
     return result;

@@ -83,12 +83,11 @@ constexpr const char* kVolumeResult = "RESULT.TXT";
 // other codes are only logged).
 enum JlResult : int {
     kJlOk = 0,
-    kJlDeviceGone = -9,     // the volume went away before the verdict
-    kJlDamaged = -10,       // the keyboard found the written image damaged
-    kJlWriteFailed = -18,   // the image could not be written, or the keyboard took it for another model's
-    kJlNoVerdict = -20,     // the keyboard gave no verdict in time
-    kJlNameTaken = -21,     // a name the image is written under holds something other than a regular file
-    kJlFolderRefused = -22, // no volume, and the software keyboard's folder fails the ownership rule
+    kJlDeviceGone = -9,   // the volume went away before the verdict
+    kJlDamaged = -10,     // the keyboard found the written image damaged
+    kJlWriteFailed = -18, // the image could not be written, or the keyboard took it for another model's
+    kJlNoVerdict = -20,   // the keyboard gave no verdict in time
+    kJlNameTaken = -21,   // a name the image is written under holds something other than a regular file
 };
 
 } // namespace dravik::fw

@@ -21,6 +21,14 @@ const char* envOrNull(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+// A folder named relative to wherever the process was started would be another folder for every
+// program that looks for it, and may lie anywhere (started from /, "run" is /run): such a value
+// counts as unset, as a relative runtime folder does for every other user of it.
+const char* absoluteEnvOrNull(const char* name) {
+    const char* value = envOrNull(name);
+    return value && value[0] == '/' ? value : nullptr;
+}
+
 constexpr char kDescriptorSuffix[] = ".json";
 constexpr std::size_t kDescriptorSuffixLen = sizeof kDescriptorSuffix - 1;
 
@@ -99,9 +107,9 @@ bool SimFolder::isOwnEntry(const std::string& path, mode_t type) {
 }
 
 std::string SimFolder::resolve() {
-    if (const char* dir = envOrNull("CORVYN_SIM_DIR"))
+    if (const char* dir = absoluteEnvOrNull("CORVYN_SIM_DIR"))
         return dir;
-    if (const char* runtime = envOrNull("XDG_RUNTIME_DIR"))
+    if (const char* runtime = absoluteEnvOrNull("XDG_RUNTIME_DIR"))
         return std::string(runtime) + "/corvyn-sim";
     return "/tmp/corvyn-sim-" + std::to_string(unsigned(getuid()));
 }

@@ -21,7 +21,7 @@ namespace dravik {
 class SimFolder {
 public:
     // $CORVYN_SIM_DIR, else $XDG_RUNTIME_DIR/corvyn-sim, else /tmp/corvyn-sim-<uid> (empty
-    // variables count as unset).
+    // variables, and relative paths, count as unset).
     static std::string resolve();
 
     using Trust = PrivateFolder::Trust;

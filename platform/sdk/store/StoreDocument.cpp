@@ -1,6 +1,7 @@
 #include "StoreDocument.h"
 
 #include "AtomicFile.h"
+#include "StoreCut.h"
 #include "core/RegularFile.h"
 
 #include <atomic>
@@ -67,7 +68,8 @@ void remember(const std::string& path, CacheEntry entry) {
 // laid-out text would pass the read limit is written without either.
 constexpr const char* kIndent = "  ";
 constexpr unsigned kFormat = pugi::format_default;
-constexpr unsigned kCompactFormat = pugi::format_raw;
+// A file that came without a declaration gets none: pugixml's own would make it larger.
+constexpr unsigned kCompactFormat = pugi::format_raw | pugi::format_no_declaration;
 
 // Every block pugixml takes is counted, so the store can tell how much its documents hold. Each
 // block carries its size in front of it, as pugixml frees blocks without saying how large they are.
@@ -486,7 +488,17 @@ bool StoreDocument::saveCompact() {
     std::string& text = wholeTextBuffer(std::size_t(signature_.size + 4096));
     AppendWriter w(text);
     doc_.save(w, "", kCompactFormat, pugi::encoding_utf8);
-    return fitsReadLimit(path_, text.size()) && AtomicFile::write(path_, std::vector<std::string_view>{text});
+    if (text.size() <= kMaxStoreBytes)
+        return AtomicFile::write(path_, std::vector<std::string_view>{text});
+    // Printed its way, pugixml makes some files larger than they came (quotes within single-quoted
+    // values, a '>' in a text): a change that only removed elements is written as the file without
+    // their text, which always fits.
+    std::string bytes, cut;
+    if (RegularFile::read(path_, kMaxStoreBytes, bytes) == RegularFile::Status::Ok &&
+        StoreCut::withoutRemoved(bytes, doc_, kParseOptions, &cut))
+        return AtomicFile::write(path_, std::vector<std::string_view>{cut});
+    fitsReadLimit(path_, text.size());
+    return false;
 }
 
 void StoreDocument::boundMemory() {

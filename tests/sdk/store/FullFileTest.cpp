@@ -143,4 +143,71 @@ TEST_F(FullFileTest, AFullFileWithoutLineBreaksCanStillBeMadeSmaller) {
     EXPECT_TRUE(readFile(macroFile) == before);
 }
 
+// A full file that pugixml prints larger than it came, however compactly: single-quoted values
+// holding a double quote (each printed as "&quot;"), a '>' in a text, and no XML declaration
+// (pugixml would add one). Every change that only takes something out still goes through and
+// leaves the file smaller and readable; anything else stays refused as too large.
+TEST_F(FullFileTest, AFileThatPrintsLargerThanItCameStillTakesEveryDelete) {
+    const std::string file = path("appMacro.xml");
+    const std::string head = "<dravikStore version='1'>";
+    const std::string tail = "<!-- kept --></dravikStore >\n";
+    auto macroQuoted = [](int index) {
+        const std::string i = std::to_string(index);
+        return "<macro index='" + i + "' name='M\"" + i + "'>" +
+               "<event markNum='1' delay='0' type='key' keyCode='4' codeName='A' operateExplain='down' />" +
+               "<event markNum='1' delay='12' type='key' keyCode='4' codeName='A' operateExplain='up'/>" +
+               "<note>a>b</note></macro >";
+    };
+    std::string text = head;
+    int macros = 0;
+    while (text.size() + 400 + tail.size() < kLimit)
+        text += macroQuoted(++macros);
+    text += tail;
+    writeFile(file, text);
+    ASSERT_GT(macros, 30000);
+    ASSERT_EQ(macroNodes(file).size(), std::size_t(macros));
+
+    struct Shrink {
+        const char* what;
+        std::function<bool()> write;
+        std::function<bool()> done;
+    };
+    const std::string last = std::to_string(macros);
+    const Shrink shrinking[] = {
+        {"delete the first macro", [&] { return CDravikXML_DeleteMacroNode(file.c_str(), "1") == 0; },
+         [&] { return macroNodes(file).front().first == "2"; }},
+        {"delete the last macro", [&] { return CDravikXML_DeleteMacroNode(file.c_str(), last.c_str()) == 0; },
+         [&] { return macroNodes(file).size() == std::size_t(macros - 2); }},
+        {"delete a macro's events", [&] { return CDravikXML_DeleteEventItem(file.c_str(), "7", "1") == 0; },
+         [&] {
+             std::list<keyOrMouseEventInfo> events;
+             return CDravikXML_SelectAllKeyOrMouseEvent(file.c_str(), "7", &events) && events.empty();
+         }},
+        {"delete another macro", [&] { return CDravikXML_DeleteMacroNode(file.c_str(), "100") == 0; },
+         [&] { return macroNodes(file).size() == std::size_t(macros - 3); }},
+    };
+    for (const Shrink& s : shrinking) {
+        SCOPED_TRACE(s.what);
+        const std::size_t before = readFile(file).size();
+        EXPECT_TRUE(s.write());
+        EXPECT_EQ(CDravikXML_LastWriteTooLarge(), 0);
+        EXPECT_LT(readFile(file).size(), before);
+        EXPECT_TRUE(s.done());
+        dravik::StoreDocument::clearCache();
+        EXPECT_EQ(CDravikXML_CheckStoreFile(file.c_str()), 0);
+        EXPECT_TRUE(s.done()) << "read back from the file";
+    }
+    std::list<keyOrMouseEventInfo> events;
+    ASSERT_TRUE(CDravikXML_SelectAllKeyOrMouseEvent(file.c_str(), "8", &events));
+    EXPECT_EQ(events.size(), 2u) << "the neighbours keep their events";
+    EXPECT_EQ(macroNodes(file).at(1).second, "M\"3");
+    EXPECT_EQ(listFolder(dir()).size(), 1u) << "no temporary file left behind";
+
+    // A change that is more than a removal is still held to the limit.
+    const std::string before = readFile(file);
+    EXPECT_FALSE(CDravikXML_ModifyMacroNodeName(file.c_str(), "3", "Longer"));
+    EXPECT_EQ(CDravikXML_LastWriteTooLarge(), 1);
+    EXPECT_TRUE(readFile(file) == before);
+}
+
 } // namespace

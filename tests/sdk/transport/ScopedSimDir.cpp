@@ -12,11 +12,16 @@ ScopedSimDir::ScopedSimDir() {
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
+    if (const char* before = std::getenv("CORVYN_SIM_DIR"))
+        saved_ = before;
     setenv("CORVYN_SIM_DIR", path_.c_str(), 1);
 }
 
 ScopedSimDir::~ScopedSimDir() {
-    unsetenv("CORVYN_SIM_DIR");
+    if (saved_)
+        setenv("CORVYN_SIM_DIR", saved_->c_str(), 1);
+    else
+        unsetenv("CORVYN_SIM_DIR");
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }

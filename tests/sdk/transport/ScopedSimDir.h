@@ -2,6 +2,7 @@
 // by CORVYN_SIM_DIR while the object lives, removed with its contents afterwards.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace corvyn::test {
@@ -17,6 +18,7 @@ public:
 
 private:
     std::string path_;
+    std::optional<std::string> saved_; // CORVYN_SIM_DIR before, put back afterwards
 };
 
 } // namespace corvyn::test

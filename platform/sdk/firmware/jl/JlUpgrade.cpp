@@ -10,7 +10,8 @@
 // that can block; the image is only ever written into a file this library has just created. The
 // software keyboard's volumes are used only while its folder keeps to the rule every user of that
 // folder keeps to (SimFolder): a folder of another user's, one others may write to or a link leaves
-// its volumes unseen, and a write that finds no other volume fails as refused.
+// its volumes unseen (written to the log), as if there were none, and the drives of real keyboards
+// are looked for as ever: anybody may make that folder first in a shared /tmp.
 #include "FirmwareFormat.h"
 #include "UfwVolume.h"
 
@@ -33,7 +34,6 @@ constexpr int kNotUpdateDevice = -5;
 constexpr int kNoImage = -6;
 constexpr int kDeviceGone = fw::kJlDeviceGone;
 constexpr int kWriteFailed = fw::kJlWriteFailed;
-constexpr int kFolderRefused = fw::kJlFolderRefused;
 
 std::mutex g_lock;
 bool g_loaded = false;
@@ -101,10 +101,11 @@ __attribute__((visibility("default"))) int JL_queryDevicePidVid(char drive, char
     try {
         if (drive < 'A' || drive > 'Z')
             return kBadArgument;
-        bool simRefused = false;
-        const Descriptor folder(dravik::jl::openVolume(drive, &simRefused));
+        // A software keyboard's folder that fails the rule holds no volume of ours; a keyboard's
+        // drive that is not mounted yet is still to come.
+        const Descriptor folder(dravik::jl::openVolume(drive));
         if (!folder.valid())
-            return simRefused ? kFolderRefused : kNotUpdateDevice;
+            return kNotUpdateDevice;
         std::string model;
         if (!folder.valid() || !dravik::jl::readSmallText(folder.get(), fw::kVolumeMarker, &model))
             return kNotUpdateDevice;
@@ -125,10 +126,9 @@ __attribute__((visibility("default"))) int JL_upgradeDevice(char drive, int, int
                 return kNoImage;
             bytes = fw::buildUfw(g_image.model, g_image.version, g_image.payload);
         }
-        bool simRefused = false;
-        const Descriptor folder(dravik::jl::openVolume(drive, &simRefused));
+        const Descriptor folder(dravik::jl::openVolume(drive));
         if (!folder.valid())
-            return simRefused ? kFolderRefused : kDeviceGone;
+            return kDeviceGone;
         const int written = dravik::jl::writeImage(folder.get(), bytes, progress);
         if (written != kOk)
             return written;

@@ -111,8 +111,7 @@ bool isVolume(int folder) {
     return entryAt(folder, fw::kVolumeMarker) == Entry::Regular;
 }
 
-int openVolume(char drive, bool* simRefused) {
-    *simRefused = false;
+int openVolume(char drive) {
     if (drive < 'A' || drive > 'Z')
         return -1;
     size_t index = static_cast<size_t>(drive - 'A');
@@ -132,8 +131,8 @@ int openVolume(char drive, bool* simRefused) {
     };
     int volume = -1;
     dravik::SimFolder::Trust trust = dravik::SimFolder::Trust::Missing;
+    // A refusal is written to the log; the folder then holds no volume.
     const Descriptor simVolumes(dravik::SimFolder().openVolumes(&trust));
-    *simRefused = trust != dravik::SimFolder::Trust::Ok && trust != dravik::SimFolder::Trust::Missing;
     if (simVolumes.valid() && inPlace(simVolumes.get(), true, &volume))
         return volume;
     if (const passwd* pw = ::getpwuid(::getuid())) {

@@ -32,9 +32,9 @@ private:
 // The update-mode volume a drive letter names ('A' to 'Z'), opened beneath its place, or -1: the
 // software keyboard's volumes first, then the drives mounted under /media/<user> and
 // /run/media/<user>, each place's in byte order of their names. The software keyboard's volumes
-// are looked at only while its folder and volumes/ keep to the folder rule (SimFolder);
-// *simRefused tells when they do not.
-int openVolume(char drive, bool* simRefused);
+// are looked at only while its folder and volumes/ keep to the folder rule (SimFolder): a folder
+// that does not holds none, and the letters name the mounted drives alone.
+int openVolume(char drive);
 
 // Whether the open folder holds the marker file of a keyboard in its update mode.
 bool isVolume(int folder);

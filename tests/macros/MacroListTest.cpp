@@ -1,0 +1,233 @@
+// The editor's macro list on long files: a file at the size the store reads opens at once with rows
+// for what is in sight only, and as the list scrolls the rows follow it without losing the current
+// macro, a name being edited, a rename or the order of Tab.
+#include "DMacroListItem.h"
+#include "DMacroPage.h"
+#include "DMacroPageForm.h"
+#include "DMacroRowList.h"
+#include "MacroTestFiles.h"
+#include "WaitUntil.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <unistd.h>
+
+using namespace macrotest;
+
+namespace {
+
+double residentMB() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+QStringList shownIndices(const DMacroPage* page) {
+    QStringList out;
+    for (const DMacroListItem* row : page->macroItems())
+        out << row->macroIndexText();
+    return out;
+}
+
+QStringList indices(int from, int to) {
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+class MacroListTest : public ::testing::Test {
+protected:
+    MacroFolder folder;
+    QPointer<DMacroPage> page;
+
+    void TearDown() override {
+        delete page.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void openShown(const QByteArray& file) {
+        page = new DMacroPage;
+        page->setAttribute(Qt::WA_DeleteOnClose, false);
+        page->setMacroFilePath(file.constData());
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page, 20000));
+        page->loadMacroList();
+        QCoreApplication::processEvents();
+    }
+    DMacroRowList* list() const { return page->form()->macroList; }
+    QScrollBar* bar() const { return list()->verticalScrollBar(); }
+    int rowsInSight() const { return list()->viewport()->height() / DMacroRowList::rowHeight; }
+};
+
+} // namespace
+
+// A file at the read limit, some 400,000 macros: the editor shows it within a few seconds (well
+// under one on an idle machine) and builds rows only for the screen, however long the event loop
+// turns after, in a memory bound generous to the store's own copy of the file.
+TEST_F(MacroListTest, AFileAtTheReadLimitOpensAtOnceWithRowsForTheScreenOnly) {
+    const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 0);
+    const double before = residentMB();
+    QElapsedTimer clock;
+    clock.start();
+    page = new DMacroPage;
+    page->setAttribute(Qt::WA_DeleteOnClose, false);
+    page->setMacroFilePath(file.constData());
+    page->show();
+    page->loadMacroList();
+    page->repaint();
+    const qint64 openMs = clock.elapsed();
+    QTest::qWait(1500);
+    const int built = page->findChildren<DMacroListItem*>().size();
+    EXPECT_LT(openMs, 5000);
+    ASSERT_LE(built, 2 * DMacroRowList::firstScreenRows) << "rows built for macros out of sight";
+    EXPECT_LT(residentMB() - before, 400.0);
+    EXPECT_EQ(shownIndices(page).first(), QStringLiteral("1"));
+    EXPECT_TRUE(page->macroItems().first()->isSelected());
+
+    // The last macro is within reach (past the height Qt gives a widget), on a full row.
+    const int count = list()->macroCount();
+    ASSERT_GT(count, 400000);
+    bar()->setValue(bar()->maximum());
+    QCoreApplication::processEvents();
+    const DMacroListItem* last = page->macroItems().last();
+    EXPECT_EQ(last->macroIndexText(), QString::number(count));
+    EXPECT_LE(last->geometry().bottom(), list()->viewport()->height());
+    EXPECT_GE(last->geometry().top(), list()->viewport()->height() - DMacroRowList::rowHeight);
+    EXPECT_LE(page->findChildren<DMacroListItem*>().size(), 2 * DMacroRowList::firstScreenRows);
+}
+
+// Scrolled, the rows show the macros in sight in order; the current macro stays current (its row
+// selected whenever it is in sight, no other), a name being edited keeps what was typed, and a
+// rename is what the row shows when it comes back into sight on another row.
+TEST_F(MacroListTest, RowsFollowTheScrollKeepingSelectionAndRenames) {
+    const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 300);
+    openShown(file);
+    ASSERT_GT(rowsInSight(), 3);
+    EXPECT_EQ(shownIndices(page).mid(0, rowsInSight()), indices(1, rowsInSight()));
+    QTest::mousePress(page->macroItems().at(3)->label_MacroName, Qt::LeftButton);
+    EXPECT_EQ(page->currentMacroIndex(), QStringLiteral("4"));
+
+    // The name of macro 2 is being edited as the list scrolls away and back.
+    DMacroListItem* renamed = page->macroItems().at(1);
+    renamed->onMacroModifyNanme();
+    renamed->lineEdit_MacroName->setText(QStringLiteral("Half typed"));
+
+    for (const int position : {150, 299, 0}) {
+        SCOPED_TRACE(position);
+        bar()->setValue(position * DMacroRowList::rowHeight);
+        QCoreApplication::processEvents();
+        const QStringList shown = shownIndices(page);
+        const int first = bar()->value() / DMacroRowList::rowHeight + 1;
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.first(), QString::number(first));
+        EXPECT_EQ(shown, indices(first, first + shown.size() - 1));
+        int selected = 0;
+        for (const DMacroListItem* row : page->macroItems()) {
+            selected += row->isSelected() ? 1 : 0;
+            EXPECT_EQ(row->isSelected(), row->macroIndexText() == QStringLiteral("4"));
+            EXPECT_EQ(row->label_MacroName->fullText(), QStringLiteral("Macro") + row->macroIndexText());
+        }
+        EXPECT_EQ(selected, position == 0 ? 1 : 0);
+        EXPECT_EQ(page->currentMacroItem() != nullptr, position == 0);
+        EXPECT_EQ(page->currentMacroIndex(), QStringLiteral("4"));
+        EXPECT_LE(page->findChildren<DMacroListItem*>().size(), 2 * DMacroRowList::firstScreenRows + 1);
+    }
+    ASSERT_EQ(page->macroItems().at(1), renamed);
+    EXPECT_TRUE(renamed->isRenaming());
+    EXPECT_EQ(renamed->lineEdit_MacroName->text(), QStringLiteral("Half typed"));
+    renamed->on_pushButton_Save_clicked();
+    EXPECT_EQ(macroList(file).at(1), QStringLiteral("2:Half typed"));
+
+    // Scrolled away the row is given other macros; back in sight macro 2 shows its new name.
+    bar()->setValue(bar()->maximum());
+    QCoreApplication::processEvents();
+    bar()->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->macroItems().at(1)->label_MacroName->fullText(), QStringLiteral("Half typed"));
+}
+
+// A delete takes the macro's row out and the macros below move up, the list filling in from the
+// file's later macros; deleting the current macro makes the first current.
+TEST_F(MacroListTest, DeleteMovesTheMacrosBelowUp) {
+    const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 100);
+    openShown(file);
+    const int shownBefore = page->macroItems().size();
+    QTest::mousePress(page->macroItems().at(2)->label_MacroName, Qt::LeftButton);
+    page->macroItems().at(2)->onMacroDelete();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->macroItems().size(), shownBefore);
+    QStringList expected = indices(1, shownBefore + 1);
+    expected.removeAt(2);
+    EXPECT_EQ(shownIndices(page), expected);
+    EXPECT_EQ(page->currentMacroIndex(), QStringLiteral("1"));
+    EXPECT_TRUE(page->macroItems().first()->isSelected());
+    EXPECT_EQ(list()->macroCount(), 99);
+    EXPECT_EQ(macroList(file).size(), 99);
+}
+
+// The keyboard: Page Down, End and Home scroll the list; Tab walks the rows' menu buttons in the
+// list's order, bringing each into sight.
+TEST_F(MacroListTest, KeysScrollAndTabWalksTheRowsInOrder) {
+    const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 60);
+    openShown(file);
+    page->activateWindow();
+    QApplication::setActiveWindow(page);
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == page.data(); }));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_PageDown);
+    EXPECT_EQ(bar()->value(), bar()->pageStep());
+    QTest::keyClick(list(), Qt::Key_PageUp);
+    EXPECT_EQ(bar()->value(), 0);
+
+    page->macroItems().first()->pushButton_MacroOperate->setFocus(Qt::TabFocusReason);
+    const int steps = rowsInSight() + 5;
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    DMacroListItem* focused = page->currentMacroItem();
+    for (DMacroListItem* row : page->macroItems())
+        if (row->isAncestorOf(QApplication::focusWidget()))
+            focused = row;
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->macroIndexText(), QString::number(steps + 1));
+    EXPECT_GE(focused->geometry().top(), 0);
+    EXPECT_LE(focused->geometry().bottom(), list()->viewport()->height());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(page->macroItems().at(0)->isVisible());
+    bool onPrevious = false;
+    for (DMacroListItem* row : page->macroItems())
+        if (row->pushButton_MacroOperate == QApplication::focusWidget())
+            onPrevious = row->macroIndexText() == QString::number(steps);
+    EXPECT_TRUE(onPrevious);
+}
+
+// Right to left the rows span the list as left to right, their menu button on the left.
+TEST_F(MacroListTest, RightToLeftRowsSpanTheListMirrored) {
+    const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 40);
+    openShown(file);
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        page->setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        bar()->setValue(bar()->maximum() / 2);
+        QCoreApplication::processEvents();
+        for (const DMacroListItem* row : page->macroItems()) {
+            EXPECT_EQ(row->geometry().left(), 0);
+            EXPECT_EQ(row->width(), list()->viewport()->width());
+            const int button = row->pushButton_MacroOperate->mapTo(row, QPoint(0, 0)).x();
+            const int name = row->label_MacroName->mapTo(row, QPoint(0, 0)).x();
+            EXPECT_EQ(button < name, direction == Qt::RightToLeft);
+        }
+    }
+}
