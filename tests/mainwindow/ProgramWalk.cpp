@@ -21,8 +21,8 @@
 #include "keyboardButCustom.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -238,30 +239,44 @@ bool ProgramWalk::modal(const QString& view, const std::function<void()>& action
 }
 
 void ProgramWalk::contextMenuOf(const QString& view, QLineEdit* field) {
-    // The field's menu is the pop-up in front; it deletes itself once closed. A menu that closes
-    // at once (the window losing the pointer meanwhile) is asked for again.
+    // The field's menu is the pop-up in front; it deletes itself once closed. Qt closes an open
+    // pop-up when the activation moves (a pop-up of the page closed just before hands it back to
+    // the window late), so the menu is asked for once the field's window holds the activation, as
+    // under a user's hand, and asked for again if it closed at once all the same. It is only
+    // touched through a guard: one closed meanwhile is gone at the next turn of the event loop.
     QPointer<QMenu> menu;
-    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+    const auto shown = [&] {
+        return menu && menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed();
+    };
+    for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+        QApplication::setActiveWindow(field->window());
+        MainWindowTestEnv::waitUntil(
+            [&] {
+                return QApplication::activeWindow() == field->window() && !QApplication::activePopupWidget();
+            },
+            5000);
         const QPoint at = field->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
         QCoreApplication::sendEvent(field, &event);
-        MainWindowTestEnv::waitUntil(
-            [&] {
-                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                return menu && menu->isVisible();
-            },
-            5000);
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu)
+            menu->setAttribute(Qt::WA_DeleteOnClose, false);
+        MainWindowTestEnv::waitUntil(shown, 20000);
+        if (menu && !shown()) {
+            delete menu;
+            settle();
+        }
     }
-    if (!menu || !QTest::qWaitForWindowExposed(menu, 20000)) {
+    if (!shown()) {
         fail(view + QStringLiteral(": the field's menu never opened"));
         return;
     }
-    // Kept until looked at, whatever closes it meanwhile.
-    menu->setAttribute(Qt::WA_DeleteOnClose, false);
     visit(view, *menu);
     ++m_fieldMenus;
-    menu->close();
-    delete menu;
+    if (menu) {
+        menu->close();
+        delete menu;
+    }
     settle();
 }
 
