@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMetaEnum>
 #include <QSettings>
 
@@ -15,8 +16,8 @@ namespace {
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 } // namespace
 
-QtLinguist::QtLinguist(const QString& translationFolder)
-    : QObject(nullptr), m_translationFolder(translationFolder) {
+QtLinguist::QtLinguist(const QString& translationFolder, const QString& qtFolder)
+    : QObject(nullptr), m_translationFolder(translationFolder), m_qtFolder(qtFolder) {
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     for (int i = 0; i < languages.keyCount(); ++i) {
         m_fileMap.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
@@ -28,6 +29,25 @@ QtLinguist::~QtLinguist() {
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator.get());
     }
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+    }
+}
+
+QString QtLinguist::qtCatalogue(int language) {
+    // Qt's names of the languages; the program's Portuguese is Brazil's.
+    static const QMap<int, QString> names{
+        {Zh_SM, QStringLiteral("zh_CN")}, {Zh_TR, QStringLiteral("zh_TW")}, {Japanese, QStringLiteral("ja")},
+        {Korean, QStringLiteral("ko")},   {Russian, QStringLiteral("ru")},  {Arabic, QStringLiteral("ar")},
+        {Spanish, QStringLiteral("es")},  {Portugal, QStringLiteral("pt_BR")}, {German, QStringLiteral("de")},
+        {Italian, QStringLiteral("it")},  {Polish, QStringLiteral("pl")},   {French, QStringLiteral("fr")},
+        {Ukrainian, QStringLiteral("uk")}, {Czech, QStringLiteral("cs")}};
+    const QString name = names.value(language);
+    return name.isEmpty() ? QString() : QStringLiteral("qtbase_") + name;
+}
+
+QString QtLinguist::qtTranslationFolder() const {
+    return m_qtFolder.isEmpty() ? QLibraryInfo::location(QLibraryInfo::TranslationsPath) : m_qtFolder;
 }
 
 int QtLinguist::languageFor(const QLocale& locale) {
@@ -99,8 +119,27 @@ bool QtLinguist::load(int language) {
     if (!candidate->load(translationFolder() + QLatin1Char('/') + file.value())) {
         return false;
     }
+    std::unique_ptr<QTranslator> qt;
+    const QString qtName = qtCatalogue(language);
+    if (!qtName.isEmpty()) {
+        qt = std::make_unique<QTranslator>();
+        if (!qt->load(qtName, qtTranslationFolder())) {
+            qWarning().noquote() << "[Language] Qt's catalogue" << qtName << "not found in"
+                                 << qtTranslationFolder() << ": Qt's own texts stay in English";
+            qt.reset();
+        }
+    }
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator.get());
+    }
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+    }
+    // Qt's first: a translator installed later is asked first, so the program's own words (and its
+    // layout direction) win where both catalogues have a text.
+    m_qtTranslator = std::move(qt);
+    if (m_qtTranslator) {
+        QCoreApplication::installTranslator(m_qtTranslator.get());
     }
     m_translator = std::move(candidate);
     QCoreApplication::installTranslator(m_translator.get());

@@ -168,6 +168,9 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     ui.label_Charging->hide();
     batteryGauge = new DBatteryGauge(ui, battery, this);
 
+    // Enter in the name field saves the name, as the save button beside it does.
+    connect(ui.lineEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::on_pushButton_Save_clicked);
+
     QMetaObject::connectSlotsByName(this);
     QTimer::singleShot(200, this, &DDevicePage::onLoadDeviceList);
 }

@@ -2,6 +2,7 @@
 
 #include "BatteryItem.h"
 #include "DBatteryState.h"
+#include "ElidedComboBox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -241,7 +242,7 @@ void Ui_DDevicePage::setupUi(QWidget* DDevicePage) {
     auto* profileRow = hbox(frame_4, 6, QMargins(0, 11, 0, 0));
     stackedWidget_2 = named<QStackedWidget>(frame_4, "stackedWidget_2");
     auto* page_ProfileList = named<QWidget>(stackedWidget_2, "page_ProfileList");
-    comboBox_profileList = named<QComboBox>(page_ProfileList, "comboBox_profileList");
+    comboBox_profileList = named<ElidedComboBox>(page_ProfileList, "comboBox_profileList");
     hbox(page_ProfileList)->addWidget(comboBox_profileList);
     auto* page_ModifyName = named<QWidget>(stackedWidget_2, "page_ModifyName");
     auto* modifyRow = hbox(page_ModifyName, 2);

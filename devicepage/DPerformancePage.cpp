@@ -2,6 +2,7 @@
 
 #include "CbNoticeInterface.h"
 #include "DKeyboardCommands.h"
+#include "WordBreaks.h"
 #include "dravik_sdk.h"
 
 #include <QCheckBox>
@@ -157,9 +158,10 @@ void DPerformancePage::retranslateForm() {
     checkBox_disableSHIFT_TAB->setText(tr("Disable SHIFT+TAB"));
     checkBox_disableALT_TAB->setText(tr("Disable ALT+TAB"));
     checkBox_disableALT_F4->setText(tr("Disable ALT+F4"));
-    label_LightSleep->setText(tr("Light into sleep:"));
+    // Wrapped in a narrow column: a word of Chinese or Japanese stays whole on its line.
+    label_LightSleep->setText(WordBreaks::keepWordsWhole(tr("Light into sleep:")));
     label_LightUnit->setText(tr("Second"));
-    label_KeyboardSleep->setText(tr("Keyboard into sleep:"));
+    label_KeyboardSleep->setText(WordBreaks::keepWordsWhole(tr("Keyboard into sleep:")));
     label_KeyboardUnit->setText(tr("Minute"));
     pushButton_SubmitSleepTime->setText(tr("Submit"));
     pushButton_Restore->setText(tr("Reset current profile"));

@@ -119,9 +119,10 @@ void UpdateFirmwareInfoItem::buildForm() {
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(false);
     m_progress->setAlignment(Qt::AlignCenter);
+    // The done part in the program's accent on a dark track: a finished bar reads as full.
     m_progress->setStyleSheet(
-        QStringLiteral("QProgressBar{background:rgb(130, 130, 150);border-radius:6px;}"
-                       "QProgressBar::chunk{background:rgb(70, 70, 90);border-radius:6px;}"));
+        QStringLiteral("QProgressBar{background:rgb(70, 70, 90);border-radius:6px;}"
+                       "QProgressBar::chunk{background:rgb(255, 143, 31);border-radius:6px;}"));
     m_progressNum = new QLabel(QStringLiteral("100%"), bar);
     m_progressNum->setObjectName(QStringLiteral("label_ProgressNum"));
     m_progressNum->setFixedWidth(50);

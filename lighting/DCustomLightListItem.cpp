@@ -32,6 +32,9 @@ DCustomLightListItem::DCustomLightListItem(QWidget* parent)
     ui->lineEdit_CustomItemName->setValidator(
         new NameFieldValidator(kNameBytes, ui->lineEdit_CustomItemName));
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    // Enter in the name field saves the name, as the save button beside it does.
+    connect(ui->lineEdit_CustomItemName, &QLineEdit::returnPressed, this,
+            &DCustomLightListItem::on_pushButton_Save_clicked);
 }
 
 DCustomLightListItem::~DCustomLightListItem() {

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 using namespace lightmodes;
 
@@ -44,8 +45,9 @@ class ModeTips : public QObject {
 public:
     ModeTips(QObject* parent, QWidget* targetSwitch) : QObject(parent), m_switch(targetSwitch) {}
 
-    void watch(QAbstractButton* button, const QString& name) {
-        m_names.insert(button, name);
+    // name is asked each time the tip opens, so a tip is in the language in use then.
+    void watch(QAbstractButton* button, std::function<QString()> name) {
+        m_names.insert(button, std::move(name));
         button->installEventFilter(this);
     }
 
@@ -54,9 +56,10 @@ public:
         if (!widget)
             return false;
         if (event->type() == QEvent::Enter) {
+            const auto name = m_names.constFind(widget);
             const QString text = widget == m_switch
                                      ? QCoreApplication::translate("QObject", "Keyboard/Ambient")
-                                     : m_names.value(widget);
+                                     : (name != m_names.constEnd() && *name ? (*name)() : QString());
             show(widget, text);
         } else if (event->type() == QEvent::Leave && m_popup) {
             m_popup->hide();
@@ -83,7 +86,7 @@ private:
     }
 
     QWidget* m_switch;
-    QHash<QObject*, QString> m_names;
+    QHash<QObject*, std::function<QString()>> m_names;
     ArrowWidget* m_popup = nullptr;
     DToolTipExplain* m_body = nullptr;
 };
@@ -228,10 +231,10 @@ void DLightsConfigPage::buildControls() {
     // The tips wait until the page stands, so that no pop-up opens while it is being built.
     QTimer::singleShot(500, tips, [this, tips] {
         for (const ModeButton& b : keyboardButtons())
-            tips->watch(m_kbGroup->button(b.id), modeName(Keyboard, b.mode));
+            tips->watch(m_kbGroup->button(b.id), [mode = b.mode] { return modeName(Keyboard, mode); });
         for (const ModeButton& b : sideButtons())
-            tips->watch(m_sideGroup->button(b.id), modeName(Side, b.mode));
-        tips->watch(ui->toolButton_LightSelectTypeChanged, QString());
+            tips->watch(m_sideGroup->button(b.id), [mode = b.mode] { return modeName(Side, mode); });
+        tips->watch(ui->toolButton_LightSelectTypeChanged, nullptr);
     });
 }
 

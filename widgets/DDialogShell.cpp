@@ -18,12 +18,20 @@ QPushButton* DDialogShell::setUp(QDialog* dialog, const QSize& size) {
 
     auto* close = new QPushButton(dialog);
     close->setObjectName(QStringLiteral("pushButton_Close"));
-    close->setGeometry(size.width() - 36, 16, 16, 16);
+    placeClose(close);
     close->setFocusPolicy(Qt::NoFocus);
     close->setStyleSheet(QStringLiteral(
         "QPushButton{border:none; border-image: url(:/images/mainpage/closeWindowDef.png);}"
         "QPushButton:hover, QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
     return close;
+}
+
+void DDialogShell::placeClose(QPushButton* close) {
+    // Placed by hand, so not mirrored by Qt: at the leading corner's opposite, as the title bars of
+    // the language's windows have it (top left in a right-to-left window).
+    const QWidget* dialog = close->parentWidget();
+    const int x = dialog->isRightToLeft() ? 20 : dialog->width() - 36;
+    close->setGeometry(x, 16, 16, 16);
 }
 
 void DDialogShell::paintPanel(QWidget* widget) {

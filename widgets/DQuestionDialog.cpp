@@ -2,6 +2,7 @@
 
 #include "DDialogShell.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,11 +34,9 @@ DQuestionDialog::DQuestionDialog(const QString& title, const QString& question, 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 16, 24, 20);
     column->setSpacing(14);
-    auto* titleLabel = new QLabel(title, this);
-    titleLabel->setObjectName(QStringLiteral("label_Title"));
-    // Clear of the close button, which stays in the top right corner in either writing direction.
-    titleLabel->setContentsMargins(0, 0, 24, 0);
-    column->addWidget(titleLabel);
+    m_title = new QLabel(title, this);
+    m_title->setObjectName(QStringLiteral("label_Title"));
+    column->addWidget(m_title);
     m_question = new QLabel(question, this);
     m_question->setObjectName(QStringLiteral("label_Question"));
     m_question->setWordWrap(true);
@@ -66,6 +65,19 @@ DQuestionDialog::DQuestionDialog(const QString& title, const QString& question, 
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowModality(Qt::WindowModal);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    placeClose();
+}
+
+void DQuestionDialog::placeClose() {
+    DDialogShell::placeClose(m_close);
+    // The title keeps clear of the close button at its end.
+    m_title->setContentsMargins(isRightToLeft() ? 24 : 0, 0, isRightToLeft() ? 0 : 24, 0);
+}
+
+void DQuestionDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_close != nullptr)
+        placeClose();
 }
 
 void DQuestionDialog::setYesDefault(bool yes) {

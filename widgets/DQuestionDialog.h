@@ -26,8 +26,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void placeClose();
+
+    QLabel* m_title = nullptr;
     QLabel* m_question = nullptr;
     QPushButton* m_yes = nullptr;
     QPushButton* m_no = nullptr;

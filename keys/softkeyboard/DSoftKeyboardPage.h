@@ -47,6 +47,9 @@ signals:
 public slots:
     void onKeyButtonClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void dropKeys();
 

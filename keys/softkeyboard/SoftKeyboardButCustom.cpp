@@ -1,6 +1,9 @@
 #include "SoftKeyboardButCustom.h"
 
+#include "SoftKeyboardLayout.h"
+
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -140,11 +143,9 @@ void SoftKeyboardButCustom::fitLabel() {
 QString SoftKeyboardButCustom::labelFor(int keyDec, const QString& keyCharacter) {
     QString label;
     switch (keyDec) {
-    case 145:
-        label = QCoreApplication::translate("QObject", "Chinese");
-        break;
     case 144:
-        label = QCoreApplication::translate("QObject", "Korean/English");
+    case 145:
+        label = SoftKeyboardLayout::languageKeyName(keyDec);
         break;
     case 226:
     case 230:
@@ -186,6 +187,13 @@ void SoftKeyboardButCustom::applyLook(bool highlighted) {
                                 m_labelPoints)
                     : textStyle(m_normalColor, QStringLiteral("0px solid #7F8386"), m_labelPoints);
     setStyleSheet(text + m_backgroundStyle);
+}
+
+void SoftKeyboardButCustom::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    // A key named in words of the language follows a switch of it at once.
+    if (event->type() == QEvent::LanguageChange && !SoftKeyboardLayout::languageKeyName(m_keyDec).isEmpty())
+        fitLabel();
 }
 
 void SoftKeyboardButCustom::enterEvent(QEvent* event) {

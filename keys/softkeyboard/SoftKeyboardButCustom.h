@@ -34,6 +34,7 @@ public:
     static QString labelFor(int keyDec, const QString& keyCharacter);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

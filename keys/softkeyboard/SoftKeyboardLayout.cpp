@@ -62,6 +62,17 @@ bool SoftKeyboardLayout::load(const QString& path) {
     return parse(file.readAll());
 }
 
+QString SoftKeyboardLayout::languageKeyName(int keyDec) {
+    switch (keyDec) {
+    case 144:
+        return QCoreApplication::translate("QObject", "Korean/English");
+    case 145:
+        return QCoreApplication::translate("QObject", "Chinese");
+    default:
+        return QString();
+    }
+}
+
 bool SoftKeyboardLayout::parse(const QByteArray& text) {
     m_keys.clear();
     m_keyNameMap.clear();
@@ -86,10 +97,8 @@ bool SoftKeyboardLayout::parse(const QByteArray& text) {
             key.label = labelOf(entry);
             if (key.dec == 52)
                 key.label = QStringLiteral("' \"");
-            else if (key.dec == 144)
-                key.label = QCoreApplication::translate("QObject", "Korean/English");
-            else if (key.dec == 145)
-                key.label = QCoreApplication::translate("QObject", "Chinese");
+            else if (!languageKeyName(key.dec).isEmpty())
+                key.label = languageKeyName(key.dec);
             m_vkToHidMap[key.qtDec] = key.dec;
             m_keyNameMap[key.dec] = key.label;
             m_keys.append(key);

@@ -26,6 +26,9 @@ public:
 
     // ":/images/configDir/softKeyInfoNormalUS.config", the layout of every model.
     static QString shippedResource();
+    // The name of a key whose name is a word of the language in use ("Chinese" for 145,
+    // "Korean/English" for 144), translated now; empty for every other key.
+    static QString languageKeyName(int keyDec);
     // The file of a layout number: "softKeyInfoNormalUS.config" (31 is every model's number) in the
     // layout folder.
     static QString layoutFile(int layoutNum);

@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
 QCoreApplication* app() {
@@ -381,6 +383,52 @@ TEST(Languages, LoadNeedsTheFileAndAFailureKeepsTheActiveLanguage) {
     writeFile(dir.filePath("German.qm"), "not a catalogue");
     EXPECT_FALSE(linguist.load(10));
     EXPECT_EQ(tr("Software exit"), "Sortie du logiciel");
+}
+
+// Qt's own texts (the menu of a text field, its file dialogs, its standard buttons) follow the
+// language with the program's, from Qt's catalogue of it, and go back to English with English.
+TEST(Languages, QtsOwnTextsFollowTheLanguage) {
+    app();
+    struct QtText {
+        const char* context;
+        const char* source;
+    };
+    const QtText texts[] = {{"QLineEdit", "&Undo"},       {"QLineEdit", "Select All"},
+                            {"QFileDialog", "Look in:"},  {"QFileDialog", "File &name:"},
+                            {"QFileDialog", "&Choose"},   {"QPlatformTheme", "Cancel"}};
+    const auto translated = [](const QtText& t) {
+        return QCoreApplication::translate(t.context, t.source) != QLatin1String(t.source);
+    };
+    auto linguist = std::make_unique<QtLinguist>(QStringLiteral(CORVYN_QM_DIR));
+    for (int language = 1; language <= 15; ++language) {
+        ASSERT_TRUE(linguist->load(language)) << language;
+        const bool english = language == QtLinguist::English;
+        EXPECT_EQ(QtLinguist::qtCatalogue(language).isEmpty(), english) << language;
+        EXPECT_EQ(linguist->qtCatalogueLoaded(), !english) << language;
+        for (const QtText& t : texts)
+            EXPECT_EQ(translated(t), !english) << language << " " << t.context << " " << t.source;
+        // The program's catalogue still has the last word on the layout direction.
+        EXPECT_EQ(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == "RTL",
+                  language == QtLinguist::Arabic)
+            << language;
+    }
+    ASSERT_TRUE(linguist->load(QtLinguist::Russian));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QString::fromUtf8("Выделить всё"));
+    ASSERT_TRUE(linguist->load(QtLinguist::German));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QString::fromUtf8("Alles auswählen"));
+    EXPECT_FALSE(linguist->load(0));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QString::fromUtf8("Alles auswählen"));
+    linguist.reset();
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Select All"));
+
+    // Without Qt's catalogues the program's language still loads; Qt's texts are English then, and
+    // a failed load of the program's keeps both.
+    QTemporaryDir noQt;
+    QtLinguist bare(QStringLiteral(CORVYN_QM_DIR), noQt.path());
+    ASSERT_TRUE(bare.load(QtLinguist::Russian));
+    EXPECT_FALSE(bare.qtCatalogueLoaded());
+    EXPECT_EQ(tr("Software exit"), QString::fromUtf8("Выход из программы"));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Select All"));
 }
 
 } // namespace

@@ -213,6 +213,18 @@ TEST_F(PageWiring, ProfileMenuComboAndResetChangeTheFilesAndHandTheProfileOn) {
     EXPECT_FALSE(page->isRenamePageShown());
     EXPECT_EQ(comboTexts(page->profileCombo()), (QStringList{"Same", "Game", "Profile3"}));
     EXPECT_EQ(page->profileCombo()->currentText(), "Game");
+    // Enter in the name field saves as the save button does.
+    page->onProfileModifyName();
+    ASSERT_TRUE(page->isRenamePageShown());
+    page->profileNameEdit()->setText("Gamer");
+    QTest::keyClick(page->profileNameEdit(), Qt::Key_Return);
+    EXPECT_FALSE(page->isRenamePageShown());
+    EXPECT_EQ(comboTexts(page->profileCombo()), (QStringList{"Same", "Gamer", "Profile3"}));
+    page->onProfileModifyName();
+    page->profileNameEdit()->setText("Game");
+    QTest::keyClick(page->profileNameEdit(), Qt::Key_Enter);
+    EXPECT_FALSE(page->isRenamePageShown());
+    EXPECT_EQ(page->profileCombo()->currentText(), "Game");
 
     // A typed name stops where the profile record ends: the list holds what the field showed.
     page->onProfileModifyName();

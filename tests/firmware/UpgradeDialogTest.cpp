@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -370,6 +371,27 @@ void checkRowTextsWhole() {
 // row, and no frame drawing a border of the desktop's style across it.
 TEST(UpgradeRow, ShowsEveryTextWholeAndNoFrameBorders) {
     inEveryCatalogue(QStringLiteral(CORVYN_QM_DIR), [](const QString&) { checkRowTextsWhole(); });
+}
+
+// The done part of the bar stands out from its track, brighter than it: a finished upgrade reads as
+// a full bar, not an empty one.
+TEST(UpgradeRow, DonePartOfTheBarIsBrighterThanItsTrack) {
+    DUpdateFirmwareDia dialog;
+    dialog.addRow(record("sim:a"), nullptr, "A");
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.rows().size(), 1);
+    UpdateFirmwareInfoItem* row = dialog.rows().first();
+    QProgressBar* bar = row->progressBar();
+    const auto middle = [bar](int percent) {
+        bar->setValue(percent);
+        const QImage shot = bar->grab().toImage();
+        return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    };
+    const QColor track = middle(0);
+    const QColor done = middle(100);
+    EXPECT_GT(done.lightness(), track.lightness() + 40)
+        << "done " << done.name().toStdString() << " on track " << track.name().toStdString();
 }
 
 TEST(UpgradeRow, IntoFirmwareReportBytes) {

@@ -273,6 +273,37 @@ TEST(SoftKeyboard, EveryKeyLabelIsWholeInEveryLanguage) {
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
+// A language chosen while the keyboard stands: the keys named in words of the language relabel at
+// once, and the table the pages read a picked key's name from names them in it too.
+TEST(SoftKeyboard, KeysNamedInWordsFollowALanguageSwitchAtOnce) {
+    QWidget panel;
+    DSoftKeyboardPage keyboard(&panel);
+    ASSERT_TRUE(keyboard.loadKeyboardInfo(QStringLiteral("T41RGB")));
+    panel.show();
+    const auto settle = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    const auto names = [&](const char* korean, const char* chinese) {
+        EXPECT_EQ(shown(keyboard.keyButton(144)->text()).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+                  QString::fromUtf8(korean).remove(QLatin1Char(' ')));
+        EXPECT_EQ(shown(keyboard.keyButton(145)->text()).remove(QLatin1Char('\n')), QString::fromUtf8(chinese));
+        EXPECT_EQ(keyboard.keyNameMap().value(144), QString::fromUtf8(korean));
+        EXPECT_EQ(DDataManager::getInstance()->getKeyNameMap().value(144), QString::fromUtf8(korean));
+        EXPECT_EQ(DDataManager::getInstance()->getKeyNameMap().value(145), QString::fromUtf8(chinese));
+        // Every other key keeps its name.
+        EXPECT_EQ(DDataManager::getInstance()->getKeyNameMap().value(4), QStringLiteral("A"));
+    };
+    names("Korean/English", "Chinese");
+    FakeChinese chinese;
+    QCoreApplication::installTranslator(&chinese);
+    settle();
+    names("韩/英", "中文");
+    QCoreApplication::removeTranslator(&chinese);
+    settle();
+    names("Korean/English", "Chinese");
+}
+
 TEST(SoftKeyboard, CombinationModeKeepsClickedKeysWithAtMostTwoModifiers) {
     DSoftKeyboardPage keyboard;
     ASSERT_TRUE(keyboard.loadKeyboardInfo(QString()));

@@ -484,6 +484,17 @@ TEST_F(CustomLights, UncheckingABoxKeepsItAndADoubleClickRenames) {
     CDravikXML_SelectProFileCustomLightAllNodes(path.constData(), "1", &nodes);
     EXPECT_EQ(QString::fromUtf8(nodes.front().name), kept);
 
+    // Enter in the field saves as the save button does.
+    doubleClick(alpha);
+    ASSERT_EQ(alpha->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1);
+    editor->setText("Beta");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(alpha->getName(), "Beta");
+    EXPECT_EQ(alpha->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 0) << "editing ended";
+    nodes.clear();
+    CDravikXML_SelectProFileCustomLightAllNodes(path.constData(), "1", &nodes);
+    EXPECT_EQ(QString::fromUtf8(nodes.front().name), "Beta");
+
     // A light the profile no longer holds cannot be renamed: the old name stays, and the user hears.
     DCustomLightListItem stray;
     stray.setData("9", "Stray", "UnUsing", -1);

@@ -4,6 +4,7 @@
 #include "DLightsConfigPageForm.h"
 #include "LightsPageFixture.h"
 
+#include "DToolTipExplain.h"
 #include "LightDragStore.h"
 #include "LightItemStore.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMouseEvent>
+#include <QTranslator>
 
 #include <algorithm>
 #include <atomic>
@@ -465,4 +467,38 @@ TEST_F(LightsPage, ALanguageChangeOnlyChangesTexts) {
     EXPECT_EQ(text("lineEdit_R") + "," + text("lineEdit_G") + "," + text("lineEdit_B"), "0,85,255");
     EXPECT_EQ(page->findChild<QLabel*>("label_LightMode")->text(), "Wave");
     EXPECT_EQ(stored(0, 2).topB, 255) << "nothing was typed";
+}
+
+// A mode's tip names the mode in the language in use when the pointer comes, not in the one the
+// page was built in.
+TEST_F(LightsPage, ModeTipsFollowALanguageChosenLater) {
+    page->show();
+    // The tips are put on the buttons once the page stands.
+    QTest::qWait(700);
+    class Spanish : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            return QByteArray(context) == "QObject" && QByteArray(source) == "Wave" ? QStringLiteral("Onda")
+                                                                                  : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } spanish;
+    const auto tipOf = [&](QAbstractButton* mode) {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(mode, &enter);
+        QString text;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* tip = w->isVisible() ? w->findChild<DToolTipExplain*>() : nullptr)
+                text = tip->findChild<QLabel*>()->text();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(mode, &leave);
+        return text;
+    };
+    EXPECT_EQ(tipOf(button("toolButton_Wave")), "Wave");
+    QCoreApplication::installTranslator(&spanish);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tipOf(button("toolButton_Wave")), "Onda");
+    QCoreApplication::removeTranslator(&spanish);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tipOf(button("toolButton_Wave")), "Wave");
 }

@@ -21,11 +21,15 @@
 #include "keyboardButCustom.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -33,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -77,14 +82,20 @@ template <typename Button> QList<Button*> buttonsIn(QWidget* row) {
     return out;
 }
 
-// What the profile and macro operations ask, with the program's own questions where they are the
-// program's: the file dialogs are Qt's (and its texts Qt's), so they answer with a folder of the
-// walk's; the same folder twice makes the second export ask whether to replace the file.
+// What the profile and macro operations ask, each the program's own dialog: Qt's file dialog is
+// shown and looked at (and closed unanswered by the walk), then a folder of the walk's answers in
+// its place; the same folder twice makes the second export ask whether to replace the file.
 class WalkProfileDialogs : public DProfileDialogs {
 public:
     WalkProfileDialogs(QWidget* page, QString folder) : m_real(page), m_folder(std::move(folder)) {}
-    QString exportDirectory(const QString&) override { return m_folder; }
-    QString importFile(const QString&) override { return m_folder + QStringLiteral("/not-a-profile.xml"); }
+    QString exportDirectory(const QString& start) override {
+        m_real.exportDirectory(start);
+        return m_folder;
+    }
+    QString importFile(const QString& start) override {
+        m_real.importFile(start);
+        return m_folder + QStringLiteral("/not-a-profile.xml");
+    }
     bool confirmReset() override { return m_real.confirmReset(); }
     bool confirmReplace(const QString& filePath) override { return m_real.confirmReplace(filePath); }
 
@@ -96,8 +107,14 @@ private:
 class WalkMacroDialogs : public DMacroDialogs {
 public:
     WalkMacroDialogs(QWidget* editor, QString folder) : m_real(editor), m_folder(std::move(folder)) {}
-    QString exportDirectory(const QString&) override { return m_folder; }
-    QString importFile(const QString&) override { return m_folder + QStringLiteral("/not-a-macro.xml"); }
+    QString exportDirectory(const QString& start) override {
+        m_real.exportDirectory(start);
+        return m_folder;
+    }
+    QString importFile(const QString& start) override {
+        m_real.importFile(start);
+        return m_folder + QStringLiteral("/not-a-macro.xml");
+    }
     bool confirmReplace(const QString& filePath) override { return m_real.confirmReplace(filePath); }
     bool confirmLoss(const QString& question, const QString& action) override {
         return m_real.confirmLoss(question, action);
@@ -191,10 +208,18 @@ void ProgramWalk::answerQuestions() {
         fail(QStringLiteral("a dialog never came on the screen"));
     if (m_questionReady && !MainWindowTestEnv::waitUntil([&] { return m_questionReady(*dialog); }))
         fail(m_question + QStringLiteral(": never filled"));
-    const QString view = m_question.isEmpty() ? QStringLiteral("question") : m_question;
+    // Qt's file dialog comes before the program's question of the same action, and is no answer
+    // to it.
+    const bool fileDialog = qobject_cast<QFileDialog*>(dialog) != nullptr;
+    QString view = m_question.isEmpty() ? QStringLiteral("question") : m_question;
+    if (fileDialog)
+        view = QStringLiteral("file dialog ") + dialog->windowTitle();
     visit(view, *dialog);
     sweep(view, *dialog);
-    ++m_questions;
+    if (fileDialog)
+        ++m_fileDialogs;
+    else
+        ++m_questions;
     if (auto* d = qobject_cast<QDialog*>(dialog))
         d->reject();
     else
@@ -211,6 +236,48 @@ bool ProgramWalk::modal(const QString& view, const std::function<void()>& action
     m_question.clear();
     m_questionReady = nullptr;
     return m_questions > before || fail(view + QStringLiteral(": no dialog came"));
+}
+
+void ProgramWalk::contextMenuOf(const QString& view, QLineEdit* field) {
+    // The field's menu is the pop-up in front; it deletes itself once closed. Qt closes an open
+    // pop-up when the activation moves (a pop-up of the page closed just before hands it back to
+    // the window late), so the menu is asked for once the field's window holds the activation, as
+    // under a user's hand, and asked for again if it closed at once all the same. It is only
+    // touched through a guard: one closed meanwhile is gone at the next turn of the event loop.
+    QPointer<QMenu> menu;
+    const auto shown = [&] {
+        return menu && menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed();
+    };
+    for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+        QApplication::setActiveWindow(field->window());
+        MainWindowTestEnv::waitUntil(
+            [&] {
+                return QApplication::activeWindow() == field->window() && !QApplication::activePopupWidget();
+            },
+            5000);
+        const QPoint at = field->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QCoreApplication::sendEvent(field, &event);
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu)
+            menu->setAttribute(Qt::WA_DeleteOnClose, false);
+        MainWindowTestEnv::waitUntil(shown, 20000);
+        if (menu && !shown()) {
+            delete menu;
+            settle();
+        }
+    }
+    if (!shown()) {
+        fail(view + QStringLiteral(": the field's menu never opened"));
+        return;
+    }
+    visit(view, *menu);
+    ++m_fieldMenus;
+    if (menu) {
+        menu->close();
+        delete menu;
+    }
+    settle();
 }
 
 void ProgramWalk::tipOf(const QString& view, QAbstractButton* button) {
@@ -296,6 +363,7 @@ bool ProgramWalk::macroEditor() {
     if (!name || !name->isVisible())
         return fail(QStringLiteral("the macro row's name editor never showed"));
     visit(QStringLiteral("macro rename"), *editor);
+    contextMenuOf(QStringLiteral("menu of the macro name"), name);
     name->setText(QStringLiteral("Raid opener with every cooldown and the potion after it"));
     row->findChild<QPushButton*>(QStringLiteral("pushButton_Save"))->click();
     visit(QStringLiteral("macro renamed"), *editor);
@@ -463,8 +531,19 @@ bool ProgramWalk::profileMenu() {
             QTest::mouseClick(label, Qt::LeftButton);
         m_question.clear();
         visit(QStringLiteral("profile ") + entry, m_window);
-        if (m_page->isRenamePageShown())
+        if (!m_page->isRenamePageShown())
+            continue;
+        // A name longer than the profile box, given with Enter.
+        auto* name = m_page->findChild<QLineEdit*>(QStringLiteral("lineEdit_profileName"));
+        contextMenuOf(QStringLiteral("menu of the profile name"), name);
+        name->setText(QStringLiteral("Evening raid with every light on and the long macros"));
+        QTest::keyClick(name, Qt::Key_Return);
+        settle();
+        if (m_page->isRenamePageShown()) {
+            fail(QStringLiteral("Enter did not save the profile's name"));
             m_page->findChild<QPushButton*>(QStringLiteral("pushButton_Cancel"))->click();
+        }
+        visit(QStringLiteral("profile renamed"), m_window);
     }
     m_page->setProfileDialogs(nullptr);
     return true;

@@ -3,7 +3,8 @@
 // its pop-up keyboard), on the lighting tab each mode of both lights (with its tip), the
 // performance tab and its question, the profile menu and what its entries open, the macro editor
 // (its list, rows, menus, insert and property panels, toasts and questions), the settings dialog
-// with the firmware information and the upgrade dialog. Buttons, modes and pages are found in the
+// with the firmware information and the upgrade dialog; Qt's own file dialogs the exports and
+// imports open, and the menu of a text field. Buttons, modes and pages are found in the
 // widgets, not listed here, and at the end every page of every stacked widget not yet seen is
 // shown in turn, so a page added later is reached too. Each view is handed to the visitor once.
 #pragma once
@@ -17,6 +18,7 @@
 class DMainWidget;
 class DDevicePage;
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 class ProgramWalk {
@@ -30,6 +32,9 @@ public:
     bool run();
     QString failure() const { return m_failure; }
     int views() const { return m_views; }
+    // Qt's own windows the walk looked at: its file dialogs, the menus of text fields.
+    int fileDialogs() const { return m_fileDialogs; }
+    int fieldMenus() const { return m_fieldMenus; }
 
 private:
     void visit(const QString& view, const QWidget& top, const QWidget& shot);
@@ -47,6 +52,8 @@ private:
     // Runs action, which opens a window of its own (a pop-up, a dialog that does not wait); the
     // window, or nullptr when none came.
     QWidget* opened(const std::function<void()>& action);
+    // The menu a right click opens on a text field, looked at and closed.
+    void contextMenuOf(const QString& view, QLineEdit* field);
     // The tip a button shows while the pointer is on it, looked at.
     void tipOf(const QString& view, QAbstractButton* button);
     bool fail(const QString& why);
@@ -70,5 +77,7 @@ private:
     QString m_question;                                  // the name of the dialog the running action opens
     std::function<bool(const QWidget&)> m_questionReady; // when that dialog has filled itself
     int m_questions = 0;
+    int m_fileDialogs = 0;
+    int m_fieldMenus = 0;
     bool m_answering = false;
 };

@@ -161,8 +161,13 @@ ShownText fromLabel(const QLabel* label, const QRect& shown) {
         const QSize size(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
         s.rect = QStyle::alignedRect(direction, align, size, room);
     } else {
-        const int flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        // A label that names a buddy shows its "&" as the underline of the shortcut letter.
+        const bool mnemonic = label->buddy() != nullptr;
+        const int flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                          (mnemonic ? Qt::TextShowMnemonic : 0);
         s.rect = label->fontMetrics().boundingRect(room, flags, s.text);
+        if (mnemonic)
+            s.text = withoutMnemonics(s.text);
     }
     judgeWidth(s, s.rect.width(), room.width());
     if (s.fault.isEmpty() && label->wordWrap() && s.rect.height() > room.height())
@@ -245,6 +250,10 @@ ShownText fromComboBox(const QComboBox* combo) {
     s.room = combo->style()
                  ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo)
                  .adjusted(1, 0, -1, 0);
+    // A combo box of names that elides the current one where its room ends (ElidedComboBox) shows
+    // that; whether the whole name is in its tip is judged as for every elided text.
+    if (combo->inherits("ElidedComboBox"))
+        s.text = combo->fontMetrics().elidedText(s.text, Qt::ElideRight, std::max(s.room.width(), 0));
     int needed = combo->fontMetrics().horizontalAdvance(s.text);
     if (!opt.currentIcon.isNull())
         needed += opt.iconSize.width() + 4;

@@ -81,4 +81,32 @@ TEST(QuestionDialog, IsDrawnInTheProgramsColoursAndHoldsItsWholeQuestion) {
     EXPECT_FALSE(dialog.yesButton()->geometry().intersects(label->geometry()));
 }
 
+// The close button stands at the end of the title line, as in the language's other windows: top
+// right left to right, top left right to left, the title clear of it either way; and it follows a
+// change of direction while the question is open (a language switched meanwhile).
+TEST(QuestionDialog, CloseButtonStandsAtTheEndOfTheTitleInEitherDirection) {
+    const struct {
+        Qt::LayoutDirection direction;
+        bool atLeft;
+    } cases[] = {{Qt::LeftToRight, false}, {Qt::RightToLeft, true}};
+    for (const auto& c : cases) {
+        QApplication::setLayoutDirection(c.direction);
+        DQuestionDialog dialog("Whether to reset", "Whether to reset the current profile?", "Yes", "No", nullptr);
+        dialog.show();
+        auto* title = dialog.findChild<QLabel*>(QStringLiteral("label_Title"));
+        ASSERT_NE(title, nullptr);
+        const QRect close = dialog.closeButton()->geometry();
+        EXPECT_EQ(close.center().x() < dialog.width() / 2, c.atLeft) << close.x();
+        const QRect text = title->contentsRect().translated(title->pos());
+        EXPECT_FALSE(text.intersects(close)) << "the title runs under the close button";
+        // The title's text starts at the other side.
+        EXPECT_EQ(title->isRightToLeft(), c.atLeft);
+
+        const Qt::LayoutDirection other = c.atLeft ? Qt::LeftToRight : Qt::RightToLeft;
+        dialog.setLayoutDirection(other);
+        EXPECT_EQ(dialog.closeButton()->geometry().center().x() < dialog.width() / 2, !c.atLeft);
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 } // namespace

@@ -1,0 +1,61 @@
+#include "ElidedComboBox.h"
+
+#include <QEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+ElidedComboBox::ElidedComboBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentTextChanged, this, [this] { updateTip(); });
+    // A name of the open list carries itself whole as its tip, however the list cuts it.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            setItemData(row, itemText(row), Qt::ToolTipRole);
+    });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        for (int row = from.row(); row <= to.row(); ++row)
+            if (itemData(row, Qt::ToolTipRole).toString() != itemText(row))
+                setItemData(row, itemText(row), Qt::ToolTipRole);
+    });
+}
+
+int ElidedComboBox::textRoom() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The style draws the label one pixel in from either side of the field.
+    return std::max(field.width() - 2, 0);
+}
+
+QString ElidedComboBox::shownText() const {
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, textRoom());
+}
+
+void ElidedComboBox::updateTip() {
+    const QString whole = currentText();
+    setToolTip(shownText() == whole ? QString() : whole);
+}
+
+void ElidedComboBox::paintEvent(QPaintEvent*) {
+    // The names are often refilled with the box's signals blocked: the tip is settled as drawn.
+    updateTip();
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void ElidedComboBox::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    updateTip();
+}
+
+void ElidedComboBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    // A style sheet's font or padding arrives after the names were set.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LayoutDirectionChange)
+        updateTip();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <QComboBox>
+
+// A combo box of names a user gave (the profiles): the current name wider than the box ends in an
+// ellipsis where the room inside the box ends (before the arrow) and is whole in the box's tip; one
+// that fits is shown as it is, with no tip. Each name of the open list has its whole name as tip.
+class ElidedComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ElidedComboBox(QWidget* parent = nullptr);
+
+    // The text the box shows now: the current name, elided to the room there is.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updateTip();
+    int textRoom() const;
+};
