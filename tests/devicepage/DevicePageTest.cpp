@@ -261,8 +261,12 @@ TEST_F(DevicePageSim, TwoKeyboardsOfOneModelAreToldApartAndOneUnpluggedLeavesNoO
     const QString sn2 = page.getHidLinkMap().value("sim:w2")->getSerialNumber();
     ASSERT_FALSE(sn1.isEmpty());
     ASSERT_NE(sn1, sn2);
-    EXPECT_EQ(page.listItems().at(0)->toolTip(), "USB · " + sn1);
-    EXPECT_EQ(page.listItems().at(1)->toolTip(), "USB · " + sn2);
+    // A tile names its keyboard's serial number once that keyboard's link is ready.
+    EXPECT_TRUE(waitUntil([&] {
+        return page.listItems().at(0)->toolTip() == "USB · " + sn1 &&
+               page.listItems().at(1)->toolTip() == "USB · " + sn2;
+    })) << page.listItems().at(0)->toolTip().toStdString()
+        << " / " << page.listItems().at(1)->toolTip().toStdString();
     EXPECT_TRUE(page.listItems().last()->toolTip().isEmpty()) << "an offline entry has no keyboard to name";
 
     const int tiles = page.listItems().size();

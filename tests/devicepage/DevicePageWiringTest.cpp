@@ -299,7 +299,10 @@ TEST_F(PageWiring, LayerSwitchAndKeysOfTypeSevenReachEveryPartOnlyForProfilesTha
     const QByteArray fnFile = layerFile(*page, 1);
     page->onProfileCreate();
 
-    // The FN layer: its own file, and the keys the keyboard lists are not remappable there.
+    // The FN layer: its own file, and the keys the keyboard lists are not remappable there. The list
+    // is the keyboard's answer to an inquiry of its own, which may come after the link is ready.
+    ASSERT_TRUE(waitUntil([&] { return !page->getCurrentLink()->getSupportKeyList().isEmpty(); }))
+        << "the keyboard lists keys fixed on its FN layer";
     const QList<QPair<int, int>> fixed = page->getCurrentLink()->getSupportKeyList();
     auto remappable = [&](bool expected) {
         int matching = 0;
