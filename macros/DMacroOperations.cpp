@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -77,22 +78,19 @@ QString DMacroOperations::cappedName(const QString& name) {
     return QString::fromUtf8(bytes.left(n));
 }
 
-QList<MacroNode> DMacroOperations::macros() const {
+MacroList DMacroOperations::macros() const {
     std::vector<macroNodeInfo> nodes;
-    QList<MacroNode> out;
+    MacroList out;
     if (CDravikXML_SelectMacroAllNodes(m_macroFile.constData(), &nodes) != 0)
         return out;
-    out.reserve(int(nodes.size()));
     for (const macroNodeInfo& node : nodes)
-        out.append({QString::fromUtf8(node.first.c_str()), QString::fromUtf8(node.second.c_str())});
+        out.append(std::atoi(node.first.c_str()), node.second.data(), int(node.second.size()));
+    out.squeeze();
     return out;
 }
 
 QList<int> DMacroOperations::indices() const {
-    QList<int> out;
-    for (const MacroNode& node : macros())
-        out.append(node.index.toInt());
-    return out;
+    return macros().indices();
 }
 
 DMacroOperations::Result DMacroOperations::add(QString* createdIndex) {

@@ -5,17 +5,13 @@
 #pragma once
 
 #include "MacroImportCheck.h"
+#include "MacroList.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 class DMacroDialogs;
-
-struct MacroNode {
-    QString index; // decimal text
-    QString name;
-};
 
 class DMacroOperations {
 public:
@@ -57,7 +53,7 @@ public:
     static QString cappedName(const QString& name);
 
     // The macros of the file, ascending by index; empty when the file cannot be read.
-    QList<MacroNode> macros() const;
+    MacroList macros() const;
     QList<int> indices() const;
 
     Result add(QString* createdIndex = nullptr);

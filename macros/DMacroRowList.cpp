@@ -21,13 +21,12 @@ DMacroRowList::DMacroRowList(QWidget* parent) : QAbstractScrollArea(parent) {
 
 DMacroRowList::~DMacroRowList() = default;
 
-void DMacroRowList::reset(const QList<MacroNode>& nodes) {
+void DMacroRowList::reset(const MacroList& nodes) {
     for (DMacroListItem* row : m_shown + m_kept)
         release(row);
     m_shown.clear();
     m_kept.clear();
-    m_nodes = nodes.toVector();
-    m_nodes.squeeze();
+    m_nodes = nodes;
     m_current.clear();
     updateScrollBar();
     verticalScrollBar()->setValue(0);
@@ -35,17 +34,14 @@ void DMacroRowList::reset(const QList<MacroNode>& nodes) {
 }
 
 int DMacroRowList::positionOf(const QString& index) const {
-    for (int i = 0; i < m_nodes.size(); ++i)
-        if (m_nodes.at(i).index == index)
-            return i;
-    return -1;
+    return m_nodes.positionOf(index);
 }
 
 void DMacroRowList::removeMacro(const QString& index) {
     const int position = positionOf(index);
     if (position < 0)
         return;
-    m_nodes.remove(position);
+    m_nodes.removeAt(position);
     if (m_current == index)
         m_current.clear();
     updateScrollBar();
@@ -116,7 +112,7 @@ void DMacroRowList::layoutRows() {
     m_kept.clear();
     QVector<DMacroListItem*> placed(qMax(inSight, 0), nullptr);
     for (int i = 0; i < placed.size(); ++i) {
-        const QString& index = m_nodes.at(first + i).index;
+        const QString index = m_nodes.indexTextAt(first + i);
         const auto at = std::find_if(bound.begin(), bound.end(), [&](const DMacroListItem* row) {
             return row->macroIndexText() == index;
         });
@@ -136,7 +132,7 @@ void DMacroRowList::layoutRows() {
     for (int i = 0; i < placed.size(); ++i) {
         DMacroListItem* row = placed[i];
         if (row == nullptr) {
-            const MacroNode& node = m_nodes.at(first + i);
+            const MacroNode node = m_nodes.at(first + i);
             row = takeFreeRow();
             row->setMacro(node.index, node.name);
             row->setSelected(!m_current.isEmpty() && node.index == m_current);
@@ -171,7 +167,7 @@ void DMacroRowList::onRowRenamed() {
         return;
     const int position = positionOf(row->macroIndexText());
     if (position >= 0)
-        m_nodes[position].name = row->macroNameText();
+        m_nodes.setName(position, row->macroNameText());
 }
 
 DMacroListItem* DMacroRowList::rowHolding(const QWidget* widget) const {
@@ -192,7 +188,7 @@ bool DMacroRowList::focusNextPrevChild(bool next) {
     const int target = positionOf(row->macroIndexText()) + (next ? 1 : -1);
     if (target >= 0 && target < m_nodes.size()) {
         scrollToPosition(target);
-        if (DMacroListItem* to = rowOf(m_nodes.at(target).index)) {
+        if (DMacroListItem* to = rowOf(m_nodes.indexTextAt(target))) {
             to->pushButton_MacroOperate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -28,9 +28,9 @@ public:
 
     // Starts on a new list of macros, with the view at its top and nothing current. A rename in
     // progress ends unsaved, as its row goes back to the pool.
-    void reset(const QList<MacroNode>& nodes);
+    void reset(const MacroList& nodes);
     int macroCount() const { return m_nodes.size(); }
-    const MacroNode& macroAt(int position) const { return m_nodes.at(position); }
+    MacroNode macroAt(int position) const { return m_nodes.at(position); }
     // The macro's place in the list, -1 when it is not there.
     int positionOf(const QString& index) const;
     // Takes the macro out of the list.
@@ -65,7 +65,7 @@ private:
     void onRowRenamed();
     DMacroListItem* rowHolding(const QWidget* widget) const;
 
-    QVector<MacroNode> m_nodes;
+    MacroList m_nodes;
     QString m_current;
     bool m_sized = false;           // the viewport has had its first size
     QList<DMacroListItem*> m_shown; // bound and in sight, top to bottom

@@ -74,9 +74,11 @@ protected:
 } // namespace
 
 // A file at the read limit, some 400,000 macros: the editor shows it within seconds and builds rows
-// only for the screen, however long the event loop turns after, in a memory bound generous to the
-// store's own copy of the file. The open is mostly the store's parse of the file, about 2.5 s on an
-// idle machine: its bound leaves room for a loaded one, and the rows are what tell the lists apart.
+// only for the screen, however long the event loop turns after. The store's parsed copy of the file
+// is some 75 MB, the list a tenth of that (a pair of strings a macro was twice the store's copy); the
+// bound leaves room for what the allocator keeps. The open is mostly the store's parse, under half a
+// second on an idle machine: its bound leaves room for a loaded one, and the rows are what tell the
+// lists apart.
 TEST_F(MacroListTest, AFileAtTheReadLimitOpensAtOnceWithRowsForTheScreenOnly) {
     const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 0);
     const double before = residentMB();
@@ -93,7 +95,7 @@ TEST_F(MacroListTest, AFileAtTheReadLimitOpensAtOnceWithRowsForTheScreenOnly) {
     const int built = page->findChildren<DMacroListItem*>().size();
     EXPECT_LT(openMs, 30000);
     ASSERT_LE(built, 2 * DMacroRowList::firstScreenRows) << "rows built for macros out of sight";
-    EXPECT_LT(residentMB() - before, 400.0);
+    EXPECT_LT(residentMB() - before, 130.0);
     EXPECT_EQ(shownIndices(page).first(), QStringLiteral("1"));
     EXPECT_TRUE(page->macroItems().first()->isSelected());
 

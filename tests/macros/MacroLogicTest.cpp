@@ -225,6 +225,44 @@ TEST(MacroEventRecord, FieldsRoundTripAndLongNamesAreCutWhole) {
     EXPECT_EQ(back.codeName, QString(31, QChar(0x00E9)));
 }
 
+TEST(MacroListNames, EachMacroKeepsItsOwnNameThroughRemovesAndRenames) {
+    // The names lie end to end: a change of one must move the others' ends with it.
+    MacroList list;
+    const QStringList names = {QStringLiteral("Один"), QString(), QStringLiteral("Combo 二"),
+                               QStringLiteral("last")};
+    const int indices[] = {2, 3, 9, 40};
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray utf8 = names.at(i).toUtf8();
+        list.append(indices[i], utf8.constData(), utf8.size());
+    }
+    auto shown = [](const MacroList& l) {
+        QStringList out;
+        for (int i = 0; i < l.size(); ++i)
+            out << l.at(i).index + QLatin1Char(':') + l.at(i).name;
+        return out;
+    };
+    ASSERT_EQ(shown(list), (QStringList{"2:Один", "3:", "9:Combo 二", "40:last"}));
+    EXPECT_EQ(list.indices(), (QList<int>{2, 3, 9, 40}));
+    struct Find {
+        const char* index;
+        int position;
+    };
+    for (const Find& f : {Find{"2", 0}, Find{"40", 3}, Find{"9", 2}, Find{"4", -1}, Find{"41", -1},
+                          Find{"1", -1}, Find{"", -1}, Find{"x", -1}})
+        EXPECT_EQ(list.positionOf(QString::fromLatin1(f.index)), f.position) << f.index;
+
+    const MacroList before = list;
+    list.setName(1, QStringLiteral("Ünïcode name"));
+    list.setName(2, QStringLiteral("c"));
+    EXPECT_EQ(shown(list), (QStringList{"2:Один", "3:Ünïcode name", "9:c", "40:last"}));
+    list.removeAt(0);
+    EXPECT_EQ(shown(list), (QStringList{"3:Ünïcode name", "9:c", "40:last"}));
+    list.removeAt(1);
+    EXPECT_EQ(shown(list), (QStringList{"3:Ünïcode name", "40:last"}));
+    EXPECT_EQ(list.positionOf(QStringLiteral("40")), 1);
+    EXPECT_EQ(shown(before), (QStringList{"2:Один", "3:", "9:Combo 二", "40:last"})) << "a copy keeps its own";
+}
+
 TEST_F(MacroOperationsTest, AddCreatesTheFirstGapNamedAfterIt) {
     const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1, 2, 4});
     DMacroOperations ops = operationsOn(file);

@@ -57,17 +57,24 @@ int MacroStore::list(std::vector<macroNodeInfo>* nodes) {
     doc_ = StoreDocument::open(path_);
     if (!doc_ || !nodes)
         return -1;
-    std::vector<std::pair<int, std::string>> found;
+    // A full file holds some 400,000 macros: the nodes are gathered first, so the names are copied
+    // once, straight into a list of the right size.
+    std::vector<std::pair<int, pugi::xml_node>> found;
+    bool ascending = true;
     for (pugi::xml_node m = doc_->readRoot().child(kMacro); m; m = m.next_sibling(kMacro)) {
         int v;
-        if (attributeInt(m, "index", v) && v > 0)
-            found.emplace_back(v, m.attribute("name").value());
+        if (attributeInt(m, "index", v) && v > 0) {
+            ascending = ascending && (found.empty() || found.back().first <= v);
+            found.emplace_back(v, m);
+        }
     }
     // Files we write are already in order; an import file from elsewhere may not be.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& f : found)
-        nodes->emplace_back(std::to_string(f.first), std::move(f.second));
+    if (!ascending)
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    nodes->reserve(nodes->size() + found.size());
+    for (const auto& f : found)
+        nodes->emplace_back(std::to_string(f.first), f.second.attribute("name").value());
     return 0;
 }
 

@@ -99,10 +99,11 @@ void countedDeallocate(void* pointer) {
     return true;
 }();
 
-// A freshly parsed document holds about five times its file (the text and a node or attribute
-// record for each few bytes of it), and a small one a page or two whatever its size. Past this
-// multiple of what the cached files hold, the rest is the room of replaced values.
-constexpr std::size_t kMemoryPerFileByte = 8;
+// pugixml holds about four times a freshly parsed file (a node or attribute record for each few
+// bytes of it; the text itself is the document's own), and a page or two for a small one whatever
+// its size. Past this multiple of what the cached files hold, the rest is the room of replaced
+// values.
+constexpr std::size_t kMemoryPerFileByte = 7;
 constexpr std::size_t kMemoryPerDocument = 64u << 10;
 constexpr std::size_t kMemorySlack = 256u << 10;
 
@@ -147,9 +148,11 @@ bool withinDepth(const pugi::xml_node& top, int maxDepth) {
     }
 }
 
-// Parses bytes into doc, refusing what is too deep to be one of our files.
-bool parseBounded(pugi::xml_document& doc, const std::string& bytes, unsigned options) {
-    if (!doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_utf8))
+// Parses text into doc in place, refusing what is too deep to be one of our files. The document
+// points into text, which must outlive it: a full file is 16 MiB, and a copy of it touched as many
+// new pages again.
+bool parseBounded(pugi::xml_document& doc, std::string& text, unsigned options) {
+    if (!doc.load_buffer_inplace(text.data(), text.size(), options, pugi::encoding_utf8))
         return false;
     if (!withinDepth(doc, kMaxStoreDepth)) {
         doc.reset();
@@ -252,7 +255,8 @@ std::shared_ptr<StoreDocument> StoreDocument::open(const std::string& path, Stat
     auto doc = std::make_shared<StoreDocument>();
     doc->path_ = path;
     doc->signature_ = read;
-    if (status != RegularFile::Status::Ok || !parseBounded(doc->doc_, bytes, kParseOptions) ||
+    doc->text_ = std::move(bytes);
+    if (status != RegularFile::Status::Ok || !parseBounded(doc->doc_, doc->text_, kParseOptions) ||
         !isStoreRoot(doc->root())) {
         if (status != RegularFile::Status::Ok)
             std::fprintf(stderr, "store: %s refused: %s\n", path.c_str(), RegularFile::describe(status));
@@ -271,7 +275,8 @@ std::shared_ptr<StoreDocument> StoreDocument::openForeign(const std::string& pat
         return nullptr;
     auto doc = std::make_shared<StoreDocument>();
     doc->path_ = path;
-    if (!parseBounded(doc->doc_, bytes, pugi::parse_default))
+    doc->text_ = std::move(bytes);
+    if (!parseBounded(doc->doc_, doc->text_, pugi::parse_default))
         return nullptr;
     if (std::string(doc->root().name()) != rootName)
         return nullptr;

@@ -103,6 +103,8 @@ private:
     bool saveCompact();
 
     std::string path_;
+    // The file's text, parsed in place: doc_'s names and values point into it.
+    std::string text_;
     pugi::xml_document doc_;
     Signature signature_;
     bool savedSinceRead_ = false;

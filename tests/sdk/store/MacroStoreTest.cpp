@@ -35,6 +35,14 @@ TEST_F(MacroStoreTest, MacrosAreListedAscendingAndIndicesAreUnique) {
     std::string m = makeMacroFile("appMacro.xml", {3, 1, 10, 2});
     std::vector<macroNodeInfo> expected{{"1", "Macro1"}, {"2", "Macro2"}, {"3", "Macro3"}, {"10", "Macro10"}};
     EXPECT_EQ(macroNodes(m), expected);
+    // A file written elsewhere may hold its macros out of order, an index twice among them: the
+    // list still ascends, and of two macros with one index the first in the file comes first.
+    const std::string imported = path("imported.xml");
+    writeFile(imported, R"(<?xml version="1.0"?><dravikStore version="1"><macro index="7" name="Seven"/>)"
+                        R"(<macro index="2" name="TwoA"/><macro index="x" name="Bad"/><macro index="2" name="TwoB"/>)"
+                        R"(<macro index="5" name="Five"/></dravikStore>)");
+    const std::vector<macroNodeInfo> sorted{{"2", "TwoA"}, {"2", "TwoB"}, {"5", "Five"}, {"7", "Seven"}};
+    EXPECT_EQ(macroNodes(imported), sorted);
     EXPECT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), "2", "Again"), -1) << "callers delete first";
     for (const char* bad : {"", "x", "0", "-4", "3a"})
         EXPECT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), bad, "Bad"), -1) << '"' << bad << '"';
