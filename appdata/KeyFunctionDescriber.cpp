@@ -65,17 +65,11 @@ QString fromTable(const std::vector<const char*>& table, int index) {
 }
 
 QString macroName(const char* macroPath, int number) {
-    std::vector<macroNodeInfo> nodes;
-    if (macroPath != nullptr) {
-        CDravikXML_SelectMacroAllNodes(macroPath, &nodes);
-    }
-    const std::string wanted = std::to_string(number);
-    for (const macroNodeInfo& node : nodes) {
-        if (node.first == wanted) {
-            return QString::fromStdString(node.second);
-        }
-    }
-    return QObject::tr("Unknow");
+    std::string name;
+    if (macroPath == nullptr ||
+        CDravikXML_SelectMacroNodeName(macroPath, std::to_string(number).c_str(), &name) != 0)
+        return QObject::tr("Unknow");
+    return QString::fromStdString(name);
 }
 
 QString profileName(const char* profilePath, const QByteArray& index) {

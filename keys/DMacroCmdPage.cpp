@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "KeyPageStyles.h"
+#include "MacroListModel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,13 +11,17 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QRadioButton>
 #include <QSignalBlocker>
-
 #include <QVBoxLayout>
+
 #include <initializer_list>
 
 namespace {
+
+// What the macro list's width is measured for: the names the editor gives ("Macro12") with room.
+constexpr int kMacroNameChars = 12;
 
 QFrame* panel(QWidget* parent, const char* name) {
     auto* frame = new QFrame(parent);
@@ -100,7 +105,18 @@ void DMacroCmdPage::buildForm() {
     comboBox_Macro = new QComboBox(frame_5);
     comboBox_Macro->setObjectName(QStringLiteral("comboBox_Macro"));
     comboBox_Macro->setMinimumHeight(24);
-    comboBox_Macro->setStyleSheet(KeyPageStyles::comboBox(QStringLiteral("255, 35, 76")));
+    // A full macro file holds some 400,000 macros. The list asks the model only for what it shows,
+    // so it must not measure every name: neither for its own width nor for its pop-up's rows. A
+    // pop-up in the menu's manner is sized to hold every row; a drop-down list shows a few rows
+    // and scrolls.
+    comboBox_Macro->setStyleSheet(KeyPageStyles::comboBox(QStringLiteral("255, 35, 76")) +
+                                  QStringLiteral("QComboBox{combobox-popup: 0;}"));
+    m_macros = new MacroListModel(this);
+    comboBox_Macro->setModel(m_macros);
+    comboBox_Macro->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboBox_Macro->setMinimumContentsLength(kMacroNameChars);
+    if (auto* view = qobject_cast<QListView*>(comboBox_Macro->view()))
+        view->setUniformItemSizes(true);
     gridLayout->addWidget(comboBox_Macro, 1, 1);
     gridLayout->setColumnStretch(1, 1);
     verticalLayout->addWidget(frame_5);
@@ -145,12 +161,9 @@ void DMacroCmdPage::loadKeyOperateInfo() {
     radioButton_playOne->setChecked(true);
     lineEdit_playMany->setText(QStringLiteral("1"));
     lineEdit_playMany->setEnabled(false);
-    comboBox_Macro->clear();
-    m_macros = MacroChoices::list(QByteArray(macroPath));
-    for (const MacroEntry& m : m_macros)
-        comboBox_Macro->addItem(m.name, m.index);
+    m_macros->setMacros(MacroChoices::list(QByteArray(macroPath)));
     // Without a macro there is nothing to bind: the page shows why and stores nothing.
-    const bool any = !m_macros.isEmpty();
+    const bool any = !m_macros->macros().isEmpty();
     for (QWidget* w : std::initializer_list<QWidget*>{radioButton_playOne, radioButton_playMany,
                                                       radioButton_playKeyPressRelStop,
                                                       radioButton_playWhellKeyPress, comboBox_Macro})
@@ -173,7 +186,7 @@ void DMacroCmdPage::loadKeyOperateInfo() {
         }
         // Chosen by index: two macros may share a name.
         m_macroIndex = KeyItem::number(item.value);
-        const int at = comboBox_Macro->findData(m_macroIndex);
+        const int at = m_macros->macros().positionOf(QString::number(m_macroIndex));
         if (at >= 0)
             comboBox_Macro->setCurrentIndex(at);
     }
@@ -216,7 +229,7 @@ void DMacroCmdPage::on_comboBox_Macro_activated(int index) {
 }
 
 void DMacroCmdPage::savePlayMode() {
-    if (!m_loaded || m_macros.isEmpty())
+    if (!m_loaded || m_macros->macros().isEmpty())
         return;
     // The key gets the macro the list shows, never one it remembers from an earlier load: that one
     // may be gone from the macro file, or never have been shown at all.

@@ -6,6 +6,7 @@
 #include "DKeyFunctionPage.h"
 #include "MacroChoices.h"
 
+class MacroListModel;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -46,7 +47,7 @@ private:
     QLabel* label = nullptr;
     QLabel* label_2 = nullptr;
     QLabel* label_3 = nullptr;
-    QVector<MacroEntry> m_macros;
+    MacroListModel* m_macros = nullptr;
     int m_macroIndex = 0;
     int m_playMode = 1;
     bool m_loaded = false;

@@ -2,22 +2,18 @@
 // them, and the play count a count field's text stands for.
 #pragma once
 
+#include "MacroList.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QVector>
-
-struct MacroEntry {
-    int index; // the macro's index in the macro file, 1 or more
-    QString name;
-};
 
 class MacroChoices {
 public:
     static constexpr int maxPlayCount = 255;
 
-    // The macros in the file's order. Entries whose index is not a whole number of 1 or more, and
-    // later entries with an index already listed, are left out: a binding names a macro by index.
-    static QVector<MacroEntry> list(const QByteArray& macroFilePath);
+    // The macros ascending by index, each index once: a binding names a macro by index, so of two
+    // macros with one index only the first is offered.
+    static MacroList list(const QByteArray& macroFilePath);
     // The play count of a count field's text, 0 when it is no count to store (empty, 0, too big,
     // not a number).
     static int playCount(const QString& text);

@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QFileInfo>
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -79,14 +78,7 @@ QString DMacroOperations::cappedName(const QString& name) {
 }
 
 MacroList DMacroOperations::macros() const {
-    std::vector<macroNodeInfo> nodes;
-    MacroList out;
-    if (CDravikXML_SelectMacroAllNodes(m_macroFile.constData(), &nodes) != 0)
-        return out;
-    for (const macroNodeInfo& node : nodes)
-        out.append(std::atoi(node.first.c_str()), node.second.data(), int(node.second.size()));
-    out.squeeze();
-    return out;
+    return MacroList::read(m_macroFile);
 }
 
 QList<int> DMacroOperations::indices() const {

@@ -1,6 +1,35 @@
 #include "MacroList.h"
 
+#include "dravik_sdk.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+MacroList MacroList::read(const QByteArray& macroFile) {
+    MacroList out;
+    std::vector<macroNodeInfo> nodes;
+    if (macroFile.isEmpty() || CDravikXML_SelectMacroAllNodes(macroFile.constData(), &nodes) != 0)
+        return out;
+    for (const macroNodeInfo& node : nodes)
+        out.append(std::atoi(node.first.c_str()), node.second.data(), int(node.second.size()));
+    out.squeeze();
+    return out;
+}
+
+MacroList MacroList::withoutRepeatedIndices() const {
+    if (std::adjacent_find(m_indices.cbegin(), m_indices.cend()) == m_indices.cend())
+        return *this;
+    MacroList out;
+    for (int i = 0; i < size(); ++i) {
+        if (i > 0 && m_indices.at(i) == m_indices.at(i - 1))
+            continue;
+        const int start = nameStart(i);
+        out.append(m_indices.at(i), m_names.constData() + start, m_nameEnds.at(i) - start);
+    }
+    out.squeeze();
+    return out;
+}
 
 void MacroList::append(int index, const char* nameUtf8, int nameBytes) {
     m_names.append(nameUtf8, nameBytes);

@@ -16,6 +16,13 @@ struct MacroNode {
 
 class MacroList {
 public:
+    // The macros of a macro file (local 8-bit path) as the store lists them: ascending by index,
+    // with a repeated index as often as the file holds it. Empty when the file cannot be read.
+    static MacroList read(const QByteArray& macroFile);
+    // The list without the later macros of an index already listed: a binding names a macro by
+    // its index, so only the first of them can be bound.
+    MacroList withoutRepeatedIndices() const;
+
     // Adds a macro at the end; its index is not below the last one's.
     void append(int index, const char* nameUtf8, int nameBytes);
     int size() const { return m_indices.size(); }

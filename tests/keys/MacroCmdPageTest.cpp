@@ -2,7 +2,9 @@
 // count and macro stores, the profile's copy made by the first binding only, what a load shows,
 // and the macro files it has to cope with.
 #include "DMacroCmdPage.h"
+#include "FullMacroFile.h"
 #include "KeyTestFiles.h"
+#include "ProcessCpu.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -13,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace keytest;
 
@@ -52,6 +57,13 @@ void pick(DMacroCmdPage& page, int row) {
     QTest::keyClick(view, Qt::Key_Return);
     ASSERT_FALSE(view->isVisible());
     ASSERT_EQ(combo->currentIndex(), row);
+}
+
+double residentMB() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 } // namespace
@@ -241,14 +253,49 @@ TEST(MacroCmdPage, PickingTheShownMacroBindsItAndARadioBindsTheShownMacro) {
     EXPECT_EQ(files.copyEvents(6), 2) << "the profile holds a copy of the macro it plays";
 }
 
+// A macro file at the size the store reads, some 400,000 macros: the list shows them all, and a
+// pick near the end binds its macro, which the next load shows again. The list asks only for the
+// names it shows: one that measured every name spent seconds of the processor on its width and on
+// each opening, and one that held them as items some 200 MB. (Processor time, not the clock's, so a
+// loaded machine does not count.)
+TEST(MacroCmdPage, AFullMacroFileIsListedAndBoundAtOnce) {
+    KeyFiles files;
+    ASSERT_FALSE(writeCompactMacroFile(QString::fromLocal8Bit(files.macros), 0).isEmpty());
+    DDataManager::getInstance()->setCurrentKey(4, "A");
+    const double before = residentMB();
+    const long long ticksBefore = processcpu::ownTicks();
+    {
+        DMacroCmdPage page;
+        page.show();
+        page.loadKeyOperateInfo();
+        page.repaint();
+        const int count = list(page)->count();
+        ASSERT_GT(count, 400000);
+        for (int i = 0; i < 3; ++i) {
+            list(page)->showPopup();
+            list(page)->hidePopup();
+        }
+        pick(page, count - 2);
+        EXPECT_EQ(storedOf(files).value, QString::number(count - 1));
+        EXPECT_LT(residentMB() - before, 150.0);
+    }
+    const double seconds = double(processcpu::ownTicks() - ticksBefore) / double(::sysconf(_SC_CLK_TCK));
+    EXPECT_LT(seconds, 3.0) << "processor time to load, show, open the list four times and pick";
+
+    DMacroCmdPage again;
+    again.loadKeyOperateInfo();
+    EXPECT_EQ(list(again)->currentIndex(), list(again)->count() - 2);
+    EXPECT_EQ(list(again)->currentText(), QStringLiteral("Macro%1").arg(list(again)->count() - 1));
+}
+
 TEST(MacroChoices, ListAndCounts) {
     KeyFiles files;
     files.writeMacro(3, taps(4, 1));
     files.writeMacro(1, taps(4, 1));
-    const QVector<MacroEntry> macros = MacroChoices::list(files.macros);
+    const MacroList macros = MacroChoices::list(files.macros);
     ASSERT_EQ(macros.size(), 2);
-    EXPECT_EQ(macros[0].index, 1) << "the file keeps macros sorted by index";
-    EXPECT_EQ(macros[1].index, 3);
+    EXPECT_EQ(macros.indexAt(0), 1) << "the file keeps macros sorted by index";
+    EXPECT_EQ(macros.indexAt(1), 3);
     EXPECT_TRUE(MacroChoices::list(QByteArray()).isEmpty());
     EXPECT_TRUE(MacroChoices::list(files.macros + ".gone").isEmpty());
     const std::vector<std::pair<const char*, int>> counts = {{"1", 1},   {"255", 255}, {"256", 0}, {"0", 0},

@@ -31,21 +31,6 @@ QByteArray MacroFolder::makeMacroFile(const QString& name, const QList<int>& ind
     return file;
 }
 
-QByteArray writeCompactMacroFile(const QString& path, int count) {
-    constexpr int readLimit = 16 << 20;
-    QByteArray text = R"(<?xml version="1.0" encoding="UTF-8"?><dravikStore version="1">)";
-    const QByteArray tail = "</dravikStore>";
-    for (int i = 1; count == 0 || i <= count; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        const QByteArray element = "<macro index=\"" + n + "\" name=\"Macro" + n + "\"/>";
-        if (text.size() + element.size() + tail.size() + 4096 > readLimit)
-            break;
-        text += element;
-    }
-    writeBytes(path, text + tail);
-    return path.toLocal8Bit();
-}
-
 void addEvents(const QByteArray& file, const QString& index, const QList<MacroEvent>& events) {
     CDravikXML_AddKeyOrMouseEventItem(file.constData(), MacroEvent::toRecords(events),
                                       index.toLatin1().constData());

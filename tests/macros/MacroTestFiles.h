@@ -2,6 +2,7 @@
 // and short summaries of what a file holds.
 #pragma once
 
+#include "FullMacroFile.h"
 #include "MacroEvent.h"
 
 #include <QByteArray>
@@ -27,10 +28,6 @@ public:
 private:
     QTemporaryDir m_dir;
 };
-
-// A macro file of count macros "Macro<n>" without events, written whole and without line breaks;
-// count 0 fills it to within 4 KiB of the 16 MiB the store reads (some 400,000 macros).
-QByteArray writeCompactMacroFile(const QString& path, int count);
 
 void addEvents(const QByteArray& file, const QString& index, const QList<MacroEvent>& events);
 // "index:name" of every macro.

@@ -411,6 +411,9 @@ int CDravikXML_UpdateEventItem(const char* M, const char* MI, const char* mark, 
                                keyOrMouseEventInfo event);
 int CDravikXML_MacroEventItemUpOrDownOperate(const char* M, const char* MI, const char* mark, int up,
                                              int flag);
+// Our own call: the name of macro MI (the first with that index) in *name; 0, or -1 when the file
+// holds no such macro. One macro's name without listing a file of some 400,000.
+int CDravikXML_SelectMacroNodeName(const char* M, const char* MI, std::string* name);
 // Our own call: writes macro MI whole in one store write, so a failure leaves the stored macro as it
 // was. The macro is created when missing; its events become the list, in list order. name null keeps
 // the stored name (a new macro is named "Macro<MI>").

@@ -78,6 +78,14 @@ int MacroStore::list(std::vector<macroNodeInfo>* nodes) {
     return 0;
 }
 
+int MacroStore::name(const char* macroIndex, std::string* name) {
+    const pugi::xml_node m = macro(macroIndex, Access::Read);
+    if (!m || !name)
+        return -1;
+    *name = m.attribute("name").value();
+    return 0;
+}
+
 int MacroStore::create(const char* macroIndex, const char* name) {
     int mi;
     if (!parseStrictInt(macroIndex, mi) || mi <= 0)

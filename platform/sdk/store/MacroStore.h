@@ -17,6 +17,7 @@ public:
     explicit MacroStore(std::string path);
 
     int list(std::vector<macroNodeInfo>* nodes);
+    int name(const char* macroIndex, std::string* name);
     int create(const char* macroIndex, const char* name);
     int remove(const char* macroIndex);
     bool rename(const char* macroIndex, const char* name);

@@ -306,6 +306,10 @@ int CDravikXML_SelectMacroAllNodes(const char* M, std::vector<macroNodeInfo>* no
     return withMacros(M, -1, [&](MacroStore& s) { return s.list(nodes); });
 }
 
+int CDravikXML_SelectMacroNodeName(const char* M, const char* MI, std::string* name) {
+    return withMacros(M, -1, [&](MacroStore& s) { return s.name(MI, name); });
+}
+
 int CDravikXML_CreateMacroXmlParentNode(const char* M, const char* MI, const char* name) {
     return withMacros(M, -1, [&](MacroStore& s) { return s.create(MI, name); });
 }

@@ -5,6 +5,7 @@
 #include "store/StoreDocument.h"
 
 #include <cstring>
+#include <tuple>
 
 using namespace storetest;
 using Summary = std::vector<std::string>;
@@ -38,11 +39,22 @@ TEST_F(MacroStoreTest, MacrosAreListedAscendingAndIndicesAreUnique) {
     // A file written elsewhere may hold its macros out of order, an index twice among them: the
     // list still ascends, and of two macros with one index the first in the file comes first.
     const std::string imported = path("imported.xml");
-    writeFile(imported, R"(<?xml version="1.0"?><dravikStore version="1"><macro index="7" name="Seven"/>)"
-                        R"(<macro index="2" name="TwoA"/><macro index="x" name="Bad"/><macro index="2" name="TwoB"/>)"
-                        R"(<macro index="5" name="Five"/></dravikStore>)");
+    writeFile(imported,
+              R"(<?xml version="1.0"?><dravikStore version="1"><macro index="7" name="Seven"/>)"
+              R"(<macro index="2" name="TwoA"/><macro index="x" name="Bad"/><macro index="2" name="TwoB"/>)"
+              R"(<macro index="5" name="Five"/></dravikStore>)");
     const std::vector<macroNodeInfo> sorted{{"2", "TwoA"}, {"2", "TwoB"}, {"5", "Five"}, {"7", "Seven"}};
     EXPECT_EQ(macroNodes(imported), sorted);
+    // One macro's name, as the list gives it first.
+    const std::string gone = path("gone.xml");
+    const std::vector<std::tuple<const std::string*, const char*, int, std::string>> names = {
+        {&imported, "2", 0, "TwoA"}, {&imported, "7", 0, "Seven"}, {&imported, "3", -1, ""},
+        {&imported, "x", -1, ""},    {&imported, "0", -1, ""},     {&gone, "2", -1, ""}};
+    for (const auto& [file, index, result, name] : names) {
+        std::string got;
+        EXPECT_EQ(CDravikXML_SelectMacroNodeName(file->c_str(), index, &got), result) << index;
+        EXPECT_EQ(got, name) << index;
+    }
     EXPECT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), "2", "Again"), -1) << "callers delete first";
     for (const char* bad : {"", "x", "0", "-4", "3a"})
         EXPECT_EQ(CDravikXML_CreateMacroXmlParentNode(m.c_str(), bad, "Bad"), -1) << '"' << bad << '"';
