@@ -183,6 +183,12 @@ TEST_F(FullFileTest, AFileThatPrintsLargerThanItCameStillTakesEveryDelete) {
              std::list<keyOrMouseEventInfo> events;
              return CDravikXML_SelectAllKeyOrMouseEvent(file.c_str(), "7", &events) && events.empty();
          }},
+        {"clear a macro", [&] { return CDravikXML_ReplaceMacro(file.c_str(), "9", nullptr, {}) == 0; },
+         [&] {
+             std::list<keyOrMouseEventInfo> events;
+             return CDravikXML_SelectAllKeyOrMouseEvent(file.c_str(), "9", &events) && events.empty() &&
+                    macroNodes(file).at(7) == macroNodeInfo{"9", "M\"9"};
+         }},
         {"delete another macro", [&] { return CDravikXML_DeleteMacroNode(file.c_str(), "100") == 0; },
          [&] { return macroNodes(file).size() == std::size_t(macros - 3); }},
     };
