@@ -8,6 +8,7 @@
 // Run offscreen (QT_QPA_PLATFORM=offscreen) or on a display.
 #include "DMacroOperations.h"
 #include "DMacroPage.h"
+#include "FullMacroFile.h"
 #include "dravik_sdk.h"
 
 #include <QApplication>
@@ -24,9 +25,6 @@
 
 namespace {
 
-// The size of file the store reads at most.
-constexpr qint64 kReadLimit = qint64(16) << 20;
-
 QTemporaryDir* folder = nullptr;
 
 // Resident memory of this process in MB.
@@ -37,25 +35,15 @@ double residentMB() {
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// A compact macro file of count macros (0: as many as fit under the read limit), written at once.
+// A compact macro file of count macros (0: as many as fit under the read limit), written once.
 QByteArray macroFile(int count) {
-    const QByteArray path = (folder->path() + QStringLiteral("/macros_%1.xml").arg(count)).toLocal8Bit();
-    if (QFile::exists(QString::fromLocal8Bit(path)))
-        return path;
-    QByteArray text = R"(<?xml version="1.0" encoding="UTF-8"?><dravikStore version="1">)";
-    const QByteArray tail = "</dravikStore>";
-    for (int i = 1; count == 0 || i <= count; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        const QByteArray element = "<macro index=\"" + n + "\" name=\"Macro" + n + "\"/>";
-        if (text.size() + element.size() + tail.size() + 4096 > kReadLimit)
-            break;
-        text += element;
-    }
-    text += tail;
-    QFile f(QString::fromLocal8Bit(path));
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+    const QString path = folder->path() + QStringLiteral("/macros_%1.xml").arg(count);
+    if (QFile::exists(path))
+        return QFile::encodeName(path);
+    const QByteArray written = writeCompactMacroFile(path, count);
+    if (written.isEmpty())
         qFatal("macro file not written");
-    return path;
+    return written;
 }
 
 void turnLoopFor(int ms) {
@@ -138,7 +126,13 @@ BENCHMARK(BM_OpenEditorToFirstPaint)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK(BM_StoreReadOnly)->Arg(1000)->Arg(100000)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StoreReadOnly)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 
