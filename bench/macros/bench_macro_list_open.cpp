@@ -118,21 +118,12 @@ void BM_StoreReadOnly(benchmark::State& state) {
     state.counters["MB_store"] = readMB - baseMB;
 }
 
-// 0: a file at the read limit.
-BENCHMARK(BM_OpenEditorToFirstPaint)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
-BENCHMARK(BM_StoreReadOnly)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+// 1,000 and 100,000 macros, and 0: a file at the read limit; one run each, by the clock.
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(100000)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+}
+BENCHMARK(BM_OpenEditorToFirstPaint)->Apply(sizes);
+BENCHMARK(BM_StoreReadOnly)->Apply(sizes);
 
 } // namespace
 
