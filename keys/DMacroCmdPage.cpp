@@ -115,8 +115,10 @@ void DMacroCmdPage::buildForm() {
     comboBox_Macro->setModel(m_macros);
     comboBox_Macro->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboBox_Macro->setMinimumContentsLength(kMacroNameChars);
-    if (auto* view = qobject_cast<QListView*>(comboBox_Macro->view()))
+    if (auto* view = qobject_cast<QListView*>(comboBox_Macro->view())) {
         view->setUniformItemSizes(true);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     gridLayout->addWidget(comboBox_Macro, 1, 1);
     gridLayout->setColumnStretch(1, 1);
     verticalLayout->addWidget(frame_5);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -273,6 +274,8 @@ TEST(MacroCmdPage, AFullMacroFileIsListedAndBoundAtOnce) {
         ASSERT_GT(count, 400000);
         for (int i = 0; i < 3; ++i) {
             list(page)->showPopup();
+            EXPECT_TRUE(list(page)->view()->verticalScrollBar()->isVisible())
+                << "the list scrolls to every macro";
             list(page)->hidePopup();
         }
         pick(page, count - 2);
