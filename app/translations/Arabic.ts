@@ -1830,6 +1830,14 @@
         <translation>الصينية</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>كور/إنج</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>صيني</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>نقرة يسرى</translation>
     </message>

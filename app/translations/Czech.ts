@@ -1830,6 +1830,14 @@
         <translation>Čínština</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>Kor./angl.</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>Čín.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Levé kliknutí</translation>
     </message>

@@ -1830,6 +1830,14 @@
         <translation>Chinese</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>Kor./Eng.</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>Chin.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Left Click</translation>
     </message>

@@ -1830,6 +1830,14 @@
         <translation>Chinois</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>Cor./Ang.</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>Chin.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Clic gauche</translation>
     </message>

@@ -1830,6 +1830,14 @@
         <translation>Chinesisch</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>Kor./Engl.</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>Chin.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Linksklick</translation>
     </message>

@@ -1830,6 +1830,14 @@
         <translation>Cinese</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>Cor./Ing.</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>Cin.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Clic sinistro</translation>
     </message>

@@ -1830,6 +1830,14 @@
         <translation>한자</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>한/영</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>한자</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>왼쪽 클릭</translation>
     </message>

@@ -1830,6 +1830,14 @@
         <translation>Chiński</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>Kor./ang.</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>Chiń.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Lewy klik</translation>
     </message>

@@ -1830,6 +1830,14 @@
         <translation>Chinês</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>Cor./Ing.</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>Chin.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Clique esquerdo</translation>
     </message>

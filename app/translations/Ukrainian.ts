@@ -1830,6 +1830,14 @@
         <translation>Китайська</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>Кор./англ.</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>Кит.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Лівий клік</translation>
     </message>

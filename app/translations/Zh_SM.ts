@@ -1830,6 +1830,14 @@
         <translation>汉字</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>韩/英</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>汉字</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>左键单击</translation>
     </message>

@@ -1830,6 +1830,14 @@
         <translation>漢字</translation>
     </message>
     <message>
+        <source>Kor./Eng.</source>
+        <translation>韓/英</translation>
+    </message>
+    <message>
+        <source>Chin.</source>
+        <translation>漢字</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>左鍵單擊</translation>
     </message>

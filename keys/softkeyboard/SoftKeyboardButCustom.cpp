@@ -7,12 +7,23 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
-// The label's text size where it fits the key, and the smallest it shrinks to on a small key.
+// The row's text size, and the smallest a label is ever drawn in. The two are one: at 96 dpi 7 pt is
+// a 9.3 px letter (a 4.6 px x-height in the bold face), the smallest at which the bold Cyrillic,
+// Latin and Arabic letters of the labels keep their counters open and the CJK ones their strokes
+// apart; a label shrunk below it (5 pt, 4.5 pt) read as grey smudges. A name too long for its key
+// at this size is shown in its short form instead, the whole name in the key's tip.
 constexpr qreal kLabelPoints = 7.0;
-constexpr qreal kSmallestLabelPoints = 4.5;
-// Room the key keeps free around its label, each side.
+constexpr qreal kSmallestLabelPoints = kLabelPoints;
+// Full-width brackets ("《》") fill only half of their em box each, so a pair written together meets
+// in the middle and, at the row's size, their double strokes run into one lens-shaped blob. A label
+// of them alone is drawn with the pair apart and as large as fits up to this size, where each
+// bracket's two strokes stand apart.
+constexpr qreal kBracketLabelPoints = 9.0;
+// Room the key keeps free around its label, each side, while it can.
 constexpr int kLabelMargin = 1;
 
 QString textStyle(const QString& color, const QString& border, qreal points) {
@@ -21,14 +32,47 @@ QString textStyle(const QString& color, const QString& border, qreal points) {
         .arg(color, border, QString::number(points));
 }
 
+// A label as read: "&&" shows one ampersand.
+QString unescaped(QString label) {
+    return label.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
 bool isNaturalBreak(const QString& label, int at) {
     return label.at(at - 1) == QLatin1Char('/') || label.at(at) == QLatin1Char(' ');
 }
 
-// The label wrapped to a width: each line as long as fits, broken after a slash or at a blank where
-// the line has one, inside a word only where it has none and words may be broken. Empty when it
-// cannot be done.
-QString wrapped(const QString& label, const QFontMetrics& metrics, int width, bool insideWords) {
+bool isWideBracket(QChar c, QChar::Category category) {
+    return c.category() == category && (c.unicode() >= 0x3000 && c.unicode() <= 0x303F);
+}
+
+// A label of full-width brackets only (spaces aside).
+bool isBracketLabel(const QString& label) {
+    bool any = false;
+    for (const QChar c : label) {
+        if (c.isSpace())
+            continue;
+        if (!isWideBracket(c, QChar::Punctuation_Open) && !isWideBracket(c, QChar::Punctuation_Close))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// A blank between a full-width opening bracket and the closing one written right after it.
+QString bracketsApart(const QString& label) {
+    QString out;
+    for (int i = 0; i < label.size(); ++i) {
+        out += label.at(i);
+        if (i + 1 < label.size() && isWideBracket(label.at(i), QChar::Punctuation_Open) &&
+            isWideBracket(label.at(i + 1), QChar::Punctuation_Close))
+            out += QLatin1Char(' ');
+    }
+    return out;
+}
+
+// The label wrapped to a width: each line as long as fits, broken only after a slash or at a blank.
+// Empty when it cannot be done.
+QString wrapped(const QString& label, const QFontMetrics& metrics, int width) {
     QStringList lines;
     QString rest = label;
     while (!rest.isEmpty()) {
@@ -37,37 +81,28 @@ QString wrapped(const QString& label, const QFontMetrics& metrics, int width, bo
             break;
         }
         int natural = 0;
-        int anywhere = 0;
         for (int at = 1; at < rest.size(); ++at) {
             if (metrics.size(Qt::TextShowMnemonic, rest.left(at).trimmed()).width() > width)
                 break;
-            anywhere = at;
             if (isNaturalBreak(rest, at))
                 natural = at;
         }
-        const int at = natural > 0 ? natural : (insideWords ? anywhere : 0);
-        if (at == 0)
+        if (natural == 0)
             return QString();
-        lines << rest.left(at).trimmed();
-        rest = rest.mid(at).trimmed();
+        lines << rest.left(natural).trimmed();
+        rest = rest.mid(natural).trimmed();
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-// The tries in the order they are preferred: one line a little smaller before more lines, lines
-// broken where the label allows before the smallest single line, a word broken only as the last.
-// The very last gives up the free room around the label.
-struct Try {
-    enum Shape { OneLine, NaturalBreaks, AnyBreaks } shape;
-    qreal largest;
-    qreal smallest;
-    int margin;
-};
-constexpr Try kTries[] = {{Try::OneLine, kLabelPoints, 5.5, kLabelMargin},
-                          {Try::NaturalBreaks, kLabelPoints, kSmallestLabelPoints, kLabelMargin},
-                          {Try::OneLine, 5.0, kSmallestLabelPoints, kLabelMargin},
-                          {Try::AnyBreaks, kLabelPoints, kSmallestLabelPoints, kLabelMargin},
-                          {Try::AnyBreaks, kSmallestLabelPoints, kSmallestLabelPoints, 0}};
+// The room a layout takes: its lines' advance, or their ink where a bold or Arabic letter reaches
+// past it.
+QSize neededSize(const QFontMetrics& metrics, const QString& layout) {
+    QSize needed = metrics.size(Qt::TextShowMnemonic, layout);
+    for (const QString& line : layout.split(QLatin1Char('\n')))
+        needed.setWidth(std::max(needed.width(), metrics.tightBoundingRect(unescaped(line)).width()));
+    return needed;
+}
 
 QString rgb(const QString& components) {
     return QStringLiteral("rgb(%1)").arg(components);
@@ -100,36 +135,20 @@ QFont SoftKeyboardButCustom::styledFont(qreal points) {
 }
 
 void SoftKeyboardButCustom::fitLabel() {
-    // A key keeps the text size of its row where its label fits; a small key with a long label (a
-    // translated "Korean/English", the Japanese kana key) takes it on two lines or in smaller
-    // letters, never cut.
-    m_shownLabel = labelFor(m_keyDec, m_keyCharacter);
-    m_labelPoints = kLabelPoints;
-    if (m_keySize.isValid()) {
-        const QString label = m_shownLabel;
-        bool fitted = false;
-        for (const Try& t : kTries) {
-            const QSize room = m_keySize - QSize(2 * t.margin, 2 * t.margin);
-            for (qreal points = t.largest; points >= t.smallest && !fitted; points -= 0.5) {
-                const QFontMetrics metrics(styledFont(points));
-                const QString layout = t.shape == Try::OneLine
-                                           ? label
-                                           : wrapped(label, metrics, room.width(), t.shape == Try::AnyBreaks);
-                if (layout.isEmpty())
-                    continue;
-                const QSize needed = metrics.size(Qt::TextShowMnemonic, layout);
-                if (needed.width() <= room.width() && needed.height() <= room.height()) {
-                    m_shownLabel = layout;
-                    m_labelPoints = points;
-                    fitted = true;
-                }
-            }
-            if (fitted)
-                break;
-        }
-        if (!fitted)
-            m_labelPoints = kSmallestLabelPoints;
-    }
+    // A key shows its whole name where it fits at the row's size, on one line or broken after a
+    // slash or at a blank; else its short form the same way ("Кор./англ." for the translated
+    // "Korean/English"); the whole name is then in the key's tip. Never smaller than the row's
+    // size, never cut.
+    const QString whole = labelFor(m_keyDec, m_keyCharacter);
+    const QString shortForm = shortLabelFor(m_keyDec);
+    QStringList candidates{bracketsApart(whole)};
+    if (!shortForm.isEmpty() && shortForm != whole)
+        candidates << QString(shortForm).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const qreal largest = isBracketLabel(whole) ? kBracketLabelPoints : kLabelPoints;
+    m_shownLabel = candidates.constFirst();
+    m_labelPoints = largest;
+    if (m_keySize.isValid())
+        m_shownLabel = fittedLabel(candidates, largest);
     // Read left to right whatever the language: a right-to-left program would show "1!" as "!1"
     // (the button's own direction does not reach its text).
     QStringList lines = m_shownLabel.split(QLatin1Char('\n'));
@@ -137,7 +156,57 @@ void SoftKeyboardButCustom::fitLabel() {
         if (!line.isEmpty())
             line = QChar(0x202A) + line + QChar(0x202C);
     setText(lines.join(QLatin1Char('\n')));
+    // The whole name for the pointer and for a screen reader, wherever the key shows less.
+    const QString wholeRead = unescaped(whole);
+    const bool shortened = QString(m_shownLabel).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')) !=
+                           QString(bracketsApart(whole)).remove(QLatin1Char(' '));
+    setToolTip(shortened ? wholeRead : QString());
+    setAccessibleName(wholeRead);
     applyLook(m_highlighted);
+}
+
+QString SoftKeyboardButCustom::fittedLabel(const QStringList& candidates, qreal largest) {
+    enum Shape { OneLine, NaturalBreaks };
+    for (const QString& label : candidates) {
+        for (qreal points = largest; points >= kSmallestLabelPoints; points -= 0.5) {
+            const QFontMetrics metrics(styledFont(points));
+            for (int margin : {kLabelMargin, 0}) {
+                const QSize room = m_keySize - QSize(2 * margin, 2 * margin);
+                for (Shape shape : {OneLine, NaturalBreaks}) {
+                    const QString layout = shape == OneLine ? label : wrapped(label, metrics, room.width());
+                    if (layout.isEmpty())
+                        continue;
+                    const QSize needed = neededSize(metrics, layout);
+                    if (needed.width() <= room.width() && needed.height() <= room.height())
+                        return layout;
+                }
+            }
+        }
+    }
+    // Nothing fits (a layout file's own long text): the whole name cut where the key ends, marked
+    // so, at the smallest size.
+    const QFontMetrics metrics(styledFont(kSmallestLabelPoints));
+    const QString last = unescaped(candidates.constFirst());
+    QString elided = metrics.elidedText(last, Qt::ElideRight, m_keySize.width());
+    while (elided.size() > 1 && metrics.tightBoundingRect(elided).width() > m_keySize.width())
+        elided = metrics.elidedText(last, Qt::ElideRight, metrics.horizontalAdvance(elided) - 1);
+    return elided.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString SoftKeyboardButCustom::shortLabelFor(int keyDec) {
+    switch (keyDec) {
+    case 144:
+        //: The Korean/English key's label where "Korean/English" does not fit the small key.
+        return QCoreApplication::translate("QObject", "Kor./Eng.");
+    case 145:
+        //: The Chinese key's label where "Chinese" does not fit the small key.
+        return QCoreApplication::translate("QObject", "Chin.");
+    case 136:
+        // The Japanese kana key, "カタカナ/ひらかな" in the layout file: "かな" as printed on such keys.
+        return QString::fromUtf8("かな");
+    default:
+        return QString();
+    }
 }
 
 QString SoftKeyboardButCustom::labelFor(int keyDec, const QString& keyCharacter) {

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,26 @@ QJsonObject shippedFile() {
     QFile file(QStringLiteral(":/images/configDir/softKeyInfoNormalUS.config"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The smallest text size a key's label may be drawn in.
+constexpr qreal kReadablePoints = 7.0;
+
+// The runs of columns with label ink in a key's picture, away from its rounded corners: each glyph
+// drawn apart from the next is a run of its own.
+int inkColumnRuns(const QImage& key) {
+    const QColor background(75, 75, 75);
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < key.width(); ++x) {
+        bool ink = false;
+        for (int y = 4; y < key.height() - 4 && !ink; ++y)
+            ink = qAbs(qGray(key.pixel(x, y)) - qGray(background.rgb())) > 40;
+        if (ink && !inRun)
+            ++runs;
+        inRun = ink;
+    }
+    return runs;
 }
 
 // The style sheet's text part of a button as shown now.
@@ -222,7 +243,7 @@ TEST(SoftKeyboard, TheShippedLayoutBuilds112KeysWhereTheFilePutsThemAndPublishes
     EXPECT_EQ(keyboard.findChildren<SoftKeyboardButCustom*>().size(), 112);
 }
 
-TEST(SoftKeyboard, EveryKeyLabelIsWholeInEveryLanguage) {
+TEST(SoftKeyboard, EveryKeyLabelIsReadableAndFitsItsKeyInEveryLanguage) {
     const QDir catalogues(QStringLiteral(CORVYN_QM_DIR));
     const QStringList files = catalogues.entryList({QStringLiteral("*.qm")});
     ASSERT_EQ(files.size(), 15);
@@ -238,32 +259,45 @@ TEST(SoftKeyboard, EveryKeyLabelIsWholeInEveryLanguage) {
         QWidget panel;
         DSoftKeyboardPage keyboard(&panel);
         ASSERT_TRUE(keyboard.loadKeyboardInfo(QStringLiteral("T41RGB")));
+        panel.show();
         for (SoftKeyboardButCustom* key : keyboard.keyButtons()) {
             key->ensurePolished();
             // Keys stand as on the keyboard and their labels read left to right ("1!", "F1").
             EXPECT_EQ(key->layoutDirection(), Qt::LeftToRight);
             const QString label = SoftKeyboardButCustom::labelFor(key->getKeyDec(), key->getKeyCharacter());
-            const std::string where = std::to_string(key->getKeyDec()) + " \"" + label.toStdString() + "\"";
-            // Every letter of the label is shown, in the text the key's style gives it.
-            EXPECT_EQ(key->text()
-                          .remove(QLatin1Char('\n'))
-                          .remove(QLatin1Char(' '))
-                          .remove(QChar(0x202A))
-                          .remove(QChar(0x202C)),
-                      QString(label).remove(QLatin1Char(' ')))
-                << where;
-            const QSize needed = QFontMetrics(key->font()).size(Qt::TextShowMnemonic, key->text());
-            EXPECT_LE(needed.width(), key->width())
-                << where << " needs " << needed.width() << " at " << key->font().pointSizeF() << " as \""
-                << key->text().toStdString() << "\"";
-            EXPECT_LE(needed.height(), key->height()) << where << " needs " << needed.height();
-            // Never smaller than can be read.
-            EXPECT_GE(key->font().pointSizeF(), 4.5) << where;
+            const QString whole = QString(label).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            const std::string where = std::to_string(key->getKeyDec()) + " \"" + whole.toStdString() + "\"";
+            const QString text = shown(key->text());
+            // Never smaller than the row's size: smaller letters were smudges at these key sizes.
+            EXPECT_GE(key->font().pointSizeF(), kReadablePoints)
+                << where << " as \"" << text.toStdString() << "\"";
+            // Every line whole inside the key: its advance and its ink.
+            const QFontMetrics metrics(key->font());
+            for (const QString& line : text.split(QLatin1Char('\n'))) {
+                const int ink = metrics.tightBoundingRect(QString(line).replace("&&", "&")).width();
+                const int advance = metrics.size(Qt::TextShowMnemonic, line).width();
+                EXPECT_LE(std::max(ink, advance), key->width())
+                    << where << " line \"" << line.toStdString() << "\" at " << key->font().pointSizeF();
+            }
+            EXPECT_LE(metrics.size(Qt::TextShowMnemonic, text).height(), key->height()) << where;
+            // The whole name, or the key's short form with the whole name in its tip; a screen
+            // reader always hears the whole name.
+            EXPECT_EQ(key->accessibleName(), whole) << where;
+            const QString letters = QString(text).remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+            if (letters == QString(label).remove(QLatin1Char(' '))) {
+                EXPECT_TRUE(key->toolTip().isEmpty()) << where;
+            } else {
+                const QString shortForm = SoftKeyboardButCustom::shortLabelFor(key->getKeyDec());
+                EXPECT_FALSE(shortForm.isEmpty()) << where << " shown as \"" << text.toStdString() << "\"";
+                EXPECT_EQ(letters, QString(shortForm).replace("&", "&&").remove(QLatin1Char(' '))) << where;
+                EXPECT_EQ(key->toolTip(), whole) << where;
+            }
         }
         // Keys whose label fits keep the row's text size.
         EXPECT_EQ(keyboard.keyButton(4)->font().pointSizeF(), 7.0);
+        // The ISO key's two brackets stand apart, not one blob.
+        EXPECT_EQ(inkColumnRuns(keyboard.keyButton(100)->grab().toImage()), 2);
         // "1!" looks the same in every language, right to left too.
-        panel.show();
         const QImage one = keyboard.keyButton(30)->grab().toImage();
         if (oneInFirst.isNull())
             oneInFirst = one;
@@ -284,24 +318,34 @@ TEST(SoftKeyboard, KeysNamedInWordsFollowALanguageSwitchAtOnce) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     };
-    const auto names = [&](const char* korean, const char* chinese) {
-        EXPECT_EQ(shown(keyboard.keyButton(144)->text()).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
-                  QString::fromUtf8(korean).remove(QLatin1Char(' ')));
-        EXPECT_EQ(shown(keyboard.keyButton(145)->text()).remove(QLatin1Char('\n')), QString::fromUtf8(chinese));
+    // The names, and what the two keys show: the whole name where it fits, else the short form.
+    const auto names = [&](const char* korean, const char* chinese, const char* koreanShown,
+                           const char* chineseShown) {
+        EXPECT_EQ(shown(keyboard.keyButton(144)->text()).remove(QLatin1Char('\n')),
+                  QString::fromUtf8(koreanShown));
+        EXPECT_EQ(shown(keyboard.keyButton(145)->text()).remove(QLatin1Char('\n')),
+                  QString::fromUtf8(chineseShown));
+        EXPECT_EQ(keyboard.keyButton(144)->accessibleName(), QString::fromUtf8(korean));
+        EXPECT_EQ(keyboard.keyButton(145)->accessibleName(), QString::fromUtf8(chinese));
+        // The whole name in the tip only where the key shows less.
+        EXPECT_EQ(keyboard.keyButton(144)->toolTip(),
+                  std::strcmp(korean, koreanShown) ? QString::fromUtf8(korean) : "");
+        EXPECT_EQ(keyboard.keyButton(145)->toolTip(),
+                  std::strcmp(chinese, chineseShown) ? QString::fromUtf8(chinese) : "");
         EXPECT_EQ(keyboard.keyNameMap().value(144), QString::fromUtf8(korean));
         EXPECT_EQ(DDataManager::getInstance()->getKeyNameMap().value(144), QString::fromUtf8(korean));
         EXPECT_EQ(DDataManager::getInstance()->getKeyNameMap().value(145), QString::fromUtf8(chinese));
         // Every other key keeps its name.
         EXPECT_EQ(DDataManager::getInstance()->getKeyNameMap().value(4), QStringLiteral("A"));
     };
-    names("Korean/English", "Chinese");
+    names("Korean/English", "Chinese", "Kor./Eng.", "Chin.");
     FakeChinese chinese;
     QCoreApplication::installTranslator(&chinese);
     settle();
-    names("韩/英", "中文");
+    names("韩/英", "中文", "韩/英", "中文");
     QCoreApplication::removeTranslator(&chinese);
     settle();
-    names("Korean/English", "Chinese");
+    names("Korean/English", "Chinese", "Kor./Eng.", "Chin.");
 }
 
 TEST(SoftKeyboard, CombinationModeKeepsClickedKeysWithAtMostTwoModifiers) {
