@@ -1,6 +1,7 @@
 #include "DMacroCmdPage.h"
 
 #include "DDataManager.h"
+#include "ElidedComboBox.h"
 #include "KeyPageStyles.h"
 #include "MacroListModel.h"
 
@@ -102,7 +103,7 @@ void DMacroCmdPage::buildForm() {
     label_2 = new QLabel(frame_5);
     label_2->setObjectName(QStringLiteral("label_2"));
     gridLayout->addWidget(label_2, 1, 0);
-    comboBox_Macro = new QComboBox(frame_5);
+    comboBox_Macro = new ElidedComboBox(frame_5);
     comboBox_Macro->setObjectName(QStringLiteral("comboBox_Macro"));
     comboBox_Macro->setMinimumHeight(24);
     // A full macro file holds some 400,000 macros. The list asks the model only for what it shows,

@@ -1,7 +1,7 @@
 #pragma once
 #include <QComboBox>
 
-// A combo box of names a user gave (the profiles): the current name wider than the box ends in an
+// A combo box of names a user gave (profiles, macros): the current name wider than the box ends in an
 // ellipsis where the room inside the box ends (before the arrow) and is whole in the box's tip; one
 // that fits is shown as it is, with no tip. Each name of the open list has its whole name as tip.
 class ElidedComboBox : public QComboBox {
