@@ -6,6 +6,7 @@
 #include "DDevicePage.h"
 #include "DMacroPage.h"
 #include "KeyItemStore.h"
+#include "MacroEditorOnX.h"
 #include "MacroTestFiles.h"
 #include "SimRig.h"
 #include "WaitUntil.h"
@@ -65,11 +66,7 @@ TEST(MacroDownload, ARecordedMacroBoundToAKeyLandsInTheKeyboardsMacroSlot) {
     DDataManager* data = DDataManager::getInstance();
     ASSERT_TRUE(data->setMacroXmlPath(file.constData()));
     DMacroPage editor;
-    editor.setAttribute(Qt::WA_DeleteOnClose, false);
-    editor.setMacroFilePath(file.constData());
-    editor.move(100, 100);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, 20000));
+    ASSERT_TRUE(showEditorOnX(editor, file, QPoint(100, 100)));
     editor.loadMacroList();
 
     // Recorded with the device page's own hook: B, then a left click, with pauses between.

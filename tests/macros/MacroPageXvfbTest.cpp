@@ -6,6 +6,7 @@
 #include "DMacroPage.h"
 #include "DMacroPageForm.h"
 #include "DMacroRowList.h"
+#include "MacroEditorOnX.h"
 #include "MacroTestFiles.h"
 #include "ScreenGrab.h"
 #include "WaitUntil.h"
@@ -40,11 +41,7 @@ TEST(MacroPageOnX, GrabOfTheEditorWithAMacroOfKeysAndClicks) {
                   keyPress(2, 224, QStringLiteral("Ctrl"), 12, 40) + mousePress(3, 513, 20, 60) +
                   mousePress(4, 516, 5, 30));
     DMacroPage page;
-    page.setAttribute(Qt::WA_DeleteOnClose, false);
-    page.setMacroFilePath(file.constData());
-    page.move(40, 40);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 20000));
+    ASSERT_TRUE(showEditorOnX(page, file));
     // The list comes 200 ms after opening, or later on a busy machine.
     ASSERT_TRUE(waitUntil([&] { return page.eventRows().size() == 8; })) << page.eventRows().size();
     page.eventRows().at(2)->setCurrentHighlight(true);
@@ -104,11 +101,7 @@ TEST(MacroPageOnX, GrabOfAFullListScrolledHalfWay) {
     MacroFolder folder;
     const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 0);
     DMacroPage page;
-    page.setAttribute(Qt::WA_DeleteOnClose, false);
-    page.setMacroFilePath(file.constData());
-    page.move(40, 40);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 20000));
+    ASSERT_TRUE(showEditorOnX(page, file));
     ASSERT_TRUE(waitUntil([&] { return !page.macroItems().isEmpty(); }));
     DMacroRowList* list = page.form()->macroList;
     const int middle = list->macroCount() / 2;

@@ -4,6 +4,7 @@
 #include "DCustomKeysPage.h"
 #include "DMacroPage.h"
 #include "DMacroPageForm.h"
+#include "MacroEditorOnX.h"
 #include "MacroTestFiles.h"
 #include "WaitUntil.h"
 #include "WindowsHookInterface.h"
@@ -31,11 +32,7 @@ TEST(MacroRecordOnX, TypedKeysAndClicksBecomeTheMacrosEventsAndStopFreesTheKeybo
     const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1});
     DCustomKeysPage keysPage; // owns the hook and answers the editor's requests for it
     DMacroPage page;
-    page.setAttribute(Qt::WA_DeleteOnClose, false);
-    page.setMacroFilePath(file.constData());
-    page.move(40, 40);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 20000));
+    ASSERT_TRUE(showEditorOnX(page, file));
     page.loadMacroList();
 
     XInjector injector;
