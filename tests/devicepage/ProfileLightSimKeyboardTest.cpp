@@ -538,17 +538,22 @@ void showTile(Shown& run, const QString& key) {
 
 const char* const kSecondModel = "HW5370RGB";
 
+// Two wired keyboards of two models, each with no profile folder yet, the first of them shown.
+void showTwoWired(Shown& run) {
+    QDir(DDataManager::getInstance()->getUserConfigDir() + "/" + kSecondModel).removeRecursively();
+    ASSERT_TRUE(run.rig.add("w1", kWired));
+    ASSERT_TRUE(run.rig.add("w2", kSecondModel));
+    run.show();
+    ASSERT_EQ(run.shown(), "w1");
+}
+
 } // namespace
 
 // A keyboard in the background reports a custom light, a light and sleep times of its own: they go
 // into its own profile, and the shown keyboard's page, engine, profile and keyboard stay as they were.
 TEST(ProfileLight, AKeyboardInTheBackgroundChangesOnlyItsOwnProfile) {
     Shown run;
-    QDir(DDataManager::getInstance()->getUserConfigDir() + "/" + kSecondModel).removeRecursively();
-    ASSERT_TRUE(run.rig.add("w1", kWired));
-    ASSERT_TRUE(run.rig.add("w2", kSecondModel));
-    run.show();
-    ASSERT_EQ(run.shown(), "w1");
+    ASSERT_NO_FATAL_FAILURE(showTwoWired(run));
     // Shown once, the second keyboard's link holds its own profile from then on.
     showTile(run, "sim:w2");
     ASSERT_EQ(run.shown(), "w2");
@@ -631,11 +636,7 @@ TEST(ProfileLight, AProfileSwitchGivesTheKeyboardItsLightAndAStartKeepsIt) {
 // it again stores the light it has now, the one the program gave it, not the one it had at start.
 TEST(ProfileLight, ShowingAKeyboardAgainKeepsTheLightChosenForIt) {
     Shown run;
-    QDir(DDataManager::getInstance()->getUserConfigDir() + "/" + kSecondModel).removeRecursively();
-    ASSERT_TRUE(run.rig.add("w1", kWired));
-    ASSERT_TRUE(run.rig.add("w2", kSecondModel));
-    run.show();
-    ASSERT_EQ(run.shown(), "w1");
+    ASSERT_NO_FATAL_FAILURE(showTwoWired(run));
     ASSERT_EQ(modeInUse(run.path(), run.index()), 2) << "the keyboard's own Wave";
     chooseOnLightTab(run, "toolButton_Static");
     ASSERT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 0; }, kWaitMs));
