@@ -694,6 +694,12 @@ TEST_F(LinkTest, AnAnswerOutdatedByALaterChangeIsNotStored) {
         const int announcedBefore = announced.count();
         link->reinquireLightConfig();
         c.between();
+        // What the page stores for the change it made meanwhile: the stale answer must not undo it.
+        constexpr int kKept = 7, kSideKept = 3;
+        if (!c.stored) {
+            ASSERT_EQ(CDravikXML_ModifyProFileMouseLightUsingIndex(profile.path(), "1", 0, kKept), 0);
+            ASSERT_EQ(CDravikXML_ModifyProFileMouseLightUsingIndex(profile.path(), "1", 1, kSideKept), 0);
+        }
         const int profile2Before = modeIn("2", 0);
         mode = mode == 3 ? 4 : 3;
         // An answer the program overtook tells the light asked about: keyboard 2, side 0.
@@ -701,8 +707,8 @@ TEST_F(LinkTest, AnAnswerOutdatedByALaterChangeIsNotStored) {
         const int sideAnswered = c.stored ? 5 : 0;
         feed(deviceReport(0x07, {{6, answered}}));
         feed(deviceReport(0x08, {{6, sideAnswered}}));
-        EXPECT_EQ(modeIn("1", 0), answered);
-        EXPECT_EQ(modeIn("1", 1), sideAnswered);
+        EXPECT_EQ(modeIn("1", 0), c.stored ? answered : kKept);
+        EXPECT_EQ(modeIn("1", 1), c.stored ? sideAnswered : kSideKept);
         EXPECT_EQ(modeIn("2", 0), profile2Before) << "never in the profile shown after the inquiry";
         EXPECT_EQ(announced.count() - announcedBefore, c.stored ? 2 : 0);
 

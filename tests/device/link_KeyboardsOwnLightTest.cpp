@@ -133,9 +133,11 @@ TEST_F(OwnLight, TheAnswerOfAnOvertakenInquiryIsDroppedByWhatItTells) {
     QSignalSpy announced(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
     link->reinquireLightConfig();
     write(4);
+    // The page stores what it wrote; the stale answer must not undo it.
+    ASSERT_EQ(CDravikXML_ModifyProFileMouseLightUsingIndex(profile->path(), "1", 0, 4), 0);
     link->reinquireLightConfig();
     feed(deviceReport(0x07, {{6, 2}})); // the first answer: the light before the write
-    EXPECT_EQ(modeIn("1"), 2);
+    EXPECT_EQ(modeIn("1"), 4);
     EXPECT_EQ(announced.count(), 0);
     feed(deviceReport(0x07, {{6, 4}})); // the second: the light written
     EXPECT_EQ(modeIn("1"), 4);
