@@ -19,7 +19,6 @@ public:
 
     // hidType 0 keyboard light, 1 side light.
     bool has(int hidType, int ledType) const;
-    bool hasSideLight() const { return m_sideLight; }
 
     // The list a keyboard told, less the modes its model does not have (appended to *left when
     // given); order and step counts as told.

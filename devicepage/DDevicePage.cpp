@@ -169,7 +169,8 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), listLogic(enumerati
     batteryGauge = new DBatteryGauge(ui, battery, this);
 
     // Enter in the name field saves the name, as the save button beside it does.
-    connect(ui.lineEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::on_pushButton_Save_clicked);
+    connect(ui.lineEdit_profileName, &QLineEdit::returnPressed, this,
+            &DDevicePage::on_pushButton_Save_clicked);
 
     QMetaObject::connectSlotsByName(this);
     QTimer::singleShot(200, this, &DDevicePage::onLoadDeviceList);
@@ -574,12 +575,7 @@ bool DDevicePage::isRenamePageShown() const {
 }
 
 void DDevicePage::loadDeviceProfiles(const hidStructInfoAll& record) {
-    // The serial number names the keyboard's folder: give the link its time to read it.
-    if (DDeviceKeyboardLink* link = currentLink) {
-        if (!links.waitUntilReady(recordKey(record), link, profileReadyWaitMs,
-                                  [this, link] { return currentLink != link; }))
-            return;
-    }
+    // The serial number names the keyboard's folder; showDevice gave the link its time to read it.
     if (currentLink && currentLink->getSerialNumber() != currentSN) {
         currentSN = currentLink->getSerialNumber();
         showShownKeyboardStatus();

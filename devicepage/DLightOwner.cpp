@@ -20,10 +20,16 @@ DLightOwner::DLightOwner(QString folder)
 bool DLightOwner::note(int layer, int profileIndex) const {
     if (m_file.isEmpty())
         return false;
+    const QByteArray text = QByteArray::number(layer) + ' ' + QByteArray::number(profileIndex) + '\n';
+    // Noted on every show, mostly for the owner already noted: a write brought safely to the disk
+    // costs more than the look.
+    QFile current(m_file);
+    if (current.open(QIODevice::ReadOnly) && current.read(64) == text)
+        return true;
     QSaveFile out(m_file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(QByteArray::number(layer) + ' ' + QByteArray::number(profileIndex) + '\n');
+    out.write(text);
     return out.commit();
 }
 

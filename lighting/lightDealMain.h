@@ -209,7 +209,8 @@ private:
     void dealMusicalRhythmFrame();
     void showMusicalRhythmFrame();
     void startMusicCapture(const QString& sinkName = QString());
-    void setMusicUnavailable(bool unavailable);
+    // Whether the state changed (and was announced).
+    bool setMusicUnavailable(bool unavailable);
 
     hidStructInfoAll deviceInfo;
     int streamSideLeds = 0; // the side LEDs the colour stream carries for this keyboard
@@ -265,9 +266,9 @@ private:
     QString outputDeviceName;
     QString captureSink; // the output the capture was started on by name; empty: the default
     bool musicRunning = false;
-    bool musicFailureTold = false; // a failed start or a lost server told in this spell
-    bool musicUnavailable = false; // no capture since the last failed start or lost server
-    bool musicRecorded = false;    // a capture recorded since the mode was entered
+    // No capture since the last failed start or lost server: the spell told once, at its start.
+    bool musicUnavailable = false;
+    bool musicRecorded = false; // a capture recorded since the mode was entered
     DSoundCardAudioCapture* capture = nullptr;
     SpectrumAnalyser* analyser = nullptr;
     QTimer* outputDevicePoll = nullptr;

@@ -42,7 +42,6 @@ void lightDealMain::onMusicCaptureStarted(bool ok) {
     if (!musicRunning)
         return;
     if (ok) {
-        musicFailureTold = false;
         setMusicUnavailable(false);
         musicRecorded = true;
         // The recording capture tells of the default output's changes itself: no question a
@@ -52,12 +51,10 @@ void lightDealMain::onMusicCaptureStarted(bool ok) {
         return;
     }
     outputDevicePoll->start();
-    setMusicUnavailable(true);
     // Told once per failing spell; the poll keeps trying and a success resets it. After a recording
     // a start fails because the server went: a default output changed as the server ended (as
     // PipeWire's may on its way down) moves the capture before its end is seen.
-    if (!musicFailureTold) {
-        musicFailureTold = true;
+    if (setMusicUnavailable(true)) {
         if (musicRecorded)
             emit sigMusicCaptureLost();
         else
@@ -70,20 +67,18 @@ void lightDealMain::onMusicCaptureEnded() {
     if (!musicRunning || capture->isCapturing() || capture->isStarting())
         return;
     outputDevicePoll->start();
-    setMusicUnavailable(true);
     // Told once per spell, like a failed start; the poll starts the capture again once a server
     // answers, and a success resets it.
-    if (!musicFailureTold) {
-        musicFailureTold = true;
+    if (setMusicUnavailable(true))
         emit sigMusicCaptureLost();
-    }
 }
 
-void lightDealMain::setMusicUnavailable(bool unavailable) {
+bool lightDealMain::setMusicUnavailable(bool unavailable) {
     if (musicUnavailable == unavailable)
-        return;
+        return false;
     musicUnavailable = unavailable;
     emit sigMusicUnavailableChanged(unavailable);
+    return true;
 }
 
 void lightDealMain::setMusicCaptureRunning(bool on) {

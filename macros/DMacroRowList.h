@@ -38,14 +38,11 @@ public:
 
     // The current macro, whose row shows selected (empty: none).
     void setCurrent(const QString& index);
-    QString current() const { return m_current; }
 
     // The rows in sight, top to bottom.
     const QList<DMacroListItem*>& rows() const { return m_shown; }
     // The row that shows the macro, or null while it is out of sight.
     DMacroListItem* rowOf(const QString& index) const;
-    // Every row built so far (the pool), in sight or not.
-    int builtRows() const { return m_shown.size() + m_kept.size() + m_free.size(); }
     // Scrolls as little as brings the macro's row whole into sight.
     void scrollToPosition(int position);
 

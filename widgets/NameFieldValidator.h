@@ -13,7 +13,6 @@ public:
     // maxBytes: the most UTF-8 bytes the store keeps of a name.
     explicit NameFieldValidator(int maxBytes, QObject* parent = nullptr);
 
-    int maxBytes() const { return m_maxBytes; }
     // Acceptable while the name's UTF-8 fits, Invalid otherwise (the field keeps its text).
     State validate(QString& input, int& pos) const override;
 

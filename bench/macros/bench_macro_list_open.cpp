@@ -9,6 +9,7 @@
 #include "DMacroOperations.h"
 #include "DMacroPage.h"
 #include "FullMacroFile.h"
+#include "ProcessCpu.h"
 #include "dravik_sdk.h"
 
 #include <QApplication>
@@ -19,21 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
-#include <unistd.h>
-
 namespace {
 
 QTemporaryDir* folder = nullptr;
-
-// Resident memory of this process in MB.
-double residentMB() {
-    long pages = 0, resident = 0;
-    std::ifstream statm("/proc/self/statm");
-    statm >> pages >> resident;
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // A compact macro file of count macros (0: as many as fit under the read limit), written once.
 QByteArray macroFile(int count) {
@@ -64,7 +53,7 @@ double editorOnOneMacroMB() {
     page->loadMacroList();
     page->repaint();
     turnLoopFor(300);
-    const double mb = residentMB();
+    const double mb = processcpu::residentMB();
     delete page;
     turnLoopFor(100);
     return mb;
@@ -88,9 +77,9 @@ void BM_OpenEditorToFirstPaint(benchmark::State& state) {
         QCoreApplication::sendPostedEvents();
         page->repaint();
         state.PauseTiming();
-        paintedMB = residentMB();
+        paintedMB = processcpu::residentMB();
         turnLoopFor(2000);
-        laterMB = residentMB();
+        laterMB = processcpu::residentMB();
         rows = page->findChildren<QWidget*>(QStringLiteral("DMacroListItem")).size();
         delete page;
         macros = DMacroOperations(file, QString()).macros().size();
@@ -112,7 +101,7 @@ void BM_StoreReadOnly(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(DMacroOperations(file, QString()).macros().size());
         state.PauseTiming();
-        readMB = residentMB();
+        readMB = processcpu::residentMB();
         state.ResumeTiming();
     }
     state.counters["MB_store"] = readMB - baseMB;

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -58,13 +57,6 @@ void pick(DMacroCmdPage& page, int row) {
     QTest::keyClick(view, Qt::Key_Return);
     ASSERT_FALSE(view->isVisible());
     ASSERT_EQ(combo->currentIndex(), row);
-}
-
-double residentMB() {
-    long pages = 0, resident = 0;
-    std::ifstream statm("/proc/self/statm");
-    statm >> pages >> resident;
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 } // namespace
@@ -263,7 +255,7 @@ TEST(MacroCmdPage, AFullMacroFileIsListedAndBoundAtOnce) {
     KeyFiles files;
     ASSERT_FALSE(writeCompactMacroFile(QString::fromLocal8Bit(files.macros), 0).isEmpty());
     DDataManager::getInstance()->setCurrentKey(4, "A");
-    const double before = residentMB();
+    const double before = processcpu::residentMB();
     const long long ticksBefore = processcpu::ownTicks();
     {
         DMacroCmdPage page;
@@ -280,7 +272,7 @@ TEST(MacroCmdPage, AFullMacroFileIsListedAndBoundAtOnce) {
         }
         pick(page, count - 2);
         EXPECT_EQ(storedOf(files).value, QString::number(count - 1));
-        EXPECT_LT(residentMB() - before, 150.0);
+        EXPECT_LT(processcpu::residentMB() - before, 150.0);
     }
     const double seconds = double(processcpu::ownTicks() - ticksBefore) / double(::sysconf(_SC_CLK_TCK));
     EXPECT_LT(seconds, 3.0) << "processor time to load, show, open the list four times and pick";

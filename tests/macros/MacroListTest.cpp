@@ -6,6 +6,7 @@
 #include "DMacroPageForm.h"
 #include "DMacroRowList.h"
 #include "MacroTestFiles.h"
+#include "ProcessCpu.h"
 #include "WaitUntil.h"
 
 #include <QApplication>
@@ -19,20 +20,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include <unistd.h>
-
 using namespace macrotest;
 
 namespace {
-
-double residentMB() {
-    long pages = 0, resident = 0;
-    std::ifstream statm("/proc/self/statm");
-    statm >> pages >> resident;
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 QStringList shownIndices(const DMacroPage* page) {
     QStringList out;
@@ -81,7 +71,7 @@ protected:
 // lists apart.
 TEST_F(MacroListTest, AFileAtTheReadLimitOpensAtOnceWithRowsForTheScreenOnly) {
     const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 0);
-    const double before = residentMB();
+    const double before = processcpu::residentMB();
     QElapsedTimer clock;
     clock.start();
     page = new DMacroPage;
@@ -95,7 +85,7 @@ TEST_F(MacroListTest, AFileAtTheReadLimitOpensAtOnceWithRowsForTheScreenOnly) {
     const int built = page->findChildren<DMacroListItem*>().size();
     EXPECT_LT(openMs, 30000);
     ASSERT_LE(built, 2 * DMacroRowList::firstScreenRows) << "rows built for macros out of sight";
-    EXPECT_LT(residentMB() - before, 130.0);
+    EXPECT_LT(processcpu::residentMB() - before, 130.0);
     EXPECT_EQ(shownIndices(page).first(), QStringLiteral("1"));
     EXPECT_TRUE(page->macroItems().first()->isSelected());
 

@@ -4,8 +4,12 @@
 #include <QMap>
 #include <QString>
 
+#include <fstream>
+
+#include <unistd.h>
+
 // CPU time from /proc, in clock ticks (utime + stime), for the benchmarks that measure a whole
-// process or its threads over a stretch of wall time.
+// process or its threads over a stretch of wall time; and the memory this process holds.
 namespace processcpu {
 
 // Ticks of one stat file; the name between its parentheses (the thread's or program's) in *name.
@@ -25,6 +29,14 @@ inline long long statTicks(const QString& path, QString* name = nullptr) {
 
 inline long long processTicks(qint64 pid) {
     return statTicks(QStringLiteral("/proc/%1/stat").arg(pid));
+}
+
+// Memory this process holds in RAM now (resident set), in MB.
+inline double residentMB() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 inline long long ownTicks() {
