@@ -496,7 +496,7 @@ void DDeviceKeyboardLink::handleCustomLightSlot(int slot) {
 }
 
 void DDeviceKeyboardLink::handleLightConfig(const QByteArray& report, int hidType) {
-    const QByteArray setting = report.mid(6, 12);
+    const QByteArray setting = DHidReport::lightSetting(report.constData());
     if (lightAnswerOutdated(hidType, setting)) {
         // The keyboard's light as it was before the program changed it (or before another profile
         // was shown): storing it would undo that change, or put it in the wrong profile.

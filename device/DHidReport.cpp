@@ -50,14 +50,19 @@ QByteArray DHidReport::inquireSideLightConfig() {
 }
 
 bool DHidReport::changesLight(const unsigned char* report) {
-    constexpr unsigned char kCustomLeds = 0x08;
     const unsigned char cmd = report[1];
     const unsigned char selector = report[2];
     if (cmd == CmdKeyboardLight || cmd == CmdSideLight)
         return selector == 0; // 1 asks for the setting
-    if (cmd == kCustomLeds)
+    if (cmd == CmdCustomLeds)
         return true;
     return cmd == CmdKeyboardSettings && selector == 0 && report[6] == 1;
+}
+
+QByteArray DHidReport::lightSetting(const char* report) {
+    constexpr int kSettingAt = 6;
+    constexpr int kSettingBytes = 12;
+    return QByteArray(report + kSettingAt, kSettingBytes);
 }
 
 QByteArray DHidReport::inquireLightMode() {

@@ -17,6 +17,7 @@ public:
         CmdFullKeyEcho = 0x04,
         CmdKeyboardLight = 0x06,
         CmdSideLight = 0x07,
+        CmdCustomLeds = 0x08,
         CmdInquireLightMode = 0x09,
         CmdCheckLayout = 0x0D,
         CmdColorStream = 0x0E,
@@ -55,4 +56,7 @@ public:
     // Whether a host report changes the keyboard's light: a keyboard or side light setting, custom
     // LEDs, or a reset.
     static bool changesLight(const unsigned char* report);
+    // The setting a light report carries, the host's write or the keyboard's answer alike: mode,
+    // brightness, speed, colours and direction, bytes 6-17.
+    static QByteArray lightSetting(const char* report);
 };

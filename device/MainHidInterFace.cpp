@@ -108,15 +108,12 @@ int MainHidInterFace::sendHidBuff(const unsigned char* report) {
 }
 
 void MainHidInterFace::noteLightWrite(const unsigned char* report) {
-    constexpr unsigned char kCustomLeds = 0x08;
-    constexpr int kSettingAt = 6;
-    constexpr int kSettingBytes = 12;
     const unsigned char cmd = report[1];
     if (cmd == DHidReport::CmdKeyboardLight || cmd == DHidReport::CmdSideLight) {
         LightWrite& target = m_lightWrites[cmd == DHidReport::CmdKeyboardLight ? 0 : 1];
         ++target.writes;
-        target.setting = QByteArray(reinterpret_cast<const char*>(report) + kSettingAt, kSettingBytes);
-    } else if (cmd == kCustomLeds) {
+        target.setting = DHidReport::lightSetting(reinterpret_cast<const char*>(report));
+    } else if (cmd == DHidReport::CmdCustomLeds) {
         ++m_lightWrites[0].writes;
     } else {
         // A reset: the keyboard goes back to a light of its own.
