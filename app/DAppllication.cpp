@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 DAppllication::DAppllication(const QString& key, int& argc, char** argv, bool alreadyRunning)
-    : QtSingleApplication(key, argc, argv), m_instanceKey(key), m_alreadyRunning(alreadyRunning) {
+    : QtSingleApplication(key, argc, argv), m_alreadyRunning(alreadyRunning) {
     // No qsrand: random numbers come from QRandomGenerator::global(), which seeds itself from the system.
     applyApplicationFont();
 
@@ -121,7 +121,7 @@ bool DAppllication::connectToRunningCopy() {
     QLocalSocket socket;
     if (m_serverName.isEmpty()) {
         int fd = -1;
-        m_abstractReach = DAbstractInstanceSocket::connect(m_instanceKey, &fd);
+        m_abstractReach = DAbstractInstanceSocket::connect(id(), &fd);
         if (m_abstractReach != DAbstractInstanceSocket::Reach::Connected)
             return false;
         if (!socket.setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
@@ -184,7 +184,7 @@ void DAppllication::createLocalServer() {
     if (m_serverName.isEmpty()) {
         // A bare name would be taken relative to the root or the working folder; an abstract name
         // has no file anyone could plant.
-        const DAbstractInstanceSocket::Listening listening = DAbstractInstanceSocket::listen(m_instanceKey);
+        const DAbstractInstanceSocket::Listening listening = DAbstractInstanceSocket::listen(id());
         if (listening.fd < 0) {
             qWarning().noquote()
                 << QStringLiteral("---------- *** [Local server] not listening: no private runtime folder, "

@@ -65,8 +65,6 @@ private:
     QString m_serverName;
     QWidget* m_raiseTarget = nullptr;
 
-    // The instance lock's key; without a private runtime folder it names the abstract socket.
-    QString m_instanceKey;
     bool m_alreadyRunning = false;
     bool m_otherInstanceUnreachable = false;
     DAbstractInstanceSocket::Reach m_abstractReach = DAbstractInstanceSocket::Reach::NobodyListens;
