@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "DVirtualKeyboardTool.h"
 #include "KeyPickPopup.h"
+#include "SoftKeyboardLayout.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -39,7 +40,8 @@ void DChangeKeyPage::onArrowWidgetHide() {
 
 void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyDec) {
     qDebug() << "---------------------------- [Virtual Keyboard] keyDec:" << keyDec;
-    const QMap<int, QString> names = DDataManager::getInstance()->getKeyNameMap();
+    const QMap<int, QString> names =
+        SoftKeyboardLayout::namedNow(DDataManager::getInstance()->getKeyNameMap());
     if (names.contains(keyDec))
         ui.show(names.value(keyDec));
     setRemapKey(keyDec);

@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "DVirtualKeyboardTool.h"
 #include "KeyPickPopup.h"
+#include "SoftKeyboardLayout.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ QString DKeyPickPage::fieldText() const {
 
 void DKeyPickPage::takeSnapshotAndNames() {
     takeSnapshot();
-    m_keyNameMap = DDataManager::getInstance()->getKeyNameMap();
+    m_keyNameMap = SoftKeyboardLayout::namedNow(DDataManager::getInstance()->getKeyNameMap());
     ui.edit->clear();
 }
 

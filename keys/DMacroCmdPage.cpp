@@ -110,14 +110,9 @@ void DMacroCmdPage::buildForm() {
     // so it must not measure every name: neither for its own width nor for its pop-up's rows. A
     // pop-up in the menu's manner is sized to hold every row; a drop-down list shows a few rows
     // and scrolls.
-    comboBox_Macro->setStyleSheet(
-        KeyPageStyles::comboBox(QStringLiteral("255, 35, 76")) +
-        QStringLiteral("QComboBox{combobox-popup: 0;}"
-                       "QComboBox QScrollBar:vertical{background: rgb(52,52,86); width: 6px; border: none;}"
-                       "QComboBox QScrollBar::handle:vertical{background: rgb(75,75,111); min-height: 20px;}"
-                       "QComboBox QScrollBar::handle:vertical:hover{background: rgb(255,143,31);}"
-                       "QComboBox QScrollBar::add-line, QComboBox QScrollBar::sub-line{height: 0px;}"
-                       "QComboBox QScrollBar::add-page, QComboBox QScrollBar::sub-page{background: none;}"));
+    comboBox_Macro->setStyleSheet(KeyPageStyles::comboBox(QStringLiteral("255, 35, 76")) +
+                                  QStringLiteral("QComboBox{combobox-popup: 0;}") +
+                                  KeyPageStyles::scrollBar(QStringLiteral("QComboBox")));
     m_macros = new MacroListModel(this);
     comboBox_Macro->setModel(m_macros);
     comboBox_Macro->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -1,5 +1,7 @@
 #include "KeyEventList.h"
 
+#include "KeyPageStyles.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QMap>
@@ -12,19 +14,11 @@ namespace {
 
 constexpr int kSpacing = 6;
 
-const char* const kScrollStyle =
-    "QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
-    "QScrollBar::handle:vertical{background: rgb(75,75,111); min-height: 20px; border-radius: 2px;}"
-    "QScrollBar::handle:vertical:hover{background: rgb(255,143,31);}"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(52,52,86); border-radius: "
-    "2px;}"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}";
-
 } // namespace
 
 KeyEventList::KeyEventList(QWidget* parent) : QWidget(parent) {
     // Set before the scroll area is made: set later, it did not reach the area's bar.
-    setStyleSheet(QString::fromLatin1(kScrollStyle));
+    setStyleSheet(KeyPageStyles::scrollBar());
     // The view is placed by hand at a whole number of rows; no layout of this widget would allow that.
     m_area = new QScrollArea(this);
     m_area->setObjectName(QStringLiteral("scrollArea"));

@@ -40,3 +40,15 @@ QString KeyPageStyles::accentButtons() {
         " border-radius: 8px; padding: 0px 8px;}"
         "QPushButton:hover, QPushButton:pressed{border-color: rgb(255, 143, 31);}");
 }
+
+QString KeyPageStyles::scrollBar(const QString& scope) {
+    return QStringLiteral(
+               "%1QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
+               "%1QScrollBar::handle:vertical{background: rgb(75,75,111); min-height: 20px; border-radius: "
+               "2px;}"
+               "%1QScrollBar::handle:vertical:hover{background: rgb(255,143,31);}"
+               "%1QScrollBar::add-page:vertical, %1QScrollBar::sub-page:vertical{background: rgb(52,52,86);"
+               " border-radius: 2px;}"
+               "%1QScrollBar::add-line:vertical, %1QScrollBar::sub-line:vertical{height: 0px;}")
+        .arg(scope.isEmpty() ? QString() : scope + QLatin1Char(' '));
+}

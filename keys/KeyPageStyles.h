@@ -13,4 +13,8 @@ public:
     static QString textPage();
     // The framed accent push buttons (OK, Cancel, Select application).
     static QString accentButtons();
+    // The dark vertical scroll bar of the key page's lists: thin, no arrows, the handle in the
+    // accent colour under the pointer. scope ("QComboBox" for a drop-down list's bar) limits it
+    // to the bars under that selector; empty, to every bar under the styled widget.
+    static QString scrollBar(const QString& scope = QString());
 };

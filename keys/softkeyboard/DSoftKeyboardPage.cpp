@@ -5,7 +5,6 @@
 #include "SoftKeyboardLayout.h"
 
 #include <QDebug>
-#include <QEvent>
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -98,26 +97,8 @@ bool DSoftKeyboardPage::buildKeyButtons(const char* json) {
     return true;
 }
 
-void DSoftKeyboardPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || m_keyNameMap.isEmpty())
-        return;
-    // The keys named in words of the language, in the new one: in the table the pages read a
-    // picked key's name from too (the keys relabel themselves).
-    QMap<int, QString> published = DDataManager::getInstance()->getKeyNameMap();
-    bool changed = false;
-    for (auto it = m_keyNameMap.begin(); it != m_keyNameMap.end(); ++it) {
-        const QString name = SoftKeyboardLayout::languageKeyName(it.key());
-        if (name.isEmpty())
-            continue;
-        it.value() = name;
-        if (published.contains(it.key()) && published.value(it.key()) != name) {
-            published.insert(it.key(), name);
-            changed = true;
-        }
-    }
-    if (changed)
-        DDataManager::getInstance()->setKeyNameMap(published);
+QMap<int, QString> DSoftKeyboardPage::keyNameMap() const {
+    return SoftKeyboardLayout::namedNow(m_keyNameMap);
 }
 
 void DSoftKeyboardPage::applyButtonColors() {

@@ -38,7 +38,8 @@ public:
     QList<int> selectedKeys() const;
     SoftKeyboardButCustom* keyButton(int keyDec) const { return m_keyButtons.value(keyDec, nullptr); }
     QList<SoftKeyboardButCustom*> keyButtons() const { return m_keyButtons.values(); }
-    QMap<int, QString> keyNameMap() const { return m_keyNameMap; }
+    // Key code to label, the keys named in words in the language in use now.
+    QMap<int, QString> keyNameMap() const;
 
 signals:
     void sigSoftKeyboardClicked(int keyDec, QString keyCharacter);
@@ -46,9 +47,6 @@ signals:
 
 public slots:
     void onKeyButtonClicked();
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     void dropKeys();

@@ -73,6 +73,15 @@ QString SoftKeyboardLayout::languageKeyName(int keyDec) {
     }
 }
 
+QMap<int, QString> SoftKeyboardLayout::namedNow(QMap<int, QString> keyNames) {
+    for (int keyDec : {144, 145}) {
+        auto it = keyNames.find(keyDec);
+        if (it != keyNames.end())
+            it.value() = languageKeyName(keyDec);
+    }
+    return keyNames;
+}
+
 bool SoftKeyboardLayout::parse(const QByteArray& text) {
     m_keys.clear();
     m_keyNameMap.clear();

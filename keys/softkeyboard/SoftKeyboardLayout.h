@@ -29,6 +29,10 @@ public:
     // The name of a key whose name is a word of the language in use ("Chinese" for 145,
     // "Korean/English" for 144), translated now; empty for every other key.
     static QString languageKeyName(int keyDec);
+    // A key table with those keys named in the language in use now. A published table keeps the
+    // language it was built in, and a language may be chosen before any soft keyboard is built to
+    // publish again, so whoever shows a name from a table reads it through this.
+    static QMap<int, QString> namedNow(QMap<int, QString> keyNames);
     // The file of a layout number: "softKeyInfoNormalUS.config" (31 is every model's number) in the
     // layout folder.
     static QString layoutFile(int layoutNum);

@@ -296,6 +296,51 @@ TEST_F(PickPages, LoadingShowsTheStoredTargetOnlyForARemapItem) {
     EXPECT_EQ(stored(files, 5).type, 2) << "a load never writes";
 }
 
+// A language chosen before any pop-up has been opened, so no soft keyboard stands to name its keys
+// anew: the keys named in words still show in the language chosen, loaded from the layer file as
+// well as captured.
+TEST_F(PickPages, KeysNamedInWordsShowInALanguageChosenBeforeAnyPopupOpened) {
+    struct Case {
+        const char* catalogue; // none: the program's own texts
+        const char* korean;
+        const char* chinese;
+    };
+    const std::vector<Case> cases = {
+        {"German.qm", "Koreanisch/Englisch", "Chinesisch"},
+        {"Zh_SM.qm", "韩/英", "汉字"},
+        {nullptr, "Korean/English", "Chinese"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.catalogue ? c.catalogue : "none");
+        QTranslator language;
+        if (c.catalogue) {
+            ASSERT_TRUE(
+                language.load(QDir(QStringLiteral(CORVYN_QM_DIR)).filePath(QLatin1String(c.catalogue))));
+            QCoreApplication::installTranslator(&language);
+        }
+        const QString korean = QString::fromUtf8(c.korean);
+        const QString chinese = QString::fromUtf8(c.chinese);
+
+        storeItem(files, 5, "0", "145");
+        open(KeyFunctionTable::Default);
+        open(KeyFunctionTable::Remap);
+        EXPECT_EQ(remap->fieldText(), chinese);
+        remap->takeCapturedKey(144);
+        EXPECT_EQ(remap->fieldText(), korean);
+        EXPECT_EQ(stored(files, 5).value, "144");
+
+        storeItem(files, 5, "2", "1,145");
+        open(KeyFunctionTable::Combination);
+        EXPECT_EQ(combination->fieldText(), "L_CTRL+" + chinese);
+
+        // The pages were never shown: neither pop-up's keyboard has been built.
+        EXPECT_FALSE(remap->keyPicker()->hasKeyboard());
+        EXPECT_FALSE(combination->keyPicker()->hasKeyboard());
+        if (c.catalogue)
+            QCoreApplication::removeTranslator(&language);
+    }
+}
+
 TEST_F(PickPages, CombinationsEnteredOnTheVirtualKeyboardAreStoredAndItsHighlightsFollow) {
     open(KeyFunctionTable::Combination);
     EXPECT_EQ(page->functionCode(), 2);

@@ -7,7 +7,9 @@
 #include "ProcessCpu.h"
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -266,8 +268,17 @@ TEST(MacroCmdPage, AFullMacroFileIsListedAndBoundAtOnce) {
         ASSERT_GT(count, 400000);
         for (int i = 0; i < 3; ++i) {
             list(page)->showPopup();
-            EXPECT_TRUE(list(page)->view()->verticalScrollBar()->isVisible())
-                << "the list scrolls to every macro";
+            QScrollBar* bar = list(page)->view()->verticalScrollBar();
+            EXPECT_TRUE(bar->isVisible()) << "the list scrolls to every macro";
+            // In the key page's dark look: its handle's colour drawn, not the platform's bar.
+            if (i == 0) {
+                const QImage drawn = bar->grab().toImage();
+                bool handle = false;
+                for (int y = 0; y < drawn.height() && !handle; ++y)
+                    for (int x = 0; x < drawn.width() && !handle; ++x)
+                        handle = drawn.pixelColor(x, y) == QColor(75, 75, 111);
+                EXPECT_TRUE(handle) << "the drop-down list's scroll bar is not in the dark style";
+            }
             list(page)->hidePopup();
         }
         pick(page, count - 2);

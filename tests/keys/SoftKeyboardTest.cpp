@@ -308,7 +308,7 @@ TEST(SoftKeyboard, EveryKeyLabelIsReadableAndFitsItsKeyInEveryLanguage) {
 }
 
 // A language chosen while the keyboard stands: the keys named in words of the language relabel at
-// once, and the table the pages read a picked key's name from names them in it too.
+// once, and the names the pages read for a picked key follow too.
 TEST(SoftKeyboard, KeysNamedInWordsFollowALanguageSwitchAtOnce) {
     QWidget panel;
     DSoftKeyboardPage keyboard(&panel);
@@ -333,10 +333,15 @@ TEST(SoftKeyboard, KeysNamedInWordsFollowALanguageSwitchAtOnce) {
         EXPECT_EQ(keyboard.keyButton(145)->toolTip(),
                   std::strcmp(chinese, chineseShown) ? QString::fromUtf8(chinese) : "");
         EXPECT_EQ(keyboard.keyNameMap().value(144), QString::fromUtf8(korean));
-        EXPECT_EQ(DDataManager::getInstance()->getKeyNameMap().value(144), QString::fromUtf8(korean));
-        EXPECT_EQ(DDataManager::getInstance()->getKeyNameMap().value(145), QString::fromUtf8(chinese));
+        EXPECT_EQ(keyboard.keyNameMap().value(145), QString::fromUtf8(chinese));
+        // The published table read as the pages read it.
+        const QMap<int, QString> read =
+            SoftKeyboardLayout::namedNow(DDataManager::getInstance()->getKeyNameMap());
+        EXPECT_EQ(read.value(144), QString::fromUtf8(korean));
+        EXPECT_EQ(read.value(145), QString::fromUtf8(chinese));
         // Every other key keeps its name.
-        EXPECT_EQ(DDataManager::getInstance()->getKeyNameMap().value(4), QStringLiteral("A"));
+        EXPECT_EQ(read.value(4), QStringLiteral("A"));
+        EXPECT_EQ(read.size(), 112);
     };
     names("Korean/English", "Chinese", "Kor./Eng.", "Chin.");
     FakeChinese chinese;
