@@ -104,10 +104,9 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.needsRoot && ::geteuid() != 0) {
-            std::printf("not run without root: %s\n", c.what);
-            continue;
-        }
+        // The cases that need root are the table's last: the ones before them have all run.
+        if (c.needsRoot && ::geteuid() != 0)
+            GTEST_SKIP() << "needs root: " << c.what;
         Session session;
         session.unset("XDG_RUNTIME_DIR");
         const std::string aside = session.path("tmp") + "/aside";
@@ -134,7 +133,7 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
         const auto started = std::chrono::steady_clock::now();
         auto later = session.start();
         const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
-        std::printf("%s: the later start ended after %lld ms\n", c.what,
+        std::printf("[ figures ] %s: the later start ended after %lld ms\n", c.what,
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                std::chrono::steady_clock::now() - started)
                                                .count()));

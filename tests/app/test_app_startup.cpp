@@ -266,28 +266,31 @@ TEST(RuntimeFolder, TheProgramsOwnRuleTakesOnlyAFolderOfTheUsersOwn) {
     const std::string planted = QFile::encodeName(fallback).toStdString();
     const struct {
         const char* what;
-        std::function<bool()> plant; // false: not possible for this user
+        bool needsRoot;
+        std::function<bool()> plant;
     } plantings[] = {
-        {"a link", [&] { return ::symlink(QFile::encodeName(own).constData(), planted.c_str()) == 0; }},
-        {"open to everyone",
+        {"a link", false,
+         [&] { return ::symlink(QFile::encodeName(own).constData(), planted.c_str()) == 0; }},
+        {"open to everyone", false,
          [&] { return ::mkdir(planted.c_str(), 0700) == 0 && ::chmod(planted.c_str(), 0777) == 0; }},
-        {"another user's",
-         [&] {
-             return ::getuid() == 0 && ::mkdir(planted.c_str(), 0700) == 0 &&
-                    ::chown(planted.c_str(), 65534, 65534) == 0;
-         }},
+        // Last: without root it is skipped, and the ones before it have all run.
+        {"another user's", true,
+         [&] { return ::mkdir(planted.c_str(), 0700) == 0 && ::chown(planted.c_str(), 65534, 65534) == 0; }},
+    };
+    const auto clear = [&] {
+        ::unlink(planted.c_str());
+        QDir(fallback).removeRecursively();
     };
     for (const auto& p : plantings) {
         SCOPED_TRACE(p.what);
-        ::unlink(planted.c_str());
-        QDir(fallback).removeRecursively();
-        if (p.plant()) {
-            EXPECT_EQ(DRuntimeFolder::choose(QStringLiteral("own")), QString());
-            EXPECT_EQ(DRuntimeFolder::choose(own), own) << "a good folder of Qt's is still taken";
-        }
+        clear();
+        if (p.needsRoot && ::getuid() != 0)
+            GTEST_SKIP() << "needs root: " << p.what;
+        ASSERT_TRUE(p.plant());
+        EXPECT_EQ(DRuntimeFolder::choose(QStringLiteral("own")), QString());
+        EXPECT_EQ(DRuntimeFolder::choose(own), own) << "a good folder of Qt's is still taken";
     }
-    ::unlink(planted.c_str());
-    QDir(fallback).removeRecursively();
+    clear();
 }
 
 TEST(CrashNotice, CriticalBoxWithItsTextsInTheLanguageInUse) {

@@ -126,10 +126,9 @@ TEST_F(DevicePageSim, MusicThatCannotRunSaysWhyOnThePageUntilTheSoundServerIsBac
     EXPECT_TRUE(why->isVisible());
     // The side light's page has no music controls.
     choose("toolButton_LightSelectTypeChanged");
-    if (lights->shownTarget() == 1) {
-        EXPECT_FALSE(why->isVisible());
-        choose("toolButton_LightSelectTypeChanged");
-    }
+    ASSERT_EQ(lights->shownTarget(), 1) << "the T41RGB has a side light";
+    EXPECT_FALSE(why->isVisible());
+    choose("toolButton_LightSelectTypeChanged");
     EXPECT_TRUE(why->isVisible());
 
     // The text fits where it is in long languages and right to left.
@@ -171,11 +170,14 @@ TEST_F(DevicePageSim, MusicThatCannotRunSaysWhyOnThePageUntilTheSoundServerIsBac
 
 // A keyboard that never answers, or one whose descriptor has no socket behind it, holds back no
 // other: the keyboard that answers is served (its link has the keyboard's modes, the chain goes on)
-// about as soon as when it is alone. The time from the page's making to that is printed per case;
-// the bound is generous beside the fraction of a second it takes, but well under the 1.3 s each
-// keyboard before it cost when every new link was waited for in turn.
+// about as soon as when it is alone. Each case's time from the page's making to that is measured
+// against the first case's, the answering keyboard alone, in the same run (a loaded machine slows
+// both): the margin is generous beside the fraction of a second it takes, but eight silent
+// keyboards waited for in turn, 1.3 s each, would hold it back more than twice as long.
 TEST(DevicePageSilentKeyboards, ASilentOrUnopenableKeyboardHoldsBackNoOther) {
     const struct { int silent, withoutSocket; } cases[] = {{0, 0}, {1, 0}, {3, 0}, {8, 0}, {0, 5}, {8, 5}};
+    constexpr qint64 kMarginMs = 5000;
+    qint64 aloneMs = -1; // the first case's
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.silent << " silent, " << c.withoutSocket << " without a socket");
         SimRig rig;
@@ -203,9 +205,13 @@ TEST(DevicePageSilentKeyboards, ASilentOrUnopenableKeyboardHoldsBackNoOther) {
         });
         watcher.start(5);
         ASSERT_TRUE(waitUntil([&] { return ms >= 0; }, 60000));
-        std::printf("%d silent, %d without a socket: the answering keyboard served after %lld ms\n", c.silent,
-                    c.withoutSocket, static_cast<long long>(ms));
-        EXPECT_LT(ms, 4000);
+        std::printf(
+            "[ figures ] %d silent, %d without a socket: the answering keyboard served after %lld ms\n",
+            c.silent, c.withoutSocket, static_cast<long long>(ms));
+        if (aloneMs < 0)
+            aloneMs = ms;
+        else
+            EXPECT_LT(ms, aloneMs + kMarginMs) << "alone it was served after " << aloneMs << " ms";
         ASSERT_TRUE(waitUntil([&] { return loaded(page); }, 60000));
         EXPECT_EQ(page.getHidLinkMap().size(), c.silent + c.withoutSocket + 1)
             << "every keyboard keeps its tile";

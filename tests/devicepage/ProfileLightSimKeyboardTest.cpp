@@ -279,6 +279,18 @@ std::string text(const QStringList& list) {
     return list.join(' ').toStdString();
 }
 
+// The shown keyboard's profile, chosen in the combo as the user does.
+void switchTo(Shown& run, int profile) {
+    QComboBox* combo = run.page->profileCombo();
+    combo->setCurrentIndex(combo->findData(profile));
+}
+
+// A second profile made beside the keyboard's first; false when there are not two then.
+bool secondProfile(Shown& run) {
+    run.page->onProfileCreate();
+    return run.page->profiles()->profileNodes().size() == 2;
+}
+
 } // namespace
 
 // Paths that make another profile, layer file or keyboard the shown one while the engine runs, on a
@@ -300,14 +312,6 @@ TEST(ProfileLight, EveryWayToAnotherProfileReachesTheWiredKeyboardsStream) {
         return allOf(run.streamedKeys(), kGreen) && allOf(run.streamedSide(), kBlue) &&
                run.page->engine()->keyboardColorInfo().ledType == 0 &&
                run.page->engine()->sideColorInfo().ledType == 0;
-    };
-    const auto switchTo = [](Shown& run, int profile) {
-        QComboBox* combo = run.page->profileCombo();
-        combo->setCurrentIndex(combo->findData(profile));
-    };
-    const auto secondProfile = [](Shown& run) {
-        run.page->onProfileCreate();
-        return run.page->profiles()->profileNodes().size() == 2;
     };
     const Case cases[] = {
         {"profile combo, light tab open",
@@ -487,14 +491,12 @@ TEST(ProfileLight, AnotherProfilesCustomReachesAReceiversSlotOnce) {
     Shown run;
     ASSERT_TRUE(run.rig.add("r1", kReceiver, true));
     run.show();
-    run.page->onProfileCreate();
-    ASSERT_EQ(run.page->profiles()->profileNodes().size(), 2);
+    ASSERT_TRUE(secondProfile(run));
     ASSERT_TRUE(storeLight(run.path(), 2, light(0, 10, kBlue)));
     const QMap<int, QColor> lit = slotZeroCustomLight(run.path(), 2);
     ASSERT_FALSE(lit.isEmpty());
     ASSERT_TRUE(run.mark());
-    QComboBox* combo = run.page->profileCombo();
-    combo->setCurrentIndex(combo->findData(2));
+    switchTo(run, 2);
     EXPECT_TRUE(waitUntil(
         [&] { return showsCustomLight(run.customSlot(2), lit, true) && run.frameMode() == 10; }, kWaitMs));
     ASSERT_TRUE(run.mark());
@@ -603,33 +605,28 @@ TEST(ProfileLight, AKeyboardInTheBackgroundChangesOnlyItsOwnProfile) {
 // Another profile chosen gives the keyboard that profile's light; the keyboard's answer at the next
 // start is the light of the profile shown then, which keeps its own.
 TEST(ProfileLight, AProfileSwitchGivesTheKeyboardItsLightAndAStartKeepsIt) {
-    QByteArray path;
-    {
-        Shown run;
-        ASSERT_TRUE(run.rig.add("w1", kWired));
-        run.show();
-        ASSERT_EQ(modeInUse(run.path(), 1), 2) << "the keyboard's own Wave";
-        run.page->onProfileCreate();
-        ASSERT_EQ(run.page->profiles()->profileNodes().size(), 2);
-        QComboBox* combo = run.page->profileCombo();
-        combo->setCurrentIndex(combo->findData(2));
-        ASSERT_EQ(run.index(), 2);
-        chooseOnLightTab(run, "toolButton_Static");
-        ASSERT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 0; }, kWaitMs));
-        combo->setCurrentIndex(combo->findData(1));
-        ASSERT_EQ(run.index(), 1);
-        EXPECT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 2; }, kWaitMs))
-            << "the keyboard takes profile 1's Wave";
+    Shown run;
+    ASSERT_TRUE(run.rig.add("w1", kWired));
+    run.show();
+    ASSERT_EQ(modeInUse(run.path(), 1), 2) << "the keyboard's own Wave";
+    ASSERT_TRUE(secondProfile(run));
+    switchTo(run, 2);
+    ASSERT_EQ(run.index(), 2);
+    chooseOnLightTab(run, "toolButton_Static");
+    ASSERT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 0; }, kWaitMs));
+    switchTo(run, 1);
+    ASSERT_EQ(run.index(), 1);
+    EXPECT_TRUE(waitUntil([&] { return keyboardRuns(run, "w1") == 2; }, kWaitMs))
+        << "the keyboard takes profile 1's Wave";
 
-        // The program quits and starts again on the same keyboard.
-        run.page.reset();
-        run.show();
-        ASSERT_EQ(run.index(), 1);
-        path = run.path();
-        EXPECT_EQ(modeInUse(path, 1), 2) << "profile 1 keeps its Wave";
-        EXPECT_EQ(modeInUse(path, 2), 0) << "profile 2 keeps its Static";
-        EXPECT_EQ(run.page->engine()->keyboardColorInfo().ledType, 2);
-    }
+    // The program quits and starts again on the same keyboard.
+    run.page.reset();
+    run.show();
+    ASSERT_EQ(run.index(), 1);
+    const QByteArray path = run.path();
+    EXPECT_EQ(modeInUse(path, 1), 2) << "profile 1 keeps its Wave";
+    EXPECT_EQ(modeInUse(path, 2), 0) << "profile 2 keeps its Static";
+    EXPECT_EQ(run.page->engine()->keyboardColorInfo().ledType, 2);
 }
 
 // The light chosen for a keyboard stays its light when another keyboard was shown in between: showing

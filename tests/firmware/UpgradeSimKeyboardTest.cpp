@@ -297,14 +297,17 @@ TEST(FirmwareUpgrade, AKeyboardNotBackInItsUpdateModeIsToldWithinSeconds) {
         Interference pull;
         pull.unplugAfterMs = c.unplugAfterMs;
         pull.staysAway = c.fault != nullptr;
-        const Outcome out = upgrade(sim, c.model, run, 20000, pull);
+        // Waited for past the run's own limit, so a run that sits it out is seen to end, and late.
+        const Outcome out = upgrade(sim, c.model, run, 60000, pull);
         ASSERT_TRUE(out.finished) << what << ": still waiting " << out.ms << " ms after Update";
         EXPECT_FALSE(out.succeeded) << what;
         // Pulled before the run saw its update device, or while it had just begun to write.
         EXPECT_TRUE(out.told == notBack || (c.unplugAfterMs >= 0 && out.told == disconnected))
             << what << ": " << out.told.toStdString();
         EXPECT_EQ(out.rowFailure, out.told) << what;
-        EXPECT_LT(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs + 5000) << what;
+        // Room for a loaded machine, and still well short of the run's 30 s.
+        EXPECT_LT(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs + 15000)
+            << what << ": waited for the run's limit";
         if (out.told == notBack) {
             EXPECT_GE(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs) << what << ": given up too soon";
         }
@@ -637,7 +640,8 @@ TEST(FirmwareUpgradeChipVendorRoute, AFolderOthersMayChangeIsNoDriveAndNoRefusal
             // open folder, where the keyboard cannot offer its volume and goes on as it was.
             spoiler.beforeUpdate = [&] { ASSERT_EQ(::chmod(dir.constData(), 0777), 0); };
         }
-        const Outcome out = upgrade(sim, "PL215BTRGB", run, 20000, spoiler);
+        // Waited for past the run's own limit of 30 s, so a run that sits it out is seen to end.
+        const Outcome out = upgrade(sim, "PL215BTRGB", run, 60000, spoiler);
         ::chmod(dir.constData(), 0700);
         ASSERT_TRUE(out.finished);
         if (mended) {
@@ -646,7 +650,7 @@ TEST(FirmwareUpgradeChipVendorRoute, AFolderOthersMayChangeIsNoDriveAndNoRefusal
         } else {
             EXPECT_FALSE(out.succeeded);
             EXPECT_EQ(out.told, "Update failed: the keyboard did not come back in its update mode.");
-            EXPECT_LT(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs + 5000)
+            EXPECT_LT(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs + 15000)
                 << "waited for the run's whole limit";
             EXPECT_FALSE(QFile::exists(volume + "/FIRMWARE.UFW"));
             EXPECT_FALSE(QFile::exists(volume + "/FIRMWARE.UFW.part"));

@@ -3,6 +3,7 @@
 // without a key, the marks and notices after a store, Cancel, the layer reset, the busy flag and
 // the function tips, and answers that come after another profile was shown.
 #include "ArrowWidget.h"
+#include "ComboPick.h"
 #include "DChangeKeyPage.h"
 #include "DCustomKeysPage.h"
 #include "DKeyCombinationPage.h"
@@ -251,10 +252,7 @@ TEST_F(KeysPage, AnAnswerGivenAfterTheShownProfileChangedStoresNothing) {
         {KeyFunctionTable::Macro,
          [&] {
              // Picked from the opened list, as a user does.
-             auto* list = page->functionPage(KeyFunctionTable::Macro)->findChild<QComboBox*>();
-             list->showPopup();
-             list->view()->setCurrentIndex(list->model()->index(1, 0));
-             QTest::keyClick(list->view(), Qt::Key_Return);
+             pick(page->functionPage(KeyFunctionTable::Macro)->findChild<QComboBox*>(), 1);
          }},
         {KeyFunctionTable::SwitchProfile,
          [&] {

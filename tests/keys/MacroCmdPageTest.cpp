@@ -1,6 +1,7 @@
 // The macro binding page against layer and macro files in a temporary folder: what each play mode,
 // count and macro stores, the profile's copy made by the first binding only, what a load shows,
 // and the macro files it has to cope with.
+#include "ComboPick.h"
 #include "DMacroCmdPage.h"
 #include "FullMacroFile.h"
 #include "KeyTestFiles.h"
@@ -47,20 +48,6 @@ QRadioButton* radio(DMacroCmdPage& page, const char* name) {
     return page.findChild<QRadioButton*>(name);
 }
 
-// The user's pick: the list opened, the pointer over an entry (the one already shown as well) and
-// Enter pressed. (A click in the list right after it opened is taken as the end of the press that
-// opened it.)
-void pick(DMacroCmdPage& page, int row) {
-    QComboBox* combo = list(page);
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(view->isVisible());
-    view->setCurrentIndex(combo->model()->index(row, 0));
-    QTest::keyClick(view, Qt::Key_Return);
-    ASSERT_FALSE(view->isVisible());
-    ASSERT_EQ(combo->currentIndex(), row);
-}
-
 } // namespace
 
 TEST(MacroCmdPage, ModesCountsAndMacrosStoreTheirItem) {
@@ -84,7 +71,7 @@ TEST(MacroCmdPage, ModesCountsAndMacrosStoreTheirItem) {
         {"play once binds the macro the list shows",
          [&] { radio(page, "radioButton_playOne")->click(); },
          {"1", "1", "1"}},
-        {"picking macro 7", [&] { pick(page, 2); }, {"1", "1", "7"}},
+        {"picking macro 7", [&] { pick(list(page), 2); }, {"1", "1", "7"}},
         {"while held", [&] { radio(page, "radioButton_playWhellKeyPress")->click(); }, {"1", "4", "7"}},
         {"on and off", [&] { radio(page, "radioButton_playKeyPressRelStop")->click(); }, {"1", "3", "7"}},
         {"many times, the field's 1", [&] { radio(page, "radioButton_playMany")->click(); }, {"1", "2", "7"}},
@@ -106,7 +93,7 @@ TEST(MacroCmdPage, ModesCountsAndMacrosStoreTheirItem) {
              QTest::keyClick(countField(page), Qt::Key_9);
          },
          {"9", "2", "7"}},
-        {"picking macro 3 keeps mode and count", [&] { pick(page, 1); }, {"9", "2", "3"}},
+        {"picking macro 3 keeps mode and count", [&] { pick(list(page), 1); }, {"9", "2", "3"}},
         {"back to once: the count is 1",
          [&] { radio(page, "radioButton_playOne")->click(); },
          {"1", "1", "3"}},
@@ -202,7 +189,7 @@ TEST(MacroCmdPage, MacroFilesItHasToCopeWith) {
     CDravikXML_DeleteMacroNode(files.macros.constData(), "9");
     CDravikXML_DeleteMacroNode(files.macros.constData(), "2");
     QSignalSpy failed(&page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed);
-    pick(page, list(page)->count() - 1);
+    pick(list(page), list(page)->count() - 1);
     radio(page, "radioButton_playWhellKeyPress")->click();
     EXPECT_EQ(failed.size(), 2) << "each store is refused and said";
     EXPECT_EQ(failed.at(0).at(1).toInt(), int(DKeyFunctionPage::SaveMacroMissing));
@@ -218,7 +205,7 @@ TEST(MacroCmdPage, PickingTheShownMacroBindsItAndARadioBindsTheShownMacro) {
     files.writeMacro(5, taps(4, 1));
     page.loadKeyOperateInfo();
     ASSERT_EQ(list(page)->count(), 1);
-    pick(page, 0);
+    pick(list(page), 0);
     Stored got = storedOf(files);
     EXPECT_EQ(got.value, "5") << "the shown entry picked binds it";
     EXPECT_EQ(got.p2, "1");
@@ -228,7 +215,7 @@ TEST(MacroCmdPage, PickingTheShownMacroBindsItAndARadioBindsTheShownMacro) {
     ASSERT_EQ(KeyItemStore::store(KeyItemTarget::current(), 0, "1", "1", "9"), KeyItemStore::Result::Stored);
     page.loadKeyOperateInfo();
     ASSERT_EQ(list(page)->currentData().toInt(), 5);
-    pick(page, 0);
+    pick(list(page), 0);
     const KeyItem item = KeyItemStore::read(files.layer, 1, 4);
     EXPECT_EQ(item.type, "1");
     EXPECT_EQ(item.value, "5");
@@ -281,7 +268,7 @@ TEST(MacroCmdPage, AFullMacroFileIsListedAndBoundAtOnce) {
             }
             list(page)->hidePopup();
         }
-        pick(page, count - 2);
+        pick(list(page), count - 2);
         EXPECT_EQ(storedOf(files).value, QString::number(count - 1));
         EXPECT_LT(processcpu::residentMB() - before, 150.0);
     }

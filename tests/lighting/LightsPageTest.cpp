@@ -473,13 +473,11 @@ TEST_F(LightsPage, ALanguageChangeOnlyChangesTexts) {
 // page was built in.
 TEST_F(LightsPage, ModeTipsFollowALanguageChosenLater) {
     page->show();
-    // The tips are put on the buttons once the page stands.
-    QTest::qWait(700);
     class Spanish : public QTranslator {
     public:
         QString translate(const char* context, const char* source, const char*, int) const override {
             return QByteArray(context) == "QObject" && QByteArray(source) == "Wave" ? QStringLiteral("Onda")
-                                                                                  : QString();
+                                                                                    : QString();
         }
         bool isEmpty() const override { return false; }
     } spanish;
@@ -494,7 +492,10 @@ TEST_F(LightsPage, ModeTipsFollowALanguageChosenLater) {
         QCoreApplication::sendEvent(mode, &leave);
         return text;
     };
-    EXPECT_EQ(tipOf(button("toolButton_Wave")), "Wave");
+    // The tips are put on the buttons once the page stands.
+    QString shown;
+    ASSERT_TRUE(stepUntil([&] { shown = tipOf(button("toolButton_Wave")); }, [&] { return shown == "Wave"; }))
+        << "the tip said \"" << shown.toStdString() << "\"";
     QCoreApplication::installTranslator(&spanish);
     QCoreApplication::processEvents();
     EXPECT_EQ(tipOf(button("toolButton_Wave")), "Onda");

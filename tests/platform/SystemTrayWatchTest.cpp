@@ -97,8 +97,7 @@ TEST(SystemTrayWatch, ATrayThatEndsAsItIsLookedUpIsToldGone) {
     trays.ends(first);
     ASSERT_TRUE(waitUntil([&] { return changed.count() > before; }));
     corvyn::SystemTrayWatch::betweenLookupAndSelection() = nullptr;
-    EXPECT_TRUE(waitUntil([&] { return !watch.trayPresent(); }, 3000))
-        << "still following a tray that is gone";
+    EXPECT_TRUE(waitUntil([&] { return !watch.trayPresent(); })) << "still following a tray that is gone";
 
     // A later tray, and its end, are followed.
     const xcb_window_t third = trays.comes();
