@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 namespace corvyn {
 
@@ -21,6 +22,24 @@ quint32 internAtom(xcb_connection_t* connection, const QByteArray& name) {
             connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr),
         &std::free);
     return reply ? reply->atom : quint32(XCB_ATOM_NONE);
+}
+
+// The first event number of XFIXES, 0 where the server lacks it (or lacks version 2, which tells
+// the selection's owner).
+int selectOwnerChanges(xcb_connection_t* connection, quint32 root, quint32 selection) {
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_xfixes_id);
+    if (extension == nullptr || !extension->present)
+        return 0;
+    const Reply<xcb_xfixes_query_version_reply_t> version(
+        xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 5, 0), nullptr),
+        &std::free);
+    if (!version || version->major_version < 2)
+        return 0;
+    xcb_xfixes_select_selection_input(connection, root, selection,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    return extension->first_event;
 }
 
 } // namespace
@@ -58,6 +77,11 @@ bool SystemTrayWatch::start(const QByteArray& displayName) {
     // Event masks are per connection: this leaves Qt's own selection on the root window alone.
     const quint32 rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, m_root, XCB_CW_EVENT_MASK, &rootEvents);
+    // The X server itself tells each change of the selection's owner, also a tray that gives the
+    // selection up and keeps its window, or one that ends between a look-up and the selection of
+    // its window's events. The MANAGER message and the window's destruction still serve a server
+    // without the extension.
+    m_xfixesEvent = selectOwnerChanges(connection, m_root, m_selectionAtom);
     followOwner();
 
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read, this);
@@ -74,6 +98,7 @@ void SystemTrayWatch::stop() {
         xcb_disconnect(m_connection);
     m_connection = nullptr;
     m_owner = 0;
+    m_xfixesEvent = 0;
 }
 
 std::function<void()>& SystemTrayWatch::betweenLookupAndSelection() {
@@ -125,7 +150,16 @@ void SystemTrayWatch::readEvents() {
         if (event == nullptr)
             break;
         const Reply<xcb_generic_event_t> owned(event, &std::free);
-        switch (event->response_type & 0x7f) {
+        const int type = event->response_type & 0x7f;
+        if (m_xfixesEvent != 0 && type == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+            if (notify->selection == m_selectionAtom && notify->owner != m_owner) {
+                followOwner();
+                changed = true;
+            }
+            continue;
+        }
+        switch (type) {
         case XCB_CLIENT_MESSAGE: {
             const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
             if (message->type == m_managerAtom && message->format == 32 &&

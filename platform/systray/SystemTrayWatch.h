@@ -1,9 +1,11 @@
-// Tells when a system tray comes to the X display or leaves it. Qt 5 answers whether a tray is
-// there only when asked, and a program started before the desktop's panel (at login, by auto
-// start) would never learn of the tray that comes a moment later. A tray is the owner of the
-// selection _NET_SYSTEM_TRAY_S<screen>; a new owner announces itself with a MANAGER client message
-// on the root window, and a tray that ends destroys its window. Both are watched on a connection
-// of our own, read on the thread that started the watch.
+// Tells when a system tray comes to the X display or leaves it, and whether one is there. Qt 5
+// answers whether a tray is there only when asked, and a program started before the desktop's
+// panel (at login, by auto start) would never learn of the tray that comes a moment later; its
+// answer is a tray window it keeps, which stays with it when a tray ends as Qt looks it up (a tray
+// that dies within milliseconds of taking the selection). A tray is the owner of the selection
+// _NET_SYSTEM_TRAY_S<screen>: the server's XFIXES notices of that owner, a new owner's MANAGER
+// client message on the root window and the destruction of the owner's window are watched on a
+// connection of our own, read on the thread that started the watch.
 #pragma once
 
 #include <QByteArray>
@@ -26,8 +28,11 @@ public:
     // left running, where there is no X display to watch.
     bool start(const QByteArray& displayName = QByteArray());
     bool isWatching() const { return m_connection != nullptr; }
-    // Whether a tray owns the selection, as last seen.
+    // Whether a tray owns the selection, as last read (readEvents() reads what has come since).
     bool trayPresent() const { return m_owner != 0; }
+    // Reads what the display has told the watch so far, without waiting: trayChanged() comes
+    // before it returns if the tray changed.
+    void readEvents();
 
     // Runs between the look-up of the tray's window and the selection of its events, where the
     // tray may end unseen: a test ends it there.
@@ -38,7 +43,6 @@ signals:
     void trayChanged();
 
 private:
-    void readEvents();
     // Looks the selection's owner up again and follows the destruction of its window.
     void followOwner();
     void stop();
@@ -49,6 +53,8 @@ private:
     quint32 m_managerAtom = 0;
     quint32 m_selectionAtom = 0;
     quint32 m_owner = 0;
+    // XFIXES's first event number, 0 without it.
+    int m_xfixesEvent = 0;
 };
 
 } // namespace corvyn

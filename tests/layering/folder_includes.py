@@ -64,7 +64,8 @@ LIBRARY_HEADERS = [
     ('gmock/', 'GoogleTest'),
     ('benchmark/', 'GoogleBenchmark'),
 ]
-QT_MODULES = ['QtCore', 'QtGui', 'QtWidgets', 'QtNetwork', 'QtMultimedia', 'QtTest', 'QtX11Extras', 'QtSvg']
+QT_MODULES = ['QtCore', 'QtGui', 'QtWidgets', 'QtNetwork', 'QtMultimedia', 'QtTest', 'QtX11Extras', 'QtSvg',
+              'QtDBus']
 LIBRARIES = set(lib for _, lib in LIBRARY_HEADERS) | set(QT_MODULES)
 
 CXX_STANDARD = set('''

@@ -1,76 +1,13 @@
 // The tray watch against trays of the test's own on a private X server: a window that owns the
 // tray selection and announces itself, as a panel's tray does.
 #include "SystemTrayWatch.h"
+#include "FakeTrays.h"
 #include "WaitUntil.h"
 
 #include <QSignalSpy>
 
-#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-#include <xcb/xcb.h>
-
-namespace {
-
-// Trays on a connection of their own, each a small window that takes the selection.
-class FakeTrays {
-public:
-    FakeTrays() {
-        int screenNumber = 0;
-        m_c = xcb_connect(nullptr, &screenNumber);
-        if (xcb_connection_has_error(m_c))
-            return;
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_c));
-        for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
-            xcb_screen_next(&screens);
-        m_root = screens.data->root;
-        m_selection = atom("_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber));
-        m_manager = atom("MANAGER");
-    }
-    ~FakeTrays() { xcb_disconnect(m_c); }
-    bool connected() const { return !xcb_connection_has_error(m_c) && m_selection != XCB_ATOM_NONE; }
-
-    // A new tray: it owns the selection and tells the root window so.
-    xcb_window_t comes() {
-        const xcb_window_t w = xcb_generate_id(m_c);
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, w, m_root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_set_selection_owner(m_c, w, m_selection, XCB_CURRENT_TIME);
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = m_root;
-        message.type = m_manager;
-        message.data.data32[0] = XCB_CURRENT_TIME;
-        message.data.data32[1] = m_selection;
-        message.data.data32[2] = w;
-        xcb_send_event(m_c, 0, m_root, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
-        sync();
-        return w;
-    }
-    void ends(xcb_window_t w) {
-        xcb_destroy_window(m_c, w);
-        sync();
-    }
-
-private:
-    xcb_atom_t atom(const std::string& name) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(name.size()), name.c_str()), nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-    // Everything sent has reached the server.
-    void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
-
-    xcb_connection_t* m_c = nullptr;
-    xcb_window_t m_root = 0;
-    xcb_atom_t m_selection = XCB_ATOM_NONE;
-    xcb_atom_t m_manager = XCB_ATOM_NONE;
-};
-
-} // namespace
 
 // A tray whose window ends between the watch's look-up of it and the selection of its events sends
 // the watch no destruction: the watch must look again rather than keep following a window that is
@@ -104,4 +41,58 @@ TEST(SystemTrayWatch, ATrayThatEndsAsItIsLookedUpIsToldGone) {
     EXPECT_TRUE(waitUntil([&] { return watch.trayPresent(); }));
     trays.ends(third);
     EXPECT_TRUE(waitUntil([&] { return !watch.trayPresent(); }));
+}
+
+// However the trays came and went, the watch ends with the server's answer: the tray it followed
+// (whose window lives on) gave way to one that ended at once, to a burst of them, or it gave the
+// selection up itself (which no MANAGER message and no destruction tells). A burst that ends with
+// a tray that stays leaves that one followed, and its end is seen.
+TEST(SystemTrayWatch, EndsWithTheServersOwnerHoweverTraysCameAndWent) {
+    FakeTrays trays;
+    ASSERT_TRUE(trays.connected());
+    const auto burst = [&trays] {
+        for (int i = 0; i < 40; ++i)
+            trays.ends(trays.comes());
+    };
+    const struct {
+        const char* what;
+        std::function<xcb_window_t()> traysComeAndGo; // the tray that stays
+    } cases[] = {
+        {"a tray that dies right after taking the selection",
+         [&] {
+             trays.ends(trays.comes());
+             return xcb_window_t(XCB_WINDOW_NONE);
+         }},
+        {"a burst of short-lived trays",
+         [&] {
+             burst();
+             return xcb_window_t(XCB_WINDOW_NONE);
+         }},
+        {"the followed tray gives the selection up and keeps its window",
+         [&] {
+             trays.givesUp();
+             return xcb_window_t(XCB_WINDOW_NONE);
+         }},
+        {"a burst that ends with a tray that stays",
+         [&] {
+             burst();
+             return trays.comes();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        corvyn::SystemTrayWatch watch;
+        ASSERT_TRUE(watch.start());
+        const xcb_window_t followed = trays.comes();
+        ASSERT_TRUE(waitUntil([&] { return watch.trayPresent(); }));
+        const xcb_window_t stays = c.traysComeAndGo();
+        ASSERT_EQ(trays.owner(), stays);
+        EXPECT_TRUE(waitUntil([&] { return watch.trayPresent() == (stays != XCB_WINDOW_NONE); }))
+            << "the watch kept a tray the server no longer has";
+        if (stays != XCB_WINDOW_NONE) {
+            trays.ends(stays);
+            EXPECT_TRUE(waitUntil([&] { return !watch.trayPresent(); }));
+        }
+        trays.ends(followed);
+    }
 }
