@@ -582,7 +582,9 @@ void DMainWidget::on_pushButton_Close_clicked() {
     const QSettings user(m_userSettingsPath, QSettings::IniFormat);
     const bool closeToTray = user.contains(QStringLiteral("CloseToTray/isCloseToTray")) &&
                              user.value(QStringLiteral("CloseToTray/isCloseToTray")).toBool();
-    // Hidden without a tray icon the window could not be brought back: then closing quits.
+    // Hidden without a tray icon the window could not be brought back: then closing quits. A tray
+    // that left a moment ago may not have been taken in yet.
+    m_tray->catchUp();
     if (closeToTray && trayIcon() != nullptr) {
         hide();
         return;

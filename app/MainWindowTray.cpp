@@ -1,29 +1,41 @@
 #include "MainWindowTray.h"
 
+#include "StatusNotifierHost.h"
 #include "SystemTrayWatch.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
 
-bool desktopHasTray() {
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
+// Empty: the desktop is asked.
 MainWindowTray::Probe& trayProbe() {
-    static MainWindowTray::Probe probe = desktopHasTray;
+    static MainWindowTray::Probe probe;
     return probe;
 }
 
 } // namespace
 
 void MainWindowTray::setProbe(Probe probe) {
-    trayProbe() = probe ? std::move(probe) : Probe(desktopHasTray);
+    trayProbe() = std::move(probe);
+}
+
+bool MainWindowTray::desktopHasTray() {
+    if (trayProbe())
+        return trayProbe()();
+    if (m_watch == nullptr || !m_watch->isWatching())
+        return QSystemTrayIcon::isSystemTrayAvailable();
+    // On X, Qt's answer is a tray window it keeps: one that ended as Qt looked it up (a tray that
+    // dies within milliseconds of taking the selection) stays its answer for good, and a window
+    // hidden in it could never come back. The selection's owner, as the watch follows it, is the
+    // tray. Where the session bus has a tray host when Qt makes its first tray icon, Qt puts its
+    // icons there for the whole run, and that host is the tray instead.
+    if (m_iconsOnTheBus == Unknown)
+        m_iconsOnTheBus = corvyn::StatusNotifierHost::isRegistered() ? Yes : No;
+    return m_iconsOnTheBus == Yes ? corvyn::StatusNotifierHost::isRegistered() : m_watch->trayPresent();
 }
 
 MainWindowTray::MainWindowTray(QWidget* window) : QObject(window), m_window(window) {
@@ -59,25 +71,20 @@ void MainWindowTray::start(const QString& toolTip) {
     // The desktop's panel may come after the program (auto start at login) and may end or restart
     // while it runs: the tray is followed for the whole run.
     m_watch = new corvyn::SystemTrayWatch(this);
-    // Qt sees a tray's end on its own connection, maybe after the watch has: while its answer
-    // differs from what the watch saw, it is asked again, a few times over two seconds. (A tray
-    // Qt reaches over D-Bus, with no X tray, leaves them different for good.)
-    m_askAgain = new QTimer(this);
-    m_askAgain->setSingleShot(true);
-    m_askAgain->setInterval(250);
-    connect(m_askAgain, &QTimer::timeout, this, &MainWindowTray::onSystemTrayChanged);
-    connect(m_watch, &corvyn::SystemTrayWatch::trayChanged, this, [this] {
-        m_asksLeft = 8;
-        onSystemTrayChanged();
-    });
+    connect(m_watch, &corvyn::SystemTrayWatch::trayChanged, this, &MainWindowTray::onSystemTrayChanged);
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !m_watch->start()) {
         qWarning() << "---------- *** [Tray] the system tray cannot be followed *** ----------";
     }
-    if (trayProbe()()) {
+    if (desktopHasTray()) {
         showIcon();
     } else {
         qInfo() << "---------- *** [Tray] no system tray: closing quits *** ----------";
     }
+}
+
+void MainWindowTray::catchUp() {
+    if (m_watch != nullptr)
+        m_watch->readEvents();
 }
 
 void MainWindowTray::showIcon() {
@@ -90,11 +97,11 @@ void MainWindowTray::showIcon() {
 }
 
 void MainWindowTray::onSystemTrayChanged() {
-    const bool present = trayProbe()();
-    if (m_watch->isWatching() && present != m_watch->trayPresent() && m_asksLeft > 0) {
-        --m_asksLeft;
-        m_askAgain->start();
-    }
+    // Qt docks the icon in the tray it believes in: a tray that left unseen by it must not keep
+    // the icon from the tray that comes next.
+    if (m_watch != nullptr && m_watch->isWatching())
+        m_watch->tellFormerOwnersEnded(quint32(m_window->winId()));
+    const bool present = desktopHasTray();
     if (present == (m_icon != nullptr)) {
         return;
     }

@@ -8,7 +8,6 @@
 
 class QAction;
 class QMenu;
-class QTimer;
 class QWidget;
 
 namespace corvyn {
@@ -23,7 +22,7 @@ class MainWindowTray : public QObject {
 
 public:
     // Whether the desktop offers a tray; tests may answer for it (an empty function restores the
-    // real question).
+    // real question: on X the tray selection's owner or a D-Bus tray, elsewhere Qt's answer).
     using Probe = std::function<bool()>;
     static void setProbe(Probe probe);
 
@@ -32,6 +31,9 @@ public:
 
     // Starts following the tray and shows the icon, with this tool tip, if there is one now.
     void start(const QString& toolTip);
+    // Takes in at once what the display has told of the tray so far, so that a decision made now
+    // (hide the window in the tray?) does not rest on a tray that has just left.
+    void catchUp();
     // Null while the desktop has no tray.
     QSystemTrayIcon* icon() const { return m_icon; }
     QMenu* menu() const { return m_menu; }
@@ -52,13 +54,14 @@ signals:
 private:
     void createMenu();
     void showIcon();
+    bool desktopHasTray();
 
     QWidget* m_window = nullptr;
     QString m_toolTip;
     QSystemTrayIcon* m_icon = nullptr;
     corvyn::SystemTrayWatch* m_watch = nullptr;
-    QTimer* m_askAgain = nullptr;
-    int m_asksLeft = 0;
+    // Whether Qt shows its tray icons over D-Bus rather than in an X tray, as it chooses once.
+    enum { Unknown, Yes, No } m_iconsOnTheBus = Unknown;
     QMenu* m_menu = nullptr;
     QAction* m_minimizeAction = nullptr;
     QAction* m_maximizeAction = nullptr;

@@ -22,7 +22,6 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QSystemTrayIcon>
 #include <QUrl>
 
 namespace {
@@ -86,7 +85,8 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent) {
                              << m_userSettingsPath << "*** ----------";
     ui.checkBox_AutoStart->setChecked(
         m_settings->value(QStringLiteral("AutoStart/isAutoStart"), false).toBool());
-    m_trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    // Qt's own answer may name a tray that has left; the main window, which follows the tray, tells.
+    m_trayAvailable = false;
     showCloseToTray();
 
     ui.stackedWidget->setCurrentWidget(ui.page_Settings);

@@ -32,7 +32,8 @@ public:
     void openFirmwareInfo();
     // Whether a closed main window can live in a system tray. Without one, close-to-tray cannot
     // apply: the box is shown off and disabled with a tip, and the stored choice is kept for a
-    // session that has a tray. The main window tells; until then the desktop is asked.
+    // session that has a tray. The main window, which follows the tray, tells; until then there is
+    // none.
     void setTrayAvailable(bool available);
     bool trayAvailable() const { return m_trayAvailable; }
 

@@ -99,6 +99,36 @@ void SystemTrayWatch::stop() {
     m_connection = nullptr;
     m_owner = 0;
     m_xfixesEvent = 0;
+    m_ownersSeen.clear();
+}
+
+void SystemTrayWatch::noteOwner(quint32 owner) {
+    if (m_ownersSeen.contains(owner))
+        return;
+    // A burst of short-lived trays is told in full; past this many, the oldest are let go.
+    if (m_ownersSeen.size() >= 256)
+        m_ownersSeen.removeFirst();
+    m_ownersSeen.append(owner);
+}
+
+void SystemTrayWatch::tellFormerOwnersEnded(quint32 window) {
+    if (m_connection == nullptr || window == 0)
+        return;
+    QVector<quint32> kept;
+    for (const quint32 former : qAsConst(m_ownersSeen)) {
+        if (former == m_owner) {
+            kept.append(former);
+            continue;
+        }
+        xcb_destroy_notify_event_t ended{};
+        ended.response_type = XCB_DESTROY_NOTIFY;
+        ended.event = former;
+        ended.window = former;
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ended));
+    }
+    m_ownersSeen = kept;
+    xcb_flush(m_connection);
 }
 
 std::function<void()>& SystemTrayWatch::betweenLookupAndSelection() {
@@ -121,6 +151,7 @@ void SystemTrayWatch::followOwner() {
         const quint32 owner = reply ? reply->owner : quint32(XCB_WINDOW_NONE);
         if (owner == XCB_WINDOW_NONE)
             break;
+        noteOwner(owner);
         if (owner == followed) {
             m_owner = owner;
             break;
@@ -153,6 +184,8 @@ void SystemTrayWatch::readEvents() {
         const int type = event->response_type & 0x7f;
         if (m_xfixesEvent != 0 && type == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
             const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+            if (notify->selection == m_selectionAtom && notify->owner != XCB_WINDOW_NONE)
+                noteOwner(notify->owner);
             if (notify->selection == m_selectionAtom && notify->owner != m_owner) {
                 followOwner();
                 changed = true;

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QVector>
 
 #include <functional>
 
@@ -34,6 +35,14 @@ public:
     // before it returns if the tray changed.
     void readEvents();
 
+    // Qt's own tray tracker keeps the tray window it looked up until it is told that window
+    // ended: one that ended as Qt looked it up, or that gave the selection up and lives on, stays
+    // Qt's tray for good, and Qt docks the icons it makes later there and not in the tray that came
+    // after. This tells the end of every window seen owning the selection that owns it no more,
+    // once each, to the clients that follow `window`'s structure (the program's own window: Qt),
+    // which then look the tray up again.
+    void tellFormerOwnersEnded(quint32 window);
+
     // Runs between the look-up of the tray's window and the selection of its events, where the
     // tray may end unseen: a test ends it there.
     static std::function<void()>& betweenLookupAndSelection();
@@ -45,6 +54,7 @@ signals:
 private:
     // Looks the selection's owner up again and follows the destruction of its window.
     void followOwner();
+    void noteOwner(quint32 owner);
     void stop();
 
     xcb_connection_t* m_connection = nullptr;
@@ -53,6 +63,8 @@ private:
     quint32 m_managerAtom = 0;
     quint32 m_selectionAtom = 0;
     quint32 m_owner = 0;
+    // The windows seen owning the selection whose end has not been told (tellFormerOwnersEnded).
+    QVector<quint32> m_ownersSeen;
     // XFIXES's first event number, 0 without it.
     int m_xfixesEvent = 0;
 };

@@ -7,6 +7,7 @@
 #include "DMainWidget.h"
 #include "DMainWidgetForm.h"
 #include "DSettingsDia.h"
+#include "FakeTrays.h"
 #include "MainHidInterFace.h"
 #include "MainWindowTestEnv.h"
 #include "ScreenGrab.h"
@@ -23,6 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -274,6 +277,116 @@ TEST(MainWidgetOnX11, TheWindowFollowsATrayThatComesAfterItAndGoes) {
             << "the window stayed hidden in a tray that is gone";
     }
 }
+// The program's own words about the tray, as it logs them.
+class TrayLog {
+public:
+    TrayLog() { m_previous = qInstallMessageHandler(&TrayLog::take); }
+    ~TrayLog() {
+        qInstallMessageHandler(m_previous);
+        lines().clear();
+    }
+    // The last thing said about the tray coming or going.
+    static QString lastWord() {
+        for (auto it = lines().crbegin(); it != lines().crend(); ++it)
+            if (it->contains("[Tray] a system tray came") || it->contains("[Tray] the system tray left"))
+                return *it;
+        return QString();
+    }
+
+private:
+    static QStringList& lines() {
+        static QStringList said;
+        return said;
+    }
+    static void take(QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (text.contains("[Tray]"))
+            lines() << text;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+// Trays that came and went, the last of them gone: the X server has no tray, and Qt's own answer
+// may still name a tray window it looked up as it ended, or one that gave the selection up. The
+// window must take the server's word, also when closed the moment the tray went: the close button
+// ends the program instead of hiding the window where nothing brings it back, no tray icon is
+// left, and the log says the tray left. A real tray that comes next docks the icon again (Qt,
+// too, has let the old tray go), and closing hides the window in it.
+TEST(MainWidgetOnX11, TraysThatCameAndWentLeaveTheCloseButtonQuitting) {
+    const QString display = testmain::xvfb()->displayName();
+    QList<int> exits;
+    DMainWidget::setProcessExit([&exits](int code) { exits << code; });
+    DMainWidget::setTrayProbe({});
+    FakeTrays trays;
+    ASSERT_TRUE(trays.connected());
+    ASSERT_EQ(trays.owner(), xcb_window_t(XCB_WINDOW_NONE));
+
+    const struct {
+        const char* what;
+        std::function<void(DMainWidget&)> traysComeAndGo;
+    } cases[] = {
+        {"a tray that dies right after taking the selection",
+         [&trays](DMainWidget&) { trays.ends(trays.comes()); }},
+        {"a burst of short-lived trays",
+         [&trays](DMainWidget&) {
+             for (int i = 0; i < 40; ++i)
+                 trays.ends(trays.comes());
+         }},
+        {"short-lived trays taking over from one another, the last ending",
+         [&trays](DMainWidget&) {
+             xcb_window_t last = trays.comes();
+             for (int i = 0; i < 40; ++i) {
+                 const xcb_window_t next = trays.comes();
+                 trays.ends(last);
+                 last = next;
+             }
+             trays.ends(last);
+         }},
+        {"a tray that gives the selection up and keeps its window",
+         [&trays](DMainWidget& window) {
+             trays.comes();
+             ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.trayIcon() != nullptr; }))
+                 << "the tray was never seen";
+             trays.givesUp();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSettings(MainWindowTestEnv::userConfigDir() + "/DravikConfig.ini", QSettings::IniFormat)
+            .setValue("CloseToTray/isCloseToTray", true);
+        TrayLog log;
+        DMainWidget window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
+        c.traysComeAndGo(window);
+        ASSERT_EQ(trays.owner(), xcb_window_t(XCB_WINDOW_NONE));
+
+        // At once, as a user who closes the window the moment the tray went.
+        exits.clear();
+        window.form()->pushButton_Close->click();
+        EXPECT_EQ(exits, QList<int>{0}) << "the window was hidden with no tray to bring it back";
+        EXPECT_EQ(window.trayIcon(), nullptr) << "a tray icon for a tray that is gone";
+        EXPECT_FALSE(TrayLog::lastWord().contains("came")) << TrayLog::lastWord().toStdString();
+
+        // The desktop's panel comes back: the icon docks in it, and closing hides the window there.
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
+        TrayHost tray;
+        ASSERT_TRUE(tray.start(display));
+        EXPECT_TRUE(MainWindowTestEnv::waitUntil(
+            [&] {
+                return window.trayIcon() != nullptr && window.trayIcon()->geometry().y() > 0 &&
+                       !window.trayIcon()->geometry().isEmpty();
+            },
+            30000))
+            << "no icon docked in the tray that came back";
+        EXPECT_TRUE(TrayLog::lastWord().contains("came")) << TrayLog::lastWord().toStdString();
+        exits.clear();
+        window.form()->pushButton_Close->click();
+        EXPECT_TRUE(exits.isEmpty());
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
 // Runs a check when the window is hidden, before anything else happens.
 class QueueAtHide : public QObject {
 public:
