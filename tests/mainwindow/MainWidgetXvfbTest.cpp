@@ -280,9 +280,9 @@ TEST(MainWidgetOnX11, TheWindowFollowsATrayThatComesAfterItAndGoes) {
 // The program's own words about the tray, as it logs them.
 class TrayLog {
 public:
-    TrayLog() { m_previous = qInstallMessageHandler(&TrayLog::take); }
+    TrayLog() { previous() = qInstallMessageHandler(&TrayLog::take); }
     ~TrayLog() {
-        qInstallMessageHandler(m_previous);
+        qInstallMessageHandler(previous());
         lines().clear();
     }
     // The last thing said about the tray coming or going.
@@ -298,11 +298,16 @@ private:
         static QStringList said;
         return said;
     }
-    static void take(QtMsgType, const QMessageLogContext&, const QString& text) {
+    static QtMessageHandler& previous() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (text.contains("[Tray]"))
             lines() << text;
+        if (previous() != nullptr)
+            previous()(type, context, text);
     }
-    QtMessageHandler m_previous = nullptr;
 };
 
 // Trays that came and went, the last of them gone: the X server has no tray, and Qt's own answer
@@ -357,6 +362,8 @@ TEST(MainWidgetOnX11, TraysThatCameAndWentLeaveTheCloseButtonQuitting) {
         DMainWidget window;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
+        EXPECT_TRUE(MainWindowTestEnv::waitUntil([&] { return window.trayIcon() == nullptr; }))
+            << "an icon for the tray of the case before, which is gone";
         c.traysComeAndGo(window);
         ASSERT_EQ(trays.owner(), xcb_window_t(XCB_WINDOW_NONE));
 
