@@ -202,15 +202,15 @@ void DMacroPage::loadMacroList() {
         showEvents({});
         return;
     }
-    const MacroNode first = m_rowList->macroAt(0);
     // The first macro is current at once: the selection below only reads its events.
-    m_currentMacroIndex = first.index;
-    m_rowList->setCurrent(first.index);
-    onMacroItemMouseClicked(first.index, first.name);
+    m_rowList->setCurrent(0);
+    selectMacro(0);
 }
 
 void DMacroPage::onMacroRowBuilt(DMacroListItem* row) {
-    connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+    // A row is given other macros as the list scrolls: the macro is the one it shows when clicked.
+    connect(row, &DMacroListItem::sigMacroItemMouseClicked, this,
+            [this, row] { selectMacro(m_rowList->positionOfRow(row)); });
     connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this,
             &DMacroPage::onModifyMacroItemNameIsEmpty);
     connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this,
@@ -227,20 +227,25 @@ QList<DMacroListItem*> DMacroPage::macroItems() const {
 }
 
 DMacroListItem* DMacroPage::currentMacroItem() const {
-    return m_rowList->rowOf(m_currentMacroIndex);
+    return m_rowList->rowAt(m_rowList->currentPosition());
 }
 
-void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName) {
-    if (m_isRecording)
+int DMacroPage::currentMacroPosition() const {
+    return m_rowList->currentPosition();
+}
+
+void DMacroPage::selectMacro(int position) {
+    if (m_isRecording || position < 0 || position >= m_rowList->macroCount())
         return;
-    if (strMacroIndex != m_currentMacroIndex)
+    if (position != m_rowList->currentPosition())
         m_selectedEventIndex = 0;
-    m_rowList->setCurrent(strMacroIndex);
-    m_currentMacroIndex = strMacroIndex;
-    m_currentMacroName = strMacroName;
+    const MacroNode node = m_rowList->macroAt(position);
+    m_rowList->setCurrent(position);
+    m_currentMacroIndex = node.index;
+    m_currentMacroName = node.name;
     std::list<keyOrMouseEventInfo> records;
     const bool read = CDravikXML_SelectAllKeyOrMouseEvent(m_macroFilePath.data(),
-                                                          strMacroIndex.toLatin1().constData(), &records);
+                                                          node.index.toLatin1().constData(), &records);
     showEvents(read ? MacroEvent::fromRecords(records) : QList<MacroEvent>());
 }
 
@@ -304,13 +309,13 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString) {
         toast(ops.noticeText(result));
         return;
     }
+    // The store deletes every macro with the index, and so does the list.
     m_rowList->removeMacro(strMacroIndex);
     toast(ops.noticeText(result));
-    if (m_currentMacroIndex != strMacroIndex)
+    if (m_rowList->currentPosition() >= 0)
         return;
     if (m_rowList->macroCount() > 0) {
-        const MacroNode first = m_rowList->macroAt(0);
-        onMacroItemMouseClicked(first.index, first.name);
+        selectMacro(0);
         return;
     }
     m_currentMacroIndex.clear();
@@ -340,10 +345,9 @@ void DMacroPage::onModifyMacroItemNameIsEmpty() {
 }
 
 void DMacroPage::onModifyMacroItemNameSuccess() {
-    // Later rewrites of the current macro must keep the name it has now.
-    if (auto* row = qobject_cast<DMacroListItem*>(sender());
-        row != nullptr && row->macroIndexText() == m_currentMacroIndex)
-        m_currentMacroName = row->macroNameText();
+    // Later rewrites of the current macro must keep the name it has now (the list has it already).
+    if (const int current = m_rowList->currentPosition(); current >= 0)
+        m_currentMacroName = m_rowList->macroAt(current).name;
     toast(text(QT_TRANSLATE_NOOP("QObject", "Modify macro name successful")));
 }
 
@@ -511,7 +515,7 @@ void DMacroPage::saveRecordEvents(const QList<MacroEvent>& events) {
         CDravikXML_AddKeyOrMouseEventItem(m_macroFilePath.data(), MacroEvent::toRecords(events),
                                           m_currentMacroIndex.toLatin1().constData()) != 0)
         toast(DMacroOperations::failureText(text(QT_TRANSLATE_NOOP("QObject", "Save record macro failed"))));
-    onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
+    selectMacro(m_rowList->currentPosition());
 }
 
 bool DMacroPage::eventFilter(QObject* watched, QEvent* event) {

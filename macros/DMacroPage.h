@@ -61,6 +61,8 @@ public:
     QList<DMacroListItem*> macroItems() const;
     // The current macro's row, null while it is out of sight.
     DMacroListItem* currentMacroItem() const;
+    // The current macro's place in the list, -1 for none.
+    int currentMacroPosition() const;
     QString currentMacroIndex() const { return m_currentMacroIndex; }
     QString currentMacroName() const { return m_currentMacroName; }
     // The event rows in display order.
@@ -88,7 +90,6 @@ public slots:
     void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
     void onScrollAreaValueChanged(int value);
     void onLoadMacroList();
-    void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
     void onModifyMacroItemNameIsEmpty();
     void onModifyMacroItemNameSuccess();
     void onModifyMacroItemNameFailed();
@@ -125,6 +126,8 @@ private:
     void setCodeTexts();
     void initDelayButtonGroup();
     DMacroOperations operations() const;
+    // Makes the macro at the place current and shows its events.
+    void selectMacro(int position);
     void toast(const QString& text);
     // The number of events the macro holds in the file.
     int storedEventCount(const QString& macroIndex) const;

@@ -27,7 +27,7 @@ void DMacroRowList::reset(const MacroList& nodes) {
     m_shown.clear();
     m_kept.clear();
     m_nodes = nodes;
-    m_current.clear();
+    m_current = -1;
     updateScrollBar();
     verticalScrollBar()->setValue(0);
     layoutRows();
@@ -37,29 +37,42 @@ int DMacroRowList::positionOf(const QString& index) const {
     return m_nodes.positionOf(index);
 }
 
+int DMacroRowList::positionOfRow(const DMacroListItem* row) const {
+    return m_places.value(row, -1);
+}
+
 void DMacroRowList::removeMacro(const QString& index) {
-    const int position = positionOf(index);
-    if (position < 0)
+    const int from = positionOf(index);
+    if (from < 0)
         return;
-    m_nodes.removeAt(position);
-    if (m_current == index)
-        m_current.clear();
+    int to = from + 1;
+    while (to < m_nodes.size() && m_nodes.indexAt(to) == m_nodes.indexAt(from))
+        ++to;
+    for (int position = to - 1; position >= from; --position)
+        m_nodes.removeAt(position);
+    // The macros below move up; a row whose macro went shows none and goes back to the pool.
+    const auto moved = [&](int place) {
+        return place < from ? place : place >= to ? place - (to - from) : -1;
+    };
+    m_current = moved(m_current);
+    for (auto it = m_places.begin(); it != m_places.end(); ++it)
+        it.value() = moved(it.value());
     updateScrollBar();
     layoutRows();
 }
 
-void DMacroRowList::setCurrent(const QString& index) {
-    m_current = index;
+void DMacroRowList::setCurrent(int position) {
+    m_current = position;
     // Only rows whose selection changes are restyled (setSelected skips the others).
     for (DMacroListItem* row : m_shown + m_kept)
-        row->setSelected(!index.isEmpty() && row->macroIndexText() == index);
+        row->setSelected(position >= 0 && positionOfRow(row) == position);
 }
 
-DMacroListItem* DMacroRowList::rowOf(const QString& index) const {
-    if (index.isEmpty())
+DMacroListItem* DMacroRowList::rowAt(int position) const {
+    if (position < 0)
         return nullptr;
     for (DMacroListItem* row : m_shown)
-        if (row->macroIndexText() == index)
+        if (positionOfRow(row) == position)
             return row;
     return nullptr;
 }
@@ -111,18 +124,11 @@ void DMacroRowList::layoutRows() {
     m_shown.clear();
     m_kept.clear();
     QVector<DMacroListItem*> placed(qMax(inSight, 0), nullptr);
-    for (int i = 0; i < placed.size(); ++i) {
-        const QString index = m_nodes.indexTextAt(first + i);
-        const auto at = std::find_if(bound.begin(), bound.end(), [&](const DMacroListItem* row) {
-            return row->macroIndexText() == index;
-        });
-        if (at != bound.end()) {
-            placed[i] = *at;
-            bound.erase(at);
-        }
-    }
     for (DMacroListItem* row : qAsConst(bound)) {
-        if (row->isRenaming() && positionOf(row->macroIndexText()) >= 0) {
+        const int place = positionOfRow(row);
+        if (place >= first && place - first < placed.size() && placed[place - first] == nullptr) {
+            placed[place - first] = row;
+        } else if (row->isRenaming() && place >= 0) {
             row->hide();
             m_kept.append(row);
         } else {
@@ -135,7 +141,8 @@ void DMacroRowList::layoutRows() {
             const MacroNode node = m_nodes.at(first + i);
             row = takeFreeRow();
             row->setMacro(node.index, node.name);
-            row->setSelected(!m_current.isEmpty() && node.index == m_current);
+            m_places.insert(row, first + i);
+            row->setSelected(first + i == m_current);
             placed[i] = row;
         }
         row->setGeometry(0, offset + i * rowHeight, width, rowHeight);
@@ -157,17 +164,26 @@ void DMacroRowList::release(DMacroListItem* row) {
     if (row->isRenaming())
         row->on_pushButton_Cancel_clicked();
     row->hide();
+    m_places.remove(row);
     m_free.append(row);
 }
 
 void DMacroRowList::onRowRenamed() {
-    // The row shows the stored name; the list keeps it for when the row is given another macro.
+    // The list keeps the stored name for when a row is given the macro again. The store renames
+    // the first macro with the index: where the file holds the index twice and the row showed the
+    // second, the first takes the name and the row shows its own macro's again.
     auto* row = qobject_cast<DMacroListItem*>(sender());
     if (row == nullptr)
         return;
-    const int position = positionOf(row->macroIndexText());
-    if (position >= 0)
-        m_nodes.setName(position, row->macroNameText());
+    const int renamed = positionOf(row->macroIndexText());
+    if (renamed < 0)
+        return;
+    m_nodes.setName(renamed, row->macroNameText());
+    for (DMacroListItem* other : m_shown + m_kept) {
+        const int place = positionOfRow(other);
+        if (place >= 0 && (other == row || place == renamed))
+            other->setMacro(m_nodes.indexTextAt(place), m_nodes.nameAt(place));
+    }
 }
 
 DMacroListItem* DMacroRowList::rowHolding(const QWidget* widget) const {
@@ -185,10 +201,10 @@ bool DMacroRowList::focusNextPrevChild(bool next) {
     DMacroListItem* row = rowHolding(focus);
     if (row == nullptr)
         return QAbstractScrollArea::focusNextPrevChild(next);
-    const int target = positionOf(row->macroIndexText()) + (next ? 1 : -1);
+    const int target = positionOfRow(row) + (next ? 1 : -1);
     if (target >= 0 && target < m_nodes.size()) {
         scrollToPosition(target);
-        if (DMacroListItem* to = rowOf(m_nodes.indexTextAt(target))) {
+        if (DMacroListItem* to = rowAt(target)) {
             to->pushButton_MacroOperate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -5,11 +5,14 @@
 // (hidden while out of sight) until the edit ends. The scroll bar counts every macro in pixels, so
 // the list needs no widget as tall as the whole list (which Qt could not make past 16,777,215 pixels).
 // Each new row is announced once, so its owner connects it; its requests carry the macro's index.
+// A file written elsewhere may hold one index twice, so a row and the current macro are known by
+// their place in the list, never by the index.
 #pragma once
 
 #include "DMacroOperations.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -31,18 +34,22 @@ public:
     void reset(const MacroList& nodes);
     int macroCount() const { return m_nodes.size(); }
     MacroNode macroAt(int position) const { return m_nodes.at(position); }
-    // The macro's place in the list, -1 when it is not there.
+    // The place of the first macro with the index, -1 when none has it.
     int positionOf(const QString& index) const;
-    // Takes the macro out of the list.
+    // The place of the macro the row shows (in sight, or out of it while its name is edited), -1
+    // for a row that shows none.
+    int positionOfRow(const DMacroListItem* row) const;
+    // Takes every macro with the index out of the list, as the store deletes them all.
     void removeMacro(const QString& index);
 
-    // The current macro, whose row shows selected (empty: none).
-    void setCurrent(const QString& index);
+    // The current macro by its place, its row shown selected (-1: none).
+    void setCurrent(int position);
+    int currentPosition() const { return m_current; }
 
     // The rows in sight, top to bottom.
     const QList<DMacroListItem*>& rows() const { return m_shown; }
-    // The row that shows the macro, or null while it is out of sight.
-    DMacroListItem* rowOf(const QString& index) const;
+    // The row that shows the macro at the place, or null while it is out of sight.
+    DMacroListItem* rowAt(int position) const;
     // Scrolls as little as brings the macro's row whole into sight.
     void scrollToPosition(int position);
 
@@ -63,9 +70,10 @@ private:
     DMacroListItem* rowHolding(const QWidget* widget) const;
 
     MacroList m_nodes;
-    QString m_current;
-    bool m_sized = false;           // the viewport has had its first size
-    QList<DMacroListItem*> m_shown; // bound and in sight, top to bottom
-    QList<DMacroListItem*> m_kept;  // bound, out of sight, their name being edited
-    QList<DMacroListItem*> m_free;  // hidden, for the next macro that comes into sight
+    int m_current = -1;
+    bool m_sized = false;                       // the viewport has had its first size
+    QList<DMacroListItem*> m_shown;             // bound and in sight, top to bottom
+    QList<DMacroListItem*> m_kept;              // bound, out of sight, their name being edited
+    QList<DMacroListItem*> m_free;              // hidden, for the next macro that comes into sight
+    QHash<const DMacroListItem*, int> m_places; // the place each bound row shows
 };

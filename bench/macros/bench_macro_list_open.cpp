@@ -44,19 +44,27 @@ void turnLoopFor(int ms) {
     }
 }
 
-// The editor on a file of one macro, painted once and given time to settle: what an editor needs
-// with (almost) no list.
-double editorOnOneMacroMB() {
+// The memory the process holds with an editor on a file of one macro, painted once and given time
+// to settle (what an editor needs with almost no list), and once that editor is gone again (what the
+// process holds without one, everything an editor loads once loaded).
+struct Baseline {
+    double withEditorMB = 0;
+    double withoutEditorMB = 0;
+};
+
+Baseline editorOnOneMacro() {
+    Baseline base;
     auto* page = new DMacroPage;
     page->setMacroFilePath(macroFile(1).constData());
     page->show();
     page->loadMacroList();
     page->repaint();
     turnLoopFor(300);
-    const double mb = processcpu::residentMB();
+    base.withEditorMB = processcpu::residentMB();
     delete page;
     turnLoopFor(100);
-    return mb;
+    base.withoutEditorMB = processcpu::residentMB();
+    return base;
 }
 
 // One editor on a file not read before: shown, its list loaded (the store parses the file), laid
@@ -67,7 +75,7 @@ void BM_OpenEditorToFirstPaint(benchmark::State& state) {
     double baseMB = 0, paintedMB = 0, laterMB = 0, rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        baseMB = editorOnOneMacroMB();
+        baseMB = editorOnOneMacro().withEditorMB;
         auto* page = new DMacroPage;
         page->setMacroFilePath(file.constData());
         page->show();
@@ -97,7 +105,8 @@ void BM_StoreReadOnly(benchmark::State& state) {
     double baseMB = 0, readMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        baseMB = editorOnOneMacroMB();
+        // No editor is alive while the store reads: the baseline is taken without one too.
+        baseMB = editorOnOneMacro().withoutEditorMB;
         state.ResumeTiming();
         benchmark::DoNotOptimize(DMacroOperations(file, QString()).macros().size());
         state.PauseTiming();

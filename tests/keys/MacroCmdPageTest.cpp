@@ -6,10 +6,12 @@
 #include "FullMacroFile.h"
 #include "KeyTestFiles.h"
 #include "ProcessCpu.h"
+#include "Sanitizer.h"
 
 #include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -246,6 +248,7 @@ TEST(MacroCmdPage, AFullMacroFileIsListedAndBoundAtOnce) {
     DDataManager::getInstance()->setCurrentKey(4, "A");
     const double before = processcpu::residentMB();
     const long long ticksBefore = processcpu::ownTicks();
+    double heldMB = 0;
     {
         DMacroCmdPage page;
         page.show();
@@ -270,7 +273,7 @@ TEST(MacroCmdPage, AFullMacroFileIsListedAndBoundAtOnce) {
         }
         pick(list(page), count - 2);
         EXPECT_EQ(storedOf(files).value, QString::number(count - 1));
-        EXPECT_LT(processcpu::residentMB() - before, 150.0);
+        heldMB = processcpu::residentMB() - before;
     }
     const double seconds = double(processcpu::ownTicks() - ticksBefore) / double(::sysconf(_SC_CLK_TCK));
     EXPECT_LT(seconds, 3.0) << "processor time to load, show, open the list four times and pick";
@@ -279,6 +282,10 @@ TEST(MacroCmdPage, AFullMacroFileIsListedAndBoundAtOnce) {
     again.loadKeyOperateInfo();
     EXPECT_EQ(list(again)->currentIndex(), list(again)->count() - 2);
     EXPECT_EQ(list(again)->currentText(), QStringLiteral("Macro%1").arg(list(again)->count() - 1));
+
+    if (underSanitizer())
+        GTEST_SKIP() << "no memory bound under a sanitizer: the resident memory holds its quarantine";
+    EXPECT_LT(heldMB, 150.0) << "MB held by the page on the full file";
 }
 
 TEST(MacroChoices, ListAndCounts) {
@@ -289,6 +296,21 @@ TEST(MacroChoices, ListAndCounts) {
     ASSERT_EQ(macros.size(), 2);
     EXPECT_EQ(macros.indexAt(0), 1) << "the file keeps macros sorted by index";
     EXPECT_EQ(macros.indexAt(1), 3);
+    // A file written elsewhere may hold an index twice: a binding names a macro by index, so only
+    // the first of them is offered.
+    const QString twice = QFile::decodeName(files.macros) + QStringLiteral(".twice.xml");
+    {
+        QFile file(twice);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"(<?xml version="1.0" encoding="UTF-8"?><dravikStore version="1">)"
+                   R"(<macro index="1" name="A"/><macro index="3" name="B"/><macro index="3" name="C"/>)"
+                   R"(<macro index="5" name="D"/><macro index="5" name="E"/><macro index="5" name="F"/>)"
+                   R"(</dravikStore>)");
+    }
+    const MacroList offered = MacroChoices::list(QFile::encodeName(twice));
+    ASSERT_EQ(offered.indices(), (QList<int>{1, 3, 5}));
+    EXPECT_EQ(offered.nameAt(1), QStringLiteral("B"));
+    EXPECT_EQ(offered.nameAt(2), QStringLiteral("D"));
     EXPECT_TRUE(MacroChoices::list(QByteArray()).isEmpty());
     EXPECT_TRUE(MacroChoices::list(files.macros + ".gone").isEmpty());
     const std::vector<std::pair<const char*, int>> counts = {{"1", 1},   {"255", 255}, {"256", 0}, {"0", 0},

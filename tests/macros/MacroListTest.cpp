@@ -7,10 +7,12 @@
 #include "DMacroRowList.h"
 #include "MacroTestFiles.h"
 #include "ProcessCpu.h"
+#include "Sanitizer.h"
 #include "WaitUntil.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -29,6 +31,23 @@ QStringList shownIndices(const DMacroPage* page) {
     for (const DMacroListItem* row : page->macroItems())
         out << row->macroIndexText();
     return out;
+}
+
+// The macros of a file as rows show them, "index:name".
+QStringList shownMacros(const DMacroPage* page) {
+    QStringList out;
+    for (const DMacroListItem* row : page->macroItems())
+        out << row->macroIndexText() + QLatin1Char(':') + row->label_MacroName->fullText();
+    return out;
+}
+
+// The row whose menu button has the keyboard: its place among the rows in sight, -1 for none.
+int focusedRow(const DMacroPage* page) {
+    const QList<DMacroListItem*> rows = page->macroItems();
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i)->pushButton_MacroOperate == QApplication::focusWidget())
+            return i;
+    return -1;
 }
 
 QStringList indices(int from, int to) {
@@ -64,13 +83,17 @@ protected:
 } // namespace
 
 // A file at the read limit, some 400,000 macros: the editor shows it within seconds and builds rows
-// only for the screen, however long the event loop turns after. The store's parsed copy of the file
-// is some 75 MB, the list a tenth of that (a pair of strings a macro was twice the store's copy); the
-// bound leaves room for what the allocator keeps. The open is mostly the store's parse, under half a
-// second on an idle machine: its bound leaves room for a loaded one, and the rows are what tell the
-// lists apart.
+// only for the screen, however long the event loop turns after. The open is mostly the store's
+// parse, under half a second on an idle machine: its bound leaves room for a loaded one, and the
+// rows are what tell the lists apart. The store parses the file's 16 MB in place, its records some
+// 60 MB beside them, and the list a tenth of that (a pair of strings a macro was twice the store's
+// copy): 85 MB against the same process with an editor opened and closed before. The bound leaves
+// room for what the allocator keeps, not for a second copy of the text (101 MB).
 TEST_F(MacroListTest, AFileAtTheReadLimitOpensAtOnceWithRowsForTheScreenOnly) {
     const QByteArray file = writeCompactMacroFile(folder.path(QStringLiteral("appMacro.xml")), 0);
+    openShown(writeCompactMacroFile(folder.path(QStringLiteral("one.xml")), 1));
+    delete page.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const double before = processcpu::residentMB();
     QElapsedTimer clock;
     clock.start();
@@ -83,9 +106,9 @@ TEST_F(MacroListTest, AFileAtTheReadLimitOpensAtOnceWithRowsForTheScreenOnly) {
     const qint64 openMs = clock.elapsed();
     QTest::qWait(1500);
     const int built = page->findChildren<DMacroListItem*>().size();
+    const double heldMB = processcpu::residentMB() - before;
     EXPECT_LT(openMs, 30000);
     ASSERT_LE(built, 2 * DMacroRowList::firstScreenRows) << "rows built for macros out of sight";
-    EXPECT_LT(processcpu::residentMB() - before, 130.0);
     EXPECT_EQ(shownIndices(page).first(), QStringLiteral("1"));
     EXPECT_TRUE(page->macroItems().first()->isSelected());
 
@@ -99,6 +122,10 @@ TEST_F(MacroListTest, AFileAtTheReadLimitOpensAtOnceWithRowsForTheScreenOnly) {
     EXPECT_LE(last->geometry().bottom(), list()->viewport()->height());
     EXPECT_GE(last->geometry().top(), list()->viewport()->height() - DMacroRowList::rowHeight);
     EXPECT_LE(page->findChildren<DMacroListItem*>().size(), 2 * DMacroRowList::firstScreenRows);
+
+    if (underSanitizer())
+        GTEST_SKIP() << "no memory bound under a sanitizer: the resident memory holds its quarantine";
+    EXPECT_LT(heldMB, 93.0) << "MB held by the editor on the full file";
 }
 
 // Scrolled, the rows show the macros in sight in order; the current macro stays current (its row
@@ -221,6 +248,107 @@ TEST_F(MacroListTest, RightToLeftRowsSpanTheListMirrored) {
             const int button = row->pushButton_MacroOperate->mapTo(row, QPoint(0, 0)).x();
             const int name = row->label_MacroName->mapTo(row, QPoint(0, 0)).x();
             EXPECT_EQ(button < name, direction == Qt::RightToLeft);
+        }
+    }
+}
+
+// A file written elsewhere may hold one index twice, and the store lists both. The rows are told
+// apart by their place: Tab walks every row once, a click selects the one row clicked, and the
+// current macro keeps its place as a delete above it moves it up. The store renames the first of
+// the pair and deletes both, and the rows show what the file then holds.
+TEST_F(MacroListTest, AnIndexTwiceInTheFileGivesTwoRowsOfTheirOwn) {
+    QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?><dravikStore version="1">)";
+    for (const char* macro :
+         {"1\" name=\"One", "2\" name=\"Two", "2\" name=\"Twin", "3\" name=\"Three", "4\" name=\"Four"})
+        xml += QByteArray("<macro index=\"") + macro + "\"/>";
+    xml += "</dravikStore>";
+    const QString path = folder.path(QStringLiteral("twice.xml"));
+    writeBytes(path, xml);
+    const QByteArray file = QFile::encodeName(path);
+    ASSERT_EQ(macroList(file), (QStringList{"1:One", "2:Two", "2:Twin", "3:Three", "4:Four"}));
+    openShown(file);
+    ASSERT_EQ(shownMacros(page), (QStringList{"1:One", "2:Two", "2:Twin", "3:Three", "4:Four"}));
+    page->activateWindow();
+    QApplication::setActiveWindow(page);
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == page.data(); }));
+
+    page->macroItems().first()->pushButton_MacroOperate->setFocus(Qt::TabFocusReason);
+    QList<int> walked{focusedRow(page)};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << focusedRow(page);
+    }
+    EXPECT_EQ(walked, (QList<int>{0, 1, 2, 3, 4})) << "Tab walks every row once, in order";
+    walked = {focusedRow(page)};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        walked << focusedRow(page);
+    }
+    EXPECT_EQ(walked, (QList<int>{4, 3, 2, 1, 0})) << "Backtab walks them back";
+    page->macroItems().last()->pushButton_MacroOperate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedRow(page), -1) << "Tab from the last row leaves the list";
+
+    auto selectedRows = [&] {
+        QList<int> out;
+        for (int i = 0; i < page->macroItems().size(); ++i)
+            if (page->macroItems().at(i)->isSelected())
+                out << i;
+        return out;
+    };
+    for (const int clicked : {2, 1, 4}) {
+        SCOPED_TRACE(clicked);
+        QTest::mousePress(page->macroItems().at(clicked)->label_MacroName, Qt::LeftButton);
+        EXPECT_EQ(selectedRows(), QList<int>{clicked});
+        EXPECT_EQ(page->currentMacroPosition(), clicked);
+        EXPECT_EQ(page->currentMacroItem(), page->macroItems().at(clicked));
+    }
+
+    // A rename from the second of the pair: the store renamed the first.
+    DMacroListItem* twin = page->macroItems().at(2);
+    twin->onMacroModifyNanme();
+    twin->lineEdit_MacroName->setText(QStringLiteral("Renamed"));
+    twin->on_pushButton_Save_clicked();
+    EXPECT_EQ(macroList(file), (QStringList{"1:One", "2:Renamed", "2:Twin", "3:Three", "4:Four"}));
+    EXPECT_EQ(shownMacros(page), macroList(file));
+
+    // Macro 4 is current; the pair above it goes.
+    page->macroItems().at(2)->onMacroDelete();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(macroList(file), (QStringList{"1:One", "3:Three", "4:Four"}));
+    EXPECT_EQ(shownMacros(page), macroList(file));
+    EXPECT_EQ(selectedRows(), QList<int>{2});
+    EXPECT_EQ(page->currentMacroPosition(), 2);
+    EXPECT_EQ(page->currentMacroIndex(), QStringLiteral("4"));
+}
+
+// At any scroll, a part row at the top included, the rows cover the view from its top to its bottom
+// without a gap, whatever part of a row the view's height ends in.
+TEST(MacroRowList, RowsCoverTheViewAtEveryPartScroll) {
+    MacroList macros;
+    for (int i = 1; i <= 300; ++i) {
+        const QByteArray name = "Macro" + QByteArray::number(i);
+        macros.append(i, name.constData(), name.size());
+    }
+    for (const int height : {5 * DMacroRowList::rowHeight, 5 * DMacroRowList::rowHeight + 1,
+                             5 * DMacroRowList::rowHeight + 20, 6 * DMacroRowList::rowHeight - 1}) {
+        DMacroRowList list;
+        list.resize(300, height);
+        list.show();
+        list.reset(macros);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(list.viewport()->height(), height);
+        QScrollBar* bar = list.verticalScrollBar();
+        for (int value = 100 * DMacroRowList::rowHeight; value <= 101 * DMacroRowList::rowHeight; ++value) {
+            bar->setValue(value);
+            QCoreApplication::processEvents();
+            int covered = 0; // the view's rows down to here are covered
+            for (const DMacroListItem* row : list.rows()) {
+                EXPECT_LE(row->geometry().top(), covered)
+                    << "a gap above row " << row->macroIndexText().toStdString();
+                covered = qMax(covered, row->geometry().bottom() + 1);
+            }
+            EXPECT_GE(covered, height) << "height " << height << ", scrolled " << value;
         }
     }
 }

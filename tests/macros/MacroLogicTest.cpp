@@ -4,6 +4,7 @@
 #include "DMacroOperations.h"
 #include "MacroExportTarget.h"
 #include "MacroImportCheck.h"
+#include "MacroListModel.h"
 #include "MacroTestFiles.h"
 
 #include <QCoreApplication>
@@ -260,7 +261,34 @@ TEST(MacroListNames, EachMacroKeepsItsOwnNameThroughRemovesAndRenames) {
     list.removeAt(1);
     EXPECT_EQ(shown(list), (QStringList{"3:Ünïcode name", "40:last"}));
     EXPECT_EQ(list.positionOf(QStringLiteral("40")), 1);
-    EXPECT_EQ(shown(before), (QStringList{"2:Один", "3:", "9:Combo 二", "40:last"})) << "a copy keeps its own";
+    EXPECT_EQ(shown(before), (QStringList{"2:Один", "3:", "9:Combo 二", "40:last"}))
+        << "a copy keeps its own";
+}
+
+// A view cuts a long name short in its row: the tip carries the whole name, and the user data the
+// index a binding stores.
+TEST(MacroListModel, RowsShowTheNameTipTheWholeNameAndCarryTheIndex) {
+    const QString longName =
+        QString::fromUtf8("Довга назва макросу для вечірньої гри ") + QString(180, QChar(0x4E8C));
+    const QStringList names = {QStringLiteral("Jump"), longName, QString()};
+    MacroList macros;
+    const int indices[] = {2, 7, 31};
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray utf8 = names.at(i).toUtf8();
+        macros.append(indices[i], utf8.constData(), utf8.size());
+    }
+    MacroListModel model;
+    model.setMacros(macros);
+    ASSERT_EQ(model.rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const QModelIndex at = model.index(row);
+        EXPECT_EQ(model.data(at, Qt::DisplayRole).toString(), names.at(row));
+        EXPECT_EQ(model.data(at, Qt::ToolTipRole).toString(), names.at(row));
+        EXPECT_EQ(model.data(at, Qt::UserRole).toInt(), indices[row]);
+    }
+    EXPECT_EQ(model.data(model.index(1), Qt::ToolTipRole).toString().size(), longName.size());
+    EXPECT_FALSE(model.data(model.index(3), Qt::ToolTipRole).isValid()) << "no row past the last";
 }
 
 TEST_F(MacroOperationsTest, AddCreatesTheFirstGapNamedAfterIt) {

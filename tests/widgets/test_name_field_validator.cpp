@@ -1,6 +1,6 @@
 // A name field that takes no more UTF-8 bytes of a name than its store keeps: typed letters of two
-// bytes (Ukrainian), four-byte characters and a paste stop at the limit, nothing is split, and a
-// name that came from elsewhere is cut between characters as a reader sees them.
+// bytes (Ukrainian), three-byte characters (Chinese), four-byte characters and a paste stop at the limit,
+// nothing is split, and a name that came from elsewhere is cut between characters as a reader sees them.
 #include "NameFieldValidator.h"
 #include "TypedText.h"
 
@@ -16,6 +16,7 @@ namespace {
 const QString kYi = QString::fromUtf8("ї");                  // 2 bytes
 const QString kFire = QString::fromUtf8("\xf0\x9f\x94\xa5"); // 4 bytes, two UTF-16 units
 const QString kAcute = QString::fromUtf8("e\xcc\x81");       // e and a combining accent, 3 bytes
+const QChar kHan(0x4E8C); // 二, 3 bytes in one UTF-16 unit: the most a unit takes
 const QString kUkrainian = QString::fromUtf8("Налаштування світла для вечірньої гри у темряві"); // 46 letters
 
 } // namespace
@@ -30,6 +31,12 @@ TEST(NameFieldValidator, TypingAndPastingStopAtTheStoredBytes) {
     const QString fits = NameFieldValidator::cut(kUkrainian, 63);
     EXPECT_LT(fits.size(), kUkrainian.size());
     EXPECT_TRUE(field.text().startsWith(fits)) << field.text().toStdString();
+
+    // Three-byte characters, one UTF-16 unit each: typing stops at 21 of them.
+    QLineEdit chinese;
+    chinese.setValidator(new NameFieldValidator(63, &chinese));
+    testsupport::typeText(&chinese, QString(30, kHan));
+    EXPECT_EQ(chinese.text(), QString(21, kHan));
 
     // At 62 bytes a two-byte letter still fits, a four-byte character does not, and a paste that
     // would pass the limit is refused whole rather than cut into.
@@ -70,6 +77,12 @@ TEST(NameFieldValidator, NamesFromElsewhereAreCutBetweenCharacters) {
         {QString(61, QLatin1Char('a')) + kAcute, 63, QString(61, QLatin1Char('a'))},
         {QString(60, QLatin1Char('a')) + kAcute, 63, QString(60, QLatin1Char('a')) + kAcute},
         {QString(400, kYi.at(0)), 639, QString(319, kYi.at(0))},
+        // Three bytes a character: 21 fit in 63, the 22nd does not.
+        {QString(21, kHan), 63, QString(21, kHan)},
+        {QString(22, kHan), 63, QString(21, kHan)},
+        {QString(61, QLatin1Char('a')) + kHan, 63, QString(61, QLatin1Char('a'))},
+        {QString(60, QLatin1Char('a')) + kHan, 63, QString(60, QLatin1Char('a')) + kHan},
+        {QString(214, kHan), 639, QString(213, kHan)},
         {QString(), 63, QString()},
     };
     for (const Case& c : cases) {

@@ -3,9 +3,11 @@
 // leaves less in it must go through, or a full file could never be emptied.
 #include "StoreTestFiles.h"
 
+#include "store/StoreCut.h"
 #include "store/StoreDocument.h"
 
 #include <functional>
+#include <pugixml.hpp>
 
 using namespace storetest;
 
@@ -17,8 +19,9 @@ constexpr char kHead[] =
 constexpr char kTail[] = "</dravikStore>";
 
 // Elements made by next(n) appended until the file is within a few kilobytes of the limit.
-std::string compactFileNearTheLimit(const std::function<std::string(int)>& next) {
-    std::string text = kHead;
+std::string compactFileNearTheLimit(const std::function<std::string(int)>& next,
+                                    const std::string& head = kHead) {
+    std::string text = head;
     const std::size_t room = kLimit - 4096 - sizeof kTail;
     for (int n = 1;; ++n) {
         std::string element = next(n);
@@ -214,6 +217,72 @@ TEST_F(FullFileTest, AFileThatPrintsLargerThanItCameStillTakesEveryDelete) {
     EXPECT_FALSE(CDravikXML_ModifyMacroNodeName(file.c_str(), "3", "Longer"));
     EXPECT_EQ(CDravikXML_LastWriteTooLarge(), 1);
     EXPECT_TRUE(readFile(file) == before);
+}
+
+// Written without line breaks, a file keeps the declaration it came with, and one that came without
+// gets none: pugixml's own would make a full file larger than it was.
+TEST_F(FullFileTest, ACompactSaveKeepsTheDeclarationTheFileCameWith) {
+    const std::string declaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    const std::string root = R"(<dravikStore version="1">)";
+    for (const bool declared : {true, false}) {
+        SCOPED_TRACE(declared ? "with a declaration" : "without one");
+        const std::string file = path(declared ? "declared.xml" : "undeclared.xml");
+        writeFile(file, compactFileNearTheLimit(macro, (declared ? declaration : std::string()) + root));
+        const std::size_t before = readFile(file).size();
+        ASSERT_EQ(CDravikXML_DeleteMacroNode(file.c_str(), "1"), 0);
+        const std::string after = readFile(file);
+        EXPECT_LT(after.size(), before);
+        EXPECT_EQ(after.substr(0, 5) == "<?xml", declared);
+        EXPECT_EQ(after.compare(0, root.size() + (declared ? declaration.size() : 0),
+                                (declared ? declaration : std::string()) + root),
+                  0)
+            << after.substr(0, 100);
+        dravik::StoreDocument::clearCache();
+        EXPECT_EQ(macroNodes(file).front().first, "2");
+    }
+}
+
+// A cut is written only where the file without the removed elements reads back as the document: a
+// removal between two texts that join into an entity would leave a file that reads as something
+// else, and a change beside the removal is refused however small.
+TEST(StoreCut, OnlyAFileThatReadsBackAsTheDocumentIsWritten) {
+    constexpr unsigned options = pugi::parse_default | pugi::parse_declaration;
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void(pugi::xml_node root)> change;
+        bool written;
+        std::string expected;
+    };
+    const auto removeChild = [](const char* name) {
+        return [name](pugi::xml_node root) { root.remove_child(root.child(name)); };
+    };
+    const std::vector<Case> cases = {
+        {"an element removed", R"(<?xml version="1.0"?><r><a/><b x='1' >t</b ><c/></r>)", removeChild("b"),
+         true, R"(<?xml version="1.0"?><r><a/><c/></r>)"},
+        {"an element removed at depth", "<r><a><x/><y/></a><c/></r>",
+         [](pugi::xml_node root) { root.child("a").remove_child("x"); }, true, "<r><a><y/></a><c/></r>"},
+        {"texts that join into an entity", "<r>&l<b/>t;</r>", removeChild("b"), false, ""},
+        {"texts that join into a character reference", "<r>&#6<b/>0;</r>", removeChild("b"), false, ""},
+        {"a value changed beside a removal", "<r><a x='1'/><b/></r>",
+         [](pugi::xml_node root) {
+             root.child("a").attribute("x").set_value("2");
+             root.remove_child("b");
+         },
+         false, ""},
+        {"nothing removed", "<r><a/></r>", [](pugi::xml_node) {}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pugi::xml_document kept;
+        ASSERT_TRUE(kept.load_buffer(c.file.data(), c.file.size(), options, pugi::encoding_utf8));
+        c.change(kept.document_element());
+        std::string out;
+        EXPECT_EQ(dravik::StoreCut::withoutRemoved(c.file, kept, options, &out), c.written);
+        if (c.written) {
+            EXPECT_EQ(out, c.expected);
+        }
+    }
 }
 
 } // namespace
