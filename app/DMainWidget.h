@@ -45,7 +45,7 @@ class DMainWidget : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int pathBufferSize = 256;
+    static constexpr int pathBufferSize = DRAVIK_FILE_PATH_SIZE;
 
     // How the window ends the process (close button without close-to-tray, tray Quit). The
     // default ends the event loop with the code; tests put a recorder here.

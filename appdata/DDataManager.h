@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dravik_sdk.h"
 #include "themeColorInfo.h"
 
 #include <QFont>
@@ -29,14 +30,14 @@ class DDataManager : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int pathBufferSize = 256;
+    static constexpr int pathBufferSize = DRAVIK_FILE_PATH_SIZE;
 
     static DDataManager* getInstance();
 
     // Folders and files.
     QString getUserConfigDir() const;
     QString getAppDirPath() const;
-    // Paths travel as NUL-terminated local 8-bit text in 256-byte buffers. A path that does not
+    // Paths travel as NUL-terminated local 8-bit text in pathBufferSize-byte buffers. A path that does not
     // fit is refused (logged, the stored path unchanged), never cut.
     bool setProfileXmlPath(const char* path);
     void getProfileXmlPath(char* out) const;

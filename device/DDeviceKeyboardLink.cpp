@@ -85,8 +85,7 @@ void DDeviceKeyboardLink::setXmlPath(const char* path) {
     }
     const size_t length = strnlen(path, sizeof linkXmlPath);
     if (length >= sizeof linkXmlPath) {
-        qWarning()
-            << "Keyboard link: profile path of 256 bytes or more refused; no profile until the next one";
+        qWarning() << "Keyboard link: profile path too long refused; no profile until the next one";
         linkXmlPath[0] = '\0';
         return;
     }

@@ -33,8 +33,8 @@ public:
 
     void initHid(hidStructInfoAll record);
     void setProfileIndex(int index);
-    // The current profile layer file. A path of 256 bytes or more is refused (logged) and leaves
-    // the link without a file, so nothing is written to a cut-off or stale path.
+    // The current profile layer file. A path that does not fit DRAVIK_FILE_PATH_SIZE bytes is refused
+    // (logged) and leaves the link without a file, so nothing is written to a cut-off or stale path.
     void setXmlPath(const char* path);
     void resetKeyboard();
     void checkSleepTime();
@@ -144,7 +144,7 @@ private:
     hidStructInfoAll hidInfo;
     MainHidInterFace* hidInterface = nullptr;
     DDeviceHidCmdSend* cmdSend = nullptr;
-    char linkXmlPath[256] = {};
+    char linkXmlPath[DRAVIK_FILE_PATH_SIZE] = {};
     int32_t linkProfileIndex = 1;
     bool isLinkReady = false;
     QString serialNumber;

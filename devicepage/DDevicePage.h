@@ -222,7 +222,7 @@ private:
     bool showingKeyboard = false;
     int currentLayer = -1;
     bool sleepTimeAcked = false;
-    char profilePath[256] = {};
+    char profilePath[DRAVIK_FILE_PATH_SIZE] = {};
     QString currentSN;
     int profileIndex = 1;
     hidStructInfoAll currentHidInfo;

@@ -8,6 +8,7 @@
 #include "DDeviceReportParser.h"
 #include "DKeyboardSettingsLauncher.h"
 #include "PumpedWait.h"
+#include "dravik_sdk.h"
 
 #include <QWidget>
 
@@ -43,7 +44,8 @@ public:
     explicit DPerformancePage(QWidget* parent = nullptr);
     ~DPerformancePage() override;
 
-    // A path of 256 bytes or more is refused (logged) and leaves the page without a file.
+    // A path that does not fit DRAVIK_FILE_PATH_SIZE bytes is refused (logged) and leaves the page without a
+    // file.
     void setProfilePath(const char* path);
     void setProfileIndex(int index);
     QByteArray profilePath() const { return QByteArray(m_profilePath.data()); }
@@ -108,7 +110,7 @@ private:
     QPushButton* pushButton_Restore = nullptr;
     QPushButton* pushButton_keyboardProperties = nullptr;
 
-    std::array<char, 256> m_profilePath{};
+    std::array<char, DRAVIK_FILE_PATH_SIZE> m_profilePath{};
     int m_profileIndex = 1;
     DKeyboardCommands* m_commands = nullptr;
     CbNoticeInterface* m_notice = nullptr;

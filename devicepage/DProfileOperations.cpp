@@ -65,7 +65,7 @@ QString DProfileOperations::folderNameFor(const QString& text) {
 }
 
 QString DProfileOperations::exportFileNameFor(const QString& profileName) {
-    return DExportFileName::forName(profileName);
+    return DExportFileName::forName(profileName, QStringLiteral(".xml"));
 }
 
 QString DProfileOperations::layerFilePath(int layer) const {
@@ -344,12 +344,13 @@ void DProfileOperations::onProfileExport() {
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "This index node non-existent")));
         return;
     }
-    const QString name = QString::fromUtf8(info.name);
-    const QString file = dir + QLatin1Char('/') + exportFileNameFor(name) + QStringLiteral(".xml");
+    // The whole name travels inside the file; the file name is only as much of it as fits.
+    const QString file = DExportFileName::pathFor(dir, QString::fromUtf8(info.name));
     const QByteArray local = file.toLocal8Bit();
     if (local.size() >= pathBufferSize || isOwnStoreFile(file)) {
         qDebug() << "Export target refused:" << file;
-        notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed")));
+        tellExportFailure(local.size() >= pathBufferSize ? DExportFailure::Reason::PathTooLong
+                                                         : DExportFailure::Reason::OwnStoreFile);
         return;
     }
     if (QFileInfo::exists(file) && !(m_dialogs && m_dialogs->confirmReplace(file)))
@@ -359,10 +360,17 @@ void DProfileOperations::onProfileExport() {
         notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed")));
         return;
     }
-    const bool ok = CDravikXML_ProFileExport(m_profilePath.data(), local.constData(),
-                                             indexText(m_profileIndex).constData(), 0);
-    notice(ok ? pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile successful"))
-              : pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed")));
+    if (!CDravikXML_ProFileExport(m_profilePath.data(), local.constData(),
+                                  indexText(m_profileIndex).constData(), 0)) {
+        tellExportFailure(DExportFailure::fromError(CDravikXML_LastWriteError()));
+        return;
+    }
+    notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile successful")));
+}
+
+void DProfileOperations::tellExportFailure(DExportFailure::Reason reason) {
+    notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed: %1"))
+               .arg(DExportFailure::text(reason)));
 }
 
 void DProfileOperations::onProfileImport() {

@@ -6,6 +6,8 @@
 // toast, the reset report to a DKeyboardCommands; all three are injected. GUI thread only.
 #pragma once
 
+#include "DExportFailure.h"
+#include "dravik_sdk.h"
 #include "hidStructInfoAll.h"
 
 #include <QByteArray>
@@ -30,7 +32,7 @@ public:
     // The most UTF-8 bytes of a profile name that the profile record reads back (its name field of
     // 640 bytes with the terminator): a longer name would be cut on a reset or an export.
     static constexpr int maxNameBytes = 639;
-    static constexpr int pathBufferSize = 256;
+    static constexpr int pathBufferSize = DRAVIK_FILE_PATH_SIZE;
     static constexpr const char* defaultLayerFile = "appProfile_Default.xml";
     static constexpr const char* fnLayerFile = "appProfile_FN.xml";
 
@@ -51,7 +53,8 @@ public:
 
     // A folder name made of any text: every character outside [A-Za-z0-9_-] becomes "_".
     static QString folderNameFor(const QString& text);
-    // A file name made of a profile name: "/", "\", control characters and leading dots become "_".
+    // The export file name of a profile name, without ".xml": "/", "\", control characters and
+    // leading dots become "_", and a long name is cut so that the name and ".xml" fit 255 bytes.
     static QString exportFileNameFor(const QString& profileName);
 
     // The keyboard became the shown one: finds or creates its two layer files (each new file holds
@@ -114,6 +117,8 @@ private:
     QList<QPair<int, QString>> readNodes(const QByteArray& path) const;
     bool isOwnStoreFile(const QString& path) const;
     void notice(const QString& text);
+    // "Export profile failed: " and why.
+    void tellExportFailure(DExportFailure::Reason reason);
     // A failure to read or write the shown keyboard's profile files; empty text for the general one.
     void tellProfileFailure(const QString& text);
     void noticeAtPageCentre(const QString& text);

@@ -7,6 +7,8 @@
 // reports by LED-matrix position.
 #pragma once
 
+#include "dravik_sdk.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QString>
@@ -31,7 +33,8 @@ public:
     void setMacroRecordHook(bool on);
     void setInteractLightsHook(bool on, int reason = 0);
     void setProfileIndex(int index);
-    // A path of 256 bytes or more is refused (logged) and leaves the page without a file.
+    // A path that does not fit DRAVIK_FILE_PATH_SIZE bytes is refused (logged) and leaves the page without a
+    // file.
     void setProfilePath(const char* path);
     void downloadFinished();
     void updateLanguage();
@@ -90,7 +93,7 @@ private:
     WindowsHookInterface* m_hook = nullptr;
     // The macro editor's recording holds the hook until it stops it; the light modes wait.
     bool m_macroRecording = false;
-    std::array<char, 256> m_profilePath{};
+    std::array<char, DRAVIK_FILE_PATH_SIZE> m_profilePath{};
     int m_profileIndex = 1;
     int m_layer = 0;
     // One tip window, reused for every button.

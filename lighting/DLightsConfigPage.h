@@ -36,7 +36,8 @@ public:
     ~DLightsConfigPage() override;
 
     void setProfileIndex(int index);
-    // A path of 256 bytes or more is refused (logged) and leaves the page without a file.
+    // A path that does not fit DRAVIK_FILE_PATH_SIZE bytes is refused (logged) and leaves the page without a
+    // file.
     void setProfilePath(const char* path);
     void setHidInterface(MainHidInterFace* hidInterface);
     // The profile shown until now goes: the record on the page was read from it, so nothing edited
@@ -158,7 +159,7 @@ private:
     LightDragStore* m_dragStore = nullptr;
     ColourEditor m_colours;
     DCustomLightList* m_customLights = nullptr;
-    std::array<char, 256> m_profilePath{};
+    std::array<char, DRAVIK_FILE_PATH_SIZE> m_profilePath{};
     int m_profileIndex = 1;
     QPointer<MainHidInterFace> m_hidInterface;
     lightTypeInfo m_kbTypes;

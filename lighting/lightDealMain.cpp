@@ -171,7 +171,7 @@ void lightDealMain::loadProfileLightConfig() {
     const Lock lock(engineLock);
     clearPreviewColors();
     DDataManager* data = DDataManager::getInstance();
-    char path[256] = {};
+    char path[DDataManager::pathBufferSize] = {};
     data->getProfileXmlPath(path);
     const QByteArray index = QByteArray::number(data->getProfileIndex());
     // A keyboard without side light gets an empty side strip, not the last keyboard's: its stream

@@ -141,15 +141,15 @@ void DMacroListItem::buildRenamePage() {
 }
 
 void DMacroListItem::setXmlPath(const char* path) {
-    xmlPath.fill('\0');
+    xmlPath.clear();
     if (path == nullptr)
         return;
-    const std::size_t length = strnlen(path, xmlPath.size());
-    if (length >= xmlPath.size()) {
+    const std::size_t length = strnlen(path, DRAVIK_FILE_PATH_SIZE);
+    if (length >= DRAVIK_FILE_PATH_SIZE) {
         qWarning() << "---------- *** [Macro row] macro file path too long, refused *** ----------";
         return;
     }
-    std::memcpy(xmlPath.data(), path, length);
+    xmlPath = QByteArray(path, int(length));
 }
 
 void DMacroListItem::setMacro(QString index, QString name) {
@@ -259,8 +259,8 @@ void DMacroListItem::on_pushButton_Save_clicked() {
     }
     // The field took no more than the store keeps; the cut is only a guard.
     const QString name = DMacroOperations::cappedName(typed);
-    if (xmlPath[0] == '\0' ||
-        !CDravikXML_ModifyMacroNodeName(xmlPath.data(), macroIndex.toLatin1().constData(),
+    if (xmlPath.isEmpty() ||
+        !CDravikXML_ModifyMacroNodeName(xmlPath.constData(), macroIndex.toLatin1().constData(),
                                         name.toUtf8().constData())) {
         emit sigModifyMacroItemNameFailed();
         return;

@@ -7,11 +7,10 @@
 #include "ArrowWidget.h"
 #include "ElidedLabel.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-#include <array>
 
 class QFrame;
 class QLabel;
@@ -25,7 +24,7 @@ public:
     explicit DMacroListItem(QWidget* parent = nullptr);
     ~DMacroListItem() override;
 
-    // A path of 256 bytes or more is refused (the row then renames nothing).
+    // A path that does not fit DRAVIK_FILE_PATH_SIZE bytes is refused (the row then renames nothing).
     void setXmlPath(const char* path);
     void setMacro(QString index, QString name);
     void setSelected(bool selected);
@@ -81,7 +80,8 @@ private:
     void takeKeyboardBack();
     void endKeyboardWatch();
 
-    std::array<char, 256> xmlPath{};
+    // Held as long as it is (a list holds up to a thousand rows, each with the same path).
+    QByteArray xmlPath;
     QString macroName;
     QString macroIndex = QStringLiteral("-1");
     QPointer<ArrowWidget> menuPopup;

@@ -141,20 +141,27 @@ DMacroOperations::Result DMacroOperations::exportMacro(const QString& index, con
         MacroExportTarget::check(target, m_userConfigDir, QString::fromLocal8Bit(m_macroFile));
     if (verdict != MacroExportTarget::Verdict::Ok) {
         qDebug() << "---------- *** [Macro export] target refused *** ----------" << target;
+        m_exportFailure = verdict == MacroExportTarget::Verdict::PathTooLong
+                              ? DExportFailure::Reason::PathTooLong
+                              : DExportFailure::Reason::OwnStoreFile;
         return Result::ExportFailed;
     }
     if (QFileInfo::exists(target) && !(m_dialogs && m_dialogs->confirmReplace(target)))
         return Result::ExportCancelled;
     const QByteArray indexText = index.toLatin1();
     std::list<keyOrMouseEventInfo> records;
-    if (!CDravikXML_SelectAllKeyOrMouseEvent(m_macroFile.constData(), indexText.constData(), &records))
+    if (!CDravikXML_SelectAllKeyOrMouseEvent(m_macroFile.constData(), indexText.constData(), &records)) {
+        m_exportFailure = DExportFailure::Reason::NotWritten;
         return Result::ExportFailed;
+    }
     const QByteArray local = target.toLocal8Bit();
     const QByteArray exportedName = "Macro" + indexText;
     if (CDravikXML_CreateXMLFile(local.constData()) != 0 ||
         CDravikXML_ReplaceMacro(local.constData(), indexText.constData(), exportedName.constData(),
-                                records) != 0)
+                                records) != 0) {
+        m_exportFailure = DExportFailure::fromError(CDravikXML_LastWriteError());
         return Result::ExportFailed;
+    }
     return Result::Exported;
 }
 
@@ -188,7 +195,8 @@ QString DMacroOperations::noticeText(Result result) const {
     case Result::Exported:
         return text(QT_TRANSLATE_NOOP("QObject", "Export macro successful"));
     case Result::ExportFailed:
-        return text(QT_TRANSLATE_NOOP("QObject", "Export macro failed"));
+        return text(QT_TRANSLATE_NOOP("QObject", "Export macro failed: %1"))
+            .arg(DExportFailure::text(m_exportFailure));
     case Result::ExportNoFolder:
         return text(QT_TRANSLATE_NOOP("QObject", "Please select save directory first"));
     case Result::FileFull:

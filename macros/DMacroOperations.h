@@ -4,6 +4,7 @@
 // questions come from an injected DMacroDialogs. No widgets; GUI thread only.
 #pragma once
 
+#include "DExportFailure.h"
 #include "MacroImportCheck.h"
 #include "MacroList.h"
 
@@ -67,6 +68,8 @@ public:
     Result exportMacro(const QString& index, const QString& name);
 
     MacroImportCheck::Verdict importVerdict() const { return m_importVerdict; }
+    // Why the last export that failed to write could not.
+    DExportFailure::Reason exportFailure() const { return m_exportFailure; }
     // The toast text of a result (empty for results that say nothing), translated in "QObject".
     QString noticeText(Result result) const;
     // The toast text of a macro-file write that just failed: why, when the file is full, else
@@ -81,4 +84,5 @@ private:
     QString m_desktopPath;
     DMacroDialogs* m_dialogs = nullptr;
     MacroImportCheck::Verdict m_importVerdict = MacroImportCheck::Verdict::Ok;
+    DExportFailure::Reason m_exportFailure = DExportFailure::Reason::NotWritten;
 };

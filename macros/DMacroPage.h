@@ -9,6 +9,7 @@
 #include "DMacroPropertyPanel.h"
 #include "MacroEvent.h"
 #include "MacroEventList.h"
+#include "dravik_sdk.h"
 
 #include <QDialog>
 #include <QFont>
@@ -39,13 +40,13 @@ class DMacroPage : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int pathBufferSize = 256;
+    static constexpr int pathBufferSize = DRAVIK_FILE_PATH_SIZE;
 
     explicit DMacroPage(QWidget* parent = nullptr);
     ~DMacroPage() override;
 
-    // Copies the macro file path (local 8-bit); a path of 256 bytes or more is refused with a
-    // log line and leaves the editor without a file. Called before the editor is shown.
+    // Copies the macro file path (local 8-bit); a path that does not fit DRAVIK_FILE_PATH_SIZE bytes is
+    // refused with a log line and leaves the editor without a file. Called before the editor is shown.
     void setMacroFilePath(const char* path);
     const char* macroFilePath() const { return m_macroFilePath.data(); }
     // Replaces the Qt file dialogs and questions (tests); not owned, may be null for the Qt ones.

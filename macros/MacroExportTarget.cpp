@@ -1,6 +1,7 @@
 #include "MacroExportTarget.h"
 
 #include "DExportFileName.h"
+#include "dravik_sdk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,16 +20,16 @@ QString comparablePath(const QString& path) {
 } // namespace
 
 QString MacroExportTarget::fileNameFor(const QString& macroName) {
-    return DExportFileName::forName(macroName);
+    return DExportFileName::forName(macroName, QStringLiteral(".xml"));
 }
 
 QString MacroExportTarget::pathFor(const QString& folder, const QString& macroName) {
-    return folder + QLatin1Char('/') + fileNameFor(macroName) + QStringLiteral(".xml");
+    return DExportFileName::pathFor(folder, macroName, QStringLiteral(".xml"));
 }
 
 MacroExportTarget::Verdict MacroExportTarget::check(const QString& target, const QString& userConfigDir,
                                                     const QString& macroFile) {
-    if (target.toLocal8Bit().size() >= 256)
+    if (target.toLocal8Bit().size() >= DRAVIK_FILE_PATH_SIZE)
         return Verdict::PathTooLong;
     const QString wanted = comparablePath(target);
     const QString own = QFileInfo(userConfigDir).canonicalFilePath();

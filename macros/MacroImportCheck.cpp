@@ -1,5 +1,7 @@
 #include "MacroImportCheck.h"
 
+#include "dravik_sdk.h"
+
 #include <QFileInfo>
 #include <QHash>
 
@@ -100,7 +102,7 @@ MacroImportCheck::Verdict MacroImportCheck::checkEvents(const std::list<keyOrMou
 MacroImportCheck::Result MacroImportCheck::readLastMacro(const QString& path) {
     Result result;
     const QByteArray local = path.toLocal8Bit();
-    if (local.size() >= 256) {
+    if (local.size() >= DRAVIK_FILE_PATH_SIZE) {
         result.verdict = Verdict::PathTooLong;
         return result;
     }

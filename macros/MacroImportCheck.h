@@ -14,7 +14,7 @@ class MacroImportCheck {
 public:
     enum class Verdict {
         Ok,
-        PathTooLong,   // 256 bytes or more as local 8-bit text
+        PathTooLong,   // DRAVIK_FILE_PATH_SIZE bytes or more as local 8-bit text
         TooLarge,      // larger than maxFileBytes
         NotAMacroFile, // missing, unreadable, not XML, or not one of our stores
         NoMacro,       // a store without any macro

@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>تعذّر حفظ ملفات تعريف لوحة المفاتيح هذه. حرّر بعض المساحة على القرص أو اجعل مجلد البيانات قابلًا للكتابة، ثم أعد توصيل لوحة المفاتيح.</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>فشل تصدير ملف التعريف: %1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>فشل التحديث: لا تزال لوحة المفاتيح تُبلغ عن %1 (المتوقع %2).</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>فشل التحديث: محرك التحديث الخاص بلوحة المفاتيح موجود في مجلد يمكن لمستخدمين آخرين تغييره.</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>كور/إنج</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>صيني</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>تم تصدير الماكرو</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>فشل تصدير الماكرو</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>توقف خادم الصوت في سطح المكتب؛ يستأنف وضع الإيقاع الموسيقي عند عودته</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>المجلد غير موجود أو لا يمكن الكتابة فيه</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>الملف من ملفات البرنامج نفسه</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>تعذّرت كتابة الملف</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>فشل تصدير الماكرو: %1</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>Les profils de ce clavier n&apos;ont pas pu être enregistrés. Libérez de l&apos;espace disque ou rendez le dossier de données accessible en écriture, puis rebranchez le clavier.</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>Échec de l’exportation du profil : %1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Échec de la mise à jour : le clavier indique toujours %1 (attendu : %2).</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>Échec de la mise à jour : le lecteur de mise à jour du clavier se trouve dans un dossier que d&apos;autres utilisateurs peuvent modifier.</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>Cor./Ang.</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>Chin.</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>Macro exportée</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>Échec de l’exportation de la macro</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>Le serveur audio du bureau a disparu ; le Rythme musical reprend dès son retour</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>Le dossier n’existe pas ou n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>Le fichier est l’un des fichiers du programme lui-même</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>Échec de l’exportation de la macro : %1</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>Die Profile dieser Tastatur konnten nicht gespeichert werden. Geben Sie Speicherplatz frei oder machen Sie den Datenordner beschreibbar und schließen Sie die Tastatur dann erneut an.</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>Profil konnte nicht exportiert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Update fehlgeschlagen: Die Tastatur meldet weiterhin %1 (erwartet %2).</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>Update fehlgeschlagen: Das Update-Laufwerk der Tastatur liegt in einem Ordner, den andere Benutzer ändern können.</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>Kor./Engl.</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>Chin.</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>Makro exportiert</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>Makroexport fehlgeschlagen</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>Der Soundserver des Desktops ist weg; der Musikrhythmus startet wieder, sobald er zurück ist</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>Der Ordner existiert nicht oder ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>Die Datei ist eine der eigenen Dateien des Programms</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>Makroexport fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>

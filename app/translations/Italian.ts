@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>Non è stato possibile salvare i profili di questa tastiera. Liberare spazio su disco o rendere scrivibile la cartella dei dati, quindi ricollegare la tastiera.</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>Esportazione del profilo non riuscita: %1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Aggiornamento non riuscito: la tastiera segnala ancora %1 (previsto %2).</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>Aggiornamento non riuscito: l&apos;unità di aggiornamento della tastiera si trova in una cartella che altri utenti possono modificare.</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>Cor./Ing.</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>Cin.</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>Macro esportata</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>Esportazione della macro non riuscita</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>Il server audio del desktop non c&apos;è più; il ritmo musicale riparte quando torna</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>La cartella non esiste o non è scrivibile</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Il disco è pieno</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>Il file è uno dei file del programma stesso</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>Esportazione della macro non riuscita: %1</translation>
     </message>
 </context>
 <context>

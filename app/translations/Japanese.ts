@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>このキーボードのプロファイルを保存できませんでした。ディスクの空き容量を確保するか、データフォルダーを書き込み可能にしてから、キーボードを接続し直してください。</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>プロファイルのエクスポートに失敗しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>更新に失敗しました：キーボードは引き続き %1 を報告しています（期待値 %2）。</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>更新に失敗しました：キーボードの更新ドライブが、他のユーザーが変更できるフォルダーにあります。</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>韓/英</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>漢字</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>マクロをエクスポートしました</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>マクロのエクスポートに失敗しました</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>デスクトップのサウンドサーバーが停止しました。復帰するとミュージックリズムが再開します</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>フォルダーが存在しないか、書き込めません</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>このファイルはプログラム自身のファイルです</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>ファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>マクロのエクスポートに失敗しました：%1</translation>
     </message>
 </context>
 <context>

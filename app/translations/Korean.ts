@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>이 키보드의 프로필을 저장하지 못했습니다. 디스크 공간을 확보하거나 데이터 폴더에 쓰기 권한을 준 다음 키보드를 다시 연결하십시오.</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>프로필 내보내기 실패: %1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>업데이트 실패: 키보드가 여전히 %1을(를) 보고합니다(예상 %2).</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>업데이트 실패: 키보드의 업데이트 드라이브가 다른 사용자가 변경할 수 있는 폴더에 있습니다.</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>한/영</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>한자</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>매크로 내보내기 완료</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>매크로 내보내기 실패</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>데스크톱 사운드 서버가 사라졌습니다. 서버가 돌아오면 음악 리듬이 다시 시작됩니다</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>폴더가 없거나 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>프로그램 자체의 파일입니다</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>매크로 내보내기 실패: %1</translation>
     </message>
 </context>
 <context>

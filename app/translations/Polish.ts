@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>Nie udało się zapisać profili tej klawiatury. Zwolnij miejsce na dysku lub zezwól na zapis w folderze danych, a następnie podłącz klawiaturę ponownie.</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>Nie udało się wyeksportować profilu: %1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Aktualizacja nieudana: klawiatura nadal zgłasza %1 (oczekiwano %2).</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>Aktualizacja nieudana: dysk aktualizacji klawiatury znajduje się w folderze, który mogą zmieniać inni użytkownicy.</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>Kor./ang.</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>Chiń.</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>Makro wyeksportowane</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>Nie udało się wyeksportować makra</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>Serwer dźwięku pulpitu zniknął; rytm muzyki wznowi się, gdy wróci</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>Folder nie istnieje lub nie można w nim zapisywać</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>Plik jest jednym z plików samego programu</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>Nie udało się wyeksportować makra: %1</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>Não foi possível guardar os perfis deste teclado. Liberte espaço em disco ou torne a pasta de dados gravável e, depois, volte a ligar o teclado.</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>Falha ao exportar o perfil: %1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Falha na atualização: o teclado ainda indica %1 (esperado %2).</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>Falha na atualização: a unidade de atualização do teclado está numa pasta que outros utilizadores podem alterar.</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>Cor./Ing.</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>Chin.</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>Macro exportada</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>Falha ao exportar a macro</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>O servidor de som do ambiente de trabalho desapareceu; o ritmo musical recomeça quando ele voltar</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>A pasta não existe ou não pode ser escrita</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>O disco está cheio</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>O destino pertence ao próprio programa</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Não foi possível escrever no destino</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>Falha ao exportar a macro: %1</translation>
     </message>
 </context>
 <context>

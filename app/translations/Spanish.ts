@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>No se pudieron guardar los perfiles de este teclado. Libere espacio en el disco o permita escribir en la carpeta de datos y, después, vuelva a conectar el teclado.</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>Error al exportar el perfil: %1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Error en la actualización: el teclado sigue indicando %1 (se esperaba %2).</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>Error en la actualización: la unidad de actualización del teclado está en una carpeta que otros usuarios pueden cambiar.</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>Cor./Ing.</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>Chino</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>Macro exportada</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>Error al exportar la macro</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>El servidor de sonido del escritorio se ha ido; el ritmo musical se reanuda cuando vuelva</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>La carpeta no existe o no se puede escribir en ella</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>El archivo es uno de los archivos del propio programa</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>No se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>Error al exportar la macro: %1</translation>
     </message>
 </context>
 <context>

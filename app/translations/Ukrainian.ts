@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>Не вдалося зберегти профілі цієї клавіатури. Звільніть місце на диску або дозвольте запис до теки даних, потім знову під&apos;єднайте клавіатуру.</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>Не вдалося експортувати профіль: %1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>Не вдалося оновити: клавіатура досі повідомляє %1 (очікувалося %2).</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>Не вдалося оновити: диск оновлення клавіатури розташований у теці, яку можуть змінювати інші користувачі.</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>Кор./англ.</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>Кит.</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>Макрос експортовано</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>Не вдалося експортувати макрос</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>Звуковий сервер робочого столу зник; «Ритм музики» відновиться, коли він повернеться</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>Тека не існує або до неї не можна записувати</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Диск заповнений</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>Це один із власних файлів програми</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Не вдалося записати файл</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>Не вдалося експортувати макрос: %1</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
         <translation>无法保存此键盘的配置文件。请释放一些磁盘空间，或使数据文件夹可写，然后重新插入键盘。</translation>
     </message>
+    <message>
+        <source>Export profile failed: %1</source>
+        <translation>导出配置文件失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
@@ -1311,10 +1315,6 @@
         <source>Update failed: the keyboard still reports %1 (expected %2).</source>
         <translation>升级失败：键盘仍报告 %1（应为 %2）。</translation>
     </message>
-    <message>
-        <source>Update failed: the keyboard&apos;s update drive is in a folder other users can change.</source>
-        <translation>升级失败：键盘的升级驱动器位于其他用户可以更改的文件夹中。</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1831,10 +1831,12 @@
     </message>
     <message>
         <source>Kor./Eng.</source>
+        <extracomment>The Korean/English key&apos;s label where &quot;Korean/English&quot; does not fit the small key.</extracomment>
         <translation>韩/英</translation>
     </message>
     <message>
         <source>Chin.</source>
+        <extracomment>The Chinese key&apos;s label where &quot;Chinese&quot; does not fit the small key.</extracomment>
         <translation>汉字</translation>
     </message>
     <message>
@@ -1924,10 +1926,6 @@
     <message>
         <source>Export macro successful</source>
         <translation>导出宏成功</translation>
-    </message>
-    <message>
-        <source>Export macro failed</source>
-        <translation>导出宏失败</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -2344,6 +2342,26 @@
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
         <translation>系统的声音服务已停止；恢复后音乐律动会自动重新开始</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written</source>
+        <translation>文件夹不存在或无法写入</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>The file is one of the program&apos;s own files</source>
+        <translation>该文件是程序自身的文件</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>Export macro failed: %1</source>
+        <translation>导出宏失败：%1</translation>
     </message>
 </context>
 <context>

@@ -105,11 +105,11 @@ TEST(DataObject, PathsAreCopiedAndOverlongOnesRefusedWhole) {
     d->getProfileXmlPath(out);
     EXPECT_STREQ(out, "/home/u/.local/share/corvyn/UserConfig/T41/layer1.xml");
 
-    const std::string longest(255, 'p');
+    const std::string longest(DDataManager::pathBufferSize - 1, 'p');
     EXPECT_TRUE(d->setMacroXmlPath(longest.c_str()));
     d->getMacroXmlPath(out);
     EXPECT_EQ(std::string(out), longest);
-    const std::string tooLong(256, 'q');
+    const std::string tooLong(DDataManager::pathBufferSize, 'q');
     EXPECT_FALSE(d->setMacroXmlPath(tooLong.c_str()));
     d->getMacroXmlPath(out);
     EXPECT_EQ(std::string(out), longest); // unchanged, not cut

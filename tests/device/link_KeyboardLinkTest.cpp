@@ -365,10 +365,10 @@ TEST_F(LinkTest, ALinkNeverShownWritesNoProfile) {
     // Shown, then handed a path that is too long: refused, and the link is without a file again.
     link->setXmlPath(profile.path());
     EXPECT_EQ(link->getXmlPath(), QString::fromLocal8Bit(profile.path()));
-    const QByteArray tooLong(256, 'a');
+    const QByteArray tooLong(DRAVIK_FILE_PATH_SIZE, 'a');
     link->setXmlPath(tooLong.constData());
     EXPECT_EQ(link->getXmlPath(), QString());
-    const QByteArray longest = "/" + QByteArray(254, 'b');
+    const QByteArray longest = "/" + QByteArray(DRAVIK_FILE_PATH_SIZE - 2, 'b');
     link->setXmlPath(longest.constData());
     EXPECT_EQ(link->getXmlPath().toLocal8Bit(), longest);
 }

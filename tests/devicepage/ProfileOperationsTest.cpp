@@ -6,11 +6,13 @@
 #include "DevicePageDoubles.h"
 #include "FullDisk.h"
 #include "ScopedEnv.h"
+#include "Utf8FileNames.h"
 #include "dravik_sdk.h"
 #include "keyboardButCustom.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QSignalSpy>
@@ -91,7 +93,7 @@ TEST_F(Profiles, NewKeyboardGetsBothLayerFilesWithProfile1AndItsDefaults) {
     ASSERT_EQ(applied.size(), 1);
     EXPECT_EQ(applied.at(0).at(0).toByteArray(), path());
     EXPECT_EQ(applied.at(0).at(1).toInt(), 1);
-    char dataPath[256] = {};
+    char dataPath[DDataManager::pathBufferSize] = {};
     DDataManager::getInstance()->getProfileXmlPath(dataPath);
     EXPECT_EQ(QByteArray(dataPath), path());
 
@@ -542,8 +544,139 @@ TEST_F(Profiles, ExportReplacesAFileOnlyWhenConfirmedAndNeverAStoreFileOfTheProg
     dialogs.directory = ops->profileFolder();
     dialogs.replaceAnswer = true;
     ops->onProfileExport();
-    EXPECT_EQ(notice.last(), "Export profile failed");
+    EXPECT_EQ(notice.last(), "Export profile failed: The file is one of the program's own files");
     EXPECT_EQ(fileBytes(ops->layerFilePath(1)), fnBefore);
+}
+
+QString repeated(const char* piece, int count) {
+    QString out;
+    for (int i = 0; i < count; ++i)
+        out += QString::fromUtf8(piece);
+    return out;
+}
+
+// A folder of about `bytes` bytes below base, made of nested folders the file system takes.
+QString deepFolder(const QString& base, int bytes) {
+    QString folder = base;
+    for (int i = 0; folder.toUtf8().size() < bytes; ++i)
+        folder += QStringLiteral("/") + QString(100, QLatin1Char('a' + i % 26));
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+// Profile names as long as the store keeps, in scripts of one, two and three bytes a character,
+// exported into a short folder and one deeper than the 255 bytes a path once had: the file is
+// written, named as much of the name as a file name holds, and imports back to the whole name.
+TEST_F(Profiles, LongNamesExportIntoShortAndDeepFoldersAndImportBackWhole) {
+    const Utf8FileNames utf8;
+    show("SN01");
+    DProfileOperations importer(userDir.path());
+    importer.setDialogs(&dialogs);
+    importer.setNotice(&notice);
+    ASSERT_TRUE(importer.loadDeviceProfiles(keyboardRecord(), "SN02"));
+    QTemporaryDir out;
+    const QString deep = deepFolder(out.filePath("deep"), 600);
+    ASSERT_FALSE(deep.isEmpty());
+    struct Name {
+        const char* what;
+        QString text;
+        int bytes;
+    };
+    const Name names[] = {
+        {"Latin", repeated("a", 63), 63},      {"Latin", repeated("a", 250), 250},
+        {"Latin", repeated("a", 639), 639},    {"Cyrillic", repeated("ж", 31) + "a", 63},
+        {"Cyrillic", repeated("ж", 125), 250}, {"Cyrillic", repeated("Ї", 319) + "a", 639},
+        {"CJK", repeated("中", 21), 63},       {"CJK", repeated("中", 83) + "a", 250},
+        {"CJK", repeated("档", 213), 639},
+    };
+    for (const QString& folder : {out.filePath("short"), deep}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const Name& name : names) {
+            SCOPED_TRACE(std::string(name.what) + ", " + std::to_string(name.bytes) +
+                         " bytes, into a folder of " + std::to_string(folder.toUtf8().size()) + " bytes");
+            ASSERT_EQ(name.text.toUtf8().size(), name.bytes);
+            ASSERT_EQ(
+                CDravikXML_ModifyProfileNodeInfo(path().constData(), "1", name.text.toUtf8().constData()), 0);
+            dialogs.directory = folder;
+            ops->onProfileExport();
+            EXPECT_EQ(notice.last(), "Export profile successful");
+            const QStringList written = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files);
+            ASSERT_EQ(written.size(), 1) << written.join(",").toStdString();
+            const QString file = folder + "/" + written.first();
+            EXPECT_TRUE(name.text.startsWith(written.first().chopped(4))) << "named after the profile";
+            EXPECT_LE(QFile::encodeName(written.first()).size(), 255);
+
+            dialogs.file = file;
+            importer.onProfileImport();
+            EXPECT_EQ(notice.last(), "Import profile successful");
+            const QByteArray q = importer.profilePath();
+            const QList<QPair<int, QString>> nodes = nodesOf(q);
+            ASSERT_EQ(nodes.size(), 2);
+            EXPECT_EQ(nodes.last().second, name.text) << "the whole name, from inside the file";
+            ASSERT_EQ(CDravikXML_DeleteProFileSelectedNode(
+                          q.constData(), QByteArray::number(nodes.last().first).constData()),
+                      0);
+            ASSERT_TRUE(QFile::remove(file));
+        }
+    }
+}
+
+QStringList filesBelow(const QString& folder) {
+    QStringList out;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        out.append(it.next());
+    out.sort();
+    return out;
+}
+
+// An export that cannot be written says why, and leaves nothing behind.
+TEST_F(Profiles, AnExportThatCannotBeWrittenSaysWhy) {
+    show();
+    QTemporaryDir out;
+    const QString gone = out.filePath("gone");
+    ASSERT_TRUE(QDir().mkpath(gone));
+    dialogs.replaceAnswer = true;
+    struct Case {
+        const char* what;
+        std::function<QString()> folder; // what the dialog answers, prepared
+        bool fullDisk;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a folder removed while the dialog was open",
+         [&] {
+             dialogs.whileOpen = [&] { QDir(gone).removeRecursively(); };
+             return gone;
+         },
+         false, "Export profile failed: The folder does not exist or cannot be written"},
+        {"a file where the folder should be",
+         [&] {
+             QFile file(out.filePath("plain"));
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return out.filePath("plain");
+         },
+         false, "Export profile failed: The folder does not exist or cannot be written"},
+        {"a path past the system's limit", [&] { return out.filePath(QStringLiteral("x/").repeated(2100)); },
+         false, "Export profile failed: The file path is too long"},
+        {"a full disk", [&] { return out.path(); }, true, "Export profile failed: The disk is full"},
+        {"a folder where the file should be",
+         [&] {
+             EXPECT_TRUE(QDir().mkpath(out.filePath("Profile1.xml/inside")));
+             return out.path();
+         },
+         false, "Export profile failed: The file could not be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.directory = c.folder();
+        const QStringList before = filesBelow(out.path());
+        {
+            std::unique_ptr<FullDisk> full = c.fullDisk ? std::make_unique<FullDisk>() : nullptr;
+            ops->onProfileExport();
+        }
+        dialogs.whileOpen = nullptr;
+        EXPECT_EQ(notice.last(), c.says);
+        EXPECT_EQ(filesBelow(out.path()), before) << "nothing written";
+    }
 }
 
 // Export and import open in the desktop folder only while it exists; otherwise in the home folder,

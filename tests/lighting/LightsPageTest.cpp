@@ -399,7 +399,7 @@ TEST_F(LightsPage, ChangesGoToTheProfileLastSetAndSurviveAGoneKeyboard) {
 }
 
 TEST_F(LightsPage, ALongProfilePathIsRefusedAndNothingIsWritten) {
-    const QByteArray longPath = dir.filePath(QString(300, 'x')).toLocal8Bit();
+    const QByteArray longPath = dir.filePath(QStringLiteral("x/").repeated(DRAVIK_FILE_PATH_SIZE / 2)).toLocal8Bit();
     page->setProfilePath(longPath.constData());
     EXPECT_TRUE(page->profilePath().isEmpty());
     button("toolButton_Wave")->click();

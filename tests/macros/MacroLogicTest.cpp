@@ -2,6 +2,7 @@
 // the list operations against real macro files.
 #include "DMacroDialogs.h"
 #include "DMacroOperations.h"
+#include "FullDisk.h"
 #include "MacroExportTarget.h"
 #include "MacroImportCheck.h"
 #include "MacroListModel.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace macrotest;
 using Result = DMacroOperations::Result;
@@ -126,7 +129,9 @@ TEST(MacroExportTarget, OwnStoreFilesAndLongPathsAreRefused) {
         {config + QStringLiteral("/T41RGB/SN1/appProfile_Default.xml"),
          MacroExportTarget::Verdict::OwnStoreFile},
         {config + QStringLiteral("/T41RGB/../Other.xml"), MacroExportTarget::Verdict::OwnStoreFile},
-        {folder.path(QString(250, QLatin1Char('n')) + QStringLiteral(".xml")),
+        {folder.path(QString(251, QLatin1Char('n')) + QStringLiteral(".xml")),
+         MacroExportTarget::Verdict::Ok},
+        {folder.path(QStringLiteral("x/").repeated(2100) + QStringLiteral("Jump.xml")),
          MacroExportTarget::Verdict::PathTooLong},
     };
     for (const Case& c : cases)
@@ -379,7 +384,7 @@ TEST_F(MacroOperationsTest, AFileThatFailsItsCheckChangesNothingAndSaysWhy) {
     writeBytes(folder.path(QStringLiteral("profile.xml")), "<?xml version=\"1.0\"?><profiles/>");
     folder.makeMacroFile(QStringLiteral("nomacro.xml"), {});
     const QString longPath =
-        QStringLiteral("/tmp/") + QString(260, QLatin1Char('p')) + QStringLiteral(".xml");
+        QStringLiteral("/tmp/") + QStringLiteral("p/").repeated(2100) + QStringLiteral(".xml");
 
     struct Case {
         QString file;
@@ -449,9 +454,55 @@ TEST_F(MacroOperationsTest, ExportWritesTheRowsMacroUnderItsIndexAndImportsBack)
     dialogs.folder = folder.path(QStringLiteral("UserConfig"));
     EXPECT_EQ(ops.exportMacro(QStringLiteral("3"), QStringLiteral("Jump")), Result::ExportFailed);
     EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("UserConfig/Jump.xml"))));
+    EXPECT_EQ(ops.noticeText(Result::ExportFailed),
+              QStringLiteral("Export macro failed: The file is one of the program's own files"));
     dialogs.folder = folder.dir();
     EXPECT_EQ(ops.exportMacro(QStringLiteral("3"), QStringLiteral("appMacro")), Result::ExportFailed);
     EXPECT_EQ(macroList(file), (QStringList{"1:Macro1", "3:Macro3", "4:Macro4"}));
+}
+
+// A folder deeper than the 255 bytes a path once had takes the export; one that cannot be written
+// gets the failure with its reason.
+TEST_F(MacroOperationsTest, ExportGoesIntoDeepFoldersAndSaysWhyItCouldNotBeWritten) {
+    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1});
+    addEvents(file, QStringLiteral("1"), keyPress(1, 4, QStringLiteral("A")));
+    QString deep = folder.path(QStringLiteral("deep"));
+    while (deep.size() < 600)
+        deep += QLatin1Char('/') + QString(100, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    DMacroOperations ops = operationsOn(file);
+    dialogs.folder = deep;
+    ASSERT_EQ(ops.exportMacro(QStringLiteral("1"), QStringLiteral("Jump")), Result::Exported);
+    const QString exported = deep + QStringLiteral("/Jump.xml");
+    EXPECT_EQ(eventList(exported.toLocal8Bit(), QStringLiteral("1")), eventList(file, QStringLiteral("1")));
+    dialogs.file = exported;
+    ASSERT_EQ(ops.importMacro(), Result::Imported);
+    EXPECT_EQ(eventList(file, QStringLiteral("2")), eventList(file, QStringLiteral("1")));
+
+    struct Case {
+        const char* what;
+        QString folder;
+        bool fullDisk;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a missing folder", folder.path(QStringLiteral("missing")), false,
+         "Export macro failed: The folder does not exist or cannot be written"},
+        {"a path past the system's limit", folder.path(QStringLiteral("x/").repeated(2100)), false,
+         "Export macro failed: The file path is too long"},
+        {"a full disk", folder.path(QStringLiteral("out")), true, "Export macro failed: The disk is full"},
+    };
+    ASSERT_TRUE(QDir().mkpath(folder.path(QStringLiteral("out"))));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.folder = c.folder;
+        {
+            std::unique_ptr<FullDisk> full = c.fullDisk ? std::make_unique<FullDisk>() : nullptr;
+            EXPECT_EQ(ops.exportMacro(QStringLiteral("1"), QStringLiteral("Jump")), Result::ExportFailed);
+        }
+        EXPECT_EQ(ops.noticeText(Result::ExportFailed), QLatin1String(c.says));
+        EXPECT_FALSE(QFileInfo::exists(c.folder + QStringLiteral("/Jump.xml")));
+    }
 }
 
 TEST_F(MacroOperationsTest, DeleteAndClearFollowTheStore) {

@@ -133,7 +133,7 @@ TEST_F(MainWidgetTest, FormSdkAndPictures) {
     const QString macroPath = MainWindowTestEnv::userConfigDir() + "/appMacro.xml";
     EXPECT_STREQ(window.macroFilePath(), QFile::encodeName(macroPath).constData());
     EXPECT_EQ(CDravikXML_CheckStoreFile(window.macroFilePath()), 0);
-    char handedOn[256] = {};
+    char handedOn[DDataManager::pathBufferSize] = {};
     DDataManager::getInstance()->getMacroXmlPath(handedOn);
     EXPECT_STREQ(handedOn, window.macroFilePath());
     // No chip-vendor library here: the route is unavailable, not broken.
@@ -477,9 +477,9 @@ TEST_F(MainWidgetTest, MacroEditorGetsThePathAndSwitchesTheHookOffBeforeItCloses
     EXPECT_EQ(window.macroPage(), nullptr);
     EXPECT_TRUE(overlay.isNull());
 
-    // A path of 256 bytes or more is refused, never cut.
+    // A path that does not fit the path buffer is refused, never cut.
     DMacroPage longPath(&window);
-    const QByteArray tooLong(300, 'a');
+    const QByteArray tooLong(DRAVIK_FILE_PATH_SIZE, 'a');
     longPath.setMacroFilePath(tooLong.constData());
     EXPECT_STREQ(longPath.macroFilePath(), "");
     longPath.setMacroFilePath("/tmp/m.xml");

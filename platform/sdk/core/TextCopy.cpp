@@ -19,12 +19,12 @@ void copyField(char* field, std::size_t size, const std::string& text) {
     std::memset(field + n, 0, size - n);
 }
 
-bool acceptPath(const char* path, std::string& out) {
-    if (!path || !*path)
+bool acceptPath(const char* path, std::string& out, std::size_t size) {
+    if (!path || !*path || size == 0)
         return false;
-    std::size_t len = strnlen(path, 256);
-    if (len >= 256) {
-        std::fprintf(stderr, "---------- *** SDK path refused: 256 bytes or longer *** ----------\n");
+    std::size_t len = strnlen(path, size);
+    if (len >= size) {
+        std::fprintf(stderr, "---------- *** SDK path refused: %zu bytes or longer *** ----------\n", size);
         return false;
     }
     out.assign(path, len);

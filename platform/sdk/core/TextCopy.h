@@ -1,6 +1,7 @@
 // Bounded text copies into the SDK's fixed-size record fields.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <string>
 
@@ -22,9 +23,10 @@ template <std::size_t N> std::string fieldText(const char (&field)[N]) {
     return std::string(field, len);
 }
 
-// A path handed across the boundary: nullopt-like empty result when null, empty or 256 bytes
-// or longer (such a path is refused, never truncated).
-bool acceptPath(const char* path, std::string& out);
+// A path handed across the boundary in a buffer of `size` bytes (a file path: the system's path
+// limit; a HID path: its record field): false when null, empty or `size` bytes or longer (such a
+// path is refused, never truncated).
+bool acceptPath(const char* path, std::string& out, std::size_t size = PATH_MAX);
 
 // The leading signed decimal number of a text, 0 when there is none (as the callers read it).
 int leadingInt(const char* text);

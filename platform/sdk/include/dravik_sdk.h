@@ -2,10 +2,12 @@
 // pause, firmware transfer, the light-effect engine and the profile and macro stores.
 // Conventions across the whole surface: writes return 0 on success and -1 on failure,
 // lookups return bool, nothing throws. Texts are NUL-terminated 8-bit; numbers travel as
-// decimal text; names and texts are UTF-8, file paths local 8-bit (at most 255 bytes),
-// HID paths Latin-1. Lists handed in are owned by the caller and appended to.
+// decimal text; names and texts are UTF-8, file paths local 8-bit (shorter than
+// DRAVIK_FILE_PATH_SIZE bytes), HID paths Latin-1 (shorter than hidStu::hidPath). Lists handed in
+// are owned by the caller and appended to.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -13,6 +15,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// The buffer a file path is handed in: the system's own path limit with its terminator. A
+// longer path is refused, never cut.
+#define DRAVIK_FILE_PATH_SIZE PATH_MAX
 
 // ---------------------------------------------------------------------------------------
 // Records. Fixed layouts, little-endian, no padding: the static_asserts below pin them.
@@ -332,6 +338,11 @@ int CDravikXML_CheckStoreFile(const char* path);
 // Ours: 1 when the last store call of this thread failed because its write would have made the
 // file larger than a store file is read (16 MiB); the file was left as it was. Otherwise 0.
 int CDravikXML_LastWriteTooLarge();
+// Ours: the system error (errno) that stopped the last store call of this thread from writing its
+// file: ENAMETOOLONG for a path refused for its length, else what creating, writing or renaming
+// the file met (ENOENT, EACCES, EROFS, ENOSPC, EFBIG, ...). 0 when the call failed for another
+// reason (no such profile, a file that is not a store) or did not fail.
+int CDravikXML_LastWriteError();
 int CDravikXML_CreateXMLFile(const char* path);
 int CDravikXML_CreateProFileXmlParentNode(const char* P, const char* I, const char* name, int flag);
 int CDravikXML_ModifyXMLFileProfileIndex(const char* P, int index);

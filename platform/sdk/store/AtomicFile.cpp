@@ -22,6 +22,8 @@ namespace {
 // A test's step in place of the real write, or null.
 std::atomic<AtomicFile::WriteFn> writeHook{nullptr};
 
+thread_local int lastWriteError = 0;
+
 std::string folderOf(const std::string& path) {
     auto slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -142,10 +144,12 @@ bool AtomicFile::write(const std::string& path, const std::string& data) {
 bool AtomicFile::write(const std::string& path, const std::vector<std::string_view>& pieces) {
     std::string folder = folderOf(path);
     const char suffix[] = ".tmp-XXXXXX"; // kTempSuffix and kTempRandomLength
-    // The temporary name must itself be a valid file name: beside a target whose name is near the
-    // 255-byte limit it gets a short one of its own.
+    // The temporary name must itself be a valid file name and path: beside a target whose name is
+    // near the 255-byte limit, or whose path is near the system's limit, it gets a short one of its
+    // own.
     std::size_t nameLength = path.size() - (path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    std::string tmpBase = nameLength + sizeof suffix - 1 <= NAME_MAX ? path : folder + "/" + kShortTempBase;
+    const bool beside = nameLength + sizeof suffix - 1 <= NAME_MAX && path.size() + sizeof suffix <= PATH_MAX;
+    std::string tmpBase = beside ? path : folder + "/" + kShortTempBase;
     std::vector<char> tmpl;
     int fd = -1;
     // The lock tells a clean-up that this file is in use. A clean-up that locked the fresh file
@@ -164,6 +168,7 @@ bool AtomicFile::write(const std::string& path, const std::vector<std::string_vi
         }
     }
     if (fd < 0) {
+        lastWriteError = errno;
         std::fprintf(stderr, "store: cannot create a temporary file beside %s: %s\n", path.c_str(),
                      std::strerror(errno));
         return false;
@@ -201,6 +206,7 @@ bool AtomicFile::write(const std::string& path, const std::vector<std::string_vi
         ::unlink(tmpPath.c_str());
     ::close(fd);
     if (!ok) {
+        lastWriteError = savedErrno;
         std::fprintf(stderr, "store: writing %s failed: %s\n", path.c_str(), std::strerror(savedErrno));
         return false;
     }
@@ -211,6 +217,18 @@ bool AtomicFile::write(const std::string& path, const std::vector<std::string_vi
         ::close(dirFd);
     }
     return true;
+}
+
+int AtomicFile::lastError() {
+    return lastWriteError;
+}
+
+void AtomicFile::noteError(int error) {
+    lastWriteError = error;
+}
+
+void AtomicFile::forgetError() {
+    lastWriteError = 0;
 }
 
 } // namespace dravik

@@ -27,6 +27,12 @@ public:
 
     // nullptr restores the real write.
     static void setWriteHook(WriteFn fn);
+
+    // The system error (errno) that made the last failed write of this thread fail, 0 when there
+    // was none since forgetError(). A caller that refuses a path before writing records its own.
+    static int lastError();
+    static void noteError(int error);
+    static void forgetError();
 };
 
 } // namespace dravik

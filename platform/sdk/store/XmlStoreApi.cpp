@@ -3,12 +3,14 @@
 // failure value where the work throws.
 #include "dravik_sdk.h"
 
+#include "AtomicFile.h"
 #include "MacroStore.h"
 #include "ProfileStore.h"
 #include "StoreDocument.h"
 #include "core/NoThrow.h"
 #include "core/TextCopy.h"
 
+#include <cerrno>
 #include <mutex>
 
 using dravik::MacroStore;
@@ -27,6 +29,7 @@ std::mutex& storeMutex() {
 // again from the files, which the atomic writes left whole.
 template <typename Result, typename Fn> Result storeCall(const char* call, Result failure, Fn fn) {
     StoreDocument::forgetTooLarge();
+    dravik::AtomicFile::forgetError();
     return dravik::noThrow(call, failure, [&]() -> Result {
         try {
             return fn();
@@ -37,10 +40,19 @@ template <typename Result, typename Fn> Result storeCall(const char* call, Resul
     });
 }
 
+// A store path as acceptPath takes it; one refused for its length is told as the system would.
+bool acceptStorePath(const char* path, std::string& out) {
+    if (dravik::acceptPath(path, out))
+        return true;
+    if (path && *path)
+        dravik::AtomicFile::noteError(ENAMETOOLONG);
+    return false;
+}
+
 template <typename Result, typename Fn> Result withProfiles(const char* path, Result failure, Fn fn) {
     return storeCall("profile store", failure, [&]() -> Result {
         std::string p;
-        if (!dravik::acceptPath(path, p))
+        if (!acceptStorePath(path, p))
             return failure;
         std::lock_guard<std::mutex> lock(storeMutex());
         ProfileStore store(p);
@@ -51,7 +63,7 @@ template <typename Result, typename Fn> Result withProfiles(const char* path, Re
 template <typename Result, typename Fn> Result withMacros(const char* path, Result failure, Fn fn) {
     return storeCall("macro store", failure, [&]() -> Result {
         std::string p;
-        if (!dravik::acceptPath(path, p))
+        if (!acceptStorePath(path, p))
             return failure;
         std::lock_guard<std::mutex> lock(storeMutex());
         MacroStore store(p);
@@ -69,10 +81,14 @@ int CDravikXML_LastWriteTooLarge() {
     return StoreDocument::lastSaveTooLarge() ? 1 : 0;
 }
 
+int CDravikXML_LastWriteError() {
+    return dravik::AtomicFile::lastError();
+}
+
 int CDravikXML_CheckStoreFile(const char* path) {
     return storeCall("CheckStoreFile", -1, [&] {
         std::string p;
-        if (!dravik::acceptPath(path, p))
+        if (!acceptStorePath(path, p))
             return 1;
         std::lock_guard<std::mutex> lock(storeMutex());
         switch (StoreDocument::check(p)) {
@@ -89,7 +105,7 @@ int CDravikXML_CheckStoreFile(const char* path) {
 int CDravikXML_CreateXMLFile(const char* path) {
     return storeCall("CreateXMLFile", -1, [&] {
         std::string p;
-        if (!dravik::acceptPath(path, p))
+        if (!acceptStorePath(path, p))
             return -1;
         std::lock_guard<std::mutex> lock(storeMutex());
         return StoreDocument::createEmpty(p)->save() ? 0 : -1;
@@ -136,14 +152,14 @@ int CDravikXML_ModifyProfileNodeInfo(const char* P, const char* I, const char* n
 bool CDravikXML_ProFileExport(const char* P, const char* target, const char* I, int /*flag*/) {
     return withProfiles(P, false, [&](ProfileStore& s) {
         std::string t;
-        return dravik::acceptPath(target, t) && s.exportTo(t, I);
+        return acceptStorePath(target, t) && s.exportTo(t, I);
     });
 }
 
 bool CDravikXML_ProFileImport(const char* P, const char* source, const char* sourceIndex) {
     return withProfiles(P, false, [&](ProfileStore& s) {
         std::string src;
-        return dravik::acceptPath(source, src) && s.importFrom(src, sourceIndex);
+        return acceptStorePath(source, src) && s.importFrom(src, sourceIndex);
     });
 }
 
@@ -294,7 +310,7 @@ int CDravikXML_XmlCustomLightInfoSelectAll(const char* F, const char* CI,
                                            std::list<customLightDataInfo>* items) {
     return storeCall("XmlCustomLightInfoSelectAll", -1, [&] {
         std::string f;
-        if (!dravik::acceptPath(F, f))
+        if (!acceptStorePath(F, f))
             return -1;
         return ProfileStore::resourceCustomLightKeys(f, CI, items);
     });

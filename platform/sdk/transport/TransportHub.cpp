@@ -23,7 +23,7 @@ TransportHub& TransportHub::instance() {
 
 int TransportHub::open(const char* path) {
     std::string p;
-    if (!acceptPath(path, p))
+    if (!acceptPath(path, p, sizeof(hidStu::hidPath)))
         return 0;
     HidBackend& backend = enumerator_.backendFor(p);
     auto connection = backend.open(p);
@@ -109,7 +109,7 @@ int TransportHub::wake(int handle) {
 
 bool TransportHub::deviceAndFirmware(const char* path, hidStu* hid, firmwareStu* firmware) {
     std::string p;
-    if (!hid || !firmware || !acceptPath(path, p))
+    if (!hid || !firmware || !acceptPath(path, p, sizeof(hidStu::hidPath)))
         return false;
     auto device = enumerator_.supportedDevice(p);
     if (!device)

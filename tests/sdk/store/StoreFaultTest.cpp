@@ -260,24 +260,31 @@ TEST_F(StoreFaultTest, PathsWithSpacesAndNonAsciiWork) {
     }
 }
 
-TEST_F(StoreFaultTest, PathOf256BytesIsRefusedAnd255BytesWork) {
+TEST_F(StoreFaultTest, APathAsLongAsTheSystemTakesWorksAndALongerOneIsRefusedAndTold) {
     // Build a folder chain so the whole path reaches the length we want.
+    const std::size_t longest = DRAVIK_FILE_PATH_SIZE - 1;
     std::string base = dir();
-    while (base.size() < 200) {
-        base += "/" + std::string(std::min<std::size_t>(40, 200 - base.size()), 'd');
+    while (base.size() < longest - 200) {
+        base += "/" + std::string(std::min<std::size_t>(200, longest - 200 - base.size()), 'd');
         ASSERT_EQ(::mkdir(base.c_str(), 0700), 0);
     }
-    std::string p255 = base + "/" + std::string(255 - base.size() - 1, 'f');
-    std::string p256 = p255 + "g";
-    ASSERT_EQ(p255.size(), 255u);
-    EXPECT_EQ(CDravikXML_CreateXMLFile(p256.c_str()), -1);
-    EXPECT_FALSE(exists(p256));
-    EXPECT_FALSE(exists(p256.substr(0, 255))) << "never truncated to a shorter name";
-    EXPECT_EQ(CDravikXML_GetCreateXMLFileProfileIndex(p256.c_str()), -1);
-    ASSERT_EQ(CDravikXML_CreateXMLFile(p255.c_str()), 0);
-    EXPECT_EQ(CDravikXML_CreateProFileXmlParentNode(p255.c_str(), "1", "P", 0), 0);
-    EXPECT_EQ(CDravikXML_CreateProFileXmlParentNode(p256.c_str(), "2", "P", 0), -1);
-    EXPECT_FALSE(CDravikXML_ProFileExport(p255.c_str(), p256.c_str(), "1", 0));
+    std::string pLongest = base + "/" + std::string(longest - base.size() - 1, 'f');
+    std::string pTooLong = pLongest + "g";
+    ASSERT_EQ(pLongest.size(), longest);
+    EXPECT_EQ(CDravikXML_CreateXMLFile(pTooLong.c_str()), -1);
+    EXPECT_EQ(CDravikXML_LastWriteError(), ENAMETOOLONG);
+    EXPECT_FALSE(exists(pTooLong));
+    EXPECT_FALSE(exists(pTooLong.substr(0, longest))) << "never truncated to a shorter name";
+    EXPECT_EQ(CDravikXML_GetCreateXMLFileProfileIndex(pTooLong.c_str()), -1);
+    ASSERT_EQ(CDravikXML_CreateXMLFile(pLongest.c_str()), 0);
+    EXPECT_EQ(CDravikXML_LastWriteError(), 0);
+    EXPECT_EQ(CDravikXML_CreateProFileXmlParentNode(pLongest.c_str(), "1", "P", 0), 0);
+    EXPECT_EQ(CDravikXML_CreateProFileXmlParentNode(pTooLong.c_str(), "2", "P", 0), -1);
+    EXPECT_FALSE(CDravikXML_ProFileExport(pLongest.c_str(), pTooLong.c_str(), "1", 0));
+    EXPECT_EQ(CDravikXML_LastWriteError(), ENAMETOOLONG);
+    // The system's own answer where the folder is missing.
+    EXPECT_FALSE(CDravikXML_ProFileExport(pLongest.c_str(), (dir() + "/missing/P.xml").c_str(), "1", 0));
+    EXPECT_EQ(CDravikXML_LastWriteError(), ENOENT);
 }
 
 TEST_F(StoreFaultTest, NullArgumentsFailWithoutCrashing) {

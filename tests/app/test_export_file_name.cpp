@@ -1,0 +1,67 @@
+// Export file names made of the user's names: as much of the name as the file system takes, cut
+// only between whole characters.
+#include "DExportFileName.h"
+#include "Utf8FileNames.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString times(const QString& piece, int count) {
+    QString out;
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+int bytes(const QString& text) {
+    return QFile::encodeName(text).size();
+}
+
+TEST(ExportFileNames, ALongNameIsCutAtAWholeCharacterSoThatItAndItsSuffixFitTheNameLimit) {
+    const Utf8FileNames utf8;
+    const QString cyrillic = QString::fromUtf8("ж");            // 2 bytes
+    const QString cjk = QString::fromUtf8("中");                // 3 bytes
+    const QString pair = QString::fromUtf8("\xf0\x9f\x8e\xae"); // 4 bytes, a surrogate pair
+    const QString accented = QString::fromUtf8("e\xcc\x81");    // e and a combining acute, 3 bytes
+    struct Case {
+        const char* what;
+        QString name;
+        QString file; // without ".xml"
+    };
+    const Case cases[] = {
+        {"Latin, 63 bytes", times(QStringLiteral("a"), 63), times(QStringLiteral("a"), 63)},
+        {"Latin, 251 bytes: with .xml exactly 255", times(QStringLiteral("a"), 251),
+         times(QStringLiteral("a"), 251)},
+        {"Latin, 252 bytes", times(QStringLiteral("a"), 252), times(QStringLiteral("a"), 251)},
+        {"Latin, 639 bytes", times(QStringLiteral("a"), 639), times(QStringLiteral("a"), 251)},
+        {"Cyrillic, 63 bytes", times(cyrillic, 31) + QStringLiteral("a"),
+         times(cyrillic, 31) + QStringLiteral("a")},
+        {"Cyrillic, 250 bytes", times(cyrillic, 125), times(cyrillic, 125)},
+        {"Cyrillic, 639 bytes", times(cyrillic, 319) + QStringLiteral("a"), times(cyrillic, 125)},
+        {"CJK, 63 bytes", times(cjk, 21), times(cjk, 21)},
+        {"CJK, 250 bytes", times(cjk, 83) + QStringLiteral("a"), times(cjk, 83) + QStringLiteral("a")},
+        {"CJK, 639 bytes", times(cjk, 213), times(cjk, 83)},
+        {"CJK after one Latin letter, 640 bytes", QStringLiteral("a") + times(cjk, 213),
+         QStringLiteral("a") + times(cjk, 83)},
+        {"surrogate pairs, 639 bytes", times(pair, 159) + QStringLiteral("abc"), times(pair, 62)},
+        {"combining marks, 639 bytes", times(accented, 213), times(accented, 83)},
+        {"cleaned first, then cut", QStringLiteral("..") + times(cjk, 100),
+         QStringLiteral("__") + times(cjk, 83)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = DExportFileName::forName(c.name);
+        EXPECT_EQ(file, c.file) << bytes(file) << " bytes";
+        EXPECT_LE(bytes(file + QStringLiteral(".xml")), DExportFileName::maxBytes);
+        EXPECT_EQ(DExportFileName::pathFor(QStringLiteral("/x"), c.name),
+                  QStringLiteral("/x/") + c.file + ".xml");
+    }
+    // A longer suffix leaves less of the name.
+    EXPECT_EQ(DExportFileName::forName(times(QStringLiteral("a"), 300), QStringLiteral(".profile.xml")),
+              times(QStringLiteral("a"), 243));
+}
+
+} // namespace
