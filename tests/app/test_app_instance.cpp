@@ -383,15 +383,17 @@ TEST(ProgramRun, AConnectionFromAnotherUserNeverBringsTheWindowForward) {
                ::write(fd, "--AutoUp", 8) == 8;
     });
     ASSERT_TRUE(other.done());
-    EXPECT_TRUE(waitUntil(
+    const std::string ignored = "[Another start] a connection from another user ignored";
+    const std::string forward = "[Another start] bringing the window forward";
+    ASSERT_TRUE(waitUntil(
         [&] {
-            return session.log(first.get()).find("[Another start] a connection from another user ignored") !=
-                   std::string::npos;
+            const std::string log = session.log(first.get());
+            return log.find(ignored) != std::string::npos || log.find(forward) != std::string::npos;
         },
         kStartTimeoutMs))
         << session.log(first.get());
-    EXPECT_EQ(countOf(session.log(first.get()), "bringing the window forward"), 0)
-        << session.log(first.get());
+    EXPECT_NE(session.log(first.get()).find(ignored), std::string::npos) << session.log(first.get());
+    EXPECT_EQ(countOf(session.log(first.get()), forward), 0) << session.log(first.get());
 
     // This user's start still does.
     auto later = session.start();
@@ -399,10 +401,9 @@ TEST(ProgramRun, AConnectionFromAnotherUserNeverBringsTheWindowForward) {
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 1) << session.log(later.get());
-    EXPECT_TRUE(
-        waitUntil([&] { return countOf(session.log(first.get()), "bringing the window forward") == 1; },
-                  kStartTimeoutMs))
+    EXPECT_TRUE(waitUntil([&] { return countOf(session.log(first.get()), forward) >= 1; }, kStartTimeoutMs))
         << session.log(first.get());
+    EXPECT_EQ(countOf(session.log(first.get()), forward), 1) << session.log(first.get());
     first->signal(SIGTERM);
     expectCleanExit(*first);
 }

@@ -213,6 +213,8 @@ TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
             QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         EXPECT_TRUE(made.isEmpty()) << "made in the working folder: "
                                     << made.join(QLatin1Char(' ')).toStdString();
+        QDir(working).removeRecursively();
+        QDir().mkpath(working);
         if (!c.expected.isEmpty())
             EXPECT_EQ(path, c.expected);
         else
