@@ -25,6 +25,18 @@ socklen_t abstractAddress(const QByteArray& name, sockaddr_un* addr) {
 
 enum class Holder { Nobody, ThisUser, OtherUser };
 
+// Whether someone has the name bound: binding it fails. The name is let go again at once.
+bool isBound(const QByteArray& name) {
+    sockaddr_un addr;
+    const socklen_t length = abstractAddress(name, &addr);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return false;
+    const bool bound = ::bind(s, reinterpret_cast<sockaddr*>(&addr), length) != 0 && errno == EADDRINUSE;
+    ::close(s);
+    return bound;
+}
+
 // Connects to the name: *fd the connected socket when this user's listener answered.
 Holder reach(const QByteArray& name, int* fd) {
     *fd = -1;
@@ -36,8 +48,14 @@ Holder reach(const QByteArray& name, int* fd) {
     if (::connect(s, reinterpret_cast<sockaddr*>(&addr), length) != 0) {
         const int error = errno;
         ::close(s);
-        // A full queue (EAGAIN) still tells someone listens there; who cannot be asked yet.
-        return error == EAGAIN ? Holder::ThisUser : Holder::Nobody;
+        // A full queue (EAGAIN): someone listens there and never accepts, and who it is cannot be
+        // asked. A listener that cannot be shown to be this user's is not: a copy that counted it as
+        // its own would wait for it in vain, and one more start would not free it.
+        if (error == EAGAIN)
+            return Holder::OtherUser;
+        // Refused: nobody has the name, or someone bound it and never listens, which this user's
+        // copies do at once; only an attempt to bind it tells the two apart.
+        return error == ECONNREFUSED && isBound(name) ? Holder::OtherUser : Holder::Nobody;
     }
     if (!DAbstractInstanceSocket::peerIsThisUser(s)) {
         ::close(s);

@@ -27,7 +27,9 @@ public:
     enum class Reach { Connected, NobodyListens, AllHeldByOthers };
     // Connects to the first name whose listener runs as this user (*fd the connected socket, the
     // caller's to close). AllHeldByOthers: every name is held by another user, so no copy of this
-    // user's can be listening, now or later.
+    // user's can be listening, now or later. A name whose holder cannot be asked (a listener with a
+    // full queue, or a name bound and never listened on) counts as another user's, here and in
+    // listen().
     static Reach connect(const QString& key, int* fd);
 
     // Whether the process at the other end of a connected local socket runs as this user.

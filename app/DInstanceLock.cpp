@@ -4,8 +4,24 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+void logNotTaken(const QString& path, const QString& why) {
+    qWarning().noquote() << "---------- *** Instance lock" << path << "not taken:" << why
+                         << "; the start goes on without it *** ----------";
+}
+
+} // namespace
 
 QString DInstanceLock::userKey(const QString& baseKey) {
     const QString runtimeDir = DRuntimeFolder::path();
@@ -14,29 +30,52 @@ QString DInstanceLock::userKey(const QString& baseKey) {
     return QStringLiteral("%1_%2_%3").arg(baseKey).arg(::getuid()).arg(QString::fromLatin1(session));
 }
 
-DInstanceLock::DInstanceLock(const QString& key) : m_memory(key) {}
+QString DInstanceLock::filePath(const QString& key) {
+    const QString runtimeDir = DRuntimeFolder::path();
+    const QString folder = runtimeDir.isEmpty() ? QDir::tempPath() : runtimeDir;
+    return folder + QLatin1Char('/') + key + QStringLiteral(".lock");
+}
+
+DInstanceLock::DInstanceLock(const QString& key) : m_key(key) {}
+
+DInstanceLock::~DInstanceLock() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
 
 bool DInstanceLock::acquire() {
-    // Attaching and detaching destroys a segment that no process is attached to any more. The
-    // segment's id comes from the key file's inode: a fresh key file can land on the inode of a
-    // killed program's file whose segment was never destroyed, so that step is taken once more
-    // once create has made the key file, before the segment is taken for a running copy.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (m_memory.attach()) {
-            m_memory.detach();
-        }
-        if (m_memory.create(1, QSharedMemory::ReadWrite)) {
-            return true;
-        }
-        if (m_memory.error() != QSharedMemory::AlreadyExists) {
-            break;
-        }
+    const QString path = filePath(m_key);
+    const QByteArray name = QFile::encodeName(path);
+    // Never through a link, never a FIFO's blocking open. An existing file is opened without
+    // O_CREAT: in a sticky shared folder that would be refused for another user's file before its
+    // owner could be told.
+    constexpr int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(name.constData(), flags);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(name.constData(), flags);
+    if (fd < 0) {
+        logNotTaken(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return true;
     }
-    if (m_memory.error() == QSharedMemory::AlreadyExists) {
+    // Whoever made the file decides nothing: a lock on another user's file is not this user's.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+        ::close(fd);
+        logNotTaken(path, QStringLiteral("the file is not a file of this user's"));
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_fd = fd;
+        return true;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) {
         qDebug() << "--------------- EXE already runing -----------------";
         return false;
     }
-    qWarning().noquote() << "---------- *** Instance lock unavailable:" << m_memory.errorString()
-                         << "*** ----------";
+    logNotTaken(path, QString::fromLocal8Bit(std::strerror(error)));
     return true;
 }

@@ -1,22 +1,31 @@
 #pragma once
 
-#include <QSharedMemory>
 #include <QString>
 
-// The one-per-user instance lock: a 1-byte shared-memory segment held for the whole run.
+// The one-per-user instance lock: an exclusive lock on a file, held for the whole run. The file lies
+// in the user's private runtime folder (DRuntimeFolder), where no other user can place or hold
+// anything; only without one does it lie in the temporary folder, and there a file another user
+// placed under its name is not this user's lock and never keeps the program from starting.
 class DInstanceLock {
 public:
     // The base key with the user id and the user's runtime folder appended: two users, or two
     // separate sessions (each with its own runtime folder), never block each other.
     static QString userKey(const QString& baseKey);
+    // The lock file of the key: in the private runtime folder, else in the temporary folder.
+    static QString filePath(const QString& key);
 
     explicit DInstanceLock(const QString& key);
+    ~DInstanceLock();
+    DInstanceLock(const DInstanceLock&) = delete;
+    DInstanceLock& operator=(const DInstanceLock&) = delete;
 
-    // True when this process now holds the lock. A segment left by a copy that crashed or was
-    // killed (nobody attached any more) is removed first, so it never blocks a start. A failure
-    // other than "already exists" does not count as another copy: the local socket still decides.
+    // False only when another process of this user holds the lock: a copy that crashed or was
+    // killed held it no longer, so its file left behind never blocks a start. Anything else that
+    // keeps the lock from being taken (a file of another user's, a link, an error) is logged and
+    // does not count as another copy: the local socket still decides.
     bool acquire();
 
 private:
-    QSharedMemory m_memory;
+    QString m_key;
+    int m_fd = -1;
 };

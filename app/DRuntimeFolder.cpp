@@ -23,7 +23,12 @@ QString DRuntimeFolder::fallbackPath() {
 }
 
 QString DRuntimeFolder::path() {
-    // Qt answers an empty path when its folder is refused, and a relative one as it is given.
+    // Qt makes the folder it is given when missing, a relative one inside the working folder, before
+    // it answers: a path the rule refuses anyway is never handed to Qt.
+    const QString given = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!given.isEmpty() && !QDir::isAbsolutePath(given))
+        return choose(given);
+    // Qt answers an empty path when its folder is refused.
     return choose(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
 }
 
@@ -33,6 +38,9 @@ QString DRuntimeFolder::choose(const QString& located) {
         if (trust == dravik::PrivateFolder::Trust::Ok)
             return located;
         logRefusal(located, trust);
+    } else if (!located.isEmpty()) {
+        qWarning().noquote() << "---------- *** [Runtime folder]" << located
+                             << "refused: not an absolute path *** ----------";
     }
     const QString fallback = fallbackPath();
     const auto trust = dravik::PrivateFolder::ensure(QFile::encodeName(fallback).toStdString());

@@ -1,6 +1,8 @@
-// The single-instance meeting without a private runtime folder: the first copy serves at a name in
-// Linux's abstract socket namespace, a later start finds it there and brings its window forward, and
-// another user holding names there is passed over, or, holding them all, told at once.
+// The single instance per user against another user of the machine. Without a private runtime
+// folder the first copy serves at a name in Linux's abstract socket namespace, a later start finds it
+// there and brings its window forward, another user holding names there is passed over, or, holding
+// them all, told at once, and another user's connection is turned away. Nothing another user places
+// where the instance lock lies keeps the program from starting.
 #include "ChildProcess.h"
 #include "DAbstractInstanceSocket.h"
 #include "DAppllication.h"
@@ -10,45 +12,43 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
 #include <functional>
+#include <grp.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Another user holding the first `count` abstract socket names of a session's copies, for as long
-// as it lives: a child process of user 65534 (only root can make one).
-class ForeignNameHolder {
+// A process of another user (65534; only root can make one) that does `act`, then lives on with
+// whatever it holds for as long as this object does. act runs in the child: everything it needs is
+// made beforehand, and it allocates nothing.
+class AnotherUser {
 public:
-    ForeignNameHolder(const Session& session, int count) {
-        const std::map<std::string, std::string> env = session.env();
-        const ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
-        const ScopedEnv temporary("TMPDIR", env.at("TMPDIR"));
-        const QString key = DInstanceLock::userKey(DAppllication::singleInstanceKey);
-        std::vector<QByteArray> names;
-        for (int i = 0; i < count; ++i)
-            names.push_back(DAbstractInstanceSocket::name(key, i));
+    explicit AnotherUser(const std::function<bool()>& act) {
         int ready[2];
         if (::pipe(ready) != 0)
             return;
+        std::fflush(stdout);
+        std::fflush(stderr);
         m_pid = ::fork();
         if (m_pid == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::close(ready[0]);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 || !act())
                 ::_exit(1);
-            for (const QByteArray& name : names) {
-                sockaddr_un addr{};
-                addr.sun_family = AF_UNIX;
-                std::memcpy(addr.sun_path + 1, name.constData(), std::size_t(name.size()));
-                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(name.size()));
-                if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), length) != 0 || ::listen(fd, 4) != 0)
-                    ::_exit(1);
-            }
             if (::write(ready[1], "x", 1) != 1)
                 ::_exit(1);
             ::pause();
@@ -56,21 +56,98 @@ public:
         }
         ::close(ready[1]);
         char byte = 0;
-        m_holding = m_pid > 0 && ::read(ready[0], &byte, 1) == 1;
+        m_done = m_pid > 0 && ::read(ready[0], &byte, 1) == 1;
         ::close(ready[0]);
     }
-    ~ForeignNameHolder() {
+    ~AnotherUser() {
         if (m_pid > 0) {
             ::kill(m_pid, SIGKILL);
             ::waitpid(m_pid, nullptr, 0);
         }
     }
-    bool holding() const { return m_holding; }
+    AnotherUser(const AnotherUser&) = delete;
+    AnotherUser& operator=(const AnotherUser&) = delete;
+    // Whether act succeeded (and the process still holds what it made).
+    bool done() const { return m_done; }
 
 private:
     pid_t m_pid = -1;
-    bool m_holding = false;
+    bool m_done = false;
 };
+
+// The instance key and the names of a session's copies, worked out as the program does in it.
+struct SessionNames {
+    QString key;
+    std::string lockFile;
+    std::vector<sockaddr_un> addresses; // every abstract name
+    std::vector<socklen_t> lengths;
+};
+
+SessionNames namesOf(const Session& session, bool privateRuntime) {
+    const std::map<std::string, std::string> env = session.env();
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", privateRuntime ? env.at("XDG_RUNTIME_DIR").c_str() : nullptr);
+    const ScopedEnv temporary("TMPDIR", env.at("TMPDIR"));
+    SessionNames names;
+    names.key = DInstanceLock::userKey(DAppllication::singleInstanceKey);
+    names.lockFile = QFile::encodeName(DInstanceLock::filePath(names.key)).toStdString();
+    for (int i = 0; i < DAbstractInstanceSocket::kNames; ++i) {
+        const QByteArray name = DAbstractInstanceSocket::name(names.key, i);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::memcpy(addr.sun_path + 1, name.constData(), std::size_t(name.size()));
+        names.addresses.push_back(addr);
+        names.lengths.push_back(socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(name.size())));
+    }
+    return names;
+}
+
+// How another user holds a name: listening (it can be asked who it is), listening with a full
+// queue (it never accepts and one connection waits already, so a further one is turned away with
+// EAGAIN before it can be asked), or bound and never listened on (every connection is refused).
+enum class Hold { Listening, QueueFull, BoundOnly };
+
+// Another user holding the first `count` abstract socket names of a session's copies.
+std::unique_ptr<AnotherUser> holdNames(const Session& session, int count, Hold how) {
+    const SessionNames names = namesOf(session, false);
+    return std::make_unique<AnotherUser>([names, count, how] {
+        for (int i = 0; i < count; ++i) {
+            const auto* addr = reinterpret_cast<const sockaddr*>(&names.addresses[std::size_t(i)]);
+            const socklen_t length = names.lengths[std::size_t(i)];
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::bind(fd, addr, length) != 0)
+                return false;
+            if (how == Hold::BoundOnly)
+                continue;
+            if (::listen(fd, how == Hold::QueueFull ? 0 : 4) != 0)
+                return false;
+            if (how == Hold::Listening)
+                continue;
+            const int waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            const int turnedAway = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (::connect(waiting, addr, length) != 0 || ::connect(turnedAway, addr, length) == 0 ||
+                errno != EAGAIN)
+                return false;
+            ::close(turnedAway);
+        }
+        return true;
+    });
+}
+
+// No folder the user alone can change, for Qt or as the program's own fallback: both planted as
+// links, so the copies meet at abstract socket names and the lock lies in the temporary folder.
+void refuseRuntimeFolders(Session& session) {
+    session.unset("XDG_RUNTIME_DIR");
+    const std::string aside = session.path("tmp") + "/aside";
+    ASSERT_TRUE(::mkdir(aside.c_str(), 0700) == 0 || errno == EEXIST);
+    for (const std::string& at : {session.path("tmp") + "/runtime-" + userName(),
+                                  session.path("tmp") + "/corvyn-runtime-" + std::to_string(::getuid())})
+        ASSERT_EQ(::symlink(aside.c_str(), at.c_str()), 0) << at;
+}
+
+std::string serving(bool reachable) {
+    return reachable ? "[Local server] listening at the abstract socket name"
+                     : "[Local server] not listening";
+}
 
 // With no folder the user alone can change, for Qt or as the program's own fallback, the copies
 // still meet: at a name in the abstract socket namespace, no file another user could plant. A later
@@ -87,6 +164,7 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
         bool needsRoot;
         std::function<bool(const std::string& at, const std::string& aside)> plant;
         int namesHeld; // by another user
+        Hold how = Hold::Listening;
     } cases[] = {
         {"a link", false, plantLink, 0},
         {"a folder open to everyone", false,
@@ -100,7 +178,13 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
          },
          0},
         {"a link, and another user holding the first names", true, plantLink, 3},
+        {"a link, and another user holding the first names, queues full", true, plantLink, 3,
+         Hold::QueueFull},
         {"a link, and another user holding every name", true, plantLink, DAbstractInstanceSocket::kNames},
+        {"a link, and another user holding every name, queues full", true, plantLink,
+         DAbstractInstanceSocket::kNames, Hold::QueueFull},
+        {"a link, and another user holding every name, never listening", true, plantLink,
+         DAbstractInstanceSocket::kNames, Hold::BoundOnly},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,21 +198,26 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
         // the user's that others may write to private again), and the program's as the case says.
         ASSERT_TRUE(plantLink(session.path("tmp") + "/runtime-" + userName(), aside));
         ASSERT_TRUE(c.plant(session.path("tmp") + "/corvyn-runtime-" + uid, aside));
-        std::unique_ptr<ForeignNameHolder> holder;
+        std::unique_ptr<AnotherUser> holder;
         if (c.namesHeld > 0) {
-            holder = std::make_unique<ForeignNameHolder>(session, c.namesHeld);
-            ASSERT_TRUE(holder->holding());
+            holder = holdNames(session, c.namesHeld, c.how);
+            ASSERT_TRUE(holder->done());
         }
         const bool reachable = c.namesHeld < DAbstractInstanceSocket::kNames;
 
         auto first = session.start();
         // Serving at an abstract name, or told that every name it could take is another user's.
-        const std::string serving = reachable ? "[Local server] listening at the abstract socket name"
-                                              : "[Local server] not listening";
-        ASSERT_TRUE(waitUntil([&] { return session.log(first.get()).find(serving) != std::string::npos; },
-                              kStartTimeoutMs))
+        ASSERT_TRUE(
+            waitUntil([&] { return session.log(first.get()).find(serving(reachable)) != std::string::npos; },
+                      kStartTimeoutMs))
             << session.log(first.get());
         EXPECT_FALSE(fileExists(aside + "/corvyn")) << "the socket went through the link";
+        if (!reachable) {
+            const std::string told = std::to_string(c.namesHeld) + " of the " +
+                                     std::to_string(DAbstractInstanceSocket::kNames) +
+                                     " abstract socket names are held by another user";
+            EXPECT_NE(session.log(first.get()).find(told), std::string::npos) << session.log(first.get());
+        }
 
         const auto started = std::chrono::steady_clock::now();
         auto later = session.start();
@@ -159,6 +248,164 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
         first->signal(SIGTERM);
         expectCleanExit(*first);
     }
+}
+
+// Whatever lies where the instance lock is kept, only a copy of this user's that runs keeps a start
+// back, and then the start brings it forward. Another user can place a file only where the lock
+// lies without a private runtime folder (the temporary folder, shared and sticky like /tmp): a file
+// of theirs under the lock's name, even one they hold locked, is not this user's lock. A lock file
+// a killed copy of ours left behind is taken over.
+TEST(ProgramRun, OnlyARunningCopyOfThisUsersHoldsTheInstanceLock) {
+    struct Planted {
+        std::unique_ptr<AnotherUser> other;
+        std::unique_ptr<ChildProcess> copy;
+    };
+    // Another user's lock file at `at`, made in the folder open beforehand (the user cannot reach
+    // the test's folders above it), held locked while that user lives when `held`.
+    const auto othersFile = [](Session&, const std::string& at, bool held) {
+        const std::string folder = at.substr(0, at.rfind('/'));
+        const std::string name = at.substr(at.rfind('/') + 1);
+        const int dir = ::open(folder.c_str(), O_DIRECTORY | O_CLOEXEC);
+        EXPECT_EQ(::chmod(folder.c_str(), 01777), 0);
+        Planted planted;
+        planted.other = std::make_unique<AnotherUser>([dir, name, held] {
+            const int fd = ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            return fd >= 0 && (!held || ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+        });
+        ::close(dir);
+        EXPECT_TRUE(planted.other->done()) << "nothing planted at " << at;
+        return planted;
+    };
+    const struct {
+        const char* what;
+        bool needsRoot;
+        bool privateRuntime;
+        std::function<Planted(Session&, const std::string& lockFile)> plant;
+        bool forwards; // else it runs
+    } cases[] = {
+        {"a stale lock file of our own", false, true,
+         [](Session&, const std::string& at) {
+             std::ofstream(at) << "";
+             EXPECT_TRUE(fileExists(at));
+             return Planted{};
+         },
+         false},
+        {"a stale lock file of our own, in the temporary folder", false, false,
+         [](Session&, const std::string& at) {
+             std::ofstream(at) << "";
+             EXPECT_TRUE(fileExists(at));
+             return Planted{};
+         },
+         false},
+        {"our own running copy", false, true,
+         [](Session& session, const std::string&) {
+             Planted planted;
+             planted.copy = session.start();
+             EXPECT_TRUE(session.waitServing(planted.copy.get())) << session.log(planted.copy.get());
+             return planted;
+         },
+         true},
+        // The cases that need root are the table's last: the ones before them have all run.
+        {"another user's lock file", true, false,
+         [&](Session& session, const std::string& at) { return othersFile(session, at, false); }, false},
+        {"another user's lock file, held locked by them", true, false,
+         [&](Session& session, const std::string& at) { return othersFile(session, at, true); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0)
+            GTEST_SKIP() << "needs root to plant as another user: " << c.what;
+        Session session;
+        if (!c.privateRuntime)
+            refuseRuntimeFolders(session);
+        const std::string lockFile = namesOf(session, c.privateRuntime).lockFile;
+        const Planted planted = c.plant(session, lockFile);
+        if (HasFailure())
+            return;
+
+        auto start = session.start();
+        if (c.forwards) {
+            const std::optional<int> status = start->waitForExit(kStartTimeoutMs);
+            ASSERT_TRUE(status.has_value());
+            ASSERT_TRUE(WIFEXITED(*status));
+            EXPECT_EQ(WEXITSTATUS(*status), 1) << session.log(start.get());
+            EXPECT_TRUE(waitUntil(
+                [&] { return countOf(session.log(planted.copy.get()), "bringing the window forward") == 1; },
+                kStartTimeoutMs))
+                << session.log(planted.copy.get());
+            planted.copy->signal(SIGTERM);
+            expectCleanExit(*planted.copy);
+            continue;
+        }
+        // Runs: serving, not taken for a later start; ended early when it took itself for one.
+        const std::string listening = "[Local server] listening";
+        const std::string held = "Another copy holds the instance lock";
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const std::string log = session.log(start.get());
+                return log.find(listening) != std::string::npos || log.find(held) != std::string::npos;
+            },
+            kStartTimeoutMs))
+            << session.log(start.get());
+        ASSERT_NE(session.log(start.get()).find(listening), std::string::npos) << session.log(start.get());
+        // And it is the copy a later start of ours finds.
+        auto later = session.start();
+        const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
+        ASSERT_TRUE(status.has_value());
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 1) << session.log(later.get());
+        EXPECT_TRUE(
+            waitUntil([&] { return countOf(session.log(start.get()), "bringing the window forward") == 1; },
+                      kStartTimeoutMs))
+            << session.log(start.get());
+        start->signal(SIGTERM);
+        expectCleanExit(*start);
+    }
+}
+
+// The listener at an abstract name is open to every user of the machine: another user's
+// connection is turned away, and only this user's start brings the window forward.
+TEST(ProgramRun, AConnectionFromAnotherUserNeverBringsTheWindowForward) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    Session session;
+    refuseRuntimeFolders(session);
+    const SessionNames names = namesOf(session, false);
+    auto first = session.start();
+    ASSERT_TRUE(waitUntil([&] { return session.log(first.get()).find(serving(true)) != std::string::npos; },
+                          kStartTimeoutMs))
+        << session.log(first.get());
+
+    // The first name free, so the first copy's.
+    const AnotherUser other([&names] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        return ::connect(fd, reinterpret_cast<const sockaddr*>(&names.addresses[0]), names.lengths[0]) == 0 &&
+               ::write(fd, "--AutoUp", 8) == 8;
+    });
+    ASSERT_TRUE(other.done());
+    const std::string ignored = "[Another start] a connection from another user ignored";
+    const std::string forward = "[Another start] bringing the window forward";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::string log = session.log(first.get());
+            return log.find(ignored) != std::string::npos || log.find(forward) != std::string::npos;
+        },
+        kStartTimeoutMs))
+        << session.log(first.get());
+    EXPECT_NE(session.log(first.get()).find(ignored), std::string::npos) << session.log(first.get());
+    EXPECT_EQ(countOf(session.log(first.get()), forward), 0) << session.log(first.get());
+
+    // This user's start still does.
+    auto later = session.start();
+    const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
+    ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 1) << session.log(later.get());
+    EXPECT_TRUE(waitUntil([&] { return countOf(session.log(first.get()), forward) >= 1; }, kStartTimeoutMs))
+        << session.log(first.get());
+    EXPECT_EQ(countOf(session.log(first.get()), forward), 1) << session.log(first.get());
+    first->signal(SIGTERM);
+    expectCleanExit(*first);
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST(ProgramRun, KilledCopyDoesNotBlockTheNextStart) {
     ASSERT_TRUE(session.waitServing(first.get()));
     first->signal(SIGKILL);
     ASSERT_TRUE(first->waitForExit(kStartTimeoutMs).has_value());
-    // Its socket file and lock segment are left behind.
+    // Its socket file and lock file are left behind.
     EXPECT_TRUE(fileExists(session.socketPath()));
 
     auto next = session.start();

@@ -184,13 +184,20 @@ TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
     const QString fallback = DRuntimeFolder::fallbackPath();
     ASSERT_TRUE(fallback.startsWith(root + QLatin1Char('/')));
 
+    // Each case is looked up from an empty working folder, which must stay empty: a relative path
+    // would be made there by whoever made the folder before asking whether it may be used.
+    const QString working = root + QStringLiteral("/working");
+    QDir().mkpath(working);
+    char before[4096];
+    ASSERT_NE(::getcwd(before, sizeof before), nullptr);
+
     const struct {
         const char* what;
         QString runtime;  // XDG_RUNTIME_DIR
         QString expected; // empty: a folder of the user's own other than the one given
     } cases[] = {
         {"the user's runtime folder", own, own},
-        {"a relative path", QStringLiteral("own"), fallback},
+        {"a relative path", QStringLiteral("relrun"), fallback},
         // Qt itself then falls back to a folder of its own, which may do.
         {"a link to a folder of the user's", link, QString()},
         {"a folder others may write to", open, QString()},
@@ -199,7 +206,15 @@ TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
         SCOPED_TRACE(c.what);
         QDir(fallback).removeRecursively();
         runtime.set(QFile::encodeName(c.runtime).constData());
+        ASSERT_EQ(::chdir(QFile::encodeName(working).constData()), 0);
         const QString path = DRuntimeFolder::path();
+        ASSERT_EQ(::chdir(before), 0);
+        const QStringList made =
+            QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        EXPECT_TRUE(made.isEmpty()) << "made in the working folder: "
+                                    << made.join(QLatin1Char(' ')).toStdString();
+        QDir(working).removeRecursively();
+        QDir().mkpath(working);
         if (!c.expected.isEmpty())
             EXPECT_EQ(path, c.expected);
         else
