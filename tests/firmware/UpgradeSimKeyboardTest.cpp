@@ -548,18 +548,20 @@ TEST(FirmwareUpgrade, AnotherKeyboardPluggedOrPulledMeanwhileIsNotTakenForTheUpg
             std::string(c.model) + " with " + c.other + (c.otherIsReceiver ? " receiver" : "");
         // Its update device shows up a while after it left, as a slow drive or a busy machine has it,
         // so the other keyboard comes and goes while there is nothing of it to be seen.
-        Keyboard sim(c.model, {"--control", "fw late 4000"});
+        Keyboard sim(c.model, {"--control", "fw late 5000"});
         ASSERT_TRUE(sim.started) << what;
         FirmwareUpgradeRun run;
         prepare(run, jl, sim, c.model);
         // Gives the run its looks at the machine as it is now; a run that ends here ended wrongly,
         // which the outcome shows.
         const auto letTheRunLook = [&] {
-            const bool ended = QTest::qWaitFor([&] { return !run.running(); }, 700);
+            const bool ended = QTest::qWaitFor([&] { return !run.running(); }, 500);
             Q_UNUSED(ended)
         };
         Interference other;
         other.whileAway = [&] {
+            // Seen gone first, so that whatever turns up next could pass for its return.
+            letTheRunLook();
             const QString name = QStringLiteral("other");
             ASSERT_TRUE(sim.rig.add(name, QLatin1String(c.other), c.otherIsReceiver)) << what;
             letTheRunLook();
