@@ -264,6 +264,13 @@ std::string SimProgram::runFirmwareCommand(const std::string& line) {
         stayAway_ = true;
         return "ok";
     }
+    if (w.size() == 3 && w[1] == "late") {
+        const int ms = std::atoi(w[2].c_str());
+        if (ms <= 0)
+            return "error: fw late MS (MS > 0)";
+        lateUpdateModeMs_ = ms;
+        return "ok";
+    }
     if (w.size() == 2 && w[1] == "silent") {
         keyboard_.faults().setImageFault(ImageFault::TakenSilently);
         return "ok";
@@ -277,6 +284,7 @@ std::string SimProgram::runFirmwareCommand(const std::string& line) {
         volumeFailures_ = 0;
         volumeVanish_ = false;
         stayAway_ = false;
+        lateUpdateModeMs_ = 0;
         keyboard_.faults().setImageFault(ImageFault::None);
         return "ok";
     }
@@ -287,7 +295,8 @@ std::string SimProgram::runFirmwareCommand(const std::string& line) {
             where = "unplugged";
         return "ok " + where + " " + keyboard_.identity();
     }
-    return "error: fw fail N | fw vanish | fw no-boot | fw silent | fw not-kept | fw clear | fw state";
+    return "error: fw fail N | fw vanish | fw no-boot | fw late MS | fw silent | fw not-kept | fw clear | "
+           "fw state";
 }
 
 void SimProgram::enterUpdateMode() {
@@ -298,11 +307,26 @@ void SimProgram::enterUpdateMode() {
         std::fprintf(stderr, "corvyn-simkbd: update mode requested; staying away (fault)\n");
         return;
     }
+    if (lateUpdateModeMs_ > 0) {
+        // Away until the update device shows up, as a drive that takes its time to mount.
+        phase_ = UpdatePhase::Away;
+        updateModeAtMs_ = nowMs() + lateUpdateModeMs_;
+        lateUpdateModeMs_ = 0;
+        return;
+    }
+    if (showUpdateDevice())
+        return;
+    // The update mode could not be entered: the keyboard comes back as it was.
+    phase_ = UpdatePhase::Away;
+    returnAtMs_ = nowMs() + 500;
+}
+
+bool SimProgram::showUpdateDevice() {
     const std::string& model = keyboard_.model().model;
     if (updatesThroughVolume(model)) {
         if (volume_.create(model)) {
             phase_ = UpdatePhase::Volume;
-            return;
+            return true;
         }
     } else {
         boot_.setModel(model);
@@ -310,13 +334,11 @@ void SimProgram::enterUpdateMode() {
         std::string why;
         if (bootPlug_.plug(bootloaderJson(keyboard_), &why)) {
             phase_ = UpdatePhase::Bootloader;
-            return;
+            return true;
         }
         std::fprintf(stderr, "corvyn-simkbd: %s\n", why.c_str());
     }
-    // The update mode could not be entered: the keyboard comes back as it was.
-    phase_ = UpdatePhase::Away;
-    returnAtMs_ = nowMs() + 500;
+    return false;
 }
 
 void SimProgram::leaveUpdateMode() {
@@ -324,6 +346,7 @@ void SimProgram::leaveUpdateMode() {
     volume_.remove();
     phase_ = UpdatePhase::None;
     returnAtMs_ = -1;
+    updateModeAtMs_ = -1;
 }
 
 void SimProgram::readBootloader() {
@@ -363,6 +386,11 @@ void SimProgram::readBootloader() {
 }
 
 void SimProgram::stepUpdateMode() {
+    if (updateModeAtMs_ >= 0 && nowMs() >= updateModeAtMs_) {
+        updateModeAtMs_ = -1;
+        if (!showUpdateDevice())
+            returnAtMs_ = nowMs() + 500;
+    }
     if (phase_ == UpdatePhase::Volume && returnAtMs_ < 0 && volumeVanish_ && volume_.writeSeen()) {
         // Pulled while the image is being written: no verdict, the old firmware starts again.
         volumeVanish_ = false;
@@ -495,8 +523,10 @@ int SimProgram::run() {
         // The volume is looked at every 50 ms for a written image; a return to keyboard mode is due.
         if (phase_ == UpdatePhase::Volume)
             timeout = timeout < 0 ? 50 : std::min(timeout, 50);
-        if (returnAtMs_ >= 0) {
-            const int due = std::max(0, static_cast<int>(returnAtMs_ - now + 0.999));
+        for (const double at : {returnAtMs_, updateModeAtMs_}) {
+            if (at < 0)
+                continue;
+            const int due = std::max(0, static_cast<int>(at - now + 0.999));
             timeout = timeout < 0 ? due : std::min(timeout, due);
         }
         const int n = ::poll(fds.data(), fds.size(), timeout);

@@ -62,6 +62,8 @@ private:
     // bootloader or its volume; once an image was taken (or the write failed) it returns.
     enum class UpdatePhase { None, Bootloader, Volume, Away };
     void enterUpdateMode();
+    // The bootloader or the volume shows up; false when it could not.
+    bool showUpdateDevice();
     void leaveUpdateMode();
     void readBootloader();
     void stepUpdateMode();
@@ -75,10 +77,12 @@ private:
     SimBootloader boot_;
     SimUpdateVolume volume_;
     UpdatePhase phase_ = UpdatePhase::None;
-    double returnAtMs_ = -1;    // when the keyboard plugs back in after its update mode
-    int volumeFailures_ = 0;    // fault: images the volume refuses
-    bool volumeVanish_ = false; // fault: the volume is pulled while the next image is written
-    bool stayAway_ = false;     // fault: the next 0x0A unplugs and nothing comes back
+    double returnAtMs_ = -1;     // when the keyboard plugs back in after its update mode
+    int volumeFailures_ = 0;     // fault: images the volume refuses
+    bool volumeVanish_ = false;  // fault: the volume is pulled while the next image is written
+    bool stayAway_ = false;      // fault: the next 0x0A unplugs and nothing comes back
+    int lateUpdateModeMs_ = 0;   // fault: the next update device shows up this long after the keyboard left
+    double updateModeAtMs_ = -1; // when a late update device shows up
     int controlFd_ = -1;
     int signalFd_ = -1;
     std::vector<ControlClient> controlClients_;

@@ -215,6 +215,8 @@ void FirmwareUpgradeRun::start(const QString& hidPath, const QString& serial, co
 }
 
 void FirmwareUpgradeRun::keyboardRemoved() {
+    if (m_phase != Phase::Idle || m_lateSince.isValid())
+        forgetOthersGone(keyboardPaths());
     if (m_phase == Phase::ProbingJl || m_phase == Phase::AwaitingReturn)
         onTick();
 }
@@ -281,20 +283,13 @@ void FirmwareUpgradeRun::probeDrives() {
     m_tick.start(kProbeIntervalMs);
 }
 
-bool FirmwareUpgradeRun::keyboardStillThere() const {
-    for (const std::string& path : keyboardPaths())
-        if (!m_otherKeyboards.contains(QString::fromLatin1(path.c_str())))
-            return true;
-    return false;
-}
-
 bool FirmwareUpgradeRun::failedAsNotBack() {
-    if (keyboardStillThere()) {
+    // Only the keyboard being upgraded counts: another one plugged meanwhile is no sign of it.
+    if (const std::optional<QString> reported = returnedVersion()) {
         if (m_leftForUpdateMode) {
             // Gone and back as a keyboard: it did not take its update mode, or could not offer its
             // update device, and went on as it was.
-            const QString reported = returnedVersion().value_or(QString());
-            fail(QStringLiteral("the keyboard came back without its update mode"), notBackText(), reported);
+            fail(QStringLiteral("the keyboard came back without its update mode"), notBackText(), *reported);
             return true;
         }
         // Not on its way yet: the run's own limit holds.
@@ -495,14 +490,24 @@ void FirmwareUpgradeRun::lookForReturn() {
     m_tick.start(kReturnIntervalMs);
 }
 
-std::optional<QString> FirmwareUpgradeRun::returnedVersion() const {
-    for (const std::string& path : keyboardPaths()) {
+void FirmwareUpgradeRun::forgetOthersGone(const std::list<std::string>& paths) {
+    QSet<QString> listed;
+    for (const std::string& path : paths)
+        listed.insert(QString::fromLatin1(path.c_str()));
+    m_otherKeyboards.intersect(listed);
+}
+
+std::optional<QString> FirmwareUpgradeRun::returnedVersion() {
+    const std::list<std::string> paths = keyboardPaths();
+    forgetOthersGone(paths);
+    for (const std::string& path : paths) {
         if (m_otherKeyboards.contains(QString::fromLatin1(path.c_str())))
             continue;
         hidStu hid{};
         firmwareStu firmware{};
         if (!CDravikHid_GetHidAndFirmwareInfoStu(path.c_str(), &hid, &firmware))
             continue;
+        // Of another model, or of this model on its other connection: another keyboard.
         if (fieldText(hid.hidName, sizeof hid.hidName) != m_model ||
             (hid.hidUsbOrDongle != 0) != (m_usbOrDongle != 0))
             continue;

@@ -19,7 +19,9 @@
 #include <QTimer>
 
 #include <atomic>
+#include <list>
 #include <optional>
+#include <string>
 
 class DUpdateFirmwareDia;
 
@@ -81,8 +83,6 @@ private:
     // While the update device is awaited and not there: fails the upgrade once the keyboard has
     // been away for kBackInUpdateModeMs, or is back in its normal mode; true when it did.
     bool failedAsNotBack();
-    // The keyboard being upgraded, still there in its normal mode.
-    bool keyboardStillThere() const;
     // The run's side of a write about to start; the attempt's number.
     int beginWrite();
     void startBinWrite(int handle);
@@ -92,8 +92,13 @@ private:
     // After a write: the verdict comes from the keyboard once it is back.
     void awaitReturn();
     void lookForReturn();
-    // The keyboard being upgraded, back as a keyboard: its firmware version; nothing while it is not.
-    std::optional<QString> returnedVersion() const;
+    // The keyboard being upgraded, there as a keyboard (before it left or back): its firmware
+    // version; nothing while it is not. Judged by its model and connection, never by a path that
+    // merely is new: any other keyboard may be plugged or pulled during the run.
+    std::optional<QString> returnedVersion();
+    // Other keyboards of the start no longer listed are forgotten: their paths are free for the
+    // keyboard being upgraded to come back on.
+    void forgetOthersGone(const std::list<std::string>& paths);
     bool updateDevicePresent() const;
     // An update-mode device opened, 0 when none is there or none opens.
     static int openUpdateDevice(bool* listed);
@@ -116,7 +121,8 @@ private:
     QString m_model;
     int m_usbOrDongle = 0;
     QString m_expectedVersion;
-    // Keyboards plugged when the upgrade started, other than the one upgraded: never taken for it.
+    // Keyboards plugged when the upgrade started, other than the one upgraded: never taken for it
+    // while they stay plugged.
     QSet<QString> m_otherKeyboards;
     int m_retryCount = 0;
     int m_attempts = 0;

@@ -166,8 +166,10 @@ TEST(UpgradeDialog, TheRowKeepsTheResultAndTheVersionTheKeyboardReports) {
         QString shownVersion;
     } cases[] = {
         {41, told, QString(), told, before},
-        {100, told, QStringLiteral("V1.0.0"), told, QStringLiteral("V1.0.0")},
-        {7, QString(), QString(), QStringLiteral("Update failed"), QStringLiteral("V1.0.0")},
+        // Back on a version the row did not show (a fallback image, say): the row shows it now.
+        {100, told, QStringLiteral("V0.9.8"), told, QStringLiteral("V0.9.8")},
+        // Not back: the row keeps the last version it was told.
+        {7, QString(), QString(), QStringLiteral("Update failed"), QStringLiteral("V0.9.8")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent);

@@ -60,8 +60,13 @@ struct Interference {
     int unplugAfterMs = -1;
     // Plugs a pulled keyboard back in once the failure was told, and waits for what follows.
     bool plugBackAfterFailure = false;
+    // How it comes back then, when not by plugging it back in.
+    std::function<void()> comeBack;
     // The keyboard stays away for good (fw no-boot): nothing to wait for afterwards.
     bool staysAway = false;
+    // Once the keyboard left for its update mode and before its update device is there (fw late,
+    // fw no-boot): whatever else happens to it or on the machine meanwhile.
+    std::function<void()> whileAway;
 };
 
 // One software keyboard named after its model.
@@ -111,7 +116,12 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     if (interference.beforeUpdate)
         interference.beforeUpdate();
     row->updateButton()->click();
-    if (interference.onVolume) {
+    if (interference.whileAway) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sim.control("fw state").startsWith("ok away"); }, 20000));
+        // The main window tells the run when it sees the keyboard leave.
+        run.keyboardRemoved();
+        interference.whileAway();
+    } else if (interference.onVolume) {
         const QString volume = sim.rig.dir() + "/volumes/" + sim.name;
         if (interference.volumeBeforeTheRunLooks) {
             QElapsedTimer waited;
@@ -146,7 +156,10 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     out.rowFailure = row->shownFailure();
     out.rowVersion = row->oldVersionLabel()->text();
     if (out.finished && !out.succeeded && interference.plugBackAfterFailure) {
-        EXPECT_EQ(sim.control("plug"), "ok");
+        if (interference.comeBack)
+            interference.comeBack();
+        else
+            EXPECT_EQ(sim.control("plug"), "ok");
         out.lateSuccess = done.wait(waitMs) && done.last().at(0).toBool();
         QCoreApplication::processEvents();
         out.toldLate = dialog.notice()->currentText();
@@ -270,7 +283,8 @@ TEST(FirmwareUpgradeSdkRoute, RetriesUpToFourAttempts) {
 
 // A keyboard that left for its update mode and did not show up in it (pulled out on the way, or
 // one that will not come) is told within seconds of leaving on both routes, not when the run's
-// whole wait of 30 s runs out; one that is there a moment later is not given up on.
+// whole wait of 30 s runs out; one that is there a moment later is not given up on. One that comes
+// back in its normal mode instead is told as soon as it is seen.
 TEST(FirmwareUpgrade, AKeyboardNotBackInItsUpdateModeIsToldWithinSeconds) {
     const DChipVendorLibrary::EntryPoints jl = library();
     ASSERT_TRUE(jl.complete());
@@ -278,25 +292,36 @@ TEST(FirmwareUpgrade, AKeyboardNotBackInItsUpdateModeIsToldWithinSeconds) {
         const char* model;
         const char* fault;
         int unplugAfterMs;
+        bool backAsKeyboard; // plugged back in, as a keyboard, while the run waits for its update mode
     } cases[] = {
-        {"VD49RGB", "fw no-boot", -1},
-        {"PL215BTRGB", "fw no-boot", -1},
-        {"VD49RGB", nullptr, 150},
-        {"PL215BTRGB", nullptr, 150},
+        {"VD49RGB", "fw no-boot", -1, false}, {"PL215BTRGB", "fw no-boot", -1, false},
+        {"VD49RGB", nullptr, 150, false},     {"PL215BTRGB", nullptr, 150, false},
+        {"VD49RGB", "fw no-boot", -1, true},  {"PL215BTRGB", "fw no-boot", -1, true},
     };
     const QString notBack =
         QStringLiteral("Update failed: the keyboard did not come back in its update mode.");
     const QString disconnected =
         QStringLiteral("Update failed: the keyboard was disconnected during the update.");
     for (const Case& c : cases) {
-        const std::string what = std::string(c.model) + (c.fault ? std::string(" ") + c.fault : " unplugged");
+        const std::string what = std::string(c.model) +
+                                 (c.fault ? std::string(" ") + c.fault : " unplugged") +
+                                 (c.backAsKeyboard ? ", back as a keyboard" : "");
         Keyboard sim(c.model, c.fault ? QStringList{"--control", c.fault} : QStringList{});
         ASSERT_TRUE(sim.started) << what;
         FirmwareUpgradeRun run; // the run's own limit of 30 s
         prepare(run, jl, sim, c.model);
         Interference pull;
         pull.unplugAfterMs = c.unplugAfterMs;
-        pull.staysAway = c.fault != nullptr;
+        pull.staysAway = c.fault != nullptr && !c.backAsKeyboard;
+        if (c.backAsKeyboard) {
+            pull.whileAway = [&] {
+                // Away for a second, long enough for the run to see it gone (it looks every few
+                // hundred milliseconds), as a restart into the update mode that went wrong.
+                const bool ended = QTest::qWaitFor([&] { return !run.running(); }, 1000);
+                EXPECT_FALSE(ended) << what << ": given up while the keyboard was on its way";
+                EXPECT_EQ(sim.control("plug"), "ok") << what;
+            };
+        }
         // Waited for past the run's own limit, so a run that sits it out is seen to end, and late.
         const Outcome out = upgrade(sim, c.model, run, 60000, pull);
         ASSERT_TRUE(out.finished) << what << ": still waiting " << out.ms << " ms after Update";
@@ -308,7 +333,13 @@ TEST(FirmwareUpgrade, AKeyboardNotBackInItsUpdateModeIsToldWithinSeconds) {
         // Room for a loaded machine, and still well short of the run's 30 s.
         EXPECT_LT(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs + 15000)
             << what << ": waited for the run's limit";
-        if (out.told == notBack) {
+        if (c.backAsKeyboard) {
+            // Seen back within a look or two of the run; no wait for it to show up otherwise.
+            EXPECT_EQ(out.told, notBack) << what;
+            EXPECT_LT(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs) << what << ": waited on";
+            EXPECT_TRUE(out.state.startsWith("ok keyboard")) << what << ": " << out.state.toStdString();
+            EXPECT_EQ(out.rowVersion, "V1.0.0") << what << ": the version it came back with";
+        } else if (out.told == notBack) {
             EXPECT_GE(out.ms, FirmwareUpgradeRun::kBackInUpdateModeMs) << what << ": given up too soon";
         }
         std::printf("[ figures ] %s: told %lld ms after Update\n", what.c_str(),
@@ -492,6 +523,99 @@ TEST(FirmwareUpgrade, AKeyboardGivenUpForGoneThatComesBackNewerIsToldSuccessful)
     EXPECT_TRUE(out.lateSuccess);
     EXPECT_EQ(out.toldLate, "Update successful");
     EXPECT_TRUE(out.state.endsWith(",PL215BTRGB,V1.1")) << out.state.toStdString();
+}
+
+// While the keyboard is away on its way into its update mode, another keyboard is plugged and pulled
+// out again (or a receiver whose keyboard goes and comes back): none of them is the keyboard being
+// upgraded, whose return is judged by its own model and connection; the run goes on and ends in
+// the new firmware on both routes.
+TEST(FirmwareUpgrade, AnotherKeyboardPluggedOrPulledMeanwhileIsNotTakenForTheUpgradedOne) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    struct Case {
+        const char* model;
+        const char* version; // of the built-in image
+        const char* other;
+        bool otherIsReceiver;
+    } cases[] = {
+        {"VD49RGB", "V1.0.1", "HW5370RGB", false},
+        {"PL215BTRGB", "V1.1", "HW5370RGB", false},
+        // The same model on its receiver: only the connection tells it from the upgraded one.
+        {"PL215BTRGB", "V1.1", "PL215BTRGB", true},
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::string(c.model) + " with " + c.other + (c.otherIsReceiver ? " receiver" : "");
+        // Its update device shows up a while after it left, as a slow drive or a busy machine has it,
+        // so the other keyboard comes and goes while there is nothing of it to be seen.
+        Keyboard sim(c.model, {"--control", "fw late 5000"});
+        ASSERT_TRUE(sim.started) << what;
+        FirmwareUpgradeRun run;
+        prepare(run, jl, sim, c.model);
+        // Gives the run its looks at the machine as it is now; a run that ends here ended wrongly,
+        // which the outcome shows.
+        const auto letTheRunLook = [&] {
+            const bool ended = QTest::qWaitFor([&] { return !run.running(); }, 500);
+            Q_UNUSED(ended)
+        };
+        Interference other;
+        other.whileAway = [&] {
+            // Seen gone first, so that whatever turns up next could pass for its return.
+            letTheRunLook();
+            const QString name = QStringLiteral("other");
+            ASSERT_TRUE(sim.rig.add(name, QLatin1String(c.other), c.otherIsReceiver)) << what;
+            letTheRunLook();
+            if (c.otherIsReceiver) {
+                EXPECT_EQ(sim.rig.control(name, "receiver-keyboard off"), "ok") << what;
+                letTheRunLook();
+                EXPECT_EQ(sim.rig.control(name, "receiver-keyboard on"), "ok") << what;
+                letTheRunLook();
+            }
+            EXPECT_TRUE(sim.rig.unplug(name)) << what;
+            run.keyboardRemoved();
+            letTheRunLook();
+        };
+        const Outcome out = upgrade(sim, c.model, run, 20000, other);
+        ASSERT_TRUE(out.finished) << what;
+        EXPECT_TRUE(out.succeeded) << what << ": " << out.told.toStdString();
+        EXPECT_EQ(out.told, "Update successful") << what;
+        EXPECT_TRUE(out.state.endsWith(
+            QStringLiteral(",%1,%2").arg(QLatin1String(c.model), QLatin1String(c.version))))
+            << what << ": " << out.state.toStdString();
+        EXPECT_EQ(out.rowVersion, QLatin1String(c.version)) << what;
+    }
+}
+
+// A keyboard plugged at the start is never taken for the upgraded one while it stays; once pulled
+// out, the path it leaves is free, and the upgraded keyboard may come back on it (the system hands
+// out the numbers of device nodes again): that keyboard on the new firmware is the success it is.
+TEST(FirmwareUpgrade, TheKeyboardBackOnThePathAnotherOneLeftIsRecognised) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    Keyboard sim("PL215BTRGB", {"--control", "fw late 1500"});
+    ASSERT_TRUE(sim.started);
+    const QString other = QStringLiteral("other");
+    ASSERT_TRUE(sim.rig.add(other, QStringLiteral("HW5370RGB")));
+    FirmwareUpgradeRun run;
+    prepare(run, jl, sim, "PL215BTRGB");
+    Interference pull;
+    pull.whileAway = [&] {
+        EXPECT_TRUE(sim.rig.unplug(other));
+        run.keyboardRemoved();
+    };
+    pull.unplugAtPercent = 100; // the keyboard's verdict: it took the image
+    pull.plugBackAfterFailure = true;
+    // The software keyboard's path is its name: the upgraded one comes back under the other's.
+    pull.comeBack = [&] {
+        EXPECT_TRUE(sim.rig.stop(other));
+        EXPECT_TRUE(sim.rig.add(other, QStringLiteral("PL215BTRGB"), {"--fw-version", "V1.1"}));
+    };
+    const Outcome out = upgrade(sim, "PL215BTRGB", run, 20000, pull);
+    ASSERT_TRUE(out.finished);
+    EXPECT_FALSE(out.succeeded);
+    EXPECT_EQ(out.told, "Update failed: the keyboard was disconnected during the update.");
+    EXPECT_TRUE(out.lateSuccess);
+    EXPECT_EQ(out.toldLate, "Update successful");
 }
 
 TEST(FirmwareUpgradeChipVendorRoute, WritesTheContainerToTheKeyboardsVolume) {
