@@ -368,6 +368,22 @@ TEST_F(OnboardDownloadTest, TheAnswerToTheLastMacroReportIsAwaitedToo) {
     expectGoldenMemory();
 }
 
+// The acknowledgement of a macro report's first copy, late, comes after its resend was acknowledged
+// and the next report went out, and that next report never reached the keyboard: the late answer
+// names the earlier report and acknowledges nothing, so the lost one is sent again.
+TEST_F(OnboardDownloadTest, ALateAcknowledgementDoesNotAcknowledgeTheNextMacroReport) {
+    writeGoldenProfile();
+    // Long beside a busy machine's answers: the late one comes well inside the next report's wait.
+    download.setAckTimeout(1000);
+    ASSERT_TRUE(keyboard->control("kb", "fault delay 0x18 3 1500").startsWith("ok")); // slot 0, packet 2
+    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x18 5").startsWith("ok"));      // packet 3
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    EXPECT_EQ(download.attemptCount(), 1);
+    EXPECT_EQ(download.resendCount(), 2) << "packet 2 once, and the lost packet 3";
+    expectGoldenMemory();
+}
+
 TEST_F(OnboardDownloadTest, AKeyboardThatNeverAcknowledgesFailsAfterOneRepeat) {
     writeGoldenProfile();
     ASSERT_TRUE(keyboard->control("kb", "fault drop 0x18 0").startsWith("ok"));
