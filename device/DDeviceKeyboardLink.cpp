@@ -408,10 +408,10 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int 
             cmdSend->writeFullKey(report);
         break;
     case 0x19:
-        emit sigRuningOnboard0x19Cmd();
+        emit sigRuningOnboard0x19Cmd(byte(2), byte(4));
         break;
     case 0x18:
-        emit sigRuningOnboard0x18Cmd();
+        emit sigRuningOnboard0x18Cmd(byte(2), byte(4));
         break;
     case 0x0D:
         emit sigWaitForDataReturn_0x0d(fixedText(hidInfo.hidPath, sizeof hidInfo.hidPath),

@@ -77,8 +77,10 @@ signals:
     void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void sigWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void sigSleepTimeSetSuccessful();
-    void sigRuningOnboard0x19Cmd();
-    void sigRuningOnboard0x18Cmd();
+    // Answers to the onboard download's reports: bytes 2 and 4, which a keyboard may fill with the
+    // answered report's slot or layer and packet.
+    void sigRuningOnboard0x19Cmd(int slot, int packet);
+    void sigRuningOnboard0x18Cmd(int layer, int packet);
     // The keyboard has told both its mode lists (isReady); once per link.
     void sigLinkReady();
     void sigRuningOnboardDownloadStatus(int statusNun);

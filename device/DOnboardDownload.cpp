@@ -52,14 +52,18 @@ QString DOnboardDownload::resultText(Result result) {
     return tr("Download config failed, Please try again");
 }
 
-void DOnboardDownload::onRuningOnboard0x19Cmd() {
-    onboardMacroAcked = true;
+void DOnboardDownload::onRuningOnboard0x19Cmd(int slot, int packet) {
+    // From a keyboard that names its answers, only the answer to the report awaited acknowledges it:
+    // the answer to a resend's first copy, or to an earlier attempt's report, does not pass for it.
+    if (macroAnswers.take(slot, packet) &&
+        (!macroAnswers.named() ||
+         (slot == quint8(lastMacroReport.at(2)) && packet == quint8(lastMacroReport.at(4)))))
+        onboardMacroAcked = true;
     emit waitConditionChanged();
 }
 
-void DOnboardDownload::onRuningOnboard0x18Cmd() {
-    // Answers say nothing the download could trust about which report they answer: they are counted.
-    ++keyReportsAnswered;
+void DOnboardDownload::onRuningOnboard0x18Cmd(int layer, int packet) {
+    keyAnswers.take(layer, packet);
     emit waitConditionChanged();
 }
 
@@ -69,9 +73,14 @@ void DOnboardDownload::onRuningOnboardDownloadStatus(int statusNun) {
                 "Successful / 2 Failed ] statusNun:"
              << statusNun;
     qDebug() << "\n";
-    onboardStatus = statusNun;
-    if (statusNun == 2)
+    if (statusNun == 2) {
         failedStatusSeen = true;
+    } else if (!verdictDue) {
+        // The keyboard's word on an earlier attempt: this one has not sent its last report yet.
+        qDebug() << "Onboard download: a download status before the attempt's end is not its verdict";
+        return;
+    }
+    onboardStatus = statusNun;
     emit waitConditionChanged();
 }
 
@@ -95,6 +104,8 @@ DOnboardDownload::Result DOnboardDownload::onTheKeyboardIntoDownloading(const QS
     m_reportsSent = 0;
     m_resends = 0;
     m_attempts = 0;
+    keyAnswers.newDownload();
+    macroAnswers.newDownload();
 
     Result result = Result::Failed;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
@@ -112,9 +123,11 @@ DOnboardDownload::Result DOnboardDownload::onTheKeyboardIntoDownloading(const QS
             qWarning() << "Onboard download: the keyboard went away";
             break;
         }
-        if (attempt + 1 < kMaxAttempts)
+        if (attempt + 1 < kMaxAttempts) {
+            settleKeyAnswers();
             qDebug() << "-------------------------- *** Onboard Download [Try again] *** "
                         "--------------------------";
+        }
     }
     g_downloadRunning = false;
     return result;
@@ -124,8 +137,11 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
                                                        const QVector<int>& keyCodes) {
     onboardMacroAcked = true;
     onboardDownloadGood = true;
+    keyAnswers.newAttempt();
+    macroAnswers.newAttempt();
     keyReportsSentInAttempt = 0;
-    keyReportsAnswered = 0;
+    keyAnswerWaitOver = false;
+    verdictDue = false;
     onboardStatus = -1;
     failedStatusSeen = false;
     lastMacroReport.fill('\0', 64);
@@ -148,8 +164,10 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
         if (!onboardDownloadGood || keyboardGone())
             break;
         if (quint8(reports[i].at(1)) == kKeyReport) {
-            if (send(reports[i]))
+            if (send(reports[i])) {
                 ++keyReportsSentInAttempt;
+                keyAnswers.sent(quint8(reports[i].at(2)), quint8(reports[i].at(4)));
+            }
         } else {
             sendOnboardMacroPacket(reports[i]);
             sentMacroReport = true;
@@ -157,6 +175,7 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
     }
     if (plan.firstClearingReport() >= reports.size())
         layersSent();
+    verdictDue = true;
     if (sentMacroReport && onboardDownloadGood)
         awaitMacroAck();
     // Key reports are not awaited one by one, but each is answered: a report the keyboard did not
@@ -164,9 +183,11 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
     // macro reports prove nothing about them (a keyboard can drop one report and answer the next).
     if (onboardDownloadGood && !keyboardGone() && !keyReportsAllAnswered()) {
         waitUntil(m_keyAnswerTimeoutMs, [this] { return keyReportsAllAnswered() || keyboardGone(); });
+        keyAnswerWaitOver = true;
         if (!keyReportsAllAnswered() && !keyboardGone()) {
-            qWarning() << "Onboard download: the keyboard answered" << keyReportsAnswered << "of"
-                       << keyReportsSentInAttempt << "key reports";
+            qWarning() << "Onboard download: the keyboard answered"
+                       << keyReportsSentInAttempt - keyAnswers.awaited() << "of" << keyReportsSentInAttempt
+                       << "key reports";
             onboardDownloadGood = false;
         }
     }
@@ -205,6 +226,15 @@ void DOnboardDownload::layersSent() {
     }
 }
 
+void DOnboardDownload::settleKeyAnswers() {
+    // An attempt that failed before its end (a macro report never acknowledged, the keyboard's
+    // verdict) has not waited for its key answers yet; a late one would otherwise be counted by the
+    // repeat, which sends the same reports again.
+    if (keyAnswerWaitOver || keyReportsAllAnswered() || keyboardGone())
+        return;
+    waitUntil(m_keyAnswerTimeoutMs, [this] { return keyReportsAllAnswered() || keyboardGone(); });
+}
+
 void DOnboardDownload::waitForKeyReportsWritten() {
     waitUntil(
         kLayerDrainLimitMs,
@@ -231,7 +261,12 @@ void DOnboardDownload::sendOnboardMacroPacket(const QByteArray& report) {
         return;
     lastMacroReport = report;
     onboardMacroAcked = false;
-    send(report);
+    sendMacroReport();
+}
+
+void DOnboardDownload::sendMacroReport() {
+    if (send(lastMacroReport))
+        macroAnswers.sent(quint8(lastMacroReport.at(2)), quint8(lastMacroReport.at(4)));
 }
 
 bool DOnboardDownload::awaitMacroAck() {
@@ -254,7 +289,7 @@ bool DOnboardDownload::awaitMacroAck() {
                     "PkgNum:"
                  << int(quint8(lastMacroReport.at(2))) << "  index:" << int(quint8(lastMacroReport.at(4)));
         ++m_resends;
-        send(lastMacroReport);
+        sendMacroReport();
     }
     return false;
 }

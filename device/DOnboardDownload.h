@@ -11,8 +11,14 @@
 // key report it sent was answered, by its end or a short wait after it. The keyboard is then
 // asked for its download status: a download the keyboard reports as failed is never shown as a
 // success (a keyboard that reports nothing within the wait is judged by its answers).
+//
+// An answer of an earlier attempt never counts for a later one: answers that name their report
+// are matched to it (OnboardAnswers), a repeat begins only once the key reports of the failed
+// attempt were answered or their wait has ended, no more answers count than reports are awaited,
+// and the keyboard's word of success counts only once the attempt's last report is out.
 #pragma once
 
+#include "OnboardAnswers.h"
 #include "PumpedWait.h"
 
 #include <QByteArray>
@@ -63,10 +69,11 @@ public:
     void setKeyAnswerTimeout(int ms) { m_keyAnswerTimeoutMs = ms; }
 
 public slots:
-    // The keyboard answered a 0x18 report.
-    void onRuningOnboard0x19Cmd();
-    // The keyboard answered a 0x17 report; counted, and judged at the end of the attempt.
-    void onRuningOnboard0x18Cmd();
+    // The keyboard answered a 0x18 report; bytes 2 and 4 of its answer (-1: not known).
+    void onRuningOnboard0x19Cmd(int slot = -1, int packet = -1);
+    // The keyboard answered a 0x17 report; bytes 2 and 4 of its answer (-1: not known). Matched or
+    // counted, and judged at the end of the attempt.
+    void onRuningOnboard0x18Cmd(int layer = -1, int packet = -1);
     // Byte 13 of the keyboard's status: 1 successful, 2 failed.
     void onRuningOnboardDownloadStatus(int statusNun);
     // The shown keyboard went away: the running download ends as failed, without a repeat.
@@ -87,19 +94,30 @@ private:
     // Hands one report to the worker; false when there is no keyboard to hand it to.
     bool send(const QByteArray& report);
     void sendOnboardMacroPacket(const QByteArray& report);
+    // Sends lastMacroReport (again) and awaits its answer.
+    void sendMacroReport();
     // Waits for the acknowledgement of lastMacroReport, resending it; false once abandoned.
     bool awaitMacroAck();
     // A pumped wait for done; the keyboard going away ends it. pollMs: how often done is looked at
     // besides the answers that wake the wait.
     void waitUntil(int ms, const std::function<bool()>& done, int pollMs = PumpedWait::defaultPollMs);
     bool keyboardGone() const;
-    bool keyReportsAllAnswered() const { return keyReportsAnswered >= keyReportsSentInAttempt; }
+    bool keyReportsAllAnswered() const { return keyAnswers.awaited() == 0; }
+    // Before a repeat: until the failed attempt's key reports are answered or their wait has ended,
+    // so that none of their answers arrives during the repeat.
+    void settleKeyAnswers();
 
     QPointer<MainHidInterFace> currentHidInterface;
     bool onboardMacroAcked = true;
-    // Key reports handed to the worker in this attempt, and answers to key reports since it began.
+    // The key reports and macro reports (resends too) handed to the worker and not yet answered.
+    OnboardAnswers keyAnswers;
+    OnboardAnswers macroAnswers;
     int keyReportsSentInAttempt = 0;
-    int keyReportsAnswered = 0;
+    // The attempt's last report is out: only now can a status of success be the keyboard's word on
+    // this attempt (it reports once, in the first status after the last macro report).
+    bool verdictDue = false;
+    // The attempt's wait for its key answers has run.
+    bool keyAnswerWaitOver = false;
     int onboardStatus = -1;
     // The keyboard reported this attempt as failed at some point; a later report does not undo it.
     bool failedStatusSeen = false;

@@ -777,14 +777,14 @@ void DDevicePage::onTheKeyboardIntoDownloading() {
     notice->showNoticeAt(DOnboardDownload::resultText(result), noticePosition());
 }
 
-void DDevicePage::onRuningOnboard0x19Cmd() {
+void DDevicePage::onRuningOnboard0x19Cmd(int slot, int packet) {
     if (!fromOtherLink(downloadLink))
-        onboardDownload->onRuningOnboard0x19Cmd();
+        onboardDownload->onRuningOnboard0x19Cmd(slot, packet);
 }
 
-void DDevicePage::onRuningOnboard0x18Cmd() {
+void DDevicePage::onRuningOnboard0x18Cmd(int layer, int packet) {
     if (!fromOtherLink(downloadLink))
-        onboardDownload->onRuningOnboard0x18Cmd();
+        onboardDownload->onRuningOnboard0x18Cmd(layer, packet);
 }
 
 void DDevicePage::onRuningOnboardDownloadStatus(int statusNun) {

@@ -125,8 +125,8 @@ public slots:
     void onSleepTimeSetSuccessful();
     void onSleepTimesStored(int lightSeconds, int keyboardMinutes);
     void onTheKeyboardIntoDownloading();
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
+    void onRuningOnboard0x19Cmd(int slot, int packet);
+    void onRuningOnboard0x18Cmd(int layer, int packet);
     void onRuningOnboardDownloadStatus(int statusNun);
     void onQN9080Recv0x0bCmd(int recvNum);
     void onAutoIntoCustomKeysPage();

@@ -93,9 +93,9 @@ struct OpenKeyboard {
                              const int command = uchar(data[1]);
                              if (command == 0x19) {
                                  ++acks;
-                                 download.onRuningOnboard0x19Cmd();
+                                 download.onRuningOnboard0x19Cmd(uchar(data[2]), uchar(data[4]));
                              } else if (command == 0x18) {
-                                 download.onRuningOnboard0x18Cmd();
+                                 download.onRuningOnboard0x18Cmd(uchar(data[2]), uchar(data[4]));
                              } else if (command == 0x01 && data.at(5) != char(0) && data.at(13) != char(0)) {
                                  download.onRuningOnboardDownloadStatus(uchar(data[13]));
                              }

@@ -368,6 +368,22 @@ TEST_F(OnboardDownloadTest, TheAnswerToTheLastMacroReportIsAwaitedToo) {
     expectGoldenMemory();
 }
 
+// The acknowledgement of a macro report's first copy, late, comes after its resend was acknowledged
+// and the next report went out, and that next report never reached the keyboard: the late answer
+// names the earlier report and acknowledges nothing, so the lost one is sent again.
+TEST_F(OnboardDownloadTest, ALateAcknowledgementDoesNotAcknowledgeTheNextMacroReport) {
+    writeGoldenProfile();
+    // Long beside a busy machine's answers: the late one comes well inside the next report's wait.
+    download.setAckTimeout(1000);
+    ASSERT_TRUE(keyboard->control("kb", "fault delay 0x18 3 1500").startsWith("ok")); // slot 0, packet 2
+    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x18 5").startsWith("ok"));      // packet 3
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    EXPECT_EQ(download.attemptCount(), 1);
+    EXPECT_EQ(download.resendCount(), 2) << "packet 2 once, and the lost packet 3";
+    expectGoldenMemory();
+}
+
 TEST_F(OnboardDownloadTest, AKeyboardThatNeverAcknowledgesFailsAfterOneRepeat) {
     writeGoldenProfile();
     ASSERT_TRUE(keyboard->control("kb", "fault drop 0x18 0").startsWith("ok"));
@@ -423,6 +439,22 @@ TEST_F(OnboardDownloadTest, AKeyReportTheKeyboardDidNotTakeFailsTheAttempt) {
     ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x17 21").startsWith("ok"));
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
     EXPECT_EQ(download.attemptCount(), 2);
+}
+
+// The keyboard names the report each answer is for, and the link hands the names on: the first
+// attempt's answer to its last key report, late, does not stand in for a key report the repeat lost.
+// The first attempt fails whenever the late answer comes (it lost another key report for good);
+// only a late answer that arrives during the repeat can tell the rule, and on an ordinary machine
+// it does.
+TEST_F(OnboardDownloadTest, AnAnswerOfTheFirstAttemptNeverCountsForTheRepeat) {
+    writeGoldenProfile();
+    download.setKeyAnswerTimeout(1000);
+    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x17 5").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault delay 0x17 19 2500").startsWith("ok")); // report 19's
+    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x17 26").startsWith("ok"));     // the repeat's 25
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys), DOnboardDownload::Result::Failed);
+    EXPECT_EQ(download.attemptCount(), 2);
+    EXPECT_EQ(receivedCount(0x17), 40);
 }
 
 TEST_F(OnboardDownloadTest, AKeyboardUnpluggedMidDownloadEndsItAsFailed) {
@@ -610,66 +642,167 @@ TEST(OnboardDownloadStatus, AVerdictBehindAFullInboxStillArrives) {
 }
 
 // The answers to the key reports decide with the rest, on a keyboard that acknowledges every
-// macro report and never reports a status. Key reports are numbered over the whole download: 0-19
-// are the first attempt's, 20-39 its repeat's.
+// macro report and reports a status only where a case says so. Key reports are numbered over the
+// whole download: 0-19 are the first attempt's, 20-39 its repeat's; macro reports too, resends
+// included: 0-49 are a first attempt's that needs no resend. Every case runs against a keyboard
+// whose answers name the report they answer (bytes 2 and 4 echoed) and one whose answers name
+// nothing. An answer of the first attempt never counts for the repeat.
 TEST(OnboardDownloadKeyAnswers, AnAttemptIsGoodOnlyWhenEveryKeyReportWasAnswered) {
+    using Result = DOnboardDownload::Result;
     struct Case {
         const char* name;
         QVector<int> unanswered;
         int heldBackToTheEnd; // answered only after the attempt's last macro report; -1 none
-        DOnboardDownload::Result result;
+        Result result;
         int attempts;
+        // A key report whose answer comes late: when key report lateWithKey or macro report
+        // lateWithMacro is written, lateAfterMs later.
+        int late = -1;
+        int lateWithKey = -1;
+        int lateWithMacro = -1;
+        int lateAfterMs = 0;
+        QVector<int> macroUnanswered = {};
+        int ackTimeoutMs = 5000;
+        bool macroFirst = false; // a macro key in the first report: each attempt begins with its macro
+        // The keyboard's success for the first attempt reaches the program when this key report is
+        // written, and the keyboard answers the next status inquiry after the repeat with failed.
+        int staleSuccessWithKey = -1;
+        bool needsNames = false; // only answers that name their report can tell this case
+    };
+    const auto with = [](Case c, const std::function<void(Case&)>& change) {
+        change(c);
+        return c;
     };
     const Case cases[] = {
-        {"every key report answered", {}, -1, DOnboardDownload::Result::Successful, 1},
-        {"the first one lost, then all answered", {0}, -1, DOnboardDownload::Result::Successful, 2},
-        {"one lost in each attempt", {19, 25}, -1, DOnboardDownload::Result::Failed, 2},
-        {"an answer after the last macro report, within the wait",
-         {},
-         19,
-         DOnboardDownload::Result::Successful,
-         1},
+        {"every key report answered", {}, -1, Result::Successful, 1},
+        {"the first one lost, then all answered", {0}, -1, Result::Successful, 2},
+        {"one lost in each attempt", {19, 25}, -1, Result::Failed, 2},
+        {"an answer after the last macro report, within the wait", {}, 19, Result::Successful, 1},
+        with({"the first attempt's answer to 19 comes during the repeat, which loses 25",
+              {25},
+              -1,
+              Result::Failed,
+              2},
+             [](Case& c) {
+                 c.late = 19;
+                 c.lateWithKey = 26;
+                 c.needsNames = true;
+             }),
+        with({"the first attempt's answer to 19 comes before the repeat's first key report, which loses 25",
+              {25},
+              -1,
+              Result::Failed,
+              2},
+             [](Case& c) {
+                 c.late = 19;
+                 c.lateWithMacro = 50; // the repeat's first: its macro key's
+                 c.macroFirst = true;
+             }),
+        with({"the first attempt ends at a macro report never acknowledged, its answer to 19 late; the "
+              "repeat loses 25",
+              {25},
+              -1,
+              Result::Failed,
+              2},
+             [](Case& c) {
+                 c.late = 19;
+                 c.macroUnanswered = {49, 50, 51, 52}; // the last one and its three resends
+                 c.lateWithMacro = 52;
+                 c.lateAfterMs = 600; // the first attempt has ended; well within its key wait
+                 c.ackTimeoutMs = 200;
+             }),
+        with({"the first attempt's verdict of success comes during the repeat, which the keyboard fails",
+              {0},
+              -1,
+              Result::Failed,
+              2},
+             [](Case& c) { c.staleSuccessWithKey = 20; }),
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeHidTransport transport;
-        MainHidInterFace worker(&transport, 1, kModel);
-        ASSERT_EQ(worker.openPath("sim:keyanswers"), 0);
-        DOnboardDownload download;
-        download.setHidInterface(&worker);
-        download.setStatusTimeout(50);
-        // Long beside the time an answer takes on a busy machine: only a lost answer may count (a
-        // lost key answer costs the whole wait, so that one is kept shorter).
-        download.setAckTimeout(5000);
-        download.setKeyAnswerTimeout(2000);
-        int keyReports = 0;
-        int macroReports = 0;
-        transport.onWrite = [&](const QByteArray& r) {
-            if (quint8(r[1]) == 0x17) {
-                const int n = keyReports++;
-                if (!c.unanswered.contains(n) && n != c.heldBackToTheEnd)
-                    answerKeyReport(download, r);
-                return;
-            }
-            if (quint8(r[1]) != 0x18)
-                return;
-            QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
-            if (++macroReports == 50 && c.heldBackToTheEnd >= 0)
+    for (const bool named : {true, false}) {
+        for (const Case& c : cases) {
+            if (c.needsNames && !named)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (named ? ", answers named" : ", answers nameless"));
+            FakeHidTransport transport;
+            MainHidInterFace worker(&transport, 1, kModel);
+            ASSERT_EQ(worker.openPath("sim:keyanswers"), 0);
+            DOnboardDownload download;
+            download.setHidInterface(&worker);
+            download.setStatusTimeout(c.staleSuccessWithKey >= 0 ? 5000 : 50);
+            // Long beside the time an answer takes on a busy machine: only a lost answer may count
+            // (a lost key answer costs the whole wait, so that one is kept shorter).
+            download.setAckTimeout(c.ackTimeoutMs);
+            download.setKeyAnswerTimeout(2000);
+            // An answer (0x18 or 0x19) to a report, naming it or not, as the link hands it over.
+            const auto answer = [&download, named](const QByteArray& r, int delayMs = 0) {
+                const char* slot = quint8(r[1]) == 0x17 ? "onRuningOnboard0x18Cmd" : "onRuningOnboard0x19Cmd";
+                const int select = named ? quint8(r[2]) : 0;
+                const int packet = named ? quint8(r[4]) : 0;
+                if (delayMs == 0) {
+                    QMetaObject::invokeMethod(&download, slot, Qt::QueuedConnection, Q_ARG(int, select),
+                                              Q_ARG(int, packet));
+                    return;
+                }
                 QMetaObject::invokeMethod(
                     &download,
-                    [&download] {
-                        QTimer::singleShot(100, &download,
-                                           [&download] { download.onRuningOnboard0x18Cmd(); });
+                    [&download, slot, select, packet, delayMs] {
+                        QTimer::singleShot(delayMs, &download, [&download, slot, select, packet] {
+                            QMetaObject::invokeMethod(&download, slot, Q_ARG(int, select),
+                                                      Q_ARG(int, packet));
+                        });
                     },
                     Qt::QueuedConnection);
-        };
-        worker.start();
-        ProfileFolder folder;
-        folder.writeLayer(0, {});
-        folder.writeLayer(1, {});
-        EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout()), c.result);
-        EXPECT_EQ(download.attemptCount(), c.attempts);
-        EXPECT_EQ(keyReports, 20 * c.attempts) << "each attempt sends both layers whole";
+            };
+            const auto status = [&download](int value) {
+                QMetaObject::invokeMethod(&download, "onRuningOnboardDownloadStatus", Qt::QueuedConnection,
+                                          Q_ARG(int, value));
+            };
+            int keyReports = 0;
+            int macroReports = 0;
+            QMap<int, QByteArray> keyReportsWritten;
+            bool failedToTell = false;
+            transport.onWrite = [&](const QByteArray& r) {
+                const int command = quint8(r[1]);
+                if (command == 0x17) {
+                    const int n = keyReports++;
+                    keyReportsWritten[n] = r;
+                    if (!c.unanswered.contains(n) && n != c.heldBackToTheEnd && n != c.late)
+                        answer(r);
+                    if (n == c.lateWithKey)
+                        answer(keyReportsWritten[c.late], c.lateAfterMs);
+                    if (n == c.staleSuccessWithKey) {
+                        status(1);
+                        failedToTell = true;
+                    }
+                    return;
+                }
+                if (command == 0x00 && failedToTell && macroReports == 100) {
+                    failedToTell = false;
+                    status(2);
+                    return;
+                }
+                if (command != 0x18)
+                    return;
+                const int n = macroReports++;
+                if (!c.macroUnanswered.contains(n))
+                    answer(r);
+                if (n == c.lateWithMacro)
+                    answer(keyReportsWritten[c.late], c.lateAfterMs);
+                if (n == 49 && c.heldBackToTheEnd >= 0)
+                    answer(keyReportsWritten[c.heldBackToTheEnd], 100);
+            };
+            worker.start();
+            ProfileFolder folder;
+            if (c.macroFirst)
+                folder.writeLayer(0, {{10, "1", "1", "1", "6"}}, {{"6", keyEvents(4)}});
+            else
+                folder.writeLayer(0, {});
+            folder.writeLayer(1, {});
+            EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), layout()), c.result);
+            transport.onWrite = nullptr; // nothing of this case is used once it ends
+            EXPECT_EQ(download.attemptCount(), c.attempts);
+            EXPECT_EQ(keyReports, 20 * c.attempts) << "each attempt sends both layers whole";
+        }
     }
 }
 

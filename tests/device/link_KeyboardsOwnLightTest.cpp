@@ -60,14 +60,16 @@ public:
         feed(reportWith(
             {{1, 0x02}, {6, 0}, {7, 1}, {8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 0xA5}, {13, 4}, {14, 4}}));
     }
-    // A light setting written by the program (the lighting page's 0x06), mode in byte 6.
-    void write(int mode) {
-        const QByteArray r = reportWith({{0, 1}, {1, 0x06}, {5, 14}, {6, mode}});
+    // A light setting written by the program (the lighting page's 0x06, or 0x07 for the side
+    // light), mode in byte 6.
+    void write(int mode, int command = 0x06) {
+        const QByteArray r = reportWith({{0, 1}, {1, command}, {5, command == 0x06 ? 14 : 13}, {6, mode}});
         ASSERT_EQ(link->getHidInterface()->sendHidBuff(reinterpret_cast<const unsigned char*>(r.constData())),
                   0);
     }
-    int modeIn(const char* index) const {
-        return CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile->path(), index, 0);
+    void writeSide(int mode) { write(mode, 0x07); }
+    int modeIn(const char* index, int hidType = 0) const {
+        return CDravikXML_SelectProFileMouseLightTypeUsingIndex(profile->path(), index, hidType);
     }
     // Shown with profile 1 after a start-up answer of mode 2: stored, and every later report too.
     void shown() {
@@ -145,16 +147,31 @@ TEST_F(OwnLight, TheAnswerOfAnOvertakenInquiryIsDroppedByWhatItTells) {
 }
 
 // Showing the keyboard stores what it reported last, unless the program wrote its light after that:
-// then the keyboard shows what the program wrote, which the profile already holds.
+// then the keyboard shows what the program wrote, which the profile already holds. The keyboard
+// light and the side light are judged apart: a write to one says nothing of the other.
 TEST_F(OwnLight, ShowingStoresTheKeyboardsLightOnlyWhenItSetItLast) {
     struct Case {
         const char* what;
-        std::function<void(OwnLight&)> since; // after the start-up answer, mode 2
+        std::function<void(OwnLight&)> since; // after the start-up answers, modes 2 and side 1
         int stored;                           // the mode in use after the show
+        int storedSide = 1;                   // the side mode in use after the show
     };
     const Case cases[] = {
         {"nothing since: the start-up answer", [](OwnLight&) {}, 2},
         {"a light written since", [](OwnLight& t) { t.write(0); }, 5},
+        {"a side light written since", [](OwnLight& t) { t.writeSide(0); }, 2, 4},
+        {"both lights written since",
+         [](OwnLight& t) {
+             t.write(0);
+             t.writeSide(0);
+         },
+         5, 4},
+        {"the side light changed on the keyboard after its write",
+         [](OwnLight& t) {
+             t.writeSide(0);
+             t.feed(deviceReport(0x08, {{6, 3}}));
+         },
+         2, 3},
         {"changed on the keyboard after the write",
          [](OwnLight& t) {
              t.write(0);
@@ -178,13 +195,17 @@ TEST_F(OwnLight, ShowingStoresTheKeyboardsLightOnlyWhenItSetItLast) {
         start();
         tellModes();
         feed(deviceReport(0x07, {{6, 2}}));
+        feed(deviceReport(0x08, {{6, 1}}));
         c.since(*this);
-        // What the page stored of the profile it showed meanwhile: mode 5.
+        // What the page stored of the profile it showed meanwhile: mode 5, side mode 4.
         ASSERT_EQ(CDravikXML_ModifyProFileMouseLightUsingIndex(profile->path(), "1", 0, 5), 0);
+        ASSERT_EQ(CDravikXML_ModifyProFileMouseLightUsingIndex(profile->path(), "1", 1, 4), 0);
         link->setXmlPath(profile->path());
         link->setProfileIndex(1);
         link->saveLightInfo(0);
+        link->saveLightInfo(1);
         EXPECT_EQ(modeIn("1"), c.stored);
+        EXPECT_EQ(modeIn("1", 1), c.storedSide);
         // Storing is on after the show whatever it stored: a change on the keyboard is kept.
         feed(deviceReport(0x07, {{6, 8}}));
         EXPECT_EQ(modeIn("1"), 8);
