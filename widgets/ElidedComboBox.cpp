@@ -8,8 +8,6 @@
 #include <QStylePainter>
 
 ElidedComboBox::ElidedComboBox(QWidget* parent) : QComboBox(parent) {
-    // The open list cuts its names where they end, as the box does.
-    setItemDelegate(new ElidedNameDelegate(this));
     connect(this, &QComboBox::currentTextChanged, this, [this] { updateTip(); });
     // A name of the open list carries itself whole as its tip, however the list cuts it.
     connect(model(), &QAbstractItemModel::rowsInserted, this,
@@ -68,6 +66,15 @@ void ElidedComboBox::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     option.currentText = shownText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void ElidedComboBox::showPopup() {
+    // The open list cuts its names where they end, as the box does. Given as the list first opens:
+    // given in the constructor, before the owner's style sheet, the list's scroll bar lost the
+    // sheet's look.
+    if (qobject_cast<ElidedNameDelegate*>(itemDelegate()) == nullptr)
+        setItemDelegate(new ElidedNameDelegate(this));
+    QComboBox::showPopup();
 }
 
 void ElidedComboBox::resizeEvent(QResizeEvent* event) {

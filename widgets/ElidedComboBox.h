@@ -15,6 +15,8 @@ public:
     // The text a row of the open list shows: its name, elided to the row's room.
     QString shownRowText(int row) const;
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
