@@ -695,6 +695,12 @@ void DDevicePage::onProfileModifyName() {
         return;
     ui.lineEdit_profileName->setText(name);
     ui.stackedWidget_2->setCurrentIndex(1);
+    // The name is typed here, as in the macro and custom-light renames: the field takes the keyboard
+    // with the old name selected, ready to be typed over. The profile menu that asked for it held
+    // the keyboard until it closed.
+    window()->activateWindow();
+    ui.lineEdit_profileName->setFocus(Qt::OtherFocusReason);
+    ui.lineEdit_profileName->selectAll();
 }
 
 void DDevicePage::on_pushButton_Save_clicked() {

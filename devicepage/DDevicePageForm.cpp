@@ -3,6 +3,7 @@
 #include "BatteryItem.h"
 #include "DBatteryState.h"
 #include "ElidedComboBox.h"
+#include "KeyPageStyles.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -281,8 +282,12 @@ void Ui_DDevicePage::setupUi(QWidget* DDevicePage) {
             // The open list in the profile menu's colours rather than the desktop's.
             " QComboBox QAbstractItemView{background-color: rgb(32,32,55); color: rgb(175,175,175);"
             " border: 1px solid rgb(52,52,86); outline: none;"
-            " selection-background-color: rgb(42,42,65); selection-color: rgb(255,143,31);}")
-            .arg(fieldStyle.arg(QStringLiteral("52,52,86"))));
+            " selection-background-color: rgb(42,42,65); selection-color: rgb(255,143,31);}"
+            // A list that drops down under the box, as wide as the box: a pop-up in the menu's manner
+            // is drawn in the desktop's colours and grows to the longest name, up to the screen.
+            " QComboBox{combobox-popup: 0;}")
+            .arg(fieldStyle.arg(QStringLiteral("52,52,86"))) +
+        KeyPageStyles::scrollBar(QStringLiteral("QComboBox")));
     lineEdit_profileName->setStyleSheet(
         QStringLiteral("QLineEdit{%1} QLineEdit:hover{border-color: rgb(255,143,31);}")
             .arg(fieldStyle.arg(QStringLiteral("175,175,175"))));

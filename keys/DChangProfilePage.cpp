@@ -1,5 +1,6 @@
 #include "DChangProfilePage.h"
 
+#include "ElidedComboBox.h"
 #include "KeyPageStyles.h"
 #include "dravik_sdk.h"
 
@@ -14,6 +15,11 @@
 #include <list>
 #include <string>
 #include <utility>
+
+namespace {
+// The letters of a name the box makes room for; a longer one ends in an ellipsis, whole in the tip.
+constexpr int kProfileNameChars = 16;
+} // namespace
 
 DChangProfilePage::DChangProfilePage(QWidget* parent) : DKeyFunctionPage(parent) {
     setObjectName(QStringLiteral("DChangProfilePage"));
@@ -39,10 +45,16 @@ DChangProfilePage::DChangProfilePage(QWidget* parent) : DKeyFunctionPage(parent)
     horizontalLayout->setContentsMargins(horizontalLayout->contentsMargins().left(), 0,
                                          horizontalLayout->contentsMargins().right(), 0);
     horizontalLayout->addStretch(1);
-    comboBox_Profile = new QComboBox(frame_44);
+    comboBox_Profile = new ElidedComboBox(frame_44);
     comboBox_Profile->setObjectName(QStringLiteral("comboBox_Profile"));
     comboBox_Profile->setMinimumSize(200, 26);
-    comboBox_Profile->setStyleSheet(KeyPageStyles::comboBox(QStringLiteral("255, 143, 31")));
+    // As the macro list: a long profile name neither widens the page nor its open list, which
+    // drops down under the box, as wide as it, in the page's look.
+    comboBox_Profile->setStyleSheet(KeyPageStyles::comboBox(QStringLiteral("255, 143, 31")) +
+                                    QStringLiteral("QComboBox{combobox-popup: 0;}") +
+                                    KeyPageStyles::scrollBar(QStringLiteral("QComboBox")));
+    comboBox_Profile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboBox_Profile->setMinimumContentsLength(kProfileNameChars);
     horizontalLayout->addWidget(comboBox_Profile);
     horizontalLayout->addStretch(1);
     verticalLayout_6->addLayout(horizontalLayout);

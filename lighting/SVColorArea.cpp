@@ -101,6 +101,10 @@ void SVColorArea::mousePressEvent(QMouseEvent* event) {
     emit sigMouseIsPress(true);
     const QPoint pos = event->pos();
     const ColorDial::Outcome out = m_dial.press(pos.x(), pos.y());
+    // The dial's new state goes first: hearing the pick, the page moves the marker to the picked
+    // colour's brightness, and a dial report after that would shade the pick by the marker's place.
+    if (out.dialChanged)
+        dialChanged();
     if (out.pick) {
         m_saturation = qBound(0, pos.x(), 255);
         m_value = qBound(0, 255 - pos.y(), 255);
@@ -109,8 +113,6 @@ void SVColorArea::mousePressEvent(QMouseEvent* event) {
         m_pressLocal = pos;
         print2();
     }
-    if (out.dialChanged)
-        dialChanged();
 }
 
 void SVColorArea::mouseReleaseEvent(QMouseEvent*) {

@@ -1,4 +1,5 @@
 #include "DCustomEventTipExplain.h"
+#include "NameElide.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -70,7 +71,7 @@ DCustomEventTipExplain::Fitted DCustomEventTipExplain::fitText(const QString& te
     }
     // Qt elides only what is wider than the limit; a text of exactly the limit is elided too.
     const QFontMetrics smallest(detailFont(kSmallestPointSize));
-    return {smallest.elidedText(text, Qt::ElideRight, width - 1), kSmallestPointSize};
+    return {NameElide::atEnd(smallest, text, width - 1), kSmallestPointSize};
 }
 
 DCustomEventTipExplain::Fitted DCustomEventTipExplain::fitDetail(const QString& detail) {

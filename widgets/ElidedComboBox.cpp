@@ -1,5 +1,8 @@
 #include "ElidedComboBox.h"
+#include "ElidedNameDelegate.h"
+#include "NameElide.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -7,27 +10,45 @@
 ElidedComboBox::ElidedComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentTextChanged, this, [this] { updateTip(); });
     // A name of the open list carries itself whole as its tip, however the list cuts it.
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-        for (int row = first; row <= last; ++row)
-            setItemData(row, itemText(row), Qt::ToolTipRole);
-    });
-    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
-        for (int row = from.row(); row <= to.row(); ++row)
-            if (itemData(row, Qt::ToolTipRole).toString() != itemText(row))
-                setItemData(row, itemText(row), Qt::ToolTipRole);
-    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    setItemData(row, itemText(row), Qt::ToolTipRole);
+            });
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                for (int row = from.row(); row <= to.row(); ++row)
+                    if (itemData(row, Qt::ToolTipRole).toString() != itemText(row))
+                        setItemData(row, itemText(row), Qt::ToolTipRole);
+            });
 }
 
 int ElidedComboBox::textRoom() const {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     // The style draws the label one pixel in from either side of the field.
     return std::max(field.width() - 2, 0);
 }
 
 QString ElidedComboBox::shownText() const {
-    return fontMetrics().elidedText(currentText(), Qt::ElideRight, textRoom());
+    return NameElide::atEnd(fontMetrics(), currentText(), textRoom());
+}
+
+QString ElidedComboBox::shownRowText(int row) const {
+    const auto* names = qobject_cast<const ElidedNameDelegate*>(itemDelegate());
+    const QAbstractItemView* list = view();
+    const QModelIndex index = model()->index(row, modelColumn(), rootModelIndex());
+    if (names == nullptr || !index.isValid())
+        return itemText(row);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.widget = list;
+    option.rect = list->visualRect(index);
+    if (option.rect.isEmpty())
+        option.rect = QRect(0, 0, list->viewport()->width(), 1);
+    return names->shownText(option, index);
 }
 
 void ElidedComboBox::updateTip() {
@@ -45,6 +66,15 @@ void ElidedComboBox::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     option.currentText = shownText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void ElidedComboBox::showPopup() {
+    // The open list cuts its names where they end, as the box does. Given as the list first opens:
+    // given in the constructor, before the owner's style sheet, the list's scroll bar lost the
+    // sheet's look.
+    if (qobject_cast<ElidedNameDelegate*>(itemDelegate()) == nullptr)
+        setItemDelegate(new ElidedNameDelegate(this));
+    QComboBox::showPopup();
 }
 
 void ElidedComboBox::resizeEvent(QResizeEvent* event) {

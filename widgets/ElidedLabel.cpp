@@ -1,4 +1,5 @@
 #include "ElidedLabel.h"
+#include "NameElide.h"
 
 #include <QEvent>
 
@@ -44,7 +45,7 @@ void ElidedLabel::elide() {
         return;
     }
     const int room = contentsRect().width() - 2 * margin();
-    const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, std::max(room, 0));
+    const QString shown = NameElide::atEnd(fontMetrics(), m_full, room);
     if (shown != text())
         QLabel::setText(shown);
     setToolTip(shown == m_full ? QString() : m_full);

@@ -31,14 +31,14 @@
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
-        <translation>Predefinição</translation>
+        <translation>Padrão</translation>
     </message>
 </context>
 <context>
     <name>DCustomKeysPage</name>
     <message>
         <source>Download</source>
-        <translation>Transferir</translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>DCustomKeysPage</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Loading</source>
-        <translation>A carregar</translation>
+        <translation>Carregando</translation>
     </message>
 </context>
 <context>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo não ligado</translation>
+        <translation>Dispositivo não conectado</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Please wait until the download has finished</source>
-        <translation>Aguarde até a transferência terminar</translation>
+        <translation>Aguarde até o download terminar</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -144,11 +144,11 @@
     </message>
     <message>
         <source>Delete profile failed</source>
-        <translation>Falha ao eliminar o perfil</translation>
+        <translation>Falha ao excluir o perfil</translation>
     </message>
     <message>
         <source>Delete profile successful</source>
-        <translation>Perfil eliminado</translation>
+        <translation>Perfil excluído</translation>
     </message>
     <message>
         <source>Export profile failed</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Keyboard enters sleep time is too short</source>
-        <translation>O tempo de suspensão do teclado é demasiado curto</translation>
+        <translation>O tempo de suspensão do teclado é muito curto</translation>
     </message>
     <message>
         <source>Keyboard properties could not be opened</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Need keep at least one profile</source>
-        <translation>Tem de ficar pelo menos um perfil</translation>
+        <translation>É preciso manter pelo menos um perfil</translation>
     </message>
     <message>
         <source>No</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Open profile file</source>
-        <translation>Abrir ficheiro de perfil</translation>
+        <translation>Abrir arquivo de perfil</translation>
     </message>
     <message>
         <source>Save directory</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Please select import file first</source>
-        <translation>Selecione primeiro um ficheiro a importar</translation>
+        <translation>Selecione primeiro um arquivo para importar</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Profile files(*.xml)</source>
-        <translation>Ficheiros de perfil (*.xml)</translation>
+        <translation>Arquivos de perfil (*.xml)</translation>
     </message>
     <message>
         <source>Profile name can&apos;t empty</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>Reset the current profile failed</source>
-        <translation>Falha ao repor o perfil atual</translation>
+        <translation>Falha ao redefinir o perfil atual</translation>
     </message>
     <message>
         <source>Reset the current profile successful</source>
-        <translation>Perfil atual reposto</translation>
+        <translation>Perfil atual redefinido</translation>
     </message>
     <message>
         <source>Sleep time has been set</source>
@@ -240,19 +240,19 @@
     </message>
     <message>
         <source>Sleep time was set on the keyboard but could not be saved in the profile</source>
-        <translation>O tempo de suspensão foi definido no teclado, mas não foi guardado no perfil</translation>
+        <translation>O tempo de suspensão foi definido no teclado, mas não foi salvo no perfil</translation>
     </message>
     <message>
         <source>The file %1 already exists. Replace it?</source>
-        <translation>O ficheiro %1 já existe. Substituir?</translation>
+        <translation>O arquivo %1 já existe. Substituir?</translation>
     </message>
     <message>
         <source>The keyboard sleep time must be between 5 and 1000 minutes</source>
-        <translation>O tempo de suspensão do teclado tem de estar entre 5 e 1000 minutos</translation>
+        <translation>O tempo de suspensão do teclado precisa estar entre 5 e 1000 minutos</translation>
     </message>
     <message>
         <source>The light sleep time must be between 0 and 60000 seconds</source>
-        <translation>O tempo de suspensão da luz tem de estar entre 0 e 60000 segundos</translation>
+        <translation>O tempo de suspensão da luz precisa estar entre 0 e 60000 segundos</translation>
     </message>
     <message>
         <source>The number of profile has reached the maximum</source>
@@ -268,23 +268,23 @@
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation>Repor o perfil atual?</translation>
+        <translation>Redefinir o perfil atual?</translation>
     </message>
     <message>
         <source>The keyboard&apos;s settings could not be saved in its profile. Free some disk space or make the data folder writable.</source>
-        <translation>Não foi possível guardar as definições do teclado no respetivo perfil. Liberte espaço em disco ou torne a pasta de dados gravável.</translation>
+        <translation>Não foi possível salvar as configurações do teclado no perfil dele. Libere espaço em disco ou torne a pasta de dados gravável.</translation>
     </message>
     <message>
         <source>The profile file %1 in the folder %2 could not be read, nor moved aside. Make the folder writable, then plug the keyboard in again.</source>
-        <translation>O ficheiro de perfil %1 na pasta %2 não pôde ser lido nem posto de parte. Torne a pasta gravável e, depois, volte a ligar o teclado.</translation>
+        <translation>O arquivo de perfil %1 na pasta %2 não pôde ser lido nem movido para o lado. Torne a pasta gravável e depois conecte o teclado novamente.</translation>
     </message>
     <message>
         <source>The profile file %1 could not be read. It was kept as %2 in the folder %3, and a new one was created.</source>
-        <translation>Não foi possível ler o ficheiro de perfil %1. Foi guardado como %2 na pasta %3 e foi criado um novo.</translation>
+        <translation>Não foi possível ler o arquivo de perfil %1. Ele foi mantido como %2 na pasta %3 e um novo foi criado.</translation>
     </message>
     <message>
         <source>The profiles of this keyboard could not be saved. Free some disk space or make the data folder writable, then plug the keyboard in again.</source>
-        <translation>Não foi possível guardar os perfis deste teclado. Liberte espaço em disco ou torne a pasta de dados gravável e, depois, volte a ligar o teclado.</translation>
+        <translation>Não foi possível salvar os perfis deste teclado. Libere espaço em disco ou torne a pasta de dados gravável e depois conecte o teclado novamente.</translation>
     </message>
     <message>
         <source>Export profile failed: %1</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>My computer</source>
-        <translation>O meu computador</translation>
+        <translation>Meu computador</translation>
     </message>
     <message>
         <source>New</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Mostrar área de trabalho</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Introduza as teclas</translation>
+        <translation>Digite as teclas</translation>
     </message>
 </context>
 <context>
@@ -439,11 +439,11 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>All files (*)</source>
-        <translation>Todos os ficheiros (*)</translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation>Aplicações (*.desktop)</translation>
+        <translation>Aplicativos (*.desktop)</translation>
     </message>
     <message>
         <source>Form</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Selecione o caminho onde está a aplicação</translation>
+        <translation>Selecione o caminho onde está o aplicativo</translation>
     </message>
     <message>
         <source>Programs and scripts (*)</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Escolher aplicação</translation>
+        <translation>Escolher aplicativo</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Enter text ...</source>
-        <translation>Introduza o texto…</translation>
+        <translation>Digite o texto…</translation>
     </message>
     <message>
         <source>Form</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>Musical Rhythm cannot run: the desktop&apos;s sound server cannot be reached. It starts by itself once the server is back.</source>
-        <translation>O ritmo musical não pode funcionar: o servidor de som do ambiente de trabalho não está acessível. Começa sozinho quando o servidor voltar.</translation>
+        <translation>O ritmo musical não pode funcionar: o servidor de som da área de trabalho não está acessível. Ele começa sozinho quando o servidor voltar.</translation>
     </message>
 </context>
 <context>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir enquanto a tecla estiver premida</translation>
+        <translation>Reproduzir enquanto a tecla estiver pressionada</translation>
     </message>
 </context>
 <context>
@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>Delay Setting</source>
-        <translation>Definição de atraso</translation>
+        <translation>Configuração de atraso</translation>
     </message>
     <message>
         <source>Recording delay</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Default delay</source>
-        <translation>Atraso predefinido</translation>
+        <translation>Atraso padrão</translation>
     </message>
     <message>
         <source>100</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Rato</translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Please enter a key</source>
-        <translation>Prima uma tecla</translation>
+        <translation>Pressione uma tecla</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>Please enter delay number</source>
-        <translation>Introduza o atraso</translation>
+        <translation>Digite o atraso</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -825,11 +825,11 @@
     </message>
     <message>
         <source>Press Key</source>
-        <translation>Premir tecla</translation>
+        <translation>Pressionar tecla</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation>Rato</translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -876,11 +876,11 @@
     </message>
     <message>
         <source>The macro file could not be read. It was kept as %1 in the folder %2, and a new one was created.</source>
-        <translation>Não foi possível ler o ficheiro de macros. Foi guardado como %1 na pasta %2 e foi criado um novo.</translation>
+        <translation>Não foi possível ler o arquivo de macros. Ele foi mantido como %1 na pasta %2 e um novo foi criado.</translation>
     </message>
     <message>
         <source>The macro file could not be prepared, so macros are unavailable. Free some disk space or make the data folder writable, then start the program again.</source>
-        <translation>Não foi possível preparar o ficheiro de macros, pelo que as macros não estão disponíveis. Liberte espaço em disco ou torne a pasta de dados gravável e, depois, volte a iniciar o programa.</translation>
+        <translation>Não foi possível preparar o arquivo de macros, por isso as macros não estão disponíveis. Libere espaço em disco ou torne a pasta de dados gravável e depois inicie o programa novamente.</translation>
     </message>
 </context>
 <context>
@@ -895,27 +895,27 @@
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation>Rato central</translation>
+        <translation>Mouse central</translation>
     </message>
     <message>
         <source>Mouse Key</source>
-        <translation>Botão do rato</translation>
+        <translation>Botão do mouse</translation>
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation>Rato esquerdo</translation>
+        <translation>Mouse esquerdo</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation>Rato direito</translation>
+        <translation>Mouse direito</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Deslizar para baixo</translation>
+        <translation>Rolar para baixo</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Deslizar para cima</translation>
+        <translation>Rolar para cima</translation>
     </message>
     <message>
         <source>Sniper Key</source>
@@ -942,15 +942,15 @@
     </message>
     <message>
         <source>Multimedia</source>
-        <translation>Multimédia</translation>
+        <translation>Multimídia</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Sem som</translation>
+        <translation>Mudo</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation>Faixa seguinte</translation>
+        <translation>Próxima faixa</translation>
     </message>
     <message>
         <source>Play/Pause</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Leitor</translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>Prev track</source>
@@ -966,11 +966,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Brilho do ecrã +</translation>
+        <translation>Brilho da tela +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Brilho do ecrã -</translation>
+        <translation>Brilho da tela -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -993,19 +993,19 @@
     <name>DOnboardDownload</name>
     <message>
         <source>Download config successful</source>
-        <translation>Configuração transferida</translation>
+        <translation>Download da configuração concluído</translation>
     </message>
     <message>
         <source>Download refused: the keyboard holds ten macros, and more than ten keys are bound to macros</source>
-        <translation>Transferência recusada: o teclado guarda dez macros e há mais de dez teclas atribuídas a macros</translation>
+        <translation>Download recusado: o teclado armazena dez macros e há mais de dez teclas atribuídas a macros</translation>
     </message>
     <message>
         <source>A download is already running</source>
-        <translation>Já está a decorrer uma transferência</translation>
+        <translation>Já há um download em andamento</translation>
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>Falha na transferência, tente novamente</translation>
+        <translation>Falha no download, tente novamente</translation>
     </message>
 </context>
 <context>
@@ -1052,7 +1052,7 @@
     </message>
     <message>
         <source>Reset current profile</source>
-        <translation>Repor perfil</translation>
+        <translation>Redefinir perfil</translation>
     </message>
     <message>
         <source>Keyboard properties</source>
@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Export</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>Modify Name</source>
-        <translation>Mudar nome</translation>
+        <translation>Renomear</translation>
     </message>
 </context>
 <context>
@@ -1098,7 +1098,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predefinição</translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1133,7 +1133,7 @@
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;!-- ligação da empresa --&gt;</translation>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;!-- link da empresa --&gt;</translation>
     </message>
     <message>
         <source>DSettingsDia</source>
@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Definições</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>General</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Iniciar a aplicação ao arrancar o sistema (minimizada)</translation>
+        <translation>Iniciar o aplicativo com o sistema (minimizado)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>Taobao Link</source>
-        <translation>Ligação Taobao</translation>
+        <translation>Link Taobao</translation>
     </message>
     <message>
         <source>Support</source>
@@ -1201,7 +1201,7 @@
     </message>
     <message>
         <source>Application software</source>
-        <translation>Software de aplicação</translation>
+        <translation>Software do aplicativo</translation>
     </message>
     <message>
         <source>V_2022.07.14.0001</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Check Update</source>
-        <translation>Procurar atualizações</translation>
+        <translation>Verificar atualizações</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1289,7 @@
     <name>FirmwareUpgradeRun</name>
     <message>
         <source>Update failed: the keyboard was disconnected during the update.</source>
-        <translation>Falha na atualização: o teclado foi desligado durante a atualização.</translation>
+        <translation>Falha na atualização: o teclado foi desconectado durante a atualização.</translation>
     </message>
     <message>
         <source>Update failed: the keyboard did not finish the update in time.</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>Update failed: a link or special file is in the way on the keyboard&apos;s update drive.</source>
-        <translation>Falha na atualização: uma ligação ou um ficheiro especial está no caminho na unidade de atualização do teclado.</translation>
+        <translation>Falha na atualização: um link ou um arquivo especial está no caminho na unidade de atualização do teclado.</translation>
     </message>
     <message>
         <source>Update failed: the keyboard did not come back in its update mode.</source>
@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predefinição</translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Remap Key</source>
@@ -1495,7 +1495,7 @@
     </message>
     <message>
         <source>Multimedia</source>
-        <translation>Multimédia</translation>
+        <translation>Multimídia</translation>
     </message>
     <message>
         <source>Volume +</source>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>Mute</source>
-        <translation>Sem som</translation>
+        <translation>Mudo</translation>
     </message>
     <message>
         <source>Play/Pause</source>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>Next track</source>
-        <translation>Faixa seguinte</translation>
+        <translation>Próxima faixa</translation>
     </message>
     <message>
         <source>Prev track</source>
@@ -1527,7 +1527,7 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Leitor</translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -1547,11 +1547,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Brilho do ecrã +</translation>
+        <translation>Brilho da tela +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Brilho do ecrã -</translation>
+        <translation>Brilho da tela -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1559,27 +1559,27 @@
     </message>
     <message>
         <source>Mouse</source>
-        <translation>Rato</translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation>Rato esquerdo</translation>
+        <translation>Mouse esquerdo</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation>Rato central</translation>
+        <translation>Mouse central</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation>Rato direito</translation>
+        <translation>Mouse direito</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Deslizar para cima</translation>
+        <translation>Rolar para cima</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Deslizar para baixo</translation>
+        <translation>Rolar para baixo</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -1607,7 +1607,7 @@
     </message>
     <message>
         <source>Launch Application</source>
-        <translation>Abrir aplicação</translation>
+        <translation>Abrir aplicativo</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -1623,11 +1623,11 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Mostrar área de trabalho</translation>
     </message>
     <message>
         <source>My computer</source>
-        <translation>O meu computador</translation>
+        <translation>Meu computador</translation>
     </message>
     <message>
         <source>Lock computer</source>
@@ -1659,7 +1659,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Key Config</source>
@@ -1675,7 +1675,7 @@
     </message>
     <message>
         <source>Key capture needs an X11 desktop session</source>
-        <translation>A captura de teclas precisa de uma sessão de ambiente de trabalho X11</translation>
+        <translation>A captura de teclas precisa de uma sessão gráfica X11</translation>
     </message>
     <message>
         <source>Keyboard/Ambient</source>
@@ -1691,7 +1691,7 @@
     </message>
     <message>
         <source>Neon</source>
-        <translation>Néon</translation>
+        <translation>Neon</translation>
     </message>
     <message>
         <source>Radar</source>
@@ -1759,7 +1759,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Transferir</translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1791,23 +1791,23 @@
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
-        <translation>Falha na definição, o texto está vazio</translation>
+        <translation>Falha na configuração, o texto está vazio</translation>
     </message>
     <message>
         <source>Setting failed because the text is too long</source>
-        <translation>Falha na definição, o texto é demasiado longo</translation>
+        <translation>Falha na configuração, o texto é muito longo</translation>
     </message>
     <message>
         <source>Setting failed, the keyboard has no profile</source>
-        <translation>Falha na definição, o teclado não tem perfil</translation>
+        <translation>Falha na configuração, o teclado não tem perfil</translation>
     </message>
     <message>
         <source>Setting failed, the macro no longer exists</source>
-        <translation>Falha na definição, a macro já não existe</translation>
+        <translation>Falha na configuração, a macro não existe mais</translation>
     </message>
     <message>
         <source>Setting failed, the profile could not be written</source>
-        <translation>Falha na definição, não foi possível escrever o perfil</translation>
+        <translation>Falha na configuração, não foi possível gravar o perfil</translation>
     </message>
     <message>
         <source>Custom light name can&apos;t be empty</source>
@@ -1853,19 +1853,19 @@
     </message>
     <message>
         <source>The file path is too long</source>
-        <translation>O caminho do ficheiro é demasiado longo</translation>
+        <translation>O caminho do arquivo é muito longo</translation>
     </message>
     <message>
         <source>The file is too large</source>
-        <translation>O ficheiro é demasiado grande</translation>
+        <translation>O arquivo é muito grande</translation>
     </message>
     <message>
         <source>The file is not a macro file</source>
-        <translation>O ficheiro não é um ficheiro de macros</translation>
+        <translation>O arquivo não é um arquivo de macros</translation>
     </message>
     <message>
         <source>The file holds no macro</source>
-        <translation>O ficheiro não contém nenhuma macro</translation>
+        <translation>O arquivo não contém nenhuma macro</translation>
     </message>
     <message>
         <source>The macro holds more than 40 events</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>The macro holds a press without its release</source>
-        <translation>A macro contém um premir sem o respetivo soltar</translation>
+        <translation>A macro contém uma tecla pressionada que não é solta</translation>
     </message>
     <message>
         <source>Add macro successful</source>
@@ -1893,15 +1893,15 @@
     </message>
     <message>
         <source>Delete macro successful</source>
-        <translation>Macro eliminada</translation>
+        <translation>Macro excluída</translation>
     </message>
     <message>
         <source>Delete macro failed</source>
-        <translation>Falha ao eliminar a macro</translation>
+        <translation>Falha ao excluir a macro</translation>
     </message>
     <message>
         <source>Delete macro failed: the macro file is at its size limit</source>
-        <translation>Falha ao eliminar a macro: o ficheiro de macros atingiu o tamanho máximo</translation>
+        <translation>Falha ao excluir a macro: o arquivo de macros atingiu o tamanho máximo</translation>
     </message>
     <message>
         <source>Clear record macro successful</source>
@@ -1973,11 +1973,11 @@
     </message>
     <message>
         <source>Save record macro failed</source>
-        <translation>Falha ao guardar a gravação de macro</translation>
+        <translation>Falha ao salvar a gravação de macro</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation>Falha ao eliminar</translation>
+        <translation>Falha ao excluir</translation>
     </message>
     <message>
         <source>Please select a specific location first</source>
@@ -1985,7 +1985,7 @@
     </message>
     <message>
         <source>Please enter a key</source>
-        <translation>Prima uma tecla</translation>
+        <translation>Pressione uma tecla</translation>
     </message>
     <message>
         <source>Insert failed</source>
@@ -1993,7 +1993,7 @@
     </message>
     <message>
         <source>Insert successful</source>
-        <translation>Inserido com êxito</translation>
+        <translation>Inserido com sucesso</translation>
     </message>
     <message>
         <source>Modify failed</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>Modify successful</source>
-        <translation>Alterado com êxito</translation>
+        <translation>Alterado com sucesso</translation>
     </message>
     <message>
         <source>Move failed</source>
@@ -2017,7 +2017,7 @@
     </message>
     <message>
         <source>Delay Setting</source>
-        <translation>Definição de atraso</translation>
+        <translation>Configuração de atraso</translation>
     </message>
     <message>
         <source>Recording delay</source>
@@ -2029,7 +2029,7 @@
     </message>
     <message>
         <source>Default delay</source>
-        <translation>Atraso predefinido</translation>
+        <translation>Atraso padrão</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -2065,7 +2065,7 @@
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Rato</translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>Operate</source>
@@ -2085,7 +2085,7 @@
     </message>
     <message>
         <source>Press Key</source>
-        <translation>Premir tecla</translation>
+        <translation>Pressionar tecla</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -2117,11 +2117,11 @@
     </message>
     <message>
         <source>Open macro file</source>
-        <translation>Abrir ficheiro de macros</translation>
+        <translation>Abrir arquivo de macros</translation>
     </message>
     <message>
         <source>Macro files(*.xml)</source>
-        <translation>Ficheiros de macros (*.xml)</translation>
+        <translation>Arquivos de macros (*.xml)</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -2129,7 +2129,7 @@
     </message>
     <message>
         <source>The file %1 already exists. Replace it?</source>
-        <translation>O ficheiro %1 já existe. Substituir?</translation>
+        <translation>O arquivo %1 já existe. Substituir?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2145,7 +2145,7 @@
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Não desligue o dispositivo durante a atualização do firmware!</translation>
+        <translation>Não desconecte o dispositivo durante a atualização do firmware!</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -2181,7 +2181,7 @@
     </message>
     <message>
         <source>Mouse Key</source>
-        <translation>Botão do rato</translation>
+        <translation>Botão do mouse</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -2213,7 +2213,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir enquanto a tecla estiver premida</translation>
+        <translation>Reproduzir enquanto a tecla estiver pressionada</translation>
     </message>
     <message>
         <source>Assign Profile</source>
@@ -2221,15 +2221,15 @@
     </message>
     <message>
         <source>Choose a program file that exists on this computer</source>
-        <translation>Escolha um ficheiro de programa que exista neste computador</translation>
+        <translation>Escolha um arquivo de programa que exista neste computador</translation>
     </message>
     <message>
         <source>Enter text ...</source>
-        <translation>Introduza o texto…</translation>
+        <translation>Digite o texto…</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Selecione o caminho onde está a aplicação</translation>
+        <translation>Selecione o caminho onde está o aplicativo</translation>
     </message>
     <message>
         <source>Programs for Windows (.exe) cannot be started here</source>
@@ -2241,11 +2241,11 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Escolher aplicação</translation>
+        <translation>Escolher aplicativo</translation>
     </message>
     <message>
         <source>Another program holds the keyboard: pick the key on the virtual keyboard</source>
-        <translation>Outro programa está a reter o teclado: escolha a tecla no teclado virtual</translation>
+        <translation>Outro programa está retendo o teclado: escolha a tecla no teclado virtual</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>
@@ -2253,11 +2253,11 @@
     </message>
     <message>
         <source>The virtual keyboard is unavailable: its layout file could not be read.</source>
-        <translation>O teclado virtual não está disponível: não foi possível ler o ficheiro de disposição.</translation>
+        <translation>O teclado virtual não está disponível: não foi possível ler o arquivo de layout.</translation>
     </message>
     <message>
         <source>Musical Rhythm needs the desktop&apos;s sound server, which could not be reached</source>
-        <translation>O ritmo musical precisa do servidor de som do ambiente de trabalho, que não está acessível</translation>
+        <translation>O ritmo musical precisa do servidor de som da área de trabalho, que não está acessível</translation>
     </message>
     <message>
         <source>Firmware Info</source>
@@ -2265,7 +2265,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Definições</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>General</source>
@@ -2293,7 +2293,7 @@
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Iniciar a aplicação ao arrancar o sistema (minimizada)</translation>
+        <translation>Iniciar o aplicativo com o sistema (minimizado)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
@@ -2309,11 +2309,11 @@
     </message>
     <message>
         <source>Set config success</source>
-        <translation>Definições guardadas</translation>
+        <translation>Configurações salvas</translation>
     </message>
     <message>
         <source>Set config failed</source>
-        <translation>Não foi possível guardar as definições</translation>
+        <translation>Não foi possível salvar as configurações</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>
@@ -2321,27 +2321,27 @@
     </message>
     <message>
         <source>The macro file is full: delete macros you no longer need</source>
-        <translation>O ficheiro de macros está cheio: elimine as macros de que já não precisa</translation>
+        <translation>O arquivo de macros está cheio: exclua as macros de que não precisa mais</translation>
     </message>
     <message>
         <source>There is no system tray here: closing the window quits the program</source>
-        <translation>Não existe bandeja do sistema: fechar a janela encerra o programa</translation>
+        <translation>Não há bandeja do sistema aqui: fechar a janela encerra o programa</translation>
     </message>
     <message>
         <source>The macro &quot;%1&quot; and its events (%2 in all) will be deleted. Continue?</source>
-        <translation>A macro &quot;%1&quot; e os seus eventos (%2 no total) serão eliminados. Continuar?</translation>
+        <translation>A macro &quot;%1&quot; e seus eventos (%2 no total) serão excluídos. Continuar?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>All events of the macro &quot;%1&quot; will be deleted (%2 in all). Continue?</source>
-        <translation>Todos os eventos da macro &quot;%1&quot; serão eliminados (%2 no total). Continuar?</translation>
+        <translation>Todos os eventos da macro &quot;%1&quot; serão excluídos (%2 no total). Continuar?</translation>
     </message>
     <message>
         <source>The desktop&apos;s sound server went away; Musical Rhythm starts again when it is back</source>
-        <translation>O servidor de som do ambiente de trabalho desapareceu; o ritmo musical recomeça quando ele voltar</translation>
+        <translation>O servidor de som da área de trabalho sumiu; o ritmo musical recomeça quando ele voltar</translation>
     </message>
     <message>
         <source>The folder does not exist or cannot be written</source>
@@ -2386,11 +2386,11 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation>Mudar nome</translation>
+        <translation>Renomear</translation>
     </message>
 </context>
 </TS>

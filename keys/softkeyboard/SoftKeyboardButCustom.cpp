@@ -1,4 +1,5 @@
 #include "SoftKeyboardButCustom.h"
+#include "NameElide.h"
 
 #include "SoftKeyboardLayout.h"
 
@@ -187,9 +188,10 @@ QString SoftKeyboardButCustom::fittedLabel(const QStringList& candidates, qreal 
     // so, at the smallest size.
     const QFontMetrics metrics(styledFont(kSmallestLabelPoints));
     const QString last = unescaped(candidates.constFirst());
-    QString elided = metrics.elidedText(last, Qt::ElideRight, m_keySize.width());
-    while (elided.size() > 1 && metrics.tightBoundingRect(elided).width() > m_keySize.width())
-        elided = metrics.elidedText(last, Qt::ElideRight, metrics.horizontalAdvance(elided) - 1);
+    QString elided = NameElide::atEnd(metrics, last, m_keySize.width());
+    while (NameElide::plain(elided).size() > 1 &&
+           metrics.tightBoundingRect(elided).width() > m_keySize.width())
+        elided = NameElide::atEnd(metrics, last, metrics.horizontalAdvance(elided) - 1);
     return elided.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 

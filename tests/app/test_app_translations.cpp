@@ -205,4 +205,50 @@ TEST(Translations, EveryOtherLanguageTranslatesEveryText) {
     }
 }
 
+// The program's Portuguese is Brazil's, as Qt's own catalogue beside it (its file dialogs, its
+// buttons): no text in Portugal's words. Each word of Portugal is listed with Brazil's for it.
+TEST(Translations, PortugueseIsBrazilsThroughout) {
+    struct Word {
+        const char* portugal; // a pattern of whole words, case ignored
+        const char* brazil;
+    };
+    const Word words[] = {
+        {"ficheiros?", "arquivo"},
+        {"ecrã", "tela"},
+        {"utilizador(es)?", "usuário"},
+        {"ratos?", "mouse"},
+        {"guard(ar|ad[oa]s?|e)", "salvar"},
+        {"elimin(ar|ad[oa]s?|e)", "excluir"},
+        {"prem(ir|id[oa])|prima", "pressionar"},
+        {"defini(ção|ções)", "configuração"},
+        {"transfer(ir|ência|id[oa])", "baixar, download"},
+        {"descarreg(ar|ad[oa])", "baixar"},
+        {"regist(ar|ad[oa])", "registrar"},
+        {"predefin(ição|id[oa])", "padrão"},
+        {"introduza", "digite"},
+        {"repor|reposto", "redefinir"},
+        {"demasiado", "muito"},
+        {"aplicação|aplicações", "aplicativo"},
+        {"ligação", "link, conexão"},
+        {"multimédia", "multimídia"},
+        {"respetiv[oa]s?", "dele, dela"},
+        {"ambiente de trabalho", "área de trabalho"},
+        // Portugal's "está a fazer" for Brazil's "está fazendo".
+        {"(está|estão|estou) a \\w+r|a carregar", "está fazendo, carregando"},
+    };
+    const Catalogue have = readCatalogue(catalogue("Portugal"));
+    ASSERT_FALSE(have.isEmpty());
+    for (const Word& word : words) {
+        const QRegularExpression pattern(
+            QStringLiteral("(?<!\\w)(%1)(?!\\w)").arg(QString::fromUtf8(word.portugal)),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        ASSERT_TRUE(pattern.isValid()) << word.portugal;
+        for (auto it = have.cbegin(); it != have.cend(); ++it) {
+            EXPECT_FALSE(pattern.match(it->translation).hasMatch())
+                << describe(it.key()) << " -> " << it->translation.toStdString() << ": Portugal's \""
+                << word.portugal << "\", Brazil's " << word.brazil;
+        }
+    }
+}
+
 } // namespace

@@ -4,13 +4,21 @@
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "ElidedComboBox.h"
+#include "NameElide.h"
 #include "ScreenGrab.h"
 #include "SimRig.h"
+#include "TypedText.h"
+#include "WaitUntil.h"
 #include "WindowsHookInterface.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -133,6 +141,92 @@ TEST(DevicePageOnX11, UnpluggingTheShownKeyboardKeepsAMacroRecording) {
 
     EXPECT_TRUE(data->ctrlMacroRecordHook(false));
     EXPECT_FALSE(WindowsHookInterface::isKeyboardHookInstalled());
+}
+
+// A long profile name on the page as a user gives it: "Modify Name" from the profile menu opens the
+// name field with the keyboard in it and the old name selected, so typing replaces it; the open
+// profile list then drops down under the box inside the window, in the page's dark colours, each
+// row cut at the name's end with the whole name in its tip, in either writing direction.
+TEST(DevicePageOnX11, ALongProfileNameIsTypedStraightAwayAndListedInsideTheWindow) {
+    SimRig rig;
+    ASSERT_TRUE(rig.add("w1", "T41RGB"));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new DDevicePage(&window);
+    layout->addWidget(page);
+    window.resize(1280, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return page->getCurrentLink() && !page->deviceList().hotPlugBusy() &&
+                   !page->currentProfilePath().isEmpty() && page->profileCombo()->count() > 0;
+        },
+        20000));
+    QApplication::setActiveWindow(&window);
+    const QString oldName = page->profileCombo()->currentText();
+
+    // The menu's entry is clicked as a user does; what is typed next goes into the name field.
+    QTest::mouseClick(page->findChild<QPushButton*>("pushButton_ProfileOperate"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->currentPopup() && page->currentPopup()->isVisible(); }));
+    QLabel* modify = page->currentPopup()->findChild<QLabel*>("label_ModifyNanme");
+    ASSERT_NE(modify, nullptr);
+    QTest::mouseClick(modify, Qt::LeftButton);
+    ASSERT_TRUE(page->isRenamePageShown());
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == page->profileNameEdit(); }))
+        << "the name field has no keyboard focus";
+    EXPECT_EQ(page->profileNameEdit()->selectedText(), oldName) << "the old name is ready to be typed over";
+    const QString longName = QString::fromUtf8("Догий профіль для вечірніх ігор з усіма вогнями і макросами");
+    testsupport::typeText(QApplication::focusWidget(), longName);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_FALSE(page->isRenamePageShown());
+    auto* combo = qobject_cast<ElidedComboBox*>(page->profileCombo());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->currentText(), longName);
+
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        window.setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        combo->showPopup();
+        QWidget* list = combo->view()->window();
+        ASSERT_TRUE(waitUntil([&] { return list->isVisible() && combo->view()->isVisible(); }));
+        const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+        const QRect popup(list->mapToGlobal(QPoint(0, 0)), list->size());
+        EXPECT_TRUE(inside.contains(popup)) << "the list at " << popup.x() << "," << popup.y() << " "
+                                            << popup.width() << "x" << popup.height();
+        EXPECT_LE(popup.width(), combo->width() + 2) << "as wide as the box";
+        // The list's ground is the page's dark blue, never the desktop's light default.
+        const QImage shot = grabScreen(*list);
+        QMap<QRgb, int> colours;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                ++colours[shot.pixel(x, y)];
+        QRgb most = 0;
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            if (it.value() > colours.value(most))
+                most = it.key();
+        // The list rgb(32,32,55), its chosen row rgb(42,42,65), the screen's rounding aside.
+        const QColor ground(most);
+        EXPECT_TRUE(ground.red() <= 50 && ground.green() <= 50 && ground.blue() >= 50 && ground.blue() <= 75)
+            << "the list is drawn in " << ground.name().toStdString();
+        // The long name is cut at its end and whole in its row's tip; the short ones stand whole.
+        for (int row = 0; row < combo->count(); ++row) {
+            const QString name = combo->itemText(row);
+            const QString shown = NameElide::plain(combo->shownRowText(row));
+            EXPECT_EQ(combo->itemData(row, Qt::ToolTipRole).toString(), name);
+            if (name == longName) {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+                EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+                EXPECT_GT(shown.size(), 5) << shown.toStdString();
+            } else {
+                EXPECT_EQ(shown, name);
+            }
+        }
+        combo->hidePopup();
+        ASSERT_TRUE(waitUntil([&] { return !list->isVisible(); }));
+    }
 }
 
 } // namespace

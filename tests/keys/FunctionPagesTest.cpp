@@ -3,10 +3,13 @@
 #include "DChangProfilePage.h"
 #include "DKeyWithAppPage.h"
 #include "DKeyWithTextPage.h"
+#include "ElidedComboBox.h"
 #include "KeyTestFiles.h"
 #include "KeyTextLimits.h"
 #include "LaunchTarget.h"
+#include "NameElide.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -44,6 +47,41 @@ TEST(SwitchProfilePage, ChoosesProfilesByIdAndALoadWritesNothing) {
     EXPECT_EQ(KeyItemStore::read(files.layer, 1, 4).value, "1");
     EXPECT_EQ(stored.size(), 2);
     EXPECT_EQ(files.itemCount(), 1);
+}
+
+// A profile of a long name: the box keeps its width and ends the name in an ellipsis, whole in its
+// tip; its open list drops down under it, no wider, cut at each name's end, in the page's look.
+TEST(SwitchProfilePage, ALongProfileNameKeepsTheListItsWidth) {
+    KeyFiles files;
+    const QString longName =
+        QString::fromUtf8("Догий профіль для вечірніх ігор з усіма вогнями, макросами і двома шарами клавіш");
+    ASSERT_EQ(CDravikXML_ModifyProfileNodeInfo(files.layer.constData(), "1", longName.toUtf8().constData()), 0);
+    DDataManager::getInstance()->setCurrentKey(4, "A");
+    DChangProfilePage page;
+    page.resize(462, 176);
+    page.show();
+    page.loadKeyOperateInfo();
+    auto* list = qobject_cast<ElidedComboBox*>(page.findChild<QComboBox*>("comboBox_Profile"));
+    ASSERT_NE(list, nullptr) << "the profile list is a list of names that elides them";
+    const int row = list->findText(longName);
+    ASSERT_GE(row, 0);
+    list->setCurrentIndex(row);
+    QCoreApplication::processEvents();
+    EXPECT_LE(list->width(), page.width()) << "the page keeps its width";
+    EXPECT_LT(list->width(), list->fontMetrics().horizontalAdvance(longName));
+    EXPECT_TRUE(NameElide::plain(list->shownText()).endsWith(QChar(0x2026)));
+    EXPECT_EQ(list->toolTip(), longName);
+
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_LE(popup->width(), list->width() + 2) << "the open list is as wide as the box";
+    const QString shown = NameElide::plain(list->shownRowText(row));
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_EQ(list->itemData(row, Qt::ToolTipRole).toString(), longName);
+    EXPECT_EQ(list->view()->palette().color(QPalette::Base), QColor(32, 32, 55)) << "in the page's dark look";
+    list->hidePopup();
 }
 
 TEST(KeyTextLimits, TheFieldKeepsAtMost5000UnitsAndNeverHalfACharacter) {

@@ -1,11 +1,13 @@
 // The lighting page's colour editing and custom lights against a real profile file and a recording
 // worker: the knob through mouse events, the palette, the typed values, the rows of the custom-light
 // list with their device slots and the packets a custom light goes out in.
+#include "ColorDial.h"
 #include "DCustomLightList.h"
 #include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "ElidedLabel.h"
 #include "LightsPageFixture.h"
+#include "NameElide.h"
 #include "SVColorArea.h"
 #include "TypedText.h"
 
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+
+#include <climits>
 
 namespace {
 
@@ -253,30 +257,89 @@ TEST_F(Colours, TheKnobsMarkerFollowsTheColourWhateverSetIt) {
     EXPECT_EQ(topAndBottom(stored(0, 1)), topAndBottom(breath));
 }
 
+// A pick is the pixel under the pointer whatever the dial showed before it: the pick puts the dial
+// back to 0 and then moves the marker to the picked colour's brightness, and a dial report heard after
+// that would shade the pick by the marker's new place.
 TEST_F(Colours, AKnobPickTakesTheColourUnderThePointer) {
     SVColorArea* knob = page->colourKnob();
     QSignalSpy picks(knob, &SVColorArea::sigGetRGB);
     QSignalSpy hex(knob, &SVColorArea::sigGetHexRGB);
-    // Near the rim, left of the centre, the disc is plainly coloured.
-    const QPoint at(26, 60);
-    const QColor expected = knob->grab().toImage().pixelColor(at);
-    sent(
-        [&] {
-            mouse(knob, QEvent::MouseButtonPress, at, Qt::LeftButton);
-            mouse(knob, QEvent::MouseButtonRelease, at, Qt::NoButton);
-        },
-        1);
-    ASSERT_EQ(picks.size(), 1);
-    const QColor picked(picks[0][0].toInt(), picks[0][1].toInt(), picks[0][2].toInt());
-    EXPECT_EQ(picked, QColor(expected.red(), expected.green(), expected.blue()));
-    EXPECT_NE(picked, QColor(Qt::white));
-    EXPECT_EQ(hex[0][0].toString(), picked.name().toUpper());
-    EXPECT_EQ(stored(0, 2).topR, picked.red());
-    EXPECT_EQ(stored(0, 2).topB, picked.blue());
-    EXPECT_TRUE(
-        sheet("pushButton_TopColor")
-            .contains(QString("rgb(%1, %2, %3)").arg(picked.red()).arg(picked.green()).arg(picked.blue())))
-        << "the chosen colour button shows the picked colour";
+    struct Case {
+        const char* what;
+        bool ringFirst; // the dial turned by a press on the ring (bottom, half way) before the pick
+        QPoint at;
+    };
+    // At the rim the disc is a little short of full brightness. A brightness no step of the dial gives
+    // back (251: its step 1.57 counts as 1, which shades to 252) shows a dial report that comes after
+    // the pick: the marker moves to the pick's brightness, and that report would re-shade the pick.
+    const QImage disc = knob->grab().toImage();
+    const auto notADialStep = [](int v) {
+        const int step = int(ColorDial::valueOfBrightness(v));
+        return step > 0 && int((100 - step) * 2.55) != v;
+    };
+    const auto dimPixelNear = [&](QPoint near) {
+        QPoint best;
+        int bestDistance = INT_MAX;
+        for (int y = 0; y < disc.height(); ++y)
+            for (int x = 0; x < disc.width(); ++x) {
+                const QColor c = disc.pixelColor(x, y);
+                const int distance = (QPoint(x, y) - near).manhattanLength();
+                if (ColorDial::insideDisc(x, y) && c.alpha() == 255 && notADialStep(c.value()) &&
+                    distance < bestDistance) {
+                    best = QPoint(x, y);
+                    bestDistance = distance;
+                }
+            }
+        return best;
+    };
+    const QPoint rightRim = dimPixelNear({99, 60});
+    const QPoint leftRim = dimPixelNear({22, 60});
+    ASSERT_LT((rightRim - QPoint(99, 60)).manhattanLength(), 12) << "no dim pixel at the disc's right edge";
+    ASSERT_LT((leftRim - QPoint(22, 60)).manhattanLength(), 30) << "no dim pixel at the disc's left edge";
+    const Case cases[] = {
+        {"the dial at rest", false, {26, 60}},
+        {"the dial turned first", true, rightRim},
+        {"right after another pick", false, leftRim},
+        {"the dial turned first again", true, leftRim},
+    };
+    for (const Case& c : cases) {
+        if (c.ringFirst) {
+            mouse(knob, QEvent::MouseButtonPress, {59, 110}, Qt::LeftButton);
+            mouse(knob, QEvent::MouseButtonRelease, {59, 110}, Qt::NoButton);
+            ASSERT_NEAR(knob->dialValue(), 50.0, 0.5) << c.what;
+        }
+        const QColor expected = knob->grab().toImage().pixelColor(c.at);
+        picks.clear();
+        hex.clear();
+        const auto reports = sent(
+            [&] {
+                mouse(knob, QEvent::MouseButtonPress, c.at, Qt::LeftButton);
+                mouse(knob, QEvent::MouseButtonRelease, c.at, Qt::NoButton);
+            },
+            1);
+        ASSERT_EQ(picks.size(), 1) << c.what;
+        ASSERT_EQ(reports.size(), 1) << c.what;
+        const QColor picked(picks[0][0].toInt(), picks[0][1].toInt(), picks[0][2].toInt());
+        const QString rgb =
+            QString("rgb(%1, %2, %3)").arg(picked.red()).arg(picked.green()).arg(picked.blue());
+        EXPECT_EQ(picked, QColor(expected.red(), expected.green(), expected.blue())) << c.what;
+        EXPECT_NE(picked, QColor(Qt::white)) << c.what;
+        EXPECT_EQ(hex[0][0].toString(), picked.name().toUpper()) << c.what;
+        const colorInfoData r = stored(0, 2);
+        EXPECT_EQ((std::vector<int>{r.topR, r.topG, r.topB}),
+                  (std::vector<int>{picked.red(), picked.green(), picked.blue()}))
+            << c.what << ": the stored colour is the pixel picked";
+        EXPECT_EQ((std::vector<int>{uchar(reports[0][9]), uchar(reports[0][10]), uchar(reports[0][11])}),
+                  (std::vector<int>{picked.red(), picked.green(), picked.blue()}))
+            << c.what << ": the sent colour is the pixel picked";
+        EXPECT_TRUE(sheet("pushButton_TopColor").contains(rgb))
+            << c.what << ": the chosen colour button shows the picked colour";
+        EXPECT_TRUE(sheet("label_ColorShow").contains(rgb)) << c.what;
+        EXPECT_EQ(edit("lineEdit_R")->text() + "," + edit("lineEdit_G")->text() + "," +
+                      edit("lineEdit_B")->text(),
+                  QString("%1,%2,%3").arg(picked.red()).arg(picked.green()).arg(picked.blue()))
+            << c.what;
+    }
 }
 
 TEST(CustomLightName, NamesAreCutToTheFieldBetweenCharacters) {
@@ -477,7 +540,7 @@ TEST_F(CustomLights, UncheckingABoxKeepsItAndADoubleClickRenames) {
     // A name longer than the row ends in an ellipsis there, whole in the row's tip.
     auto* shown = alpha->findChild<ElidedLabel*>("label_CustomItemName");
     EXPECT_EQ(shown->fullText(), kept);
-    EXPECT_TRUE(shown->text().endsWith(QChar(0x2026))) << shown->text().toStdString();
+    EXPECT_TRUE(NameElide::plain(shown->text()).endsWith(QChar(0x2026))) << shown->text().toStdString();
     EXPECT_EQ(shown->toolTip(), kept);
     EXPECT_EQ(messages.last(), "Modify custom light name successful");
     std::list<customLightNode> nodes;

@@ -8,6 +8,7 @@
 #include "DMacroRowList.h"
 #include "MacroEditorOnX.h"
 #include "MacroTestFiles.h"
+#include "NameElide.h"
 #include "ScreenGrab.h"
 #include "WaitUntil.h"
 #include "macroMenuToolWidget.h"
@@ -134,7 +135,7 @@ TEST(MacroPageOnX, GrabOfAFullListScrolledHalfWay) {
             EXPECT_EQ(colourAt(shot, row->frame_5, &page, inside).name(), QColor(32, 32, 55).name())
                 << row->macroIndexText().toStdString();
         }
-        EXPECT_TRUE(renamed->label_MacroName->text().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(NameElide::plain(renamed->label_MacroName->text()).endsWith(QChar(0x2026)));
         EXPECT_TRUE(list->verticalScrollBar()->isVisible());
     }
 }

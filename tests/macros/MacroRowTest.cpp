@@ -5,6 +5,7 @@
 #include "DMacroListItem.h"
 #include "DMacroOperations.h"
 #include "MacroTestFiles.h"
+#include "NameElide.h"
 #include "TypedText.h"
 #include "macroMenuToolWidget.h"
 
@@ -207,8 +208,9 @@ TEST(MacroRow, ALongNameEndsInAnEllipsisAndIsWholeInTheTip) {
         EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width())
             << c.name.toStdString();
         if (c.elided) {
-            EXPECT_TRUE(shown->text().endsWith(QChar(0x2026))) << shown->text().toStdString();
-            EXPECT_TRUE(c.name.startsWith(shown->text().chopped(1))) << shown->text().toStdString();
+            const QString cut = NameElide::plain(shown->text());
+            EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << shown->text().toStdString();
+            EXPECT_TRUE(c.name.startsWith(cut.chopped(1))) << shown->text().toStdString();
             EXPECT_EQ(shown->toolTip(), c.name);
         } else {
             EXPECT_EQ(shown->text(), c.name);

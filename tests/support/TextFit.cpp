@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -83,9 +84,12 @@ QString withoutMnemonics(QString text) {
     return text.replace(QChar(0xE000), QLatin1Char('&'));
 }
 
-// The whole text is in the widget's tip, so an elided one can still be read.
+// The whole text is in the widget's tip, so an elided one can still be read. A cut name is held in
+// a direction isolate (U+2066..U+2069), which is not part of the name.
 bool elidedWithTip(const QWidget* w, const QString& shown) {
-    const QString kept = shown.left(shown.indexOf(kEllipsis)).trimmed();
+    QString kept = shown.left(shown.indexOf(kEllipsis));
+    kept.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+    kept = kept.trimmed();
     return !w->toolTip().isEmpty() && w->toolTip() != shown && w->toolTip().startsWith(kept);
 }
 
@@ -163,8 +167,8 @@ ShownText fromLabel(const QLabel* label, const QRect& shown) {
     } else {
         // A label that names a buddy shows its "&" as the underline of the shortcut letter.
         const bool mnemonic = label->buddy() != nullptr;
-        const int flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
-                          (mnemonic ? Qt::TextShowMnemonic : 0);
+        const int flags =
+            int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0) | (mnemonic ? Qt::TextShowMnemonic : 0);
         s.rect = label->fontMetrics().boundingRect(room, flags, s.text);
         if (mnemonic)
             s.text = withoutMnemonics(s.text);

@@ -1,6 +1,7 @@
 #include "ArrowWidget.h"
 #include "DCustomEventTipExplain.h"
 #include "DToolTipExplain.h"
+#include "NameElide.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -179,7 +180,7 @@ TEST(DCustomEventTipExplain, DetailNarrowerThan190PixelsInSmallerLettersThenElid
         }
         if (c.elided) {
             EXPECT_EQ(shown.pointSize, DCustomEventTipExplain::kSmallestPointSize);
-            EXPECT_TRUE(shown.text.endsWith(QChar(0x2026)));
+            EXPECT_TRUE(NameElide::plain(shown.text).endsWith(QChar(0x2026)));
         }
     }
 }

@@ -1,7 +1,9 @@
-// A name too long for its combo box (elided where the room ends, whole in the tip, in either
-// writing direction), and the break points that keep a word of Chinese, Japanese or Korean whole
-// where a label wraps.
+// A name too long for its room (elided where the room ends and where the name itself ends, whole in
+// the tip, in either writing direction of the name and of the window), and the break points that keep a word
+// of Chinese, Japanese or Korean whole where a label wraps.
 #include "ElidedComboBox.h"
+#include "ElidedLabel.h"
+#include "NameElide.h"
 #include "WordBreaks.h"
 
 #include <QAbstractItemView>
@@ -15,14 +17,95 @@ namespace {
 
 constexpr QChar kEllipsis(0x2026);
 
+const QString kLatin = QStringLiteral("Evening raid profile with every light on and the macros");
+const QString kCyrillic = QString::fromUtf8("Догий профіль для вечірніх ігор з усіма вогнями");
+const QString kArabic = QString::fromUtf8("ملف التعريف الطويل جدا للألعاب المسائية مع كل الأضواء");
+
+// Whether the ellipsis of a shown name is drawn where the name ends as it reads, in a line of the
+// window's direction: right of a left-to-right name, left of a right-to-left one. Qt draws labels,
+// combo boxes and list rows with this layout.
+bool ellipsisAtTheNamesEnd(const QString& shown, const QString& name, Qt::LayoutDirection window,
+                           const QFont& font) {
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setTextDirection(window);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    int firstLetter = 0;
+    while (firstLetter < shown.size() && !shown.at(firstLetter).isLetter())
+        ++firstLetter;
+    const int ellipsis = shown.lastIndexOf(kEllipsis);
+    if (ellipsis < 0 || firstLetter >= shown.size())
+        return false;
+    const qreal atEllipsis = line.cursorToX(ellipsis);
+    const qreal atStart = line.cursorToX(firstLetter);
+    return name.isRightToLeft() ? atEllipsis < atStart : atEllipsis > atStart;
+}
+
+// What a cut name keeps: the start of the name, whole letters, one ellipsis at its end.
+void expectCutAtTheEnd(const QString& shown, const QString& name) {
+    const QString plain = NameElide::plain(shown);
+    EXPECT_TRUE(plain.endsWith(kEllipsis)) << shown.toStdString();
+    EXPECT_EQ(plain.count(kEllipsis), 1) << shown.toStdString();
+    // Arabic keeps its last letter joined to the ellipsis with a zero-width joiner.
+    const QString kept = QString(plain).remove(QChar(0x200D)).chopped(1);
+    EXPECT_FALSE(kept.isEmpty()) << shown.toStdString();
+    EXPECT_TRUE(name.startsWith(kept)) << shown.toStdString();
+}
+
+// The one cut every elided name takes: Latin, Cyrillic and Arabic names in windows of either
+// direction end in an ellipsis at their own end, within the width; a name that fits is untouched.
+TEST(NameElide, ANameIsCutWhereItEndsInEitherDirection) {
+    const QFont font;
+    const QFontMetrics metrics(font);
+    for (Qt::LayoutDirection window : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (const QString& name : {kLatin, kCyrillic, kArabic}) {
+            SCOPED_TRACE(name.toStdString() + (window == Qt::RightToLeft ? " in RTL" : " in LTR"));
+            for (int width : {60, 150, 250}) {
+                const QString shown = NameElide::atEnd(metrics, name, width);
+                expectCutAtTheEnd(shown, name);
+                EXPECT_LE(metrics.horizontalAdvance(shown), width);
+                EXPECT_TRUE(ellipsisAtTheNamesEnd(shown, name, window, font)) << width;
+            }
+            EXPECT_EQ(NameElide::atEnd(metrics, name, metrics.horizontalAdvance(name) + 1), name);
+        }
+    }
+    // Mixed names read in the direction of their first letter.
+    const QString latinFirst = QString::fromUtf8("Profile ملف التعريف الطويل جدا للألعاب المسائية");
+    const QString shown = NameElide::atEnd(metrics, latinFirst, 150);
+    EXPECT_TRUE(ellipsisAtTheNamesEnd(shown, latinFirst, Qt::RightToLeft, font)) << shown.toStdString();
+}
+
+// An elided label in a right-to-left window: "Догий профіль д…", the ellipsis after the cut.
+TEST(ElidedLabel, ACutNameEndsInAnEllipsisAtItsOwnEndInEitherDirection) {
+    for (Qt::LayoutDirection window : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (const QString& name : {kCyrillic, kArabic}) {
+            ElidedLabel label;
+            label.setLayoutDirection(window);
+            label.setFullText(name);
+            label.resize(140, 30);
+            label.show();
+            QCoreApplication::processEvents();
+            expectCutAtTheEnd(label.text(), name);
+            EXPECT_TRUE(ellipsisAtTheNamesEnd(label.text(), name, window, label.font()))
+                << label.text().toStdString();
+            EXPECT_EQ(label.toolTip(), name);
+        }
+    }
+}
+
 TEST(ElidedComboBox, LongNameEndsInAnEllipsisWhereTheRoomEndsAndIsWholeInTheTip) {
-    const QString longName = QStringLiteral("Evening raid profile with every light on and the macros");
-    const QString arabic = QString::fromUtf8("ملف التعريف الطويل جدا للألعاب المسائية مع كل الأضواء");
+    const QString longName = kLatin;
+    const QString arabic = kArabic;
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         ElidedComboBox box;
         box.setLayoutDirection(direction);
-        box.setStyleSheet(QStringLiteral("QComboBox{border: 1px solid gray; border-radius: 8px;}"
-                                         " QComboBox::drop-down{width: 20px; border: none;}"));
+        box.setStyleSheet(
+            QStringLiteral("QComboBox{border: 1px solid gray; border-radius: 8px; combobox-popup: 0;}"
+                           " QComboBox::drop-down{width: 20px; border: none;}"));
         box.addItem(QStringLiteral("Profile1"));
         box.addItem(longName);
         box.addItem(arabic);
@@ -33,17 +116,30 @@ TEST(ElidedComboBox, LongNameEndsInAnEllipsisWhereTheRoomEndsAndIsWholeInTheTip)
         // A name that fits: as it is, no tip.
         EXPECT_EQ(box.shownText(), QStringLiteral("Profile1"));
         EXPECT_TRUE(box.toolTip().isEmpty());
-        for (const QString& name : {longName, arabic}) {
+        box.addItem(kCyrillic);
+        for (const QString& name : {kCyrillic, longName, arabic}) {
             box.setCurrentText(name);
             const QString shown = box.shownText();
-            EXPECT_TRUE(shown.endsWith(kEllipsis)) << shown.toStdString();
-            // Arabic keeps its last letter joined to the ellipsis with a zero-width joiner.
-            EXPECT_TRUE(name.startsWith(QString(shown).remove(QChar(0x200D)).chopped(1))) << shown.toStdString();
+            expectCutAtTheEnd(shown, name);
+            EXPECT_TRUE(ellipsisAtTheNamesEnd(shown, name, direction, box.font())) << shown.toStdString();
             EXPECT_LT(box.fontMetrics().horizontalAdvance(shown), box.width() - 20)
                 << "ends before the arrow";
-            EXPECT_GT(box.fontMetrics().horizontalAdvance(shown), box.width() / 3) << "uses the room there is";
+            EXPECT_GT(box.fontMetrics().horizontalAdvance(shown), box.width() / 3)
+                << "uses the room there is";
             EXPECT_EQ(box.toolTip(), name);
         }
+        // The open list cuts each name as the box does, at the name's own end.
+        box.showPopup();
+        QCoreApplication::processEvents();
+        for (int row = 1; row < box.count(); ++row) {
+            const QString shown = box.shownRowText(row);
+            expectCutAtTheEnd(shown, box.itemText(row));
+            EXPECT_TRUE(ellipsisAtTheNamesEnd(shown, box.itemText(row), direction, box.view()->font()))
+                << shown.toStdString();
+            EXPECT_LE(box.view()->fontMetrics().horizontalAdvance(shown), box.view()->viewport()->width());
+        }
+        EXPECT_EQ(box.shownRowText(0), QStringLiteral("Profile1"));
+        box.hidePopup();
         // Wider again: the whole name, the tip gone.
         box.setFixedWidth(box.fontMetrics().horizontalAdvance(arabic) + 80);
         QCoreApplication::processEvents();
@@ -110,7 +206,8 @@ TEST(WordBreaks, WrappedLabelsBreakBetweenWordsOnly) {
             width = metrics.horizontalAdvance(text) * 2 / 3;
         EXPECT_EQ(linesAt(joined, font, width), c.lines) << c.text;
         if (!text.contains(QLatin1Char(' '))) {
-            EXPECT_NE(linesAt(text, font, width), c.lines) << c.text << ": Qt breaks it inside a word by itself";
+            EXPECT_NE(linesAt(text, font, width), c.lines)
+                << c.text << ": Qt breaks it inside a word by itself";
         }
     }
     // Text of other scripts comes back as it is.
