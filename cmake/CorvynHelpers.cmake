@@ -60,6 +60,8 @@ function(corvyn_add_test)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 240)
     endif()
+    # A sanitized build runs several times slower (scripts/sanitize sets the factor).
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${CORVYN_TEST_TIMEOUT_FACTOR}")
     set_tests_properties(${runs} PROPERTIES TIMEOUT ${T_TIMEOUT})
     if(T_LABELS)
         set_tests_properties(${runs} PROPERTIES LABELS "${T_LABELS}")

@@ -5,6 +5,7 @@
 #include "DInstanceLock.h"
 #include "FullDisk.h"
 #include "ProgramRun.h"
+#include "Sanitizer.h"
 #include "SanitizerOptions.h"
 #include "ScopedEnv.h"
 #include "SimKeyboardRig.h"
@@ -812,14 +813,19 @@ TEST(ProgramRun, AKeyboardFloodingTheProgramLeavesItsMemoryAndTheWindowAndOtherK
     const long after = residentKilobytes(program->pid());
     std::printf("flood of %ld reports: resident %ld kB before, %ld kB at most during, %ld kB after\n", flood,
                 before, peak, after);
-    EXPECT_LT(peak - before, 10 * 1024) << "kB grown during the flood";
-    EXPECT_LT(after - before, 10 * 1024) << "kB grown after the flood";
     EXPECT_TRUE(windowAnswers(session, kStartTimeoutMs));
     // Whether anything is dropped at all depends on how fast this machine handles the flood; what is
     // dropped is told no more than once.
     EXPECT_LE(countOf(session.log(program.get()), "sends reports faster than they are handled"), 1)
         << "what the program drops is told once";
     stopCleanly(session, *program);
+    // A sanitized program keeps what it frees in quarantine: its resident memory grows by the
+    // quarantine's size whatever the program keeps.
+    if (underSanitizer())
+        GTEST_SKIP() << "the memory bounds: the program runs under a sanitizer, whose quarantine holds "
+                        "freed memory";
+    EXPECT_LT(peak - before, 10 * 1024) << "kB grown during the flood";
+    EXPECT_LT(after - before, 10 * 1024) << "kB grown after the flood";
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -168,53 +169,80 @@ TEST_F(DevicePageSim, MusicThatCannotRunSaysWhyOnThePageUntilTheSoundServerIsBac
     EXPECT_FALSE(why->isVisible());
 }
 
+struct SilentKeyboards {
+    int silent, withoutSocket;
+};
+
+// The time from the page's making until the answering keyboard is served, with the keyboards of c
+// plugged beside it; -1 when it never was.
+void measureServing(const SilentKeyboards& c, qint64* servedMs) {
+    *servedMs = -1;
+    SimRig rig;
+    // Names sort before the answering keyboard's: their links are made first.
+    for (int i = 0; i < c.silent; ++i)
+        ASSERT_TRUE(rig.add(QStringLiteral("a%1").arg(i), "T41RGB",
+                            {"--control", "fault drop 0x14 0", "--control", "fault drop 0x00 0"}));
+    for (int i = 0; i < c.withoutSocket; ++i) {
+        const QString name = QStringLiteral("b%1").arg(i);
+        ASSERT_TRUE(rig.add(name, "VD49RGB"));
+        ASSERT_TRUE(QFile::remove(rig.dir() + "/" + name + ".sock"));
+    }
+    ASSERT_TRUE(rig.add("w", "T41RGB"));
+    DDevicePage page; // the list is loaded from its event loop, once it is built
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    // The page may be inside a wait of its own (showing the first keyboard) when the answering
+    // one is served: a timer, which fires inside such waits too, notes when that happened.
+    qint64 ms = -1;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const DDeviceKeyboardLink* link = page.getHidLinkMap().value("sim:w", nullptr);
+        if (ms < 0 && link != nullptr && link->isReady())
+            ms = sinceStart.elapsed();
+    });
+    watcher.start(5);
+    ASSERT_TRUE(waitUntil([&] { return ms >= 0; }, 60000));
+    std::printf("[ figures ] %d silent, %d without a socket: the answering keyboard served after %lld ms\n",
+                c.silent, c.withoutSocket, static_cast<long long>(ms));
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }, 60000));
+    EXPECT_EQ(page.getHidLinkMap().size(), c.silent + c.withoutSocket + 1) << "every keyboard keeps its tile";
+    *servedMs = ms;
+}
+
 // A keyboard that never answers, or one whose descriptor has no socket behind it, holds back no
 // other: the keyboard that answers is served (its link has the keyboard's modes, the chain goes on)
-// about as soon as when it is alone. Each case's time from the page's making to that is measured
-// against the first case's, the answering keyboard alone, in the same run (a loaded machine slows
-// both): the margin is generous beside the fraction of a second it takes, but eight silent
-// keyboards waited for in turn, 1.3 s each, would hold it back more than twice as long.
+// about as soon as when it is alone. Each case's time is measured against the answering keyboard
+// alone in the same run (a loaded machine slows both). Silent keyboards waited for in turn would
+// each add the time a new link is given to answer (1.3 s): a row's bound is the time alone, a
+// little for each keyboard that cannot be opened, and a quarter of that time for each silent one,
+// so a row with one silent keyboard fails as surely as one with eight (waiting in turn makes the
+// time alone longer too: the answering keyboard's own link is waited for). A row over its bound is
+// measured again, up to three times in all, as a loaded machine may hold back one try; keyboards
+// waited for in turn are late in every try.
 TEST(DevicePageSilentKeyboards, ASilentOrUnopenableKeyboardHoldsBackNoOther) {
-    const struct { int silent, withoutSocket; } cases[] = {{0, 0}, {1, 0}, {3, 0}, {8, 0}, {0, 5}, {8, 5}};
-    constexpr qint64 kMarginMs = 5000;
-    qint64 aloneMs = -1; // the first case's
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.silent << " silent, " << c.withoutSocket << " without a socket");
-        SimRig rig;
-        // Names sort before the answering keyboard's: their links are made first.
-        for (int i = 0; i < c.silent; ++i)
-            ASSERT_TRUE(rig.add(QStringLiteral("a%1").arg(i), "T41RGB",
-                                {"--control", "fault drop 0x14 0", "--control", "fault drop 0x00 0"}));
-        for (int i = 0; i < c.withoutSocket; ++i) {
-            const QString name = QStringLiteral("b%1").arg(i);
-            ASSERT_TRUE(rig.add(name, "VD49RGB"));
-            ASSERT_TRUE(QFile::remove(rig.dir() + "/" + name + ".sock"));
-        }
-        ASSERT_TRUE(rig.add("w", "T41RGB"));
-        DDevicePage page; // the list is loaded from its event loop, once it is built
-        QElapsedTimer sinceStart;
-        sinceStart.start();
-        // The page may be inside a wait of its own (showing the first keyboard) when the answering
-        // one is served: a timer, which fires inside such waits too, notes when that happened.
+    const SilentKeyboards cases[] = {{1, 0}, {3, 0}, {8, 0}, {0, 5}, {8, 5}};
+    constexpr qint64 kSlackMs = 250;
+    constexpr qint64 kPerSilentMs = DDevicePage::linkReadyWaitMs / 4;
+    constexpr qint64 kPerUnopenableMs = 300;
+    constexpr int kTries = 3;
+    // Alone, the better of two tries: the first also warms what every case uses.
+    qint64 aloneMs = -1;
+    for (int i = 0; i < 2; ++i) {
         qint64 ms = -1;
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            const DDeviceKeyboardLink* link = page.getHidLinkMap().value("sim:w", nullptr);
-            if (ms < 0 && link != nullptr && link->isReady())
-                ms = sinceStart.elapsed();
-        });
-        watcher.start(5);
-        ASSERT_TRUE(waitUntil([&] { return ms >= 0; }, 60000));
-        std::printf(
-            "[ figures ] %d silent, %d without a socket: the answering keyboard served after %lld ms\n",
-            c.silent, c.withoutSocket, static_cast<long long>(ms));
-        if (aloneMs < 0)
-            aloneMs = ms;
-        else
-            EXPECT_LT(ms, aloneMs + kMarginMs) << "alone it was served after " << aloneMs << " ms";
-        ASSERT_TRUE(waitUntil([&] { return loaded(page); }, 60000));
-        EXPECT_EQ(page.getHidLinkMap().size(), c.silent + c.withoutSocket + 1)
-            << "every keyboard keeps its tile";
+        ASSERT_NO_FATAL_FAILURE(measureServing({0, 0}, &ms));
+        aloneMs = aloneMs < 0 ? ms : std::min(aloneMs, ms);
+    }
+    for (const SilentKeyboards& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.silent << " silent, " << c.withoutSocket << " without a socket");
+        const qint64 boundMs =
+            aloneMs + kSlackMs + kPerSilentMs * c.silent + kPerUnopenableMs * c.withoutSocket;
+        qint64 bestMs = -1;
+        for (int attempt = 0; attempt < kTries && (bestMs < 0 || bestMs >= boundMs); ++attempt) {
+            qint64 ms = -1;
+            ASSERT_NO_FATAL_FAILURE(measureServing(c, &ms));
+            bestMs = bestMs < 0 ? ms : std::min(bestMs, ms);
+        }
+        EXPECT_LT(bestMs, boundMs) << "alone it was served after " << aloneMs << " ms";
     }
 }
 

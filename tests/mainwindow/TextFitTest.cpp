@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
 
@@ -200,4 +203,40 @@ TEST(TextFit, LooksOnlyAtWhatTheWindowShows) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     for (const ShownText& s : shownTexts(window))
         ADD_FAILURE() << s.path.toStdString() << " \"" << s.text.toStdString() << "\" looked at";
+}
+
+// Qt's file dialog shows a folder of the machine in its look-in box, as long as the machine's paths
+// are: that is not judged, while the dialog's own words are, and the same path in a box of the
+// program's is.
+TEST(TextFit, JudgesNoMachinePathQtsFileDialogShowsButTheProgramsOwn) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString folder = base.path() + QStringLiteral("/a-folder-deeper-than-the-look-in-box-is-wide");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFileDialog dialog(nullptr, QString(), folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(420, 300);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 20000));
+    auto* lookIn = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    ASSERT_NE(lookIn, nullptr);
+    ASSERT_EQ(lookIn->currentText(), QDir::toNativeSeparators(folder));
+    ASSERT_GT(wide(folder), lookIn->width()) << "the path is cut in the look-in box";
+    bool dialogsWords = false;
+    for (const ShownText& s : shownTexts(dialog)) {
+        EXPECT_NE(s.widget, lookIn) << "the machine's path is judged: " << s.fault.toStdString();
+        dialogsWords = dialogsWords || s.text == QStringLiteral("Look in:");
+    }
+    EXPECT_TRUE(dialogsWords) << "the dialog's own words are judged";
+
+    QWidget window;
+    window.resize(700, 200);
+    QComboBox* own = at<QComboBox>(&window, lookIn->geometry());
+    own->addItem(folder);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
+    bool cut = false;
+    for (const ShownText& s : shownTexts(window))
+        cut = cut || (s.widget == own && s.fault.contains(QLatin1String("px wide in")));
+    EXPECT_TRUE(cut) << "a path in the program's own box is judged";
 }

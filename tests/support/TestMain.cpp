@@ -45,20 +45,22 @@ std::vector<std::function<void()>>& afterApp() {
     return runs;
 }
 // What every test must leave as it found it: the folders each later test's sessions and keyboards
-// are made in. A test that leaves one changed is named and fails the program, and the value is put
-// back so the tests after it still run where they should.
+// are made in. A test that leaves one changed fails, named with what it left, and the value is put
+// back so the tests after it still run where they should. The failure is the test's own: it is
+// recorded while the test is still the current one, and before the result printer says OK or
+// FAILED (listeners hear of a test's end in the reverse of their order, and this one comes after
+// the printer), so the test's line and the summary say failed.
 class LeftAsFound : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override { m_before = now(); }
-    void OnTestEnd(const ::testing::TestInfo& test) override {
+    void OnTestEnd(const ::testing::TestInfo&) override {
         const std::vector<std::pair<std::string, std::optional<std::string>>> after = now();
         for (std::size_t i = 0; i < after.size(); ++i) {
             if (after[i].second == m_before[i].second)
                 continue;
-            std::fprintf(stderr, "[  LEAKED  ] %s.%s left %s changed: \"%s\" -> \"%s\"\n",
-                         test.test_suite_name(), test.name(), after[i].first.c_str(),
-                         m_before[i].second.value_or("(unset)").c_str(),
-                         after[i].second.value_or("(unset)").c_str());
+            ADD_FAILURE() << "[  LEAKED  ] the test left " << after[i].first << " changed: \""
+                          << m_before[i].second.value_or("(unset)") << "\" -> \""
+                          << after[i].second.value_or("(unset)") << "\"";
             m_leaked = true;
             put(after[i].first, m_before[i].second);
         }

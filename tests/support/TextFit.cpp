@@ -4,6 +4,8 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,12 @@ bool scrollsItsText(const QWidget* w) {
         if (p->inherits("TextMoveWidget"))
             return true;
     return false;
+}
+
+// A folder of this machine that Qt's own file dialog shows (its look-in box): as long as the
+// machine's paths are, and neither the program's text nor Qt's words, so no room fits it everywhere.
+bool machinePathOfFileDialog(const QWidget* w, const QString& text) {
+    return qobject_cast<const QFileDialog*>(w->window()) && QDir::isAbsolutePath(text.trimmed());
 }
 
 bool transparentText(const QWidget* w) {
@@ -343,7 +351,7 @@ QVector<ShownText> shownTexts(const QWidget& top) {
             continue;
         const QRect shown = shownArea(w, &top);
         ShownText s = judged(w, shown);
-        if (s.text.trimmed().isEmpty() || transparentText(w))
+        if (s.text.trimmed().isEmpty() || transparentText(w) || machinePathOfFileDialog(w, s.text))
             continue;
         // Room enough in the widget, but the widget itself cut by what holds it.
         if (s.fault.isEmpty() && (s.rect.left() < shown.left() || s.rect.right() > shown.right()))

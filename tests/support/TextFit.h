@@ -4,7 +4,8 @@
 // button: inside its border and padding), taller than it (a wrapped text, or a line that leaves
 // the widget), or elided without its whole text in the widget's tip; it is misplaced when it lies
 // on another visible text. Texts a widget scrolls through on purpose (TextMoveWidget) count as
-// whole, and a text painted in a transparent colour is not shown.
+// whole, and a text painted in a transparent colour is not shown. A folder of the machine that Qt's
+// file dialog shows is not the program's text, and no room fits every machine's: it is not judged.
 #pragma once
 
 #include <QRect>

@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,11 +40,24 @@ ssize_t hangAfterSignal(int, const void*, size_t) {
         ::pause();
 }
 
+// The address space the process holds now, in bytes; 0 when unknown.
+rlim_t addressSpaceNow() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0)
+            return rlim_t(std::stoull(line.substr(7))) << 10;
+    return 0;
+}
+
 // The check runs in a child process with little memory and a few seconds: a reader that hangs
-// or reads without end fails the test instead of holding or starving the machine.
+// or reads without end fails the test instead of holding or starving the machine. The bound is
+// 512 MB more than the child holds when it starts: a sanitized build holds terabytes of address
+// space for its shadow memory from the start.
 void inBoundedChild(const std::function<void()>& check) {
+    const rlim_t bound = addressSpaceNow() + (rlim_t(512) << 20);
     const int status = forked::run([&] {
-        rlimit memory{512u << 20, 512u << 20};
+        rlimit memory{bound, bound};
         ::setrlimit(RLIMIT_AS, &memory);
         ::alarm(5);
         check();
