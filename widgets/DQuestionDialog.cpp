@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -13,6 +14,54 @@
 namespace {
 
 constexpr int kWidth = 420;
+constexpr int kSideMargin = 24;
+const QChar kBreak(0x200B); // zero-width space: a place a line may break, drawn as nothing
+
+// A word wraps only at spaces, so a path or a long file name with none would run past the dialog's
+// edge and be cut. Such a word gets places to break: after each '/' first, and where a part between
+// them is still too wide, between any two characters (never inside one a user sees as a letter).
+QString breakable(const QString& text, const QFontMetrics& metrics, int width) {
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    int wordStart = 0;
+    const auto takeWord = [&](int end) {
+        const QString word = text.mid(wordStart, end - wordStart);
+        if (metrics.horizontalAdvance(word) <= width) {
+            out += word;
+            return;
+        }
+        int partStart = 0;
+        while (partStart < word.size()) {
+            int partEnd = word.indexOf(QLatin1Char('/'), partStart);
+            partEnd = partEnd < 0 ? word.size() : partEnd + 1;
+            const QString part = word.mid(partStart, partEnd - partStart);
+            if (metrics.horizontalAdvance(part) <= width) {
+                out += part;
+            } else {
+                QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, part);
+                int from = 0;
+                for (int at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary()) {
+                    if (from > 0)
+                        out += kBreak;
+                    out += part.mid(from, at - from);
+                    from = at;
+                }
+            }
+            if (partEnd < word.size())
+                out += kBreak;
+            partStart = partEnd;
+        }
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace()) {
+            takeWord(i);
+            out += text.at(i);
+            wordStart = i + 1;
+        }
+    }
+    takeWord(text.size());
+    return out;
+}
 
 } // namespace
 
@@ -32,16 +81,19 @@ DQuestionDialog::DQuestionDialog(const QString& title, const QString& question, 
         " QPushButton#pushButton_Yes:focus, QPushButton#pushButton_No:focus"
         "{border-color: rgb(255, 143, 31);}"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 24, 20);
+    column->setContentsMargins(kSideMargin, 16, kSideMargin, 20);
     column->setSpacing(14);
     m_title = new QLabel(title, this);
     m_title->setObjectName(QStringLiteral("label_Title"));
     column->addWidget(m_title);
-    m_question = new QLabel(question, this);
+    m_question = new QLabel(this);
     m_question->setObjectName(QStringLiteral("label_Question"));
     m_question->setWordWrap(true);
     // A file path in the question is shown as it is, never read as markup.
     m_question->setTextFormat(Qt::PlainText);
+    m_question->ensurePolished();
+    m_question->setText(breakable(question, m_question->fontMetrics(), kWidth - 2 * kSideMargin));
+    m_question->setAccessibleName(question);
     column->addWidget(m_question);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);

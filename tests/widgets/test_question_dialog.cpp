@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -61,24 +63,60 @@ TEST(QuestionDialog, OnlyTheAgreeingButtonSaysYes) {
     }
 }
 
+// The widest line the label lays its text out in at its width.
+qreal widestLine(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
 TEST(QuestionDialog, IsDrawnInTheProgramsColoursAndHoldsItsWholeQuestion) {
-    const QString question = QStringLiteral(
-        "The file /home/user/a folder with a long name/macros exported on a long afternoon.xml already "
-        "exists. Replace it?");
-    DQuestionDialog dialog("Tip", question, "Yes", "No", nullptr);
-    dialog.show();
-    const QImage shot = dialog.grab().toImage();
-    // The dark panel, the accent of the agreeing button, the grey of the question: none of the
-    // desktop's light window colours.
-    EXPECT_GT(pixelsLike(shot, QColor(34, 34, 58), 6), shot.width() * shot.height() / 2);
-    EXPECT_GT(pixelsLike(dialog.yesButton()->grab().toImage(), QColor(255, 143, 31), 80), 10);
-    EXPECT_EQ(pixelsLike(shot, QColor(239, 239, 239), 30), 0);
-    EXPECT_EQ(dialog.questionLabel()->text(), question) << "a path is shown as it is";
-    // Wrapped inside the dialog, every line of it shown.
-    QLabel* label = dialog.questionLabel();
-    EXPECT_LE(label->geometry().right(), dialog.width());
-    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
-    EXPECT_FALSE(dialog.yesButton()->geometry().intersects(label->geometry()));
+    const QString deepFolder = QStringLiteral("/tmp/") + QString(60, QLatin1Char('x')) +
+                               QStringLiteral("/home/user/Desktop/exports_of_the_evening");
+    const struct {
+        const char* name;
+        QString question;
+    } cases[] = {
+        {"a path with spaces",
+         QStringLiteral("The file /home/user/a folder with a long name/macros exported on "
+                        "a long afternoon.xml already exists. Replace it?")},
+        {"a deep path with none",
+         QStringLiteral("The file %1/Profile.xml already exists. Replace it?").arg(deepFolder)},
+        {"a long file name with none", QStringLiteral("The file /home/%1.xml already exists. Replace it?")
+                                           .arg(QString(240, QLatin1Char('w')))},
+        {"a long Cyrillic file name",
+         QStringLiteral("The file /home/%1.xml already exists. Replace it?")
+             .arg(QString::fromUtf8("Довгий_профіль_для_вечірньої_гри_").repeated(4))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DQuestionDialog dialog("Tip", c.question, "Yes", "No", nullptr);
+        dialog.show();
+        const QImage shot = dialog.grab().toImage();
+        // The dark panel, the accent of the agreeing button, the grey of the question: none of the
+        // desktop's light window colours.
+        EXPECT_GT(pixelsLike(shot, QColor(34, 34, 58), 6), shot.width() * shot.height() / 2);
+        EXPECT_GT(pixelsLike(dialog.yesButton()->grab().toImage(), QColor(255, 143, 31), 80), 10);
+        EXPECT_EQ(pixelsLike(shot, QColor(239, 239, 239), 30), 0);
+        QLabel* label = dialog.questionLabel();
+        // A path is shown as it is: the only thing added is where a line may break, drawn as nothing.
+        EXPECT_EQ(QString(label->text()).remove(QChar(0x200B)), c.question);
+        EXPECT_EQ(label->accessibleName(), c.question);
+        // Wrapped inside the dialog, every line of it shown, none wider than the label.
+        EXPECT_LE(label->geometry().right(), dialog.width());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_LE(widestLine(*label), label->contentsRect().width());
+        EXPECT_FALSE(dialog.yesButton()->geometry().intersects(label->geometry()));
+    }
 }
 
 // The close button stands at the end of the title line, as in the language's other windows: top
@@ -91,7 +129,8 @@ TEST(QuestionDialog, CloseButtonStandsAtTheEndOfTheTitleInEitherDirection) {
     } cases[] = {{Qt::LeftToRight, false}, {Qt::RightToLeft, true}};
     for (const auto& c : cases) {
         QApplication::setLayoutDirection(c.direction);
-        DQuestionDialog dialog("Whether to reset", "Whether to reset the current profile?", "Yes", "No", nullptr);
+        DQuestionDialog dialog("Whether to reset", "Whether to reset the current profile?", "Yes", "No",
+                               nullptr);
         dialog.show();
         auto* title = dialog.findChild<QLabel*>(QStringLiteral("label_Title"));
         ASSERT_NE(title, nullptr);
