@@ -84,7 +84,9 @@ TEST(PumpedWait, TheLimitEndsItAndEventsFlowMeanwhile) {
 
 TEST(PumpedWait, ASettledWaitDoesNotRunTheLoop) {
     bool ran = false;
-    QTimer::singleShot(0, [&] { ran = true; });
+    // Bound to this test: the timer must not fire into a later test, after `ran` is gone.
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] { ran = true; });
     EXPECT_EQ(PumpedWait::until(
                   kLimitMs, [] { return true; }, [] { return false; }),
               Outcome::Done);
