@@ -1,7 +1,7 @@
 #pragma once
-// System trays of a test's own on the X display ($DISPLAY), on a connection of their own: each a
-// small window that owns the tray selection and announces itself, as a panel's tray does, and
-// that ends or gives the selection up when the test says.
+// System trays of a test's own on an X display ($DISPLAY unless named), on a connection of their
+// own: each a small window that owns the tray selection and announces itself, as a panel's tray
+// does, and that ends or gives the selection up when the test says.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,9 +9,9 @@
 
 class FakeTrays {
 public:
-    FakeTrays() {
+    explicit FakeTrays(const char* display = nullptr) {
         int screenNumber = 0;
-        m_c = xcb_connect(nullptr, &screenNumber);
+        m_c = xcb_connect(display, &screenNumber);
         if (xcb_connection_has_error(m_c))
             return;
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_c));
@@ -55,6 +55,14 @@ public:
     void givesUp() {
         xcb_set_selection_owner(m_c, XCB_WINDOW_NONE, m_selection, XCB_CURRENT_TIME);
         sync();
+    }
+    // Whether the server has the extension (by its name as the server knows it: "XFIXES").
+    bool serverHas(const std::string& extension) {
+        const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+            xcb_query_extension_reply(
+                m_c, xcb_query_extension(m_c, uint16_t(extension.size()), extension.c_str()), nullptr),
+            &std::free);
+        return reply && reply->present;
     }
     // The selection's owner as the server has it now.
     xcb_window_t owner() {

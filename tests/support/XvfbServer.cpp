@@ -9,31 +9,41 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 XvfbServer::~XvfbServer() {
     stop();
 }
 
-bool XvfbServer::start(const char* screen) {
+bool XvfbServer::start(const char* screen, const std::vector<std::string>& arguments) {
     int fds[2];
     if (::pipe(fds) != 0) {
         return false;
     }
     const std::string fdText = std::to_string(fds[1]);
+    std::vector<const char*> argv = {"Xvfb",    "-displayfd", fdText.c_str(), "-nolisten", "tcp", "-noreset",
+                                     "-screen", "0",          screen};
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
     const pid_t test = ::getpid();
     m_pid = ::fork();
     if (m_pid == 0) {
         endWithTest(test);
+        // A server that aborts (Xvfb 21.1 without XFIXES does as a client leaves) leaves no core
+        // file in the test's working folder.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
         ::close(fds[0]);
         const int devnull = ::open("/dev/null", O_RDWR);
         if (devnull >= 0) {
             ::dup2(devnull, 1);
             ::dup2(devnull, 2);
         }
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
-                 screen, static_cast<char*>(nullptr));
+        ::execvp(argv[0], const_cast<char* const*>(argv.data()));
         ::_exit(127);
     }
     ::close(fds[1]);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <string>
 #include <sys/types.h>
+#include <vector>
 
 // A private X server for one test program: Xvfb on a display number it picks itself
 // ("-displayfd"), stopped with the program. It never resets when its last client leaves, so tests
@@ -12,9 +14,10 @@ public:
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 
-    // screen as "1920x1080x24"; false when Xvfb cannot be started (not installed, or it never
+    // screen as "1920x1080x24", then Xvfb's own further arguments ("-extension", "XFIXES": a server
+    // without that extension); false when Xvfb cannot be started (not installed, or it never
     // reported its display).
-    bool start(const char* screen = "1024x768x24");
+    bool start(const char* screen = "1024x768x24", const std::vector<std::string>& arguments = {});
     // start(), then points this process's Qt at the server (DISPLAY, QT_QPA_PLATFORM=xcb); call it
     // before the application object exists. Says why on stderr when the server cannot start.
     bool startForQt(const char* screen = "1920x1080x24");
