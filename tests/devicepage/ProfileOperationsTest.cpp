@@ -679,6 +679,51 @@ TEST_F(Profiles, AnExportThatCannotBeWrittenSaysWhy) {
     }
 }
 
+// A disk that fills up while the export is written: the folder ends as it was, with no new file,
+// no temporary one, and an earlier export whole.
+TEST_F(Profiles, AnExportTheDiskCannotHoldWholeLeavesTheFolderAsItWas) {
+    show();
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    dialogs.directory = out.path();
+    dialogs.replaceAnswer = true;
+    // Room for a file with no profile, not for the export: the write fails part-way.
+    constexpr rlim_t roomPerFile = 512;
+    {
+        const QByteArray bare = QFile::encodeName(out.filePath("bare.xml"));
+        FullDisk full(roomPerFile);
+        ASSERT_EQ(CDravikXML_CreateXMLFile(bare.constData()), 0) << "a file with no profile fits";
+    }
+    ASSERT_TRUE(QFile::remove(out.filePath("bare.xml")));
+
+    const QString target = out.filePath("Profile1.xml");
+    struct Case {
+        const char* what;
+        bool earlierExport;
+    };
+    const Case cases[] = {{"a new name", false}, {"replacing an earlier export", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(target);
+        if (c.earlierExport) {
+            ops->onProfileExport();
+            ASSERT_EQ(notice.last(), "Export profile successful");
+            ASSERT_GT(fileBytes(target).size(), int(roomPerFile));
+        }
+        const QByteArray before = fileBytes(target);
+        const QStringList listed = filesBelow(out.path());
+        {
+            FullDisk full(roomPerFile);
+            ops->onProfileExport();
+        }
+        EXPECT_EQ(notice.last(), "Export profile failed: The disk is full");
+        EXPECT_EQ(filesBelow(out.path()), listed);
+        EXPECT_EQ(QFileInfo::exists(target), c.earlierExport);
+        const QByteArray after = fileBytes(target);
+        EXPECT_TRUE(after == before) << after.size() << " bytes where " << before.size() << " were";
+    }
+}
+
 // Export and import open in the desktop folder only while it exists; otherwise in the home folder,
 // never on a path the dialog would take for a file name.
 TEST_F(Profiles, FileDialogsOpenOnTheDesktopOnlyWhenItExistsElseAtHome) {
