@@ -1,11 +1,14 @@
-// Export file names made of the user's names: as much of the name as the file system takes, cut
-// only between whole characters.
+// Export files: names made of the user's names, as much of the name as the file system takes, cut
+// only between whole characters; and the reason told when one could not be written.
+#include "DExportFailure.h"
 #include "DExportFileName.h"
 #include "Utf8FileNames.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -62,6 +65,37 @@ TEST(ExportFileNames, ALongNameIsCutAtAWholeCharacterSoThatItAndItsSuffixFitTheN
     // A longer suffix leaves less of the name.
     EXPECT_EQ(DExportFileName::forName(times(QStringLiteral("a"), 300), QStringLiteral(".profile.xml")),
               times(QStringLiteral("a"), 243));
+}
+
+// The user can mend only what the notice names: every system error an export meets reads as the
+// reason behind it.
+TEST(ExportFailures, EachSystemErrorReadsAsTheReasonTheUserCanMend) {
+    const QString diskFull = QStringLiteral("The disk is full");
+    const QString folder = QStringLiteral("The folder does not exist or cannot be written");
+    const QString tooLong = QStringLiteral("The file path is too long");
+    const QString notWritten = QStringLiteral("The file could not be written");
+    struct Case {
+        const char* what;
+        int error;
+        QString says;
+    };
+    const Case cases[] = {
+        {"ENOSPC", ENOSPC, diskFull},
+        {"EDQUOT: a full quota", EDQUOT, diskFull},
+        {"EFBIG", EFBIG, diskFull},
+        {"EROFS: a read-only file system", EROFS, folder},
+        {"EACCES", EACCES, folder},
+        {"EPERM", EPERM, folder},
+        {"ENOENT", ENOENT, folder},
+        {"ENOTDIR", ENOTDIR, folder},
+        {"ENAMETOOLONG", ENAMETOOLONG, tooLong},
+        {"EISDIR: a folder of that name", EISDIR, notWritten},
+        {"EIO", EIO, notWritten},
+        {"no system error", 0, notWritten},
+        {"an unknown number", 99999, notWritten},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DExportFailure::text(DExportFailure::fromError(c.error)), c.says) << c.what;
 }
 
 } // namespace
