@@ -620,6 +620,24 @@ TEST_F(Profiles, LongNamesExportIntoShortAndDeepFoldersAndImportBackWhole) {
     }
 }
 
+// Direction controls in a profile's name would show its file in another order than it has, a name
+// posing as another type of file: the file name leaves them out, the file keeps the whole name.
+TEST_F(Profiles, AFileNameLeavesOutTheDirectionControlsOfTheNameAndTheFileKeepsThem) {
+    const Utf8FileNames utf8;
+    show();
+    const QString name = QStringLiteral("photo") + QChar(0x202E) + QStringLiteral("gnp.exe");
+    ASSERT_EQ(CDravikXML_ModifyProfileNodeInfo(path().constData(), "1", name.toUtf8().constData()), 0);
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    dialogs.directory = out.path();
+    ops->onProfileExport();
+    EXPECT_EQ(notice.last(), "Export profile successful");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"photognp.exe.xml"});
+    const QList<QPair<int, QString>> inside = nodesOf(QFile::encodeName(out.filePath("photognp.exe.xml")));
+    ASSERT_EQ(inside.size(), 1);
+    EXPECT_EQ(inside.first().second, name);
+}
+
 QStringList filesBelow(const QString& folder) {
     QStringList out;
     for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)

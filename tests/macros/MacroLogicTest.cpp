@@ -107,6 +107,9 @@ TEST(MacroExportTarget, FileNamesAreMadeSafe) {
         {QStringLiteral("tab\there\nnew"), QStringLiteral("tab_here_new")},
         {QString(), QStringLiteral("_")},
         {QString::fromUtf8("\xf0\x9f\x8e\xae combo"), QString::fromUtf8("\xf0\x9f\x8e\xae combo")},
+        // Shown as "Jumpexe.xml" with its override: a name posing as another type of file.
+        {QStringLiteral("Jump") + QChar(0x202E) + QStringLiteral("lmx.exe"), QStringLiteral("Jumplmx.exe")},
+        {QString(QChar(0x2067)) + QStringLiteral(".hidden") + QChar(0x2069), QStringLiteral("_hidden")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MacroExportTarget::fileNameFor(c.name), c.file) << c.name.toStdString();
