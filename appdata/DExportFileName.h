@@ -11,7 +11,9 @@ public:
     // The most bytes of one file name (NAME_MAX of Linux file systems), suffix included.
     static constexpr int maxBytes = 255;
 
-    // "/", "\", control characters and leading dots become "_"; an empty name becomes "_". A name
+    // Direction controls (the marks, embeddings, overrides and isolates that reorder the text shown
+    // around them) are left out; then "/", "\", control characters and leading dots become "_", and
+    // an empty name becomes "_". A name
     // that would not fit maxBytes with suffix, in the bytes the file system is given, is cut after
     // its last whole character that fits: a character with its combining marks, a surrogate pair,
     // a UTF-8 sequence are never split.

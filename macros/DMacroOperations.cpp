@@ -156,9 +156,9 @@ DMacroOperations::Result DMacroOperations::exportMacro(const QString& index, con
     }
     const QByteArray local = target.toLocal8Bit();
     const QByteArray exportedName = "Macro" + indexText;
-    if (CDravikXML_CreateXMLFile(local.constData()) != 0 ||
-        CDravikXML_ReplaceMacro(local.constData(), indexText.constData(), exportedName.constData(),
-                                records) != 0) {
+    // One write of the whole file: the chosen folder ends with the export or as it was.
+    if (CDravikXML_CreateMacroFile(local.constData(), indexText.constData(), exportedName.constData(),
+                                   records) != 0) {
         m_exportFailure = DExportFailure::fromError(CDravikXML_LastWriteError());
         return Result::ExportFailed;
     }

@@ -64,7 +64,8 @@ public:
     // Asks for a file, checks it completely, then adds its last macro as "Macro<n>" with n one past
     // the highest index, in one store write.
     Result importMacro(QString* createdIndex = nullptr);
-    // Asks for a folder and writes the macro into "<folder>/<cleaned name>.xml" under its index.
+    // Asks for a folder and writes the macro into "<folder>/<cleaned name>.xml" under its index, in
+    // one write: a failure leaves no file, or the file it was to replace as it was.
     Result exportMacro(const QString& index, const QString& name);
 
     MacroImportCheck::Verdict importVerdict() const { return m_importVerdict; }

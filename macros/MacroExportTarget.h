@@ -9,7 +9,8 @@ class MacroExportTarget {
 public:
     enum class Verdict { Ok, PathTooLong, OwnStoreFile };
 
-    // "/", "\", control characters and leading dots become "_"; an empty name becomes "_"; a long
+    // Direction controls are left out; "/", "\", control characters and leading dots become "_"; an
+    // empty name becomes "_"; a long
     // name is cut at a whole character so that it and ".xml" fit 255 bytes.
     static QString fileNameFor(const QString& macroName);
     // folder + "/" + the cleaned name + ".xml".

@@ -1,11 +1,14 @@
-// Export file names made of the user's names: as much of the name as the file system takes, cut
-// only between whole characters.
+// Export files: names made of the user's names, as much of the name as the file system takes, cut
+// only between whole characters; and the reason told when one could not be written.
+#include "DExportFailure.h"
 #include "DExportFileName.h"
 #include "Utf8FileNames.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -20,12 +23,23 @@ int bytes(const QString& text) {
     return QFile::encodeName(text).size();
 }
 
-TEST(ExportFileNames, ALongNameIsCutAtAWholeCharacterSoThatItAndItsSuffixFitTheNameLimit) {
+TEST(ExportFileNames, ANameKeepsItsOrderAndIsCutAtAWholeCharacterSoThatItAndItsSuffixFitTheNameLimit) {
     const Utf8FileNames utf8;
     const QString cyrillic = QString::fromUtf8("ж");            // 2 bytes
     const QString cjk = QString::fromUtf8("中");                // 3 bytes
     const QString pair = QString::fromUtf8("\xf0\x9f\x8e\xae"); // 4 bytes, a surrogate pair
     const QString accented = QString::fromUtf8("e\xcc\x81");    // e and a combining acute, 3 bytes
+    const QString rlo = QString(QChar(0x202E));
+    QString everyDirectionControl;
+    for (char16_t u :
+         {0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069})
+        everyDirectionControl += QChar(u);
+    const QString rtlLetters =
+        QString::fromUtf8("\xd9\x85\xd9\x84\xd9\x81 \xd7\xa2\xd7\x91"); // Arabic, Hebrew
+    // A family emoji held together by zero-width joiners, and a Persian word with a non-joiner.
+    const QString joined =
+        QString::fromUtf8("\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9 "
+                          "\xd9\x85\xdb\x8c\xe2\x80\x8c\xd8\xae\xd9\x88\xd8\xa7\xd9\x87\xd9\x85");
     struct Case {
         const char* what;
         QString name;
@@ -50,6 +64,17 @@ TEST(ExportFileNames, ALongNameIsCutAtAWholeCharacterSoThatItAndItsSuffixFitTheN
         {"combining marks, 639 bytes", times(accented, 213), times(accented, 83)},
         {"cleaned first, then cut", QStringLiteral("..") + times(cjk, 100),
          QStringLiteral("__") + times(cjk, 83)},
+        // Direction controls would show the name in another order than it has, "photo<RLO>gnp.exe"
+        // as "photoexe.png": they are left out, and nothing else of the name.
+        {"a right-to-left override", QStringLiteral("photo") + rlo + QStringLiteral("gnp.exe"),
+         QStringLiteral("photognp.exe")},
+        {"every direction control", QStringLiteral("a") + everyDirectionControl + QStringLiteral("b"),
+         QStringLiteral("ab")},
+        {"only direction controls", everyDirectionControl, QStringLiteral("_")},
+        {"direction controls before leading dots", rlo + QStringLiteral("..x"), QStringLiteral("__x")},
+        {"left out, then cut", times(rlo + QStringLiteral("a"), 300), times(QStringLiteral("a"), 251)},
+        {"right-to-left letters stay", rtlLetters, rtlLetters},
+        {"joiners stay", joined, joined},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,6 +87,37 @@ TEST(ExportFileNames, ALongNameIsCutAtAWholeCharacterSoThatItAndItsSuffixFitTheN
     // A longer suffix leaves less of the name.
     EXPECT_EQ(DExportFileName::forName(times(QStringLiteral("a"), 300), QStringLiteral(".profile.xml")),
               times(QStringLiteral("a"), 243));
+}
+
+// The user can mend only what the notice names: every system error an export meets reads as the
+// reason behind it.
+TEST(ExportFailures, EachSystemErrorReadsAsTheReasonTheUserCanMend) {
+    const QString diskFull = QStringLiteral("The disk is full");
+    const QString folder = QStringLiteral("The folder does not exist or cannot be written");
+    const QString tooLong = QStringLiteral("The file path is too long");
+    const QString notWritten = QStringLiteral("The file could not be written");
+    struct Case {
+        const char* what;
+        int error;
+        QString says;
+    };
+    const Case cases[] = {
+        {"ENOSPC", ENOSPC, diskFull},
+        {"EDQUOT: a full quota", EDQUOT, diskFull},
+        {"EFBIG", EFBIG, diskFull},
+        {"EROFS: a read-only file system", EROFS, folder},
+        {"EACCES", EACCES, folder},
+        {"EPERM", EPERM, folder},
+        {"ENOENT", ENOENT, folder},
+        {"ENOTDIR", ENOTDIR, folder},
+        {"ENAMETOOLONG", ENAMETOOLONG, tooLong},
+        {"EISDIR: a folder of that name", EISDIR, notWritten},
+        {"EIO", EIO, notWritten},
+        {"no system error", 0, notWritten},
+        {"an unknown number", 99999, notWritten},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DExportFailure::text(DExportFailure::fromError(c.error)), c.says) << c.what;
 }
 
 } // namespace

@@ -620,6 +620,24 @@ TEST_F(Profiles, LongNamesExportIntoShortAndDeepFoldersAndImportBackWhole) {
     }
 }
 
+// Direction controls in a profile's name would show its file in another order than it has, a name
+// posing as another type of file: the file name leaves them out, the file keeps the whole name.
+TEST_F(Profiles, AFileNameLeavesOutTheDirectionControlsOfTheNameAndTheFileKeepsThem) {
+    const Utf8FileNames utf8;
+    show();
+    const QString name = QStringLiteral("photo") + QChar(0x202E) + QStringLiteral("gnp.exe");
+    ASSERT_EQ(CDravikXML_ModifyProfileNodeInfo(path().constData(), "1", name.toUtf8().constData()), 0);
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    dialogs.directory = out.path();
+    ops->onProfileExport();
+    EXPECT_EQ(notice.last(), "Export profile successful");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"photognp.exe.xml"});
+    const QList<QPair<int, QString>> inside = nodesOf(QFile::encodeName(out.filePath("photognp.exe.xml")));
+    ASSERT_EQ(inside.size(), 1);
+    EXPECT_EQ(inside.first().second, name);
+}
+
 QStringList filesBelow(const QString& folder) {
     QStringList out;
     for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
@@ -676,6 +694,51 @@ TEST_F(Profiles, AnExportThatCannotBeWrittenSaysWhy) {
         dialogs.whileOpen = nullptr;
         EXPECT_EQ(notice.last(), c.says);
         EXPECT_EQ(filesBelow(out.path()), before) << "nothing written";
+    }
+}
+
+// A disk that fills up while the export is written: the folder ends as it was, with no new file,
+// no temporary one, and an earlier export whole.
+TEST_F(Profiles, AnExportTheDiskCannotHoldWholeLeavesTheFolderAsItWas) {
+    show();
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    dialogs.directory = out.path();
+    dialogs.replaceAnswer = true;
+    // Room for a file with no profile, not for the export: the write fails part-way.
+    constexpr rlim_t roomPerFile = 512;
+    {
+        const QByteArray bare = QFile::encodeName(out.filePath("bare.xml"));
+        FullDisk full(roomPerFile);
+        ASSERT_EQ(CDravikXML_CreateXMLFile(bare.constData()), 0) << "a file with no profile fits";
+    }
+    ASSERT_TRUE(QFile::remove(out.filePath("bare.xml")));
+
+    const QString target = out.filePath("Profile1.xml");
+    struct Case {
+        const char* what;
+        bool earlierExport;
+    };
+    const Case cases[] = {{"a new name", false}, {"replacing an earlier export", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(target);
+        if (c.earlierExport) {
+            ops->onProfileExport();
+            ASSERT_EQ(notice.last(), "Export profile successful");
+            ASSERT_GT(fileBytes(target).size(), int(roomPerFile));
+        }
+        const QByteArray before = fileBytes(target);
+        const QStringList listed = filesBelow(out.path());
+        {
+            FullDisk full(roomPerFile);
+            ops->onProfileExport();
+        }
+        EXPECT_EQ(notice.last(), "Export profile failed: The disk is full");
+        EXPECT_EQ(filesBelow(out.path()), listed);
+        EXPECT_EQ(QFileInfo::exists(target), c.earlierExport);
+        const QByteArray after = fileBytes(target);
+        EXPECT_TRUE(after == before) << after.size() << " bytes where " << before.size() << " were";
     }
 }
 

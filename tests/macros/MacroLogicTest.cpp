@@ -107,6 +107,9 @@ TEST(MacroExportTarget, FileNamesAreMadeSafe) {
         {QStringLiteral("tab\there\nnew"), QStringLiteral("tab_here_new")},
         {QString(), QStringLiteral("_")},
         {QString::fromUtf8("\xf0\x9f\x8e\xae combo"), QString::fromUtf8("\xf0\x9f\x8e\xae combo")},
+        // Shown as "Jumpexe.xml" with its override: a name posing as another type of file.
+        {QStringLiteral("Jump") + QChar(0x202E) + QStringLiteral("lmx.exe"), QStringLiteral("Jumplmx.exe")},
+        {QString(QChar(0x2067)) + QStringLiteral(".hidden") + QChar(0x2069), QStringLiteral("_hidden")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MacroExportTarget::fileNameFor(c.name), c.file) << c.name.toStdString();
@@ -502,6 +505,59 @@ TEST_F(MacroOperationsTest, ExportGoesIntoDeepFoldersAndSaysWhyItCouldNotBeWritt
         }
         EXPECT_EQ(ops.noticeText(Result::ExportFailed), QLatin1String(c.says));
         EXPECT_FALSE(QFileInfo::exists(c.folder + QStringLiteral("/Jump.xml")));
+    }
+}
+
+// A disk that fills up while the export is written: the folder ends as it was, with no new file,
+// no temporary one, and an earlier export whole.
+TEST_F(MacroOperationsTest, AnExportTheDiskCannotHoldWholeLeavesTheFolderAsItWas) {
+    const QByteArray file = folder.makeMacroFile(QStringLiteral("appMacro.xml"), {1});
+    QList<MacroEvent> events;
+    for (int mark = 1; mark <= 20; ++mark)
+        events += keyPress(mark, 4, QStringLiteral("A"));
+    addEvents(file, QStringLiteral("1"), events);
+    const QString out = folder.path(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    dialogs.folder = out;
+    dialogs.replace = true;
+    DMacroOperations ops = operationsOn(file);
+
+    // Room for a file with no macro, not for the export: the write fails part-way.
+    constexpr rlim_t roomPerFile = 512;
+    {
+        const QByteArray bare = folder.path(QStringLiteral("bare.xml")).toLocal8Bit();
+        FullDisk full(roomPerFile);
+        ASSERT_EQ(CDravikXML_CreateXMLFile(bare.constData()), 0) << "a file with no macro fits";
+    }
+    ASSERT_TRUE(QFile::remove(folder.path(QStringLiteral("bare.xml"))));
+
+    const QString target = out + QStringLiteral("/Jump.xml");
+    struct Case {
+        const char* what;
+        bool earlierExport;
+    };
+    const Case cases[] = {{"a new name", false}, {"replacing an earlier export", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(target);
+        if (c.earlierExport) {
+            ASSERT_EQ(ops.exportMacro(QStringLiteral("1"), QStringLiteral("Jump")), Result::Exported);
+            ASSERT_GT(fileBytes(target).size(), int(roomPerFile));
+        }
+        const QByteArray before = fileBytes(target);
+        const QStringList listed =
+            QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        {
+            FullDisk full(roomPerFile);
+            EXPECT_EQ(ops.exportMacro(QStringLiteral("1"), QStringLiteral("Jump")), Result::ExportFailed);
+        }
+        EXPECT_EQ(ops.noticeText(Result::ExportFailed),
+                  QStringLiteral("Export macro failed: The disk is full"));
+        EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  listed);
+        EXPECT_EQ(QFileInfo::exists(target), c.earlierExport);
+        const QByteArray after = fileBytes(target);
+        EXPECT_TRUE(after == before) << after.size() << " bytes where " << before.size() << " were";
     }
 }
 

@@ -430,3 +430,9 @@ int CDravikXML_SelectMacroNodeName(const char* M, const char* MI, std::string* n
 // the stored name (a new macro is named "Macro<MI>").
 int CDravikXML_ReplaceMacro(const char* M, const char* MI, const char* name,
                             std::list<keyOrMouseEventInfo> events);
+// Our own call: writes F afresh as a macro file that holds macro MI alone, named name ("Macro<MI>"
+// when null), with these events in list order, also over an existing file of any kind. One store
+// write: F ends as the whole new file, or, on any failure, as it was (a new F: no file at all). 0, or
+// -1 with CDravikXML_LastWriteError() telling why.
+int CDravikXML_CreateMacroFile(const char* F, const char* MI, const char* name,
+                               std::list<keyOrMouseEventInfo> events);

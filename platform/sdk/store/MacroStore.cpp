@@ -221,4 +221,20 @@ int MacroStore::replace(const char* macroIndex, const char* name,
     return commit();
 }
 
+int MacroStore::createFile(const std::string& path, const char* macroIndex, const char* name,
+                           const std::list<keyOrMouseEventInfo>& events) {
+    int mi;
+    if (!parseStrictInt(macroIndex, mi) || mi <= 0)
+        return -1;
+    // Built whole in memory and saved once: an empty file written first and filled afterwards
+    // would stay empty, or empty the file it replaced, when the second write fails.
+    auto doc = StoreDocument::createEmpty(path);
+    pugi::xml_node m = doc->root().append_child(kMacro);
+    m.append_attribute("index") = mi;
+    m.append_attribute("name") = (name ? attributeText(name) : "Macro" + std::to_string(mi)).c_str();
+    for (const auto& e : events)
+        appendEvent(m, e);
+    return doc->save() ? 0 : -1;
+}
+
 } // namespace dravik

@@ -29,6 +29,10 @@ public:
     int moveEvent(const char* macroIndex, const char* mark, int up, int flag);
     int replace(const char* macroIndex, const char* name, const std::list<keyOrMouseEventInfo>& events);
 
+    // A file of its own holding this one macro, written over whatever path holds in one write.
+    static int createFile(const std::string& path, const char* macroIndex, const char* name,
+                          const std::list<keyOrMouseEventInfo>& events);
+
 private:
     using Access = StoreDocument::Access;
 

@@ -365,3 +365,14 @@ int CDravikXML_ReplaceMacro(const char* M, const char* MI, const char* name,
                             std::list<keyOrMouseEventInfo> events) {
     return withMacros(M, -1, [&](MacroStore& s) { return s.replace(MI, name, events); });
 }
+
+int CDravikXML_CreateMacroFile(const char* F, const char* MI, const char* name,
+                               std::list<keyOrMouseEventInfo> events) {
+    return storeCall("CreateMacroFile", -1, [&] {
+        std::string f;
+        if (!acceptStorePath(F, f))
+            return -1;
+        std::lock_guard<std::mutex> lock(storeMutex());
+        return MacroStore::createFile(f, MI, name, events);
+    });
+}

@@ -1,11 +1,15 @@
 // The macro store through the CDravikXML_* calls, against real files in a temporary folder.
 #include "StoreTestFiles.h"
 
+#include "FullDisk.h"
+
 #include "core/TextCopy.h"
 #include "store/StoreDocument.h"
 
+#include <cerrno>
 #include <cstring>
 #include <tuple>
+#include <unistd.h>
 
 using namespace storetest;
 using Summary = std::vector<std::string>;
@@ -234,6 +238,59 @@ TEST_F(MacroStoreTest, ReplaceWritesAWholeMacroInOneGo) {
     for (const char* bad : {"", "0", "x", "-2"})
         EXPECT_EQ(CDravikXML_ReplaceMacro(m.c_str(), bad, "Bad", {}), -1) << '"' << bad << '"';
     EXPECT_EQ(CDravikXML_ReplaceMacro(path("missing.xml").c_str(), "1", nullptr, {}), -1);
+}
+
+// A file of one macro (an export) is written whole, over whatever was there, or not at all: a
+// disk that fills up part-way leaves no file where there was none and the old one as it was.
+TEST_F(MacroStoreTest, AMacroFileOfItsOwnIsWrittenWholeOverAnythingOrNotAtAll) {
+    const auto events = pressAndRelease({1, 2});
+    const std::string foreign = path("notes.xml");
+    writeFile(foreign, "not a store");
+    struct Written {
+        const char* what;
+        std::string file;
+        const char* name;
+        const char* stored;
+    };
+    const Written written[] = {
+        {"a new file", path("new.xml"), "Jump", "Jump"},
+        {"over a macro file of three", makeMacroFile("three.xml", {1, 2, 3}), "Macro3", "Macro3"},
+        {"over a file that is no store", foreign, "Macro3", "Macro3"},
+        {"no name given", path("unnamed.xml"), nullptr, "Macro3"},
+    };
+    for (const Written& w : written) {
+        ASSERT_EQ(CDravikXML_CreateMacroFile(w.file.c_str(), "3", w.name, events), 0) << w.what;
+        dravik::StoreDocument::clearCache();
+        EXPECT_EQ(macroNodes(w.file), (std::vector<macroNodeInfo>{{"3", w.stored}})) << w.what;
+        EXPECT_EQ(eventsOf(w.file, "3"), (Summary{"1:down", "1:up", "2:down", "2:up"})) << w.what;
+    }
+
+    // Room for a file with no macro, not for one with these events: the write fails part-way.
+    constexpr rlim_t roomPerFile = 160;
+    {
+        FullDisk full(roomPerFile);
+        ASSERT_EQ(CDravikXML_CreateXMLFile(path("bare.xml").c_str()), 0);
+    }
+    ASSERT_EQ(::unlink(path("bare.xml").c_str()), 0);
+    const std::string earlier = path("three.xml");
+    ASSERT_GT(readFile(earlier).size(), roomPerFile);
+    for (const std::string& file : {path("none.xml"), earlier}) {
+        const std::string before = exists(file) ? readFile(file) : std::string();
+        const std::vector<std::string> listed = listFolder(dir());
+        {
+            FullDisk full(roomPerFile);
+            EXPECT_EQ(CDravikXML_CreateMacroFile(file.c_str(), "4", "Macro4", events), -1) << file;
+            EXPECT_EQ(CDravikXML_LastWriteError(), EFBIG) << file;
+        }
+        EXPECT_EQ(listFolder(dir()), listed) << file;
+        EXPECT_EQ(exists(file) ? readFile(file) : std::string(), before) << file;
+    }
+    dravik::StoreDocument::clearCache();
+    EXPECT_EQ(macroNodes(earlier), (std::vector<macroNodeInfo>{{"3", "Macro3"}}));
+
+    for (const char* bad : std::initializer_list<const char*>{"", "0", "x", nullptr})
+        EXPECT_EQ(CDravikXML_CreateMacroFile(path("bad.xml").c_str(), bad, "Bad", events), -1);
+    EXPECT_FALSE(exists(path("bad.xml")));
 }
 
 TEST_F(MacroStoreTest, ReplaceMergesDuplicatesOfTheIndex) {
