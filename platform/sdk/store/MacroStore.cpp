@@ -215,7 +215,18 @@ int MacroStore::giveRepeatedIndicesTheirOwn(std::vector<macroIndexChange>* chang
     doc_ = StoreDocument::open(path_);
     if (!doc_)
         return -1;
-    // Most files hold every index once: one pass that looks, and nothing is written.
+    // The files we write ascend, each index once: one pass that looks, and nothing is kept or written.
+    bool ascending = true;
+    int previous = 0;
+    for (pugi::xml_node m = doc_->readRoot().child(kMacro); m && ascending; m = m.next_sibling(kMacro)) {
+        int v;
+        if (attributeInt(m, "index", v) && v > 0) {
+            ascending = v > previous;
+            previous = v;
+        }
+    }
+    if (ascending)
+        return 0;
     std::vector<std::pair<int, pugi::xml_node>> macros;
     for (pugi::xml_node m = doc_->readRoot().child(kMacro); m; m = m.next_sibling(kMacro)) {
         int v;
@@ -233,8 +244,8 @@ int MacroStore::giveRepeatedIndicesTheirOwn(std::vector<macroIndexChange>* chang
     }
     if (repeated.empty())
         return 0;
-    // Past the highest, where no key of a layer file can name the index for a macro since deleted
-    // below it; a file that reaches the largest index takes the lowest free ones instead.
+    // Past the highest: a free index below it may be one that a key of a layer file still names
+    // for a macro deleted since. A file that reaches the largest index takes the lowest free ones.
     int next = highest;
     int gap = 0;
     const auto freeIndex = [&]() -> int {

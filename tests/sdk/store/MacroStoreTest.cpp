@@ -367,6 +367,15 @@ TEST_F(MacroStoreTest, RepeatedIndicesAreGivenIndicesOfTheirOwnInOneWrite) {
     ASSERT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(m.c_str(), &changes), 0);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(readFile(m), text);
+    // A pair side by side in a file that otherwise ascends, as a copied macro leaves it.
+    const std::string adjacent = path("adjacent.xml");
+    writeFile(adjacent,
+              R"(<dravikStore version="1"><macro index="1" name="One"/><macro index="2" name="Two"/>)"
+              R"(<macro index="2" name="Copy"/><macro index="3" name="Three"/></dravikStore>)");
+    ASSERT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(adjacent.c_str(), &changes), 0);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].name + ": " + changes[0].oldIndex + " -> " + changes[0].newIndex, "Copy: 2 -> 4");
+    changes.clear();
     EXPECT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(path("missing.xml").c_str(), &changes), -1);
     writeFile(path("junk.xml"), "junk");
     EXPECT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(path("junk.xml").c_str(), &changes), -1);
