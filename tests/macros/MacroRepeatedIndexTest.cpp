@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -117,15 +118,18 @@ protected:
     QPointer<DMacroPage> page;
     qint64 now = 1000;
     QMetaObject::Connection hookAnswer;
+    // The macro file's log lines; every line still goes where it went.
     static inline QStringList logged;
-    QtMessageHandler previousHandler = nullptr;
+    static inline QtMessageHandler previousHandler = nullptr;
 
     void SetUp() override {
         logged.clear();
-        previousHandler =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        previousHandler = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
                 if (text.contains(QLatin1String("[Macro file]")))
                     logged << text;
+                if (previousHandler)
+                    previousHandler(type, context, text);
             });
         DDataManager* data = DDataManager::getInstance();
         hookAnswer = QObject::connect(data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord,
@@ -302,13 +306,15 @@ TEST_F(MacroRepeatedIndexTest, EachRowIsAMacroOfItsOwnForEveryAction) {
             for (const QString& line : expected)
                 expectedRows << line.section(QLatin1Char(' '), 0, 0);
             EXPECT_EQ(rows(), expectedRows);
-            // The shown events are the current macro's as the file holds them.
-            for (const QString& line : expected) {
-                if (line.startsWith(page->currentMacroIndex() + QLatin1Char(':'))) {
-                    EXPECT_EQ(shown(),
-                              line.section(QLatin1Char(' '), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts));
-                }
-            }
+            // The current macro is the one its index names in the file, and the events shown are
+            // its own as the file holds them.
+            const QString current = page->currentMacroIndex() + QLatin1Char(':') + page->currentMacroName();
+            const QStringList currentLine = expected.filter(
+                QRegularExpression(QStringLiteral("^%1 ").arg(QRegularExpression::escape(current))));
+            ASSERT_EQ(currentLine.size(), 1) << current.toStdString();
+            EXPECT_EQ(
+                shown(),
+                currentLine.first().section(QLatin1Char(' '), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts));
             if (QLatin1String(c.what) == QLatin1String("select and refuse Clear")) {
                 EXPECT_EQ(page->currentMacroName(), target.name);
                 ASSERT_EQ(dialogs.questions.size(), 1);
