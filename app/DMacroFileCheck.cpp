@@ -1,5 +1,6 @@
 #include "DMacroFileCheck.h"
 
+#include "DMacroOperations.h"
 #include "dravik_sdk.h"
 
 #include <QDebug>
@@ -14,6 +15,9 @@ DMacroFileCheck::Result DMacroFileCheck::ensure(const QString& path, const QDate
     const QByteArray local = QFile::encodeName(path);
     const int state = CDravikXML_CheckStoreFile(local.constData());
     if (state == 0) {
+        // The first read of the file this run: a file written elsewhere that holds one index twice
+        // gets its indices made its own now, before any page reaches a macro by its index.
+        DMacroOperations::giveRepeatedIndicesTheirOwn(local);
         result.outcome = Outcome::Valid;
         return result;
     }

@@ -5,7 +5,8 @@
 
 // Makes sure the macro file exists and can be read before the program uses it. A file that
 // exists but cannot be parsed is kept aside as "<name>.bad-<yyyyMMdd-hhmmss>" and a fresh one is
-// created, so nothing the user recorded is silently lost.
+// created, so nothing the user recorded is silently lost; in a valid one every later macro of a
+// repeated index is given an index of its own.
 class DMacroFileCheck {
 public:
     enum class Outcome { Valid, Created, ReplacedUnparsable, Failed };

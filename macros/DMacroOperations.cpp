@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 
 #include <vector>
@@ -75,6 +76,27 @@ QString DMacroOperations::cappedName(const QString& name) {
     while (n > 0 && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80)
         --n;
     return QString::fromUtf8(bytes.left(n));
+}
+
+bool DMacroOperations::giveRepeatedIndicesTheirOwn(const QByteArray& macroFile) {
+    if (macroFile.isEmpty())
+        return true;
+    std::vector<macroIndexChange> changes;
+    if (CDravikXML_GiveRepeatedMacroIndicesTheirOwn(macroFile.constData(), &changes) != 0) {
+        qWarning().noquote()
+            << "---------- *** [Macro file] macros that share an index could not be given their "
+               "own, the file could not be read or written:"
+            << QFile::decodeName(macroFile) << "*** ----------";
+        return false;
+    }
+    for (const macroIndexChange& change : changes)
+        qInfo().noquote() << QStringLiteral(
+                                 "---------- *** [Macro file] \"%1\" shared index %2 with an earlier "
+                                 "macro and now has index %3 *** ----------")
+                                 .arg(QString::fromStdString(change.name),
+                                      QString::fromStdString(change.oldIndex),
+                                      QString::fromStdString(change.newIndex));
+    return true;
 }
 
 MacroList DMacroOperations::macros() const {

@@ -53,6 +53,12 @@ public:
     // A name cut to maxNameBytes of UTF-8 without splitting a character.
     static QString cappedName(const QString& name);
 
+    // A macro file written elsewhere may hold one index twice, and the store reaches a macro by its
+    // index, so every later macro of a repeated index is given an index of its own (the first keeps
+    // it: a key bound to the index plays that one) in one write, and each is logged. False, and
+    // logged, when the file holds a repeated index still (it could not be read or written).
+    static bool giveRepeatedIndicesTheirOwn(const QByteArray& macroFile);
+
     // The macros of the file, ascending by index; empty when the file cannot be read.
     MacroList macros() const;
     QList<int> indices() const;

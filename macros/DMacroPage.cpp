@@ -195,7 +195,21 @@ void DMacroPage::loadMacroList() {
     // A list loaded before the start-up load is due makes that load needless; coming later it
     // would throw away the macro and event the user picked meanwhile.
     m_startupLoad->stop();
-    m_rowList->reset(operations().macros());
+    // Every row must be a macro of its own that the store can reach by its index. Where the file's
+    // repeated indices could not be given their own, the later macros of each stay in the file
+    // untouched but are not shown: an edit from their rows would change the first macro instead.
+    const bool ownIndices = DMacroOperations::giveRepeatedIndicesTheirOwn(QByteArray(m_macroFilePath.data()));
+    MacroList macros = operations().macros();
+    if (!ownIndices) {
+        const MacroList reachable = macros.withoutRepeatedIndices();
+        if (reachable.size() < macros.size())
+            toast(DMacroOperations::failureText(text(QT_TRANSLATE_NOOP(
+                "QObject",
+                "Macros that share an index with another are not shown: the macro file could not be "
+                "written"))));
+        macros = reachable;
+    }
+    m_rowList->reset(macros);
     if (m_rowList->macroCount() == 0) {
         m_currentMacroIndex.clear();
         m_currentMacroName.clear();
@@ -309,7 +323,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString) {
         toast(ops.noticeText(result));
         return;
     }
-    // The store deletes every macro with the index, and so does the list.
+    // The store deletes the first macro with the index, and so does the list.
     m_rowList->removeMacro(strMacroIndex);
     toast(ops.noticeText(result));
     if (m_rowList->currentPosition() >= 0)

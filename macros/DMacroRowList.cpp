@@ -45,15 +45,9 @@ void DMacroRowList::removeMacro(const QString& index) {
     const int from = positionOf(index);
     if (from < 0)
         return;
-    int to = from + 1;
-    while (to < m_nodes.size() && m_nodes.indexAt(to) == m_nodes.indexAt(from))
-        ++to;
-    for (int position = to - 1; position >= from; --position)
-        m_nodes.removeAt(position);
+    m_nodes.removeAt(from);
     // The macros below move up; a row whose macro went shows none and goes back to the pool.
-    const auto moved = [&](int place) {
-        return place < from ? place : place >= to ? place - (to - from) : -1;
-    };
+    const auto moved = [&](int place) { return place < from ? place : place > from ? place - 1 : -1; };
     m_current = moved(m_current);
     for (auto it = m_places.begin(); it != m_places.end(); ++it)
         it.value() = moved(it.value());

@@ -39,7 +39,7 @@ public:
     // The place of the macro the row shows (in sight, or out of it while its name is edited), -1
     // for a row that shows none.
     int positionOfRow(const DMacroListItem* row) const;
-    // Takes every macro with the index out of the list, as the store deletes them all.
+    // Takes the first macro with the index out of the list, as the store deletes it.
     void removeMacro(const QString& index);
 
     // The current macro by its place, its row shown selected (-1: none).

@@ -124,8 +124,11 @@ MacroImportCheck::Result MacroImportCheck::readLastMacro(const QString& path) {
         result.verdict = Verdict::NoMacro;
         return result;
     }
+    // The last macro by the list's order: where two macros share the last index, the call by
+    // index would give the first of them.
     std::list<keyOrMouseEventInfo> records;
-    if (!CDravikXML_SelectAllKeyOrMouseEvent(local.constData(), nodes.back().first.c_str(), &records)) {
+    std::string index;
+    if (CDravikXML_SelectLastMacro(local.constData(), &index, &records) != 0) {
         result.verdict = Verdict::NotAMacroFile;
         return result;
     }

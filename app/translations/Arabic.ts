@@ -2324,6 +2324,10 @@
         <translation>ملف وحدات الماكرو ممتلئ: احذف وحدات الماكرو التي لم تعد بحاجة إليها</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>لا تُعرض وحدات الماكرو التي تشترك في رقمها مع وحدة أخرى: تعذّرت كتابة ملف وحدات الماكرو</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>لا توجد علبة نظام هنا: إغلاق النافذة ينهي البرنامج</translation>
     </message>

@@ -2324,6 +2324,10 @@
         <translation>Soubor maker je plný: smažte makra, která už nepotřebujete</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>Makra, která sdílejí index s jiným makrem, nejsou zobrazena: soubor maker nelze zapsat</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Není zde oznamovací oblast: zavřením okna se program ukončí</translation>
     </message>

@@ -2324,6 +2324,10 @@
         <translation>The macro file is full: delete macros you no longer need</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>Macros that share an index with another are not shown: the macro file could not be written</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>There is no system tray here: closing the window quits the program</translation>
     </message>

@@ -2324,6 +2324,10 @@
         <translation>Le fichier des macros est plein : supprimez les macros dont vous n&apos;avez plus besoin</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>Les macros qui partagent leur index avec une autre ne sont pas affichées : le fichier des macros n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Aucune zone de notification ici : fermer la fenêtre quitte le programme</translation>
     </message>

@@ -2324,6 +2324,10 @@
         <translation>Die Makrodatei ist voll: Löschen Sie Makros, die Sie nicht mehr brauchen</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>Makros, die ihren Index mit einem anderen teilen, werden nicht angezeigt: Die Makrodatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Hier gibt es keinen Infobereich: Schließen des Fensters beendet das Programm</translation>
     </message>

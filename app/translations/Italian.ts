@@ -2324,6 +2324,10 @@
         <translation>Il file delle macro è pieno: elimina le macro che non ti servono più</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>Le macro che condividono l&apos;indice con un&apos;altra non vengono mostrate: impossibile scrivere il file delle macro</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Non c&apos;è un&apos;area di notifica: chiudendo la finestra il programma termina</translation>
     </message>

@@ -2324,6 +2324,10 @@
         <translation>マクロファイルがいっぱいです。不要になったマクロを削除してください</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>他のマクロと番号が重複しているマクロは表示されません。マクロファイルに書き込めませんでした</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>システムトレイがありません：ウィンドウを閉じるとプログラムが終了します</translation>
     </message>

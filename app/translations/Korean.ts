@@ -2324,6 +2324,10 @@
         <translation>매크로 파일이 가득 찼습니다. 더 이상 필요 없는 매크로를 삭제하세요</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>다른 매크로와 인덱스가 같은 매크로는 표시되지 않습니다. 매크로 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>시스템 트레이가 없습니다: 창을 닫으면 프로그램이 종료됩니다</translation>
     </message>

@@ -2324,6 +2324,10 @@
         <translation>Plik makr jest pełny: usuń makra, których już nie potrzebujesz</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>Makra, które mają ten sam indeks co inne makro, nie są wyświetlane: nie można zapisać pliku makr</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Brak zasobnika systemowego: zamknięcie okna kończy program</translation>
     </message>

@@ -2324,6 +2324,10 @@
         <translation>O arquivo de macros está cheio: exclua as macros de que não precisa mais</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>As macros que compartilham o índice com outra não são exibidas: não foi possível gravar o arquivo de macros</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Não há bandeja do sistema aqui: fechar a janela encerra o programa</translation>
     </message>

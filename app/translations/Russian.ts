@@ -2324,6 +2324,10 @@
         <translation>Файл макросов заполнен: удалите макросы, которые вам больше не нужны</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>Макросы с тем же индексом, что и у другого макроса, не показаны: не удалось записать файл макросов</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Системный трей недоступен: закрытие окна завершает программу</translation>
     </message>

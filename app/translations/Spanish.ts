@@ -2324,6 +2324,10 @@
         <translation>El archivo de macros está lleno: elimine las macros que ya no necesite</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>Las macros que comparten índice con otra no se muestran: no se pudo escribir el archivo de macros</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>No hay bandeja del sistema: al cerrar la ventana se cierra el programa</translation>
     </message>

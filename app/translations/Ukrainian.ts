@@ -2324,6 +2324,10 @@
         <translation>Файл макросів заповнений: видаліть макроси, які вам більше не потрібні</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>Макроси з тим самим індексом, що й в іншого макроса, не показано: не вдалося записати файл макросів</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>Системний трей недоступний: закриття вікна завершує програму</translation>
     </message>

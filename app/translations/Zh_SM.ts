@@ -2324,6 +2324,10 @@
         <translation>宏文件已满：请删除不再需要的宏</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>与其他宏编号相同的宏未显示：无法写入宏文件</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>此处没有系统托盘：关闭窗口将退出程序</translation>
     </message>

@@ -2324,6 +2324,10 @@
         <translation>巨集檔案已滿：請刪除不再需要的巨集</translation>
     </message>
     <message>
+        <source>Macros that share an index with another are not shown: the macro file could not be written</source>
+        <translation>與其他巨集編號相同的巨集未顯示：無法寫入巨集檔案</translation>
+    </message>
+    <message>
         <source>There is no system tray here: closing the window quits the program</source>
         <translation>此處沒有系統匣：關閉視窗將結束程式</translation>
     </message>

@@ -252,10 +252,10 @@ TEST_F(MacroListTest, RightToLeftRowsSpanTheListMirrored) {
     }
 }
 
-// A file written elsewhere may hold one index twice, and the store lists both. The rows are told
-// apart by their place: Tab walks every row once, a click selects the one row clicked, and the
-// current macro keeps its place as a delete above it moves it up. The store renames the first of
-// the pair and deletes both, and the rows show what the file then holds.
+// A file written elsewhere may hold one index twice: the later macro gets an index of its own at the
+// load, after the others. Tab walks every row once, a click selects the one row clicked, a rename and
+// a delete from a row of the pair touch that macro alone, and the current macro keeps its place as a
+// delete above it moves it up.
 TEST_F(MacroListTest, AnIndexTwiceInTheFileGivesTwoRowsOfTheirOwn) {
     QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?><dravikStore version="1">)";
     for (const char* macro :
@@ -267,7 +267,8 @@ TEST_F(MacroListTest, AnIndexTwiceInTheFileGivesTwoRowsOfTheirOwn) {
     const QByteArray file = QFile::encodeName(path);
     ASSERT_EQ(macroList(file), (QStringList{"1:One", "2:Two", "2:Twin", "3:Three", "4:Four"}));
     openShown(file);
-    ASSERT_EQ(shownMacros(page), (QStringList{"1:One", "2:Two", "2:Twin", "3:Three", "4:Four"}));
+    ASSERT_EQ(macroList(file), (QStringList{"1:One", "2:Two", "3:Three", "4:Four", "5:Twin"}));
+    ASSERT_EQ(shownMacros(page), macroList(file));
     page->activateWindow();
     QApplication::setActiveWindow(page);
     ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == page.data(); }));
@@ -304,18 +305,19 @@ TEST_F(MacroListTest, AnIndexTwiceInTheFileGivesTwoRowsOfTheirOwn) {
         EXPECT_EQ(page->currentMacroItem(), page->macroItems().at(clicked));
     }
 
-    // A rename from the second of the pair: the store renamed the first.
-    DMacroListItem* twin = page->macroItems().at(2);
+    // A rename from the later macro of the pair renames that one.
+    DMacroListItem* twin = page->macroItems().at(4);
     twin->onMacroModifyNanme();
     twin->lineEdit_MacroName->setText(QStringLiteral("Renamed"));
     twin->on_pushButton_Save_clicked();
-    EXPECT_EQ(macroList(file), (QStringList{"1:One", "2:Renamed", "2:Twin", "3:Three", "4:Four"}));
+    EXPECT_EQ(macroList(file), (QStringList{"1:One", "2:Two", "3:Three", "4:Four", "5:Renamed"}));
     EXPECT_EQ(shownMacros(page), macroList(file));
 
-    // Macro 4 is current; the pair above it goes.
-    page->macroItems().at(2)->onMacroDelete();
+    // Macro 4 is current; the first of the pair, above it, goes alone.
+    QTest::mousePress(page->macroItems().at(3)->label_MacroName, Qt::LeftButton);
+    page->macroItems().at(1)->onMacroDelete();
     QCoreApplication::processEvents();
-    EXPECT_EQ(macroList(file), (QStringList{"1:One", "3:Three", "4:Four"}));
+    EXPECT_EQ(macroList(file), (QStringList{"1:One", "3:Three", "4:Four", "5:Renamed"}));
     EXPECT_EQ(shownMacros(page), macroList(file));
     EXPECT_EQ(selectedRows(), QList<int>{2});
     EXPECT_EQ(page->currentMacroPosition(), 2);

@@ -355,6 +355,23 @@ TEST_F(MacroOperationsTest, ImportTakesTheLastMacroOfTheFileAsANewMacroPastTheLa
               (QStringList{"3:down:5", "3:up:5", "4:down:513", "4:up:514"}));
     EXPECT_EQ(ops.noticeText(Result::Imported), QStringLiteral("Import macro successful"));
 
+    // Of two macros that share the last index, the later one is the file's last macro. The file
+    // chosen is read, never written.
+    const QString pair = folder.path(QStringLiteral("pair.xml"));
+    const QByteArray pairText =
+        R"(<dravikStore version="1"><macro index="9" name="First"><event markNum="1" )"
+        R"(delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/><event )"
+        R"(markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="up"/>)"
+        R"(</macro><macro index="9" name="Later"><event markNum="2" delay="0" type="key" )"
+        R"(keyCode="7" codeName="D" operateExplain="down"/><event markNum="2" delay="0" )"
+        R"(type="key" keyCode="7" codeName="D" operateExplain="up"/></macro></dravikStore>)";
+    writeBytes(pair, pairText);
+    dialogs.file = pair;
+    ASSERT_EQ(ops.importMacro(&created), Result::Imported);
+    EXPECT_EQ(created, QStringLiteral("7"));
+    EXPECT_EQ(eventList(file, QStringLiteral("7")), (QStringList{"2:down:7", "2:up:7"}));
+    EXPECT_EQ(fileBytes(pair), pairText);
+
     // Cancelling the file dialog does nothing.
     dialogs.file.clear();
     EXPECT_EQ(ops.importMacro(), Result::ImportCancelled);

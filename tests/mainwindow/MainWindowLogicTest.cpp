@@ -280,6 +280,23 @@ TEST(MacroFileCheck, MissingValidAndUnparsable) {
     }
 }
 
+// The first read of a valid file this run gives the later macro of a repeated index the next index
+// past the highest; the first keeps its index, which keys of layer files may name.
+TEST(MacroFileCheck, AValidFileHoldingAnIndexTwiceGetsAnIndexOfItsOwnForTheLaterMacro) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("appMacro.xml");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<dravikStore version="1"><macro index="1" name="One"/><macro index="2" name="Two"/>)"
+            R"(<macro index="2" name="Twin"/><macro index="3" name="Three"/></dravikStore>)");
+    f.close();
+    EXPECT_EQ(DMacroFileCheck::ensure(path).outcome, DMacroFileCheck::Outcome::Valid);
+    std::vector<macroNodeInfo> nodes;
+    ASSERT_EQ(CDravikXML_SelectMacroAllNodes(QFile::encodeName(path).constData(), &nodes), 0);
+    EXPECT_EQ(nodes, (std::vector<macroNodeInfo>{{"1", "One"}, {"2", "Two"}, {"3", "Three"}, {"4", "Twin"}}));
+}
+
 TEST(MacroFileCheck, AFolderThatCannotBeWrittenFails) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -436,3 +436,20 @@ int CDravikXML_ReplaceMacro(const char* M, const char* MI, const char* name,
 // -1 with CDravikXML_LastWriteError() telling why.
 int CDravikXML_CreateMacroFile(const char* F, const char* MI, const char* name,
                                std::list<keyOrMouseEventInfo> events);
+// Our own call: a macro file written elsewhere may hold one index twice, and every call above names
+// a macro by its index alone, so only the first macro of the file with an index can be reached (it
+// is the one a key bound to the index plays). Gives every later macro of a repeated index an index
+// of its own (one past the highest, counting up), in one store write, and moves it to the end of
+// the file, after the macros whose indices are below. 0 when every index is then held once, with
+// one change per macro renumbered appended to *changes (none when there was nothing to do); -1 when
+// the file cannot be read or written, and then it is left as it was.
+struct macroIndexChange {
+    std::string oldIndex;
+    std::string newIndex;
+    std::string name; // UTF-8
+};
+int CDravikXML_GiveRepeatedMacroIndicesTheirOwn(const char* M, std::vector<macroIndexChange>* changes);
+// Our own call: the macro an import takes, the last of the list (the highest index; of macros that
+// share it, the last in the file): its index in *index and its events appended to *events. 0, 1 when
+// the file holds no macro, -1 when it is not a store.
+int CDravikXML_SelectLastMacro(const char* M, std::string* index, std::list<keyOrMouseEventInfo>* events);

@@ -3,7 +3,9 @@
 #include "StoreText.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <unordered_set>
 
 namespace dravik {
 
@@ -103,11 +105,7 @@ int MacroStore::remove(const char* macroIndex) {
     pugi::xml_node m = macro(macroIndex, Access::Read);
     if (!m)
         return -1;
-    int mi = m.attribute("index").as_int();
-    while (m) {
-        doc_->root().remove_child(m);
-        m = findIndexed(doc_->root(), kMacro, "index", mi);
-    }
+    doc_->root().remove_child(m);
     return commit();
 }
 
@@ -200,14 +198,6 @@ int MacroStore::replace(const char* macroIndex, const char* name,
     if (m) {
         if (!name && m.attribute("name"))
             keptName = m.attribute("name").value();
-        // Duplicates of the index, as a hand-edited file may hold, go with the old events.
-        for (pugi::xml_node extra = m.next_sibling(kMacro); extra;) {
-            pugi::xml_node next = extra.next_sibling(kMacro);
-            int v;
-            if (attributeInt(extra, "index", v) && v == mi)
-                doc_->root().remove_child(extra);
-            extra = next;
-        }
         while (pugi::xml_node child = m.first_child())
             m.remove_child(child);
         m.remove_attributes();
@@ -235,6 +225,112 @@ int MacroStore::createFile(const std::string& path, const char* macroIndex, cons
     for (const auto& e : events)
         appendEvent(m, e);
     return doc->save() ? 0 : -1;
+}
+
+int MacroStore::giveRepeatedIndicesTheirOwn(std::vector<macroIndexChange>* changes) {
+    doc_ = StoreDocument::open(path_);
+    if (!doc_)
+        return -1;
+    // The files we write ascend, each index once: one pass that looks, and nothing is kept or written.
+    bool ascending = true;
+    int previous = 0;
+    for (pugi::xml_node m = doc_->readRoot().child(kMacro); m && ascending; m = m.next_sibling(kMacro)) {
+        int v;
+        if (attributeInt(m, "index", v) && v > 0) {
+            ascending = v > previous;
+            previous = v;
+        }
+    }
+    if (ascending)
+        return 0;
+    std::vector<std::pair<int, pugi::xml_node>> macros;
+    for (pugi::xml_node m = doc_->readRoot().child(kMacro); m; m = m.next_sibling(kMacro)) {
+        int v;
+        if (attributeInt(m, "index", v) && v > 0)
+            macros.emplace_back(v, m);
+    }
+    std::unordered_set<int> used;
+    used.reserve(macros.size());
+    std::vector<pugi::xml_node> repeated;
+    int highest = 0;
+    for (const auto& [index, node] : macros) {
+        highest = std::max(highest, index);
+        if (!used.insert(index).second)
+            repeated.push_back(node);
+    }
+    if (repeated.empty())
+        return 0;
+    // Past the highest: a free index below it may be one that a key of a layer file still names
+    // for a macro deleted since. A file that reaches the largest index takes the lowest free ones.
+    int next = highest;
+    int gap = 0;
+    const auto freeIndex = [&]() -> int {
+        if (next < INT_MAX)
+            return ++next;
+        while (++gap < INT_MAX && used.count(gap) != 0) {
+        }
+        return gap < INT_MAX ? gap : -1;
+    };
+    pugi::xml_node root = doc_->root();
+    pugi::xml_node lastMacro = root.last_child();
+    while (lastMacro && std::strcmp(lastMacro.name(), kMacro) != 0)
+        lastMacro = lastMacro.previous_sibling();
+    std::vector<macroIndexChange> made;
+    for (pugi::xml_node m : repeated) {
+        const int index = freeIndex();
+        if (index < 0) {
+            doc_->discard();
+            return -1;
+        }
+        used.insert(index);
+        made.push_back({m.attribute("index").value(), std::to_string(index), m.attribute("name").value()});
+        m.attribute("index").set_value(index);
+        // The file keeps ascending: past the highest the macro goes last, after the ones renumbered
+        // before it; a lower free index goes before the first macro above it.
+        pugi::xml_node above;
+        if (index < highest)
+            for (pugi::xml_node n = root.child(kMacro); n && !above; n = n.next_sibling(kMacro)) {
+                int v;
+                if (n != m && attributeInt(n, "index", v) && v > index)
+                    above = n;
+            }
+        if (above) {
+            root.insert_move_before(m, above);
+        } else {
+            if (m != lastMacro)
+                root.insert_move_after(m, lastMacro);
+            lastMacro = m;
+        }
+    }
+    if (commit() != 0)
+        return -1;
+    if (changes)
+        changes->insert(changes->end(), made.begin(), made.end());
+    return 0;
+}
+
+int MacroStore::last(std::string* index, std::list<keyOrMouseEventInfo>* events) {
+    doc_ = StoreDocument::open(path_);
+    if (!doc_)
+        return -1;
+    // The list's last entry: the highest index, and of macros that share it the last in the file.
+    pugi::xml_node found;
+    int highest = 0;
+    for (pugi::xml_node m = doc_->readRoot().child(kMacro); m; m = m.next_sibling(kMacro)) {
+        int v;
+        if (attributeInt(m, "index", v) && v > 0 && v >= highest) {
+            highest = v;
+            found = m;
+        }
+    }
+    if (!found)
+        return 1;
+    if (index)
+        *index = std::to_string(highest);
+    if (events)
+        for (pugi::xml_node e = found.child("event"); e; e = e.next_sibling("event"))
+            events->push_back(readEvent(e));
+    return 0;
 }
 
 } // namespace dravik

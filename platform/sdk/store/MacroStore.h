@@ -1,5 +1,7 @@
 // The macros of a macro file (or of a macro export or import file): `macro` nodes kept in
-// ascending index order, each with its events in play order.
+// ascending index order, each with its events in play order. A call that names an index acts on
+// the first macro of the file with it and leaves any later one as it is: a file written elsewhere
+// may hold an index twice, and no call may lose a macro it was not asked about.
 #pragma once
 
 #include "StoreDocument.h"
@@ -28,6 +30,8 @@ public:
     int updateEvent(const char* macroIndex, const char* mark, int flag, const keyOrMouseEventInfo& event);
     int moveEvent(const char* macroIndex, const char* mark, int up, int flag);
     int replace(const char* macroIndex, const char* name, const std::list<keyOrMouseEventInfo>& events);
+    int giveRepeatedIndicesTheirOwn(std::vector<macroIndexChange>* changes);
+    int last(std::string* index, std::list<keyOrMouseEventInfo>* events);
 
     // A file of its own holding this one macro, written over whatever path holds in one write.
     static int createFile(const std::string& path, const char* macroIndex, const char* name,

@@ -376,3 +376,11 @@ int CDravikXML_CreateMacroFile(const char* F, const char* MI, const char* name,
         return MacroStore::createFile(f, MI, name, events);
     });
 }
+
+int CDravikXML_GiveRepeatedMacroIndicesTheirOwn(const char* M, std::vector<macroIndexChange>* changes) {
+    return withMacros(M, -1, [&](MacroStore& s) { return s.giveRepeatedIndicesTheirOwn(changes); });
+}
+
+int CDravikXML_SelectLastMacro(const char* M, std::string* index, std::list<keyOrMouseEventInfo>* events) {
+    return withMacros(M, -1, [&](MacroStore& s) { return s.last(index, events); });
+}

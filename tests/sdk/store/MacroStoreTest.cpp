@@ -4,10 +4,14 @@
 #include "FullDisk.h"
 
 #include "core/TextCopy.h"
+#include "store/AtomicFile.h"
 #include "store/StoreDocument.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <pugixml.hpp>
 #include <tuple>
 #include <unistd.h>
 
@@ -30,6 +34,21 @@ Summary eventsOf(const std::string& file, const char* macro) {
     std::list<keyOrMouseEventInfo> events;
     CDravikXML_SelectAllKeyOrMouseEvent(file.c_str(), macro, &events);
     return eventSummary(events);
+}
+
+// Every macro element of the file as written, in file order: "index name mark:explain:code ...".
+Summary macrosAsWritten(const std::string& file) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(file.c_str()));
+    Summary out;
+    for (pugi::xml_node m : doc.document_element().children("macro")) {
+        std::string line = std::string(m.attribute("index").value()) + ' ' + m.attribute("name").value();
+        for (pugi::xml_node e : m.children("event"))
+            line += ' ' + std::string(e.attribute("markNum").value()) + ':' +
+                    e.attribute("operateExplain").value() + ':' + e.attribute("keyCode").value();
+        out.push_back(line);
+    }
+    return out;
 }
 
 } // namespace
@@ -293,18 +312,171 @@ TEST_F(MacroStoreTest, AMacroFileOfItsOwnIsWrittenWholeOverAnythingOrNotAtAll) {
     EXPECT_FALSE(exists(path("bad.xml")));
 }
 
-TEST_F(MacroStoreTest, ReplaceMergesDuplicatesOfTheIndex) {
-    const std::string m = path("dup.xml");
-    writeFile(m, R"(<?xml version="1.0" encoding="UTF-8"?>
+// A file written elsewhere may hold one index twice. A call that names the index changes the first
+// macro of the file with it, and the other keeps its name and events, whatever the call.
+TEST_F(MacroStoreTest, ACallNamingARepeatedIndexChangesTheFirstMacroOnly) {
+    const std::string pair = R"(<?xml version="1.0" encoding="UTF-8"?>
 <dravikStore version="1">
-  <macro index="2" name="First"><event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/></macro>
-  <macro index="2" name="Second"/>
+  <macro index="1" name="One"/>
+  <macro index="2" name="First"><event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/><event markNum="1" delay="5" type="key" keyCode="4" codeName="A" operateExplain="up"/><event markNum="2" delay="0" type="key" keyCode="5" codeName="B" operateExplain="down"/><event markNum="2" delay="5" type="key" keyCode="5" codeName="B" operateExplain="up"/></macro>
+  <macro index="2" name="Second"><event markNum="1" delay="0" type="key" keyCode="9" codeName="F" operateExplain="down"/><event markNum="1" delay="5" type="key" keyCode="9" codeName="F" operateExplain="up"/><event markNum="2" delay="0" type="key" keyCode="10" codeName="G" operateExplain="down"/><event markNum="2" delay="5" type="key" keyCode="10" codeName="G" operateExplain="up"/></macro>
+  <macro index="3" name="Three"/>
 </dravikStore>
-)");
-    ASSERT_EQ(CDravikXML_ReplaceMacro(m.c_str(), "2", nullptr, pressAndRelease({3})), 0);
+)";
+    struct Case {
+        const char* what;
+        std::function<bool(const char*)> call;
+        std::vector<macroNodeInfo> listed;
+    };
+    const std::vector<macroNodeInfo> unchanged{{"1", "One"}, {"2", "First"}, {"2", "Second"}, {"3", "Three"}};
+    const Case cases[] = {
+        {"replace",
+         [](const char* m) { return CDravikXML_ReplaceMacro(m, "2", nullptr, pressAndRelease({7})) == 0; },
+         unchanged},
+        {"clear", [](const char* m) { return CDravikXML_ReplaceMacro(m, "2", nullptr, {}) == 0; }, unchanged},
+        {"rename",
+         [](const char* m) { return CDravikXML_ModifyMacroNodeName(m, "2", "Renamed"); },
+         {{"1", "One"}, {"2", "Renamed"}, {"2", "Second"}, {"3", "Three"}}},
+        {"append",
+         [](const char* m) { return CDravikXML_AddKeyOrMouseEventItem(m, pressAndRelease({4}), "2") == 0; },
+         unchanged},
+        {"delete an event", [](const char* m) { return CDravikXML_DeleteEventItem(m, "2", "1") == 0; },
+         unchanged},
+        {"update an event",
+         [](const char* m) {
+             return CDravikXML_UpdateEventItem(m, "2", "1", 0,
+                                               makeEvent("1", "0", "key", "30", "1", "down")) == 0;
+         },
+         unchanged},
+        {"move an event",
+         [](const char* m) { return CDravikXML_MacroEventItemUpOrDownOperate(m, "2", "2", 1, 0) == 0; },
+         unchanged},
+        {"delete the macro",
+         [](const char* m) { return CDravikXML_DeleteMacroNode(m, "2") == 0; },
+         {{"1", "One"}, {"2", "Second"}, {"3", "Three"}}},
+    };
+    for (const auto& c : cases) {
+        const std::string m = path(std::string("pair-") + std::to_string(&c - cases) + ".xml");
+        writeFile(m, pair);
+        ASSERT_TRUE(c.call(m.c_str())) << c.what;
+        dravik::StoreDocument::clearCache();
+        EXPECT_EQ(macroNodes(m), c.listed) << c.what;
+        const Summary after = macrosAsWritten(m);
+        EXPECT_EQ(std::count(after.begin(), after.end(), "2 Second 1:down:9 1:up:9 2:down:10 2:up:10"), 1)
+            << c.what << ": the second macro is written as it was";
+        EXPECT_EQ(std::count(after.begin(), after.end(), "2 First 1:down:4 1:up:4 2:down:5 2:up:5"), 0)
+            << c.what << ": the first macro changed";
+    }
+}
+
+// Every later macro of a repeated index gets the next index past the highest, in file order, and
+// goes to the end of the file; the first of each index keeps it, so a key bound to the index plays
+// what it played. Nothing else changes, and a file that holds every index once is not written.
+TEST_F(MacroStoreTest, RepeatedIndicesAreGivenIndicesOfTheirOwnInOneWrite) {
+    const std::string m = path("appMacro.xml");
+    const std::string original = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dravikStore version="1">
+  <macro index="1" name="One"/>
+  <macro index="2" name="Two"><event markNum="1" delay="0" type="key" keyCode="4" codeName="A" operateExplain="down"/></macro>
+  <macro index="2" name="Twin"><event markNum="1" delay="0" type="key" keyCode="9" codeName="F" operateExplain="down"/></macro>
+  <macro index="3" name="Three"/>
+  <macro index="x" name="Not a number"/>
+  <macro index="2" name="Triplet"/>
+  <macro index="3" name="Three again"/>
+  <macro index="6" name="Six"/>
+</dravikStore>
+)";
+    writeFile(m, original);
+    // A write the disk refuses leaves the file, and tells no change.
+    std::vector<macroIndexChange> changes;
+    dravik::AtomicFile::setWriteHook(&diskFull);
+    EXPECT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(m.c_str(), &changes), -1);
+    dravik::AtomicFile::setWriteHook(nullptr);
+    EXPECT_EQ(readFile(m), original);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(macroNodes(m).size(), 7u) << "nor keeps it in memory";
+
+    ASSERT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(m.c_str(), &changes), 0);
+    std::vector<std::string> told;
+    for (const auto& c : changes)
+        told.push_back(c.name + ": " + c.oldIndex + " -> " + c.newIndex);
+    EXPECT_EQ(told, (std::vector<std::string>{"Twin: 2 -> 7", "Triplet: 2 -> 8", "Three again: 3 -> 9"}));
     dravik::StoreDocument::clearCache();
-    EXPECT_EQ(macroNodes(m), (std::vector<macroNodeInfo>{{"2", "First"}}));
-    EXPECT_EQ(eventsOf(m, "2"), (Summary{"3:down", "3:up"}));
+    const std::vector<macroNodeInfo> renumbered{{"1", "One"},        {"2", "Two"},  {"3", "Three"},
+                                                {"6", "Six"},        {"7", "Twin"}, {"8", "Triplet"},
+                                                {"9", "Three again"}};
+    EXPECT_EQ(macroNodes(m), renumbered);
+    EXPECT_EQ(eventsOf(m, "2"), Summary{"1:down"});
+    std::list<keyOrMouseEventInfo> twin;
+    ASSERT_TRUE(CDravikXML_SelectAllKeyOrMouseEvent(m.c_str(), "7", &twin));
+    ASSERT_EQ(twin.size(), 1u);
+    EXPECT_STREQ(twin.front().keyCode, "9");
+    // The file itself ascends, so a macro created later goes where the store's order puts it.
+    const std::string text = readFile(m);
+    std::vector<std::size_t> at;
+    for (const char* name :
+         {"\"One\"", "\"Two\"", "\"Three\"", "\"Six\"", "\"Twin\"", "\"Triplet\"", "\"Three again\""})
+        at.push_back(text.find(name));
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << text;
+    EXPECT_NE(text.find("index=\"x\""), std::string::npos) << "a macro no call can name stays as it was";
+
+    changes.clear();
+    ASSERT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(m.c_str(), &changes), 0);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(readFile(m), text);
+    // A pair side by side in a file that otherwise ascends, as a copied macro leaves it.
+    const std::string adjacent = path("adjacent.xml");
+    writeFile(adjacent,
+              R"(<dravikStore version="1"><macro index="1" name="One"/><macro index="2" name="Two"/>)"
+              R"(<macro index="2" name="Copy"/><macro index="3" name="Three"/></dravikStore>)");
+    ASSERT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(adjacent.c_str(), &changes), 0);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].name + ": " + changes[0].oldIndex + " -> " + changes[0].newIndex, "Copy: 2 -> 4");
+    changes.clear();
+    EXPECT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(path("missing.xml").c_str(), &changes), -1);
+    writeFile(path("junk.xml"), "junk");
+    EXPECT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(path("junk.xml").c_str(), &changes), -1);
+    EXPECT_TRUE(changes.empty());
+}
+
+// A file that already holds the largest index: the later macros take the lowest free indices, in
+// their places in the ascending file.
+TEST_F(MacroStoreTest, AFileAtTheLargestIndexGivesTheLowestFreeOnes) {
+    const std::string m = path("appMacro.xml");
+    writeFile(m, R"(<dravikStore version="1"><macro index="1" name="One"/><macro index="1" name="Uno"/>)"
+                 R"(<macro index="3" name="Three"/><macro index="2147483647" name="Last"/>)"
+                 R"(<macro index="3" name="Tres"/></dravikStore>)");
+    std::vector<macroIndexChange> changes;
+    ASSERT_EQ(CDravikXML_GiveRepeatedMacroIndicesTheirOwn(m.c_str(), &changes), 0);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].newIndex, "2");
+    EXPECT_EQ(changes[1].newIndex, "4");
+    dravik::StoreDocument::clearCache();
+    EXPECT_EQ(macroNodes(m),
+              (std::vector<macroNodeInfo>{
+                  {"1", "One"}, {"2", "Uno"}, {"3", "Three"}, {"4", "Tres"}, {"2147483647", "Last"}}));
+    const std::string text = readFile(m);
+    EXPECT_LT(text.find("Uno"), text.find("Three")) << text;
+    EXPECT_LT(text.find("Tres"), text.find("Last")) << text;
+}
+
+// An import takes the last macro of the list: the highest index, and of two macros with it the later.
+TEST_F(MacroStoreTest, TheLastMacroIsTheLastListed) {
+    const std::string m = path("import.xml");
+    writeFile(m,
+              R"(<dravikStore version="1"><macro index="9" name="Nine"/><macro index="4" name="Four"/>)"
+              R"(<macro index="9" name="Nine again"><event markNum="3" delay="0" type="key" keyCode="4" )"
+              R"(codeName="A" operateExplain="down"/></macro><macro index="2" name="Two"/></dravikStore>)");
+    std::string index;
+    std::list<keyOrMouseEventInfo> events;
+    ASSERT_EQ(CDravikXML_SelectLastMacro(m.c_str(), &index, &events), 0);
+    EXPECT_EQ(index, "9");
+    EXPECT_EQ(eventSummary(events), Summary{"3:down"});
+    writeFile(path("empty.xml"), R"(<dravikStore version="1"/>)");
+    EXPECT_EQ(CDravikXML_SelectLastMacro(path("empty.xml").c_str(), &index, &events), 1);
+    writeFile(path("junk.xml"), "junk");
+    EXPECT_EQ(CDravikXML_SelectLastMacro(path("junk.xml").c_str(), &index, &events), -1);
+    EXPECT_EQ(events.size(), 1u);
 }
 
 TEST_F(MacroStoreTest, WriteThatWouldPassTheReadLimitIsRefusedAndTheFileStaysReadable) {
