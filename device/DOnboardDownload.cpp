@@ -57,8 +57,13 @@ void DOnboardDownload::onRuningOnboard0x19Cmd(int slot, int packet) {
     // the answer to a resend's first copy, or to an earlier attempt's report, does not pass for it.
     if (macroAnswers.take(slot, packet) &&
         (!macroAnswers.named() ||
-         (slot == quint8(lastMacroReport.at(2)) && packet == quint8(lastMacroReport.at(4)))))
+         (slot == quint8(lastMacroReport.at(2)) && packet == quint8(lastMacroReport.at(4))))) {
         onboardMacroAcked = true;
+        // The keyboard answers in order: whatever status follows this answer was made after it
+        // took the attempt's last macro report.
+        if (lastMacroReportOut)
+            verdictDue = true;
+    }
     emit waitConditionChanged();
 }
 
@@ -73,13 +78,23 @@ void DOnboardDownload::onRuningOnboardDownloadStatus(int statusNun) {
                 "Successful / 2 Failed ] statusNun:"
              << statusNun;
     qDebug() << "\n";
-    if (statusNun == 2) {
-        failedStatusSeen = true;
-    } else if (!verdictDue) {
-        // The keyboard's word on an earlier attempt: this one has not sent its last report yet.
-        qDebug() << "Onboard download: a download status before the attempt's end is not its verdict";
+    if (!verdictDue) {
+        if (lastMacroReportOut) {
+            // Made before the keyboard took the last report (an earlier attempt's word), or in place
+            // of an answer to it that was lost: it stands only when nothing follows that answer.
+            qDebug() << "Onboard download: a download status before the answer to the attempt's last "
+                        "report is kept until the keyboard says more";
+            if (heldStatus != 2)
+                heldStatus = statusNun;
+            return;
+        }
+        // The keyboard's word on an earlier attempt, success or failure: this one has not sent its
+        // last report yet, and the keyboard judges a download only by that report.
+        qDebug() << "Onboard download: a download status before the attempt's last report is not its verdict";
         return;
     }
+    if (statusNun == 2)
+        failedStatusSeen = true;
     onboardStatus = statusNun;
     emit waitConditionChanged();
 }
@@ -141,7 +156,9 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
     macroAnswers.newAttempt();
     keyReportsSentInAttempt = 0;
     keyAnswerWaitOver = false;
+    lastMacroReportOut = false;
     verdictDue = false;
+    heldStatus = -1;
     onboardStatus = -1;
     failedStatusSeen = false;
     lastMacroReport.fill('\0', 64);
@@ -158,6 +175,11 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
 
     bool sentMacroReport = false;
     const QList<QByteArray>& reports = plan.reports();
+    int lastMacroIndex = -1;
+    for (int i = 0; i < reports.size(); ++i) {
+        if (quint8(reports[i].at(1)) != kKeyReport)
+            lastMacroIndex = i;
+    }
     for (int i = 0; i < reports.size(); ++i) {
         if (i == plan.firstClearingReport())
             layersSent();
@@ -169,13 +191,14 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
                 keyAnswers.sent(quint8(reports[i].at(2)), quint8(reports[i].at(4)));
             }
         } else {
-            sendOnboardMacroPacket(reports[i]);
+            sendOnboardMacroPacket(reports[i], i == lastMacroIndex);
             sentMacroReport = true;
         }
     }
     if (plan.firstClearingReport() >= reports.size())
         layersSent();
-    verdictDue = true;
+    if (lastMacroIndex < 0)
+        verdictDue = true;
     if (sentMacroReport && onboardDownloadGood)
         awaitMacroAck();
     // Key reports are not awaited one by one, but each is answered: a report the keyboard did not
@@ -205,6 +228,12 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
     }
     if (keyboardGone())
         return Attempt::KeyboardGone;
+    if (onboardStatus == -1 && heldStatus != -1) {
+        // Nothing followed the answer to the last report: the status kept from before that answer
+        // was the keyboard's word on this attempt, its answer to the first copy having been lost.
+        qDebug() << "Onboard download: the keyboard said nothing more; the status kept stands:" << heldStatus;
+        onboardStatus = heldStatus;
+    }
     if (onboardStatus == 2 || failedStatusSeen) {
         qWarning() << "Onboard download: the keyboard reported the download as failed";
         return Attempt::Failed;
@@ -256,11 +285,12 @@ bool DOnboardDownload::send(const QByteArray& report) {
     return true;
 }
 
-void DOnboardDownload::sendOnboardMacroPacket(const QByteArray& report) {
+void DOnboardDownload::sendOnboardMacroPacket(const QByteArray& report, bool lastOfAttempt) {
     if (!awaitMacroAck())
         return;
     lastMacroReport = report;
     onboardMacroAcked = false;
+    lastMacroReportOut = lastOfAttempt;
     sendMacroReport();
 }
 

@@ -14,8 +14,11 @@
 //
 // An answer of an earlier attempt never counts for a later one: answers that name their report
 // are matched to it (OnboardAnswers), a repeat begins only once the key reports of the failed
-// attempt were answered or their wait has ended, no more answers count than reports are awaited,
-// and the keyboard's word of success counts only once the attempt's last report is out.
+// attempt were answered or their wait has ended, and no more answers count than reports are
+// awaited. The keyboard's word on a download, success or failure, carries no attempt: it counts
+// for an attempt only once the keyboard has answered that attempt's last macro report, which it
+// judges the download by (its answers come in order, so a status ahead of that answer was made
+// before the keyboard took the report).
 #pragma once
 
 #include "OnboardAnswers.h"
@@ -93,7 +96,8 @@ private:
     void waitForKeyReportsWritten();
     // Hands one report to the worker; false when there is no keyboard to hand it to.
     bool send(const QByteArray& report);
-    void sendOnboardMacroPacket(const QByteArray& report);
+    // lastOfAttempt: the attempt's last macro report, after which the keyboard gives its verdict.
+    void sendOnboardMacroPacket(const QByteArray& report, bool lastOfAttempt);
     // Sends lastMacroReport (again) and awaits its answer.
     void sendMacroReport();
     // Waits for the acknowledgement of lastMacroReport, resending it; false once abandoned.
@@ -113,9 +117,15 @@ private:
     OnboardAnswers keyAnswers;
     OnboardAnswers macroAnswers;
     int keyReportsSentInAttempt = 0;
-    // The attempt's last report is out: only now can a status of success be the keyboard's word on
-    // this attempt (it reports once, in the first status after the last macro report).
+    // The attempt's last macro report is out, its answer perhaps not yet in.
+    bool lastMacroReportOut = false;
+    // The keyboard has answered the attempt's last macro report (or the attempt sent none): only
+    // now is a download status, success or failure, its word on this attempt (it reports once, in
+    // the first status after the last macro report).
     bool verdictDue = false;
+    // A status that came while the last macro report was out and not yet answered: an earlier
+    // attempt's, or this one's with the answer lost. It stands only when nothing follows the answer.
+    int heldStatus = -1;
     // The attempt's wait for its key answers has run.
     bool keyAnswerWaitOver = false;
     int onboardStatus = -1;

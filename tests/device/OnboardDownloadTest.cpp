@@ -376,7 +376,7 @@ TEST_F(OnboardDownloadTest, ALateAcknowledgementDoesNotAcknowledgeTheNextMacroRe
     // Long beside a busy machine's answers: the late one comes well inside the next report's wait.
     download.setAckTimeout(1000);
     ASSERT_TRUE(keyboard->control("kb", "fault delay 0x18 3 1500").startsWith("ok")); // slot 0, packet 2
-    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x18 5").startsWith("ok"));      // packet 3
+    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x18 5").startsWith("ok"));     // packet 3
     EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
               DOnboardDownload::Result::Successful);
     EXPECT_EQ(download.attemptCount(), 1);
@@ -419,6 +419,35 @@ TEST_F(OnboardDownloadTest, AKeyboardThatReportsEveryDownloadAsFailedFailsAfterO
     EXPECT_EQ(download.attemptCount(), 2);
     EXPECT_EQ(failedReports, 2);
     EXPECT_EQ(receivedCount(0x17), 40) << "the repeat sends both layers again";
+}
+
+// The keyboard fails the first attempt, which the program repeats for a key report left unanswered
+// as well; the keyboard's word on that first attempt reaches the program only while the repeat is
+// sending (status inquiries do not get into the keyboard until then, so its verdict waits there).
+// That failure is no word on the repeat, which the keyboard reports successful afterwards.
+TEST_F(OnboardDownloadTest, TheFirstAttemptsFailureArrivingDuringTheRepeatDoesNotFailIt) {
+    writeGoldenProfile();
+    // Long beside a busy machine's answers: only the lost answer may fail an attempt.
+    download.setKeyAnswerTimeout(2000);
+    ASSERT_TRUE(keyboard->control("kb", "fault download-fail").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault drop 0x17 3").startsWith("ok"));
+    ASSERT_TRUE(keyboard->control("kb", "fault refuse 0x00 0").startsWith("ok"));
+    // The first attempt has 19 answered key reports: the 20th answer is the repeat's.
+    int keyAnswers = 0;
+    QObject::connect(link.get(), &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, [&] {
+        if (++keyAnswers != 20)
+            return;
+        EXPECT_TRUE(keyboard->control("kb", "status").startsWith("ok"));
+        EXPECT_TRUE(keyboard->control("kb", "fault clear").startsWith("ok"));
+    });
+    QVector<int> statuses;
+    QObject::connect(link.get(), &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus,
+                     [&](int status) { statuses.append(status); });
+    EXPECT_EQ(download.onTheKeyboardIntoDownloading(folder.path(), keys),
+              DOnboardDownload::Result::Successful);
+    EXPECT_EQ(download.attemptCount(), 2);
+    EXPECT_EQ(statuses, (QVector<int>{2, 1})) << "the first attempt's failure, then the repeat's success";
+    expectGoldenMemory();
 }
 
 // A key report the keyboard neither stores nor answers leaves a row of nothing in its layer: the
@@ -542,8 +571,8 @@ TEST_F(OnboardDownloadTest, ASecondDownloadAndALayerWithoutProfileAreRefusedOrFa
     EXPECT_EQ(receivedCount(0x17), before);
 }
 
-// A failure the keyboard reports during an attempt stands, even when a success report follows it
-// before the attempt ends.
+// A failure the keyboard reports for an attempt (after answering its last macro report) stands,
+// even when a success report follows it before the attempt ends.
 TEST(OnboardDownloadStatus, AFailedStatusIsNotUndoneByALaterSuccess) {
     FakeHidTransport transport;
     MainHidInterFace worker(&transport, 1, kModel);
@@ -558,9 +587,10 @@ TEST(OnboardDownloadStatus, AFailedStatusIsNotUndoneByALaterSuccess) {
             return;
         ++macroReports;
         QMetaObject::invokeMethod(&download, "onRuningOnboard0x19Cmd", Qt::QueuedConnection);
-        // Failed on the first report of each attempt, successful on the fifth.
-        const int status = macroReports % 50 == 1 ? 2 : macroReports % 50 == 5 ? 1 : 0;
-        if (status != 0)
+        // Behind the answer to each attempt's last report: failed, then successful.
+        if (macroReports % 50 != 0)
+            return;
+        for (const int status : {2, 1})
             QMetaObject::invokeMethod(&download, "onRuningOnboardDownloadStatus", Qt::QueuedConnection,
                                       Q_ARG(int, status));
     };
@@ -664,9 +694,18 @@ TEST(OnboardDownloadKeyAnswers, AnAttemptIsGoodOnlyWhenEveryKeyReportWasAnswered
         QVector<int> macroUnanswered = {};
         int ackTimeoutMs = 5000;
         bool macroFirst = false; // a macro key in the first report: each attempt begins with its macro
-        // The keyboard's success for the first attempt reaches the program when this key report is
-        // written, and the keyboard answers the next status inquiry after the repeat with failed.
-        int staleSuccessWithKey = -1;
+        // The keyboard's word on the first attempt (1 successful, 2 failed; 0 none) reaches the
+        // program when key report staleWithKey or macro report staleWithMacro is written, or with
+        // the last macro report (slot 9, packet 4) of attempt staleWithLastOf, ahead of its answer.
+        int staleStatus = 0;
+        int staleWithKey = -1;
+        int staleWithMacro = -1;
+        int staleWithLastOf = 0;
+        // The answer to the first copy of the first attempt's last macro report is lost.
+        bool firstLastUnanswered = false;
+        // The keyboard's answer to the first status inquiry after the repeat's last macro report
+        // (0: none, the inquiry goes unanswered).
+        int repeatVerdict = 0;
         bool needsNames = false; // only answers that name their report can tell this case
     };
     const auto with = [](Case c, const std::function<void(Case&)>& change) {
@@ -716,7 +755,73 @@ TEST(OnboardDownloadKeyAnswers, AnAttemptIsGoodOnlyWhenEveryKeyReportWasAnswered
               -1,
               Result::Failed,
               2},
-             [](Case& c) { c.staleSuccessWithKey = 20; }),
+             [](Case& c) {
+                 c.staleStatus = 1;
+                 c.staleWithKey = 20;
+                 c.repeatVerdict = 2;
+             }),
+        // The keyboard's failure of the first attempt is no word on the repeat, wherever in the
+        // repeat it arrives; the repeat is judged by what the keyboard says after its last report.
+        with({"the first attempt's verdict of failure comes with the repeat's first key report, which the "
+              "keyboard reports successful",
+              {0},
+              -1,
+              Result::Successful,
+              2},
+             [](Case& c) {
+                 c.staleStatus = 2;
+                 c.staleWithKey = 20;
+                 c.repeatVerdict = 1;
+             }),
+        with({"the first attempt's verdict of failure comes before the repeat's first key report, which the "
+              "keyboard reports successful",
+              {0},
+              -1,
+              Result::Successful,
+              2},
+             [](Case& c) {
+                 c.staleStatus = 2;
+                 c.staleWithMacro = 50; // the repeat's first: its macro key's
+                 c.macroFirst = true;
+                 c.repeatVerdict = 1;
+             }),
+        with({"the first attempt's verdict of failure comes during the repeat's macro reports, which the "
+              "keyboard reports successful",
+              {0},
+              -1,
+              Result::Successful,
+              2},
+             [](Case& c) {
+                 c.staleStatus = 2;
+                 c.staleWithMacro = 75;
+                 c.repeatVerdict = 1;
+             }),
+        with(
+            {"the first attempt's verdict of failure comes after the repeat's last report went out, ahead of "
+             "its answer; the keyboard reports the repeat successful",
+             {0},
+             -1,
+             Result::Successful,
+             2},
+            [](Case& c) {
+                c.staleStatus = 2;
+                c.staleWithLastOf = 2;
+                c.repeatVerdict = 1;
+            }),
+        // The keyboard took the last report and failed the attempt, but its answer was lost: the
+        // failure came ahead of the resend's answer and nothing follows, so it stands.
+        with({"the answer to the first attempt's last macro report is lost and its verdict of failure comes "
+              "in its place",
+              {},
+              -1,
+              Result::Successful,
+              2},
+             [](Case& c) {
+                 c.staleStatus = 2;
+                 c.staleWithLastOf = 1;
+                 c.firstLastUnanswered = true;
+                 c.ackTimeoutMs = 1000;
+             }),
     };
     for (const bool named : {true, false}) {
         for (const Case& c : cases) {
@@ -728,7 +833,7 @@ TEST(OnboardDownloadKeyAnswers, AnAttemptIsGoodOnlyWhenEveryKeyReportWasAnswered
             ASSERT_EQ(worker.openPath("sim:keyanswers"), 0);
             DOnboardDownload download;
             download.setHidInterface(&worker);
-            download.setStatusTimeout(c.staleSuccessWithKey >= 0 ? 5000 : 50);
+            download.setStatusTimeout(c.repeatVerdict != 0 ? 5000 : 50);
             // Long beside the time an answer takes on a busy machine: only a lost answer may count
             // (a lost key answer costs the whole wait, so that one is kept shorter).
             download.setAckTimeout(c.ackTimeoutMs);
@@ -760,7 +865,8 @@ TEST(OnboardDownloadKeyAnswers, AnAttemptIsGoodOnlyWhenEveryKeyReportWasAnswered
             int keyReports = 0;
             int macroReports = 0;
             QMap<int, QByteArray> keyReportsWritten;
-            bool failedToTell = false;
+            int lastMacroCopies[3] = {}; // per attempt, copies of its last macro report written
+            bool repeatEnded = false;
             transport.onWrite = [&](const QByteArray& r) {
                 const int command = quint8(r[1]);
                 if (command == 0x17) {
@@ -770,21 +876,30 @@ TEST(OnboardDownloadKeyAnswers, AnAttemptIsGoodOnlyWhenEveryKeyReportWasAnswered
                         answer(r);
                     if (n == c.lateWithKey)
                         answer(keyReportsWritten[c.late], c.lateAfterMs);
-                    if (n == c.staleSuccessWithKey) {
-                        status(1);
-                        failedToTell = true;
-                    }
+                    if (n == c.staleWithKey)
+                        status(c.staleStatus);
                     return;
                 }
-                if (command == 0x00 && failedToTell && macroReports == 100) {
-                    failedToTell = false;
-                    status(2);
+                if (command == 0x00 && repeatEnded && c.repeatVerdict != 0) {
+                    repeatEnded = false;
+                    status(c.repeatVerdict);
                     return;
                 }
                 if (command != 0x18)
                     return;
                 const int n = macroReports++;
-                if (!c.macroUnanswered.contains(n))
+                // Both layers of an attempt precede its last macro report: 20 key reports before the
+                // first attempt's, 40 before the repeat's.
+                const int lastOf = quint8(r[2]) == 9 && quint8(r[4]) == 4 ? keyReports / 20 : 0;
+                const bool firstCopyOfLast = lastOf != 0 && ++lastMacroCopies[lastOf] == 1;
+                if (firstCopyOfLast && lastOf == c.staleWithLastOf)
+                    status(c.staleStatus);
+                if (n == c.staleWithMacro)
+                    status(c.staleStatus);
+                if (lastOf == 2)
+                    repeatEnded = true;
+                if (!c.macroUnanswered.contains(n) &&
+                    !(firstCopyOfLast && lastOf == 1 && c.firstLastUnanswered))
                     answer(r);
                 if (n == c.lateWithMacro)
                     answer(keyReportsWritten[c.late], c.lateAfterMs);
