@@ -254,6 +254,16 @@ TEST(RuntimeFolder, TheProgramsOwnRuleTakesOnlyAFolderOfTheUsersOwn) {
         ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
     }
 
+    // The rule runs in the folder that holds them all: a relative name then names a folder of the
+    // user's own that would pass every other check, so only its being relative refuses it.
+    char before[4096];
+    ASSERT_NE(::getcwd(before, sizeof before), nullptr);
+    ASSERT_EQ(::chdir(QFile::encodeName(root).constData()), 0);
+    struct Back {
+        const char* to;
+        ~Back() { EXPECT_EQ(::chdir(to), 0); }
+    } back{before};
+
     const struct {
         const char* what;
         QString located;
@@ -269,12 +279,13 @@ TEST(RuntimeFolder, TheProgramsOwnRuleTakesOnlyAFolderOfTheUsersOwn) {
         {"a file", file, fallback},
         {"missing", root + QStringLiteral("/missing"), fallback},
         {"a relative path", QStringLiteral("own"), fallback},
+        {"a relative path starting with a dot", QStringLiteral("./own"), fallback},
         {"nothing", QString(), fallback},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(fallback).removeRecursively();
-        EXPECT_EQ(DRuntimeFolder::choose(c.located), c.expected);
+        EXPECT_EQ(DRuntimeFolder::choose(c.located).toStdString(), c.expected.toStdString());
     }
 
     // With the fallback folder itself planted by someone else there is no folder at all.
@@ -302,7 +313,7 @@ TEST(RuntimeFolder, TheProgramsOwnRuleTakesOnlyAFolderOfTheUsersOwn) {
         if (p.needsRoot && ::getuid() != 0)
             GTEST_SKIP() << "needs root: " << p.what;
         ASSERT_TRUE(p.plant());
-        EXPECT_EQ(DRuntimeFolder::choose(QStringLiteral("own")), QString());
+        EXPECT_EQ(DRuntimeFolder::choose(QStringLiteral("own")).toStdString(), "");
         EXPECT_EQ(DRuntimeFolder::choose(own), own) << "a good folder of Qt's is still taken";
     }
     clear();
