@@ -5,6 +5,9 @@
 #include <QDebug>
 #include <QString>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 bool isAbsolute(const QByteArray& path) {
@@ -22,6 +25,20 @@ void logRefusal(const char* variable, const QByteArray& value, const char* outco
 } // namespace
 
 void DBaseFolders::dropRelativeFolders() {
+    // The XDG defaults lie in the home folder: a relative one is the account's own, as a login gives
+    // it.
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty() && !isAbsolute(home)) {
+        const passwd* account = ::getpwuid(::getuid());
+        const QByteArray own = account != nullptr ? QByteArray(account->pw_dir) : QByteArray();
+        if (isAbsolute(own)) {
+            logRefusal("HOME", home, "the account's home folder is used");
+            qputenv("HOME", own);
+        } else {
+            logRefusal("HOME", home, "treated as unset");
+            qunsetenv("HOME");
+        }
+    }
     // An empty value is the variable unset, to Qt as to the rest.
     for (const char* variable :
          {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {

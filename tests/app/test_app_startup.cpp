@@ -4,6 +4,7 @@
 // closed by the window's Quit on a termination signal; the folder of its local server; and the box
 // the crash notice shows, in the language in use.
 #include "DAppllication.h"
+#include "DBaseFolders.h"
 #include "DCrashNotice.h"
 #include "DMainWidget.h"
 #include "DRuntimeFolder.h"
@@ -26,6 +27,8 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -317,6 +320,42 @@ TEST(RuntimeFolder, TheProgramsOwnRuleTakesOnlyAFolderOfTheUsersOwn) {
         EXPECT_EQ(DRuntimeFolder::choose(own), own) << "a good folder of Qt's is still taken";
     }
     clear();
+}
+
+// Each relative home or XDG folder is out of the process's environment once the program has looked,
+// so nothing the program starts, Qt included, can make a folder of it where the program was started;
+// an absolute one is left as it is.
+TEST(BaseFolders, ARelativeFolderLeavesTheEnvironmentAndAnAbsoluteOneStays) {
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const struct {
+        const char* variable;
+        const char* value;
+        std::optional<std::string> after; // nullopt: unset
+    } cases[] = {
+        {"XDG_RUNTIME_DIR", "relrun", std::nullopt},
+        {"XDG_RUNTIME_DIR", "../up", std::nullopt},
+        {"XDG_RUNTIME_DIR", "~", std::nullopt},
+        {"XDG_RUNTIME_DIR", "/run/user/4242", "/run/user/4242"},
+        {"XDG_DATA_HOME", "rel data", std::nullopt},
+        {"XDG_DATA_HOME", "/home/x/data", "/home/x/data"},
+        {"XDG_CONFIG_HOME", "./config", std::nullopt},
+        {"XDG_CACHE_HOME", "cache", std::nullopt},
+        {"XDG_STATE_HOME", "state", std::nullopt},
+        {"XDG_DATA_DIRS", "/usr/share:rel:/opt/share", "/usr/share:/opt/share"},
+        {"XDG_DATA_DIRS", "rel:../up", std::nullopt},
+        {"XDG_CONFIG_DIRS", "/etc/xdg", "/etc/xdg"},
+        {"XDG_CONFIG_DIRS", "conf:/etc/xdg", "/etc/xdg"},
+        {"HOME", "relhome", std::string(account->pw_dir)},
+        {"HOME", "/home/someone", "/home/someone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        const ScopedEnv variable(c.variable, c.value);
+        DBaseFolders::dropRelativeFolders();
+        const char* after = std::getenv(c.variable);
+        EXPECT_EQ(after != nullptr ? std::optional<std::string>(after) : std::nullopt, c.after);
+    }
 }
 
 TEST(CrashNotice, CriticalBoxWithItsTextsInTheLanguageInUse) {
