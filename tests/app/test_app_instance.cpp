@@ -440,6 +440,38 @@ TEST(ProgramRun, OnlyARunningCopyOfThisUsersHoldsTheInstanceLock) {
     }
 }
 
+// Without a private runtime folder the lock lies in the user's data folder, so two starts with the
+// same data folder and different temporary folders are one copy: the later one finds the first at
+// the abstract socket name that goes with that lock and brings it forward, rather than finding the
+// lock held and no copy to bring forward.
+TEST(ProgramRun, StartsThatShareTheLockMeetAtTheSameSocketName) {
+    Session session;
+    refuseRuntimeFolders(session);
+    const std::string otherTemporary = session.path("home") + "/tmp";
+    ASSERT_EQ(::mkdir(otherTemporary.c_str(), 0700), 0);
+    const std::string aside = otherTemporary + "/aside";
+    ASSERT_EQ(::mkdir(aside.c_str(), 0700), 0);
+    for (const std::string& at : {otherTemporary + "/runtime-" + userName(),
+                                  otherTemporary + "/corvyn-runtime-" + std::to_string(::getuid())})
+        ASSERT_EQ(::symlink(aside.c_str(), at.c_str()), 0) << at;
+
+    auto first = session.start();
+    ASSERT_TRUE(waitUntil([&] { return session.log(first.get()).find(serving(true)) != std::string::npos; },
+                          kStartTimeoutMs))
+        << session.log(first.get());
+    auto later = session.start({}, "en_US.UTF-8", {{"TMPDIR", otherTemporary}});
+    const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
+    ASSERT_TRUE(status.has_value()) << "a second copy runs";
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 1) << session.log(later.get());
+    EXPECT_TRUE(waitUntil(
+        [&] { return countOf(session.log(first.get()), "[Another start] bringing the window forward") == 1; },
+        kStartTimeoutMs))
+        << session.log(first.get());
+    first->signal(SIGTERM);
+    expectCleanExit(*first);
+}
+
 // The listener at an abstract name is open to every user of the machine: another user's
 // connection is turned away, and only this user's start brings the window forward.
 TEST(ProgramRun, AConnectionFromAnotherUserNeverBringsTheWindowForward) {
