@@ -35,9 +35,8 @@ int main(int argc, char** argv) {
     DBaseFolders::dropRelativeFolders();
     // Before anything reads the fonts, so every machine draws the same faces.
     if (!DAppFonts::keepToInstalledFaces()) {
-        qWarning()
-            << "---------- *** [Fonts] the rule keeping the fonts to their installed faces was not taken *** "
-               "----------";
+        qWarning() << "---------- *** [Fonts] the rule keeping the fonts to their installed faces was not taken *** "
+                      "----------";
     }
     if (DCrashNotice::isNoticeRequest(argc, argv)) {
         return DCrashNotice::run(argc, argv);
