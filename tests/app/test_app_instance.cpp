@@ -216,6 +216,9 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
                       kStartTimeoutMs))
             << session.log(first.get());
         EXPECT_FALSE(fileExists(aside + "/corvyn")) << "the socket went through the link";
+        // Looked up by several parts of the start, the refused folder is news once.
+        EXPECT_EQ(countOf(session.log(first.get()), "corvyn-runtime-" + uid + " refused"), 1)
+            << session.log(first.get());
         if (!reachable) {
             const std::string told = std::to_string(c.namesHeld) + " of the " +
                                      std::to_string(DAbstractInstanceSocket::kNames) +
