@@ -1,8 +1,9 @@
 // The single instance per user against another user of the machine. Without a private runtime
 // folder the first copy serves at a name in Linux's abstract socket namespace, a later start finds it
 // there and brings its window forward, another user holding names there is passed over, or, holding
-// them all, told at once, and another user's connection is turned away. Nothing another user places
-// where the instance lock lies keeps the program from starting.
+// them all, told at once, and another user's connection is turned away. The instance lock lies only
+// in a folder of the user's own: nothing another user places keeps the program from starting, or
+// lets a second copy run beside it.
 #include "ChildProcess.h"
 #include "DAbstractInstanceSocket.h"
 #include "DAppllication.h"
@@ -138,7 +139,7 @@ std::unique_ptr<AnotherUser> holdNames(const Session& session, int count, Hold h
 }
 
 // No folder the user alone can change, for Qt or as the program's own fallback: both planted as
-// links, so the copies meet at abstract socket names and the lock lies in the temporary folder.
+// links, so the copies meet at abstract socket names and the lock lies in the user's data folder.
 void refuseRuntimeFolders(Session& session) {
     session.unset("XDG_RUNTIME_DIR");
     const std::string aside = session.path("tmp") + "/aside";
