@@ -99,10 +99,10 @@ bool DInstanceLock::acquire() {
     for (const QString& path : filePaths(m_key)) {
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
         const std::string folderName = QFile::encodeName(folder).toStdString();
-        // The folder is opened once and checked on what was opened: a folder swapped in after the
-        // look is never used.
         if (folder == data)
             dravik::PrivateFolder::ensure(folderName);
+        // The folder is opened once and checked on what was opened: a folder swapped in after the
+        // look is never used.
         auto trust = dravik::PrivateFolder::Trust::Unreadable;
         const int dir = dravik::PrivateFolder::open(folderName, &trust);
         if (dir < 0) {
@@ -115,10 +115,8 @@ bool DInstanceLock::acquire() {
             qDebug() << "--------------- EXE already runing -----------------";
             return false;
         }
-        if (outcome == Outcome::Held) {
-            m_heldPath = path;
+        if (outcome == Outcome::Held)
             return true;
-        }
     }
     qWarning()
         << "---------- *** Instance lock: no place of this user's own could hold it; the start goes on "

@@ -31,11 +31,8 @@ public:
     // hold the lock at all (no private folder can be had, every place taken), that is logged and
     // does not count as another copy: the local socket still decides.
     bool acquire();
-    // The file whose lock is held; empty when none is.
-    QString heldPath() const { return m_heldPath; }
 
 private:
     QString m_key;
-    QString m_heldPath;
     int m_fd = -1;
 };
