@@ -1,7 +1,8 @@
 #include "DAbstractInstanceSocket.h"
 
+#include "DInstanceLock.h"
+
 #include <QCryptographicHash>
-#include <QDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,10 +69,11 @@ Holder reach(const QByteArray& name, int* fd) {
 } // namespace
 
 QByteArray DAbstractInstanceSocket::name(const QString& key, int index) {
-    const QByteArray session = QCryptographicHash::hash((key + QLatin1Char('\n') + QDir::tempPath()).toUtf8(),
-                                                        QCryptographicHash::Sha1)
-                                   .toHex()
-                                   .left(12);
+    const QByteArray session =
+        QCryptographicHash::hash((key + QLatin1Char('\n') + DInstanceLock::dataLockFolder()).toUtf8(),
+                                 QCryptographicHash::Sha1)
+            .toHex()
+            .left(12);
     return QByteArrayLiteral("corvyn-") + QByteArray::number(::getuid()) + '-' + session + '-' +
            QByteArray::number(index);
 }

@@ -13,7 +13,8 @@ public:
     static constexpr int kNames = 8;
 
     // The index-th name for the instance key, without the leading NUL byte: the user id, and a
-    // hash of the key and the temporary folder (where the instance lock of that key lies).
+    // hash of the key and the folder where the instance lock lies without a private runtime folder,
+    // so every copy that shares that lock looks for the same names.
     static QByteArray name(const QString& key, int index);
 
     struct Listening {

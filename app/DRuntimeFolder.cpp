@@ -5,15 +5,29 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <unistd.h>
 
 namespace {
 
+// The folder is looked up by several parts of the start-up; a refusal is news once.
+void logOnce(const QString& text) {
+    static QSet<QString> logged;
+    if (logged.contains(text))
+        return;
+    logged.insert(text);
+    qWarning().noquote() << text;
+}
+
+void logRefusal(const QString& folder, const QString& reason) {
+    logOnce(
+        QStringLiteral("---------- *** [Runtime folder] %1 refused: %2 *** ----------").arg(folder, reason));
+}
+
 void logRefusal(const QString& folder, dravik::PrivateFolder::Trust trust) {
-    qWarning().noquote() << "---------- *** [Runtime folder]" << folder
-                         << "refused:" << dravik::PrivateFolder::describe(trust) << "*** ----------";
+    logRefusal(folder, QString::fromLatin1(dravik::PrivateFolder::describe(trust)));
 }
 
 } // namespace
@@ -39,8 +53,7 @@ QString DRuntimeFolder::choose(const QString& located) {
             return located;
         logRefusal(located, trust);
     } else if (!located.isEmpty()) {
-        qWarning().noquote() << "---------- *** [Runtime folder]" << located
-                             << "refused: not an absolute path *** ----------";
+        logRefusal(located, QStringLiteral("not an absolute path"));
     }
     const QString fallback = fallbackPath();
     const auto trust = dravik::PrivateFolder::ensure(QFile::encodeName(fallback).toStdString());

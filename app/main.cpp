@@ -1,6 +1,7 @@
 #include "CrashHandler.h"
 #include "DAppFonts.h"
 #include "DAppllication.h"
+#include "DBaseFolders.h"
 #include "DCrashNotice.h"
 #include "DDesktopActions.h"
 #include "DInstanceLock.h"
@@ -30,6 +31,8 @@ std::string programPath(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // First of all: the font configuration, Qt and the single-instance rule all read these folders.
+    DBaseFolders::dropRelativeFolders();
     // Before anything reads the fonts, so every machine draws the same faces.
     if (!DAppFonts::keepToInstalledFaces()) {
         qWarning() << "---------- *** [Fonts] the rule keeping the fonts to their installed faces was not taken *** "

@@ -21,6 +21,8 @@ public:
 
     bool start(const std::string& program, const std::vector<std::string>& args,
                const std::map<std::string, std::string>& env, const std::string& outputFile);
+    // The folder the next start runs in; empty (the default): this process's own.
+    void setWorkingFolder(const std::string& folder) { m_workingFolder = folder; }
 
     // The wait status once the process has ended within timeoutMs.
     std::optional<int> waitForExit(int timeoutMs);
@@ -33,6 +35,7 @@ public:
 
 private:
     pid_t m_pid = -1;
+    std::string m_workingFolder;
     bool m_reaped = false;
     int m_status = 0;
 };

@@ -62,6 +62,9 @@ public:
     // Leaves the variable out of the environment of every later start.
     void unset(const std::string& name) { m_unset.push_back(name); }
 
+    // The folder every later start runs in; by default the test's own.
+    void setWorkingFolder(const std::string& folder) { m_workingFolder = folder; }
+
     // overrides: variables set or replaced in the session's environment for this run.
     std::unique_ptr<ChildProcess> start(const std::vector<std::string>& args = {},
                                         const std::string& locale = "en_US.UTF-8",
@@ -73,6 +76,7 @@ public:
         for (const auto& [name, value] : overrides) {
             environment[name] = value;
         }
+        child->setWorkingFolder(m_workingFolder);
         EXPECT_TRUE(child->start(CORVYN_EXE, args, environment, log));
         return child;
     }
@@ -96,6 +100,7 @@ public:
 private:
     QTemporaryDir m_dir;
     std::vector<std::string> m_unset;
+    std::string m_workingFolder;
     int m_runs = 0;
     std::map<const ChildProcess*, std::string> m_logs;
 };

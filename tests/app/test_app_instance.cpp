@@ -1,8 +1,9 @@
 // The single instance per user against another user of the machine. Without a private runtime
 // folder the first copy serves at a name in Linux's abstract socket namespace, a later start finds it
 // there and brings its window forward, another user holding names there is passed over, or, holding
-// them all, told at once, and another user's connection is turned away. Nothing another user places
-// where the instance lock lies keeps the program from starting.
+// them all, told at once, and another user's connection is turned away. The instance lock lies only
+// in a folder of the user's own: nothing another user places keeps the program from starting, or
+// lets a second copy run beside it.
 #include "ChildProcess.h"
 #include "DAbstractInstanceSocket.h"
 #include "DAppllication.h"
@@ -78,7 +79,8 @@ private:
 // The instance key and the names of a session's copies, worked out as the program does in it.
 struct SessionNames {
     QString key;
-    std::string lockFile;
+    std::vector<std::string> lockFiles; // the places of the lock, in the order the program tries them
+    std::string sharedTempLock;         // where a lock in the shared temporary folder would lie
     std::vector<sockaddr_un> addresses; // every abstract name
     std::vector<socklen_t> lengths;
 };
@@ -87,9 +89,12 @@ SessionNames namesOf(const Session& session, bool privateRuntime) {
     const std::map<std::string, std::string> env = session.env();
     const ScopedEnv runtime("XDG_RUNTIME_DIR", privateRuntime ? env.at("XDG_RUNTIME_DIR").c_str() : nullptr);
     const ScopedEnv temporary("TMPDIR", env.at("TMPDIR"));
+    const ScopedEnv data("XDG_DATA_HOME", env.at("XDG_DATA_HOME"));
     SessionNames names;
     names.key = DInstanceLock::userKey(DAppllication::singleInstanceKey);
-    names.lockFile = QFile::encodeName(DInstanceLock::filePath(names.key)).toStdString();
+    for (const QString& path : DInstanceLock::filePaths(names.key))
+        names.lockFiles.push_back(QFile::encodeName(path).toStdString());
+    names.sharedTempLock = env.at("TMPDIR") + "/" + QFile::encodeName(names.key).toStdString() + ".lock";
     for (int i = 0; i < DAbstractInstanceSocket::kNames; ++i) {
         const QByteArray name = DAbstractInstanceSocket::name(names.key, i);
         sockaddr_un addr{};
@@ -134,7 +139,7 @@ std::unique_ptr<AnotherUser> holdNames(const Session& session, int count, Hold h
 }
 
 // No folder the user alone can change, for Qt or as the program's own fallback: both planted as
-// links, so the copies meet at abstract socket names and the lock lies in the temporary folder.
+// links, so the copies meet at abstract socket names and the lock lies in the user's data folder.
 void refuseRuntimeFolders(Session& session) {
     session.unset("XDG_RUNTIME_DIR");
     const std::string aside = session.path("tmp") + "/aside";
@@ -212,6 +217,9 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
                       kStartTimeoutMs))
             << session.log(first.get());
         EXPECT_FALSE(fileExists(aside + "/corvyn")) << "the socket went through the link";
+        // Looked up by several parts of the start, the refused folder is news once.
+        EXPECT_EQ(countOf(session.log(first.get()), "corvyn-runtime-" + uid + " refused"), 1)
+            << session.log(first.get());
         if (!reachable) {
             const std::string told = std::to_string(c.namesHeld) + " of the " +
                                      std::to_string(DAbstractInstanceSocket::kNames) +
@@ -250,19 +258,43 @@ TEST(ProgramRun, WithoutAPrivateRuntimeFolderALaterStartStillBringsTheFirstForwa
     }
 }
 
-// Whatever lies where the instance lock is kept, only a copy of this user's that runs keeps a start
-// back, and then the start brings it forward. Another user can place a file only where the lock
-// lies without a private runtime folder (the temporary folder, shared and sticky like /tmp): a file
-// of theirs under the lock's name, even one they hold locked, is not this user's lock. A lock file
-// a killed copy of ours left behind is taken over.
+// The failures the running test has had so far.
+int failedParts() {
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int i = 0; i < result->total_part_count(); ++i)
+        failed += result->GetTestPartResult(i).failed() ? 1 : 0;
+    return failed;
+}
+
+// Whether someone holds the lock of the file at `path`; asked without following a link, and let
+// go at once.
+bool lockHeld(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// Whatever lies where the instance lock may be kept, only a copy of this user's that runs keeps a
+// start back, and then the start brings it forward; there is one copy whatever else lies there.
+// The lock lies only in a folder of the user's own: another user can place files in the shared
+// temporary folder, even under the name a lock there would have and held locked, and hold every
+// abstract socket name, and still the second start finds the first copy through the lock and ends
+// saying why it cannot bring it forward. A link at the lock's path is never followed: the next
+// place is used. A lock file a killed copy of ours left behind is taken over.
 TEST(ProgramRun, OnlyARunningCopyOfThisUsersHoldsTheInstanceLock) {
     struct Planted {
         std::unique_ptr<AnotherUser> other;
+        std::unique_ptr<AnotherUser> names;
         std::unique_ptr<ChildProcess> copy;
     };
-    // Another user's lock file at `at`, made in the folder open beforehand (the user cannot reach
-    // the test's folders above it), held locked while that user lives when `held`.
-    const auto othersFile = [](Session&, const std::string& at, bool held) {
+    // Another user's file at `at`, in the shared temporary folder (open to everyone and sticky, as
+    // /tmp is), made through the folder opened beforehand (that user cannot reach the test's
+    // folders above it), held locked while that user lives when `held`.
+    const auto othersFile = [](const std::string& at, bool held) {
         const std::string folder = at.substr(0, at.rfind('/'));
         const std::string name = at.substr(at.rfind('/') + 1);
         const int dir = ::open(folder.c_str(), O_DIRECTORY | O_CLOEXEC);
@@ -276,40 +308,67 @@ TEST(ProgramRun, OnlyARunningCopyOfThisUsersHoldsTheInstanceLock) {
         EXPECT_TRUE(planted.other->done()) << "nothing planted at " << at;
         return planted;
     };
+    const auto ourStaleFile = [](Session&, const SessionNames&, const std::string& at) {
+        QDir().mkpath(QString::fromStdString(at.substr(0, at.rfind('/'))));
+        std::ofstream(at) << "";
+        EXPECT_TRUE(fileExists(at));
+        return Planted{};
+    };
+    // A link in the lock's place, to a file of the user's or to nothing.
+    const auto link = [](const char* target) {
+        return [target](Session& session, const SessionNames&, const std::string& at) {
+            const std::string to = session.path("tmp") + "/" + target;
+            if (std::string(target) == "target")
+                std::ofstream(to) << "the user's own";
+            QDir().mkpath(QString::fromStdString(at.substr(0, at.rfind('/'))));
+            EXPECT_EQ(::symlink(to.c_str(), at.c_str()), 0) << at;
+            return Planted{};
+        };
+    };
+    enum class Outcome {
+        Forwards,
+        Runs,
+        RunsUnreachable
+    }; // a later start: brings it forward, or is told why not
     const struct {
         const char* what;
         bool needsRoot;
         bool privateRuntime;
-        std::function<Planted(Session&, const std::string& lockFile)> plant;
-        bool forwards; // else it runs
+        int plantedAt; // which of the lock's places: 0 the first, ... ; -1 the shared temporary folder
+        std::function<Planted(Session&, const SessionNames&, const std::string& at)> plant;
+        Outcome outcome;
+        int heldAt; // the place whose lock the running copy holds; -1 none
     } cases[] = {
-        {"a stale lock file of our own", false, true,
-         [](Session&, const std::string& at) {
-             std::ofstream(at) << "";
-             EXPECT_TRUE(fileExists(at));
-             return Planted{};
-         },
-         false},
-        {"a stale lock file of our own, in the temporary folder", false, false,
-         [](Session&, const std::string& at) {
-             std::ofstream(at) << "";
-             EXPECT_TRUE(fileExists(at));
-             return Planted{};
-         },
-         false},
-        {"our own running copy", false, true,
-         [](Session& session, const std::string&) {
+        {"a stale lock file of our own", false, true, 0, ourStaleFile, Outcome::Runs, 0},
+        {"a stale lock file of our own, without a private runtime folder", false, false, 0, ourStaleFile,
+         Outcome::Runs, 0},
+        {"our own running copy", false, true, 0,
+         [](Session& session, const SessionNames&, const std::string&) {
              Planted planted;
              planted.copy = session.start();
              EXPECT_TRUE(session.waitServing(planted.copy.get())) << session.log(planted.copy.get());
              return planted;
          },
-         true},
+         Outcome::Forwards, 0},
+        {"a link to a file of the user's", false, true, 0, link("target"), Outcome::Runs, 1},
+        {"a link to nothing", false, true, 0, link("missing"), Outcome::Runs, 1},
+        {"a link to a file of the user's, without a private runtime folder", false, false, 0, link("target"),
+         Outcome::Runs, -1},
         // The cases that need root are the table's last: the ones before them have all run.
-        {"another user's lock file", true, false,
-         [&](Session& session, const std::string& at) { return othersFile(session, at, false); }, false},
-        {"another user's lock file, held locked by them", true, false,
-         [&](Session& session, const std::string& at) { return othersFile(session, at, true); }, false},
+        {"another user's lock file", true, false, -1,
+         [&](Session&, const SessionNames&, const std::string& at) { return othersFile(at, false); },
+         Outcome::Runs, 0},
+        {"another user's lock file, held locked by them", true, false, -1,
+         [&](Session&, const SessionNames&, const std::string& at) { return othersFile(at, true); },
+         Outcome::Runs, 0},
+        {"another user's lock file, held locked, and every socket name theirs", true, false, -1,
+         [&](Session& session, const SessionNames&, const std::string& at) {
+             Planted planted = othersFile(at, true);
+             planted.names = holdNames(session, DAbstractInstanceSocket::kNames, Hold::Listening);
+             EXPECT_TRUE(planted.names->done());
+             return planted;
+         },
+         Outcome::RunsUnreachable, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,13 +377,17 @@ TEST(ProgramRun, OnlyARunningCopyOfThisUsersHoldsTheInstanceLock) {
         Session session;
         if (!c.privateRuntime)
             refuseRuntimeFolders(session);
-        const std::string lockFile = namesOf(session, c.privateRuntime).lockFile;
-        const Planted planted = c.plant(session, lockFile);
-        if (HasFailure())
+        const SessionNames names = namesOf(session, c.privateRuntime);
+        const std::string plantedAt =
+            c.plantedAt < 0 ? names.sharedTempLock : names.lockFiles.at(std::size_t(c.plantedAt));
+        const int failedBefore = failedParts();
+        const Planted planted = c.plant(session, names, plantedAt);
+        // Only this case's planting: a case before it that failed leaves the rest to run.
+        if (failedParts() != failedBefore)
             return;
 
         auto start = session.start();
-        if (c.forwards) {
+        if (c.outcome == Outcome::Forwards) {
             const std::optional<int> status = start->waitForExit(kStartTimeoutMs);
             ASSERT_TRUE(status.has_value());
             ASSERT_TRUE(WIFEXITED(*status));
@@ -337,30 +400,80 @@ TEST(ProgramRun, OnlyARunningCopyOfThisUsersHoldsTheInstanceLock) {
             expectCleanExit(*planted.copy);
             continue;
         }
-        // Runs: serving, not taken for a later start; ended early when it took itself for one.
-        const std::string listening = "[Local server] listening";
+        // Runs: serving (or told it cannot), not taken for a later start; ended early when it took
+        // itself for one.
+        const bool reachable = c.outcome == Outcome::Runs;
+        const std::string serves = reachable ? "[Local server] listening" : "[Local server] not listening";
         const std::string held = "Another copy holds the instance lock";
         ASSERT_TRUE(waitUntil(
             [&] {
                 const std::string log = session.log(start.get());
-                return log.find(listening) != std::string::npos || log.find(held) != std::string::npos;
+                return log.find(serves) != std::string::npos || log.find(held) != std::string::npos;
             },
             kStartTimeoutMs))
             << session.log(start.get());
-        ASSERT_NE(session.log(start.get()).find(listening), std::string::npos) << session.log(start.get());
-        // And it is the copy a later start of ours finds.
+        ASSERT_NE(session.log(start.get()).find(serves), std::string::npos) << session.log(start.get());
+        for (std::size_t i = 0; i < names.lockFiles.size(); ++i)
+            EXPECT_EQ(lockHeld(names.lockFiles[i]), int(i) == c.heldAt) << names.lockFiles[i];
+        // Nothing is locked or made through a link.
+        const std::string target = session.path("tmp") + "/target";
+        EXPECT_FALSE(lockHeld(target)) << "the lock was taken through the link";
+        EXPECT_FALSE(fileExists(session.path("tmp") + "/missing")) << "made through the link";
+
+        // And it is the one copy: a later start of ours finds it.
         auto later = session.start();
         const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
-        ASSERT_TRUE(status.has_value());
+        ASSERT_TRUE(status.has_value()) << "a second copy runs";
         ASSERT_TRUE(WIFEXITED(*status));
-        EXPECT_EQ(WEXITSTATUS(*status), 1) << session.log(later.get());
-        EXPECT_TRUE(
-            waitUntil([&] { return countOf(session.log(start.get()), "bringing the window forward") == 1; },
-                      kStartTimeoutMs))
-            << session.log(start.get());
+        const std::string said = session.log(later.get());
+        if (reachable) {
+            EXPECT_EQ(WEXITSTATUS(*status), 1) << said;
+            EXPECT_TRUE(waitUntil(
+                [&] { return countOf(session.log(start.get()), "bringing the window forward") == 1; },
+                kStartTimeoutMs))
+                << session.log(start.get());
+        } else {
+            EXPECT_EQ(WEXITSTATUS(*status), 2) << said;
+            EXPECT_NE(said.find("the running copy cannot be reached: another user holds every socket name"),
+                      std::string::npos)
+                << said;
+        }
+        EXPECT_FALSE(start->waitForExit(0).has_value()) << session.log(start.get());
         start->signal(SIGTERM);
         expectCleanExit(*start);
     }
+}
+
+// Without a private runtime folder the lock lies in the user's data folder, so two starts with the
+// same data folder and different temporary folders are one copy: the later one finds the first at
+// the abstract socket name that goes with that lock and brings it forward, rather than finding the
+// lock held and no copy to bring forward.
+TEST(ProgramRun, StartsThatShareTheLockMeetAtTheSameSocketName) {
+    Session session;
+    refuseRuntimeFolders(session);
+    const std::string otherTemporary = session.path("home") + "/tmp";
+    ASSERT_EQ(::mkdir(otherTemporary.c_str(), 0700), 0);
+    const std::string aside = otherTemporary + "/aside";
+    ASSERT_EQ(::mkdir(aside.c_str(), 0700), 0);
+    for (const std::string& at : {otherTemporary + "/runtime-" + userName(),
+                                  otherTemporary + "/corvyn-runtime-" + std::to_string(::getuid())})
+        ASSERT_EQ(::symlink(aside.c_str(), at.c_str()), 0) << at;
+
+    auto first = session.start();
+    ASSERT_TRUE(waitUntil([&] { return session.log(first.get()).find(serving(true)) != std::string::npos; },
+                          kStartTimeoutMs))
+        << session.log(first.get());
+    auto later = session.start({}, "en_US.UTF-8", {{"TMPDIR", otherTemporary}});
+    const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
+    ASSERT_TRUE(status.has_value()) << "a second copy runs";
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 1) << session.log(later.get());
+    EXPECT_TRUE(waitUntil(
+        [&] { return countOf(session.log(first.get()), "[Another start] bringing the window forward") == 1; },
+        kStartTimeoutMs))
+        << session.log(first.get());
+    first->signal(SIGTERM);
+    expectCleanExit(*first);
 }
 
 // The listener at an abstract name is open to every user of the machine: another user's

@@ -403,6 +403,66 @@ TEST(ProgramRun, AForeignRuntimeFolderIsRefusedAndALaterStartIsStillCaught) {
     }
 }
 
+// A relative XDG folder would name a folder inside wherever the program was started. The whole
+// program treats it as unset, Qt too (its platform integration makes the runtime folder while the
+// application object is built), and so does a later start: started from an empty folder, the
+// program leaves it and the folder above it as they were, uses the default in its place, says the
+// refusal once, and a later start given the same finds it.
+TEST(ProgramRun, ARelativeBaseFolderIsTreatedAsUnsetAndNothingIsMadeWhereTheProgramStarts) {
+    const auto runtimeDefault = [](const Session& session) {
+        return session.path("tmp") + "/runtime-" + userName() + "/corvyn";
+    };
+    const auto dataDefault = [](const Session& session) {
+        return session.path("home") + "/.local/share/corvyn/UserConfig/DravikConfig.ini";
+    };
+    const struct {
+        const char* variable;
+        const char* value;
+        std::function<std::string(const Session&)> inUse; // what the default place holds, if any
+    } cases[] = {
+        {"XDG_RUNTIME_DIR", "relrun", runtimeDefault},  {"XDG_RUNTIME_DIR", "../up", runtimeDefault},
+        {"XDG_RUNTIME_DIR", "rel run", runtimeDefault}, {"XDG_RUNTIME_DIR", "~", runtimeDefault},
+        {"XDG_DATA_HOME", "reldata", dataDefault},      {"XDG_DATA_HOME", "../up", dataDefault},
+        {"XDG_CONFIG_HOME", "relconfig", nullptr},      {"XDG_CACHE_HOME", "relcache", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        Session session;
+        const std::string above = session.path("tmp") + "/above";
+        const std::string working = above + "/here";
+        ASSERT_EQ(::mkdir(above.c_str(), 0700), 0);
+        ASSERT_EQ(::mkdir(working.c_str(), 0700), 0);
+        session.setWorkingFolder(working);
+        const std::map<std::string, std::string> relative{{c.variable, c.value}};
+
+        auto first = session.start({}, "en_US.UTF-8", relative);
+        ASSERT_TRUE(session.waitServing(first.get())) << session.log(first.get());
+        if (c.inUse) {
+            EXPECT_TRUE(waitUntil([&] { return fileExists(c.inUse(session)); }, kStartTimeoutMs))
+                << c.inUse(session) << "\n"
+                << session.log(first.get());
+        }
+        auto later = session.start({}, "en_US.UTF-8", relative);
+        const std::optional<int> status = later->waitForExit(kStartTimeoutMs);
+        ASSERT_TRUE(status.has_value());
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 1) << session.log(later.get());
+        first->signal(SIGTERM);
+        expectCleanExit(*first);
+
+        const auto entries = [](const std::string& folder) {
+            const QStringList names =
+                QDir(QString::fromStdString(folder))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            return names.join(QLatin1Char(' ')).toStdString();
+        };
+        EXPECT_EQ(entries(working), "") << "made where the program started";
+        EXPECT_EQ(entries(above), "here") << "made beside where the program started";
+        for (const ChildProcess* run : {first.get(), later.get()})
+            EXPECT_EQ(countOf(session.log(run), "refused: not an absolute path"), 1) << session.log(run);
+    }
+}
+
 // A keyboard whose serial number the program keeps, so its profile folder is known beforehand.
 constexpr char kSerial[] = "0123456789abcdef0123456789abcdef";
 

@@ -4,6 +4,7 @@
 // closed by the window's Quit on a termination signal; the folder of its local server; and the box
 // the crash notice shows, in the language in use.
 #include "DAppllication.h"
+#include "DBaseFolders.h"
 #include "DCrashNotice.h"
 #include "DMainWidget.h"
 #include "DRuntimeFolder.h"
@@ -26,6 +27,8 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -254,6 +257,16 @@ TEST(RuntimeFolder, TheProgramsOwnRuleTakesOnlyAFolderOfTheUsersOwn) {
         ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
     }
 
+    // The rule runs in the folder that holds them all: a relative name then names a folder of the
+    // user's own that would pass every other check, so only its being relative refuses it.
+    char before[4096];
+    ASSERT_NE(::getcwd(before, sizeof before), nullptr);
+    ASSERT_EQ(::chdir(QFile::encodeName(root).constData()), 0);
+    struct Back {
+        const char* to;
+        ~Back() { EXPECT_EQ(::chdir(to), 0); }
+    } back{before};
+
     const struct {
         const char* what;
         QString located;
@@ -269,12 +282,13 @@ TEST(RuntimeFolder, TheProgramsOwnRuleTakesOnlyAFolderOfTheUsersOwn) {
         {"a file", file, fallback},
         {"missing", root + QStringLiteral("/missing"), fallback},
         {"a relative path", QStringLiteral("own"), fallback},
+        {"a relative path starting with a dot", QStringLiteral("./own"), fallback},
         {"nothing", QString(), fallback},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(fallback).removeRecursively();
-        EXPECT_EQ(DRuntimeFolder::choose(c.located), c.expected);
+        EXPECT_EQ(DRuntimeFolder::choose(c.located).toStdString(), c.expected.toStdString());
     }
 
     // With the fallback folder itself planted by someone else there is no folder at all.
@@ -302,10 +316,46 @@ TEST(RuntimeFolder, TheProgramsOwnRuleTakesOnlyAFolderOfTheUsersOwn) {
         if (p.needsRoot && ::getuid() != 0)
             GTEST_SKIP() << "needs root: " << p.what;
         ASSERT_TRUE(p.plant());
-        EXPECT_EQ(DRuntimeFolder::choose(QStringLiteral("own")), QString());
+        EXPECT_EQ(DRuntimeFolder::choose(QStringLiteral("own")).toStdString(), "");
         EXPECT_EQ(DRuntimeFolder::choose(own), own) << "a good folder of Qt's is still taken";
     }
     clear();
+}
+
+// Each relative home or XDG folder is out of the process's environment once the program has looked,
+// so nothing the program starts, Qt included, can make a folder of it where the program was started;
+// an absolute one is left as it is.
+TEST(BaseFolders, ARelativeFolderLeavesTheEnvironmentAndAnAbsoluteOneStays) {
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const struct {
+        const char* variable;
+        const char* value;
+        std::optional<std::string> after; // nullopt: unset
+    } cases[] = {
+        {"XDG_RUNTIME_DIR", "relrun", std::nullopt},
+        {"XDG_RUNTIME_DIR", "../up", std::nullopt},
+        {"XDG_RUNTIME_DIR", "~", std::nullopt},
+        {"XDG_RUNTIME_DIR", "/run/user/4242", "/run/user/4242"},
+        {"XDG_DATA_HOME", "rel data", std::nullopt},
+        {"XDG_DATA_HOME", "/home/x/data", "/home/x/data"},
+        {"XDG_CONFIG_HOME", "./config", std::nullopt},
+        {"XDG_CACHE_HOME", "cache", std::nullopt},
+        {"XDG_STATE_HOME", "state", std::nullopt},
+        {"XDG_DATA_DIRS", "/usr/share:rel:/opt/share", "/usr/share:/opt/share"},
+        {"XDG_DATA_DIRS", "rel:../up", std::nullopt},
+        {"XDG_CONFIG_DIRS", "/etc/xdg", "/etc/xdg"},
+        {"XDG_CONFIG_DIRS", "conf:/etc/xdg", "/etc/xdg"},
+        {"HOME", "relhome", std::string(account->pw_dir)},
+        {"HOME", "/home/someone", "/home/someone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        const ScopedEnv variable(c.variable, c.value);
+        DBaseFolders::dropRelativeFolders();
+        const char* after = std::getenv(c.variable);
+        EXPECT_EQ(after != nullptr ? std::optional<std::string>(after) : std::nullopt, c.after);
+    }
 }
 
 TEST(CrashNotice, CriticalBoxWithItsTextsInTheLanguageInUse) {
