@@ -8,8 +8,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,36 @@ TEST(ElidedLabel, ACutNameEndsInAnEllipsisAtItsOwnEndInEitherDirection) {
             EXPECT_EQ(label.toolTip(), name);
         }
     }
+}
+
+// A label with room for its name shows it whole: a name some fraction of a pixel wider than a whole
+// number of pixels asked for the number rounded down and was cut ("Corvyn PL215…" in the header).
+TEST(ElidedLabel, ANameWithRoomForItIsShownWhole) {
+    QStringList names;
+    for (const char* model : {"PL215BT", "T41", "HW5370", "Q28MVBT", "T584B", "T637", "VD49"})
+        names << QStringLiteral("Corvyn %1").arg(QLatin1String(model)) << QStringLiteral("%1 RGB").arg(model);
+    names << kCyrillic << kArabic;
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* label = new ElidedLabel(&row);
+    layout->addWidget(label);
+    layout->addStretch(1);
+    QFont bold = label->font();
+    bold.setPointSize(14);
+    bold.setBold(true);
+    label->setFont(bold);
+    row.resize(1200, 40);
+    row.show();
+    int fractional = 0;
+    for (const QString& name : names) {
+        label->setFullText(name);
+        QCoreApplication::processEvents();
+        const qreal width = QFontMetricsF(label->font()).horizontalAdvance(name);
+        fractional += width != qFloor(width) ? 1 : 0;
+        EXPECT_EQ(label->text(), name) << label->width() << " pixels for " << width;
+        EXPECT_TRUE(label->toolTip().isEmpty());
+    }
+    ASSERT_GT(fractional, 0) << "the case needs a name of a fractional width";
 }
 
 TEST(ElidedComboBox, LongNameEndsInAnEllipsisWhereTheRoomEndsAndIsWholeInTheTip) {
