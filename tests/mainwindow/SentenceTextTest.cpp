@@ -175,6 +175,28 @@ TEST(SentenceText, EveryPathAndNameFillsItsPlaceInItsOwnDirectionInEveryLanguage
     });
 }
 
+// A name may carry direction marks of its own: one that closes an isolate it never opened, or opens
+// one it never closes, stays inside the name's isolate and leaves the rest of the sentence alone.
+TEST(SentenceText, ANamesOwnDirectionMarksStayInsideIt) {
+    const QString pattern = QCoreApplication::translate(
+        "QObject", "The macro \"%1\" and its events (%2 in all) will be deleted. Continue?");
+    const struct {
+        const char* what;
+        QString name;
+    } cases[] = {
+        {"a close it never opened", QStringLiteral("Jump") + kPop + QStringLiteral("xml.exe")},
+        {"an isolate it never closes", QStringLiteral("Jump") + kLeftToRight + QStringLiteral("left")},
+        {"an override", QStringLiteral("Jump") + QChar(0x202E) + QStringLiteral("lmx.exe")},
+        {"marks of its own, closed", kFirstStrong + QStringLiteral("قفزة") + kPop},
+    };
+    for (const auto& c : cases) {
+        const QString message = DMacroPage::deleteQuestion(c.name, 4);
+        const auto pieces = isolatedPieces(pattern, message);
+        ASSERT_EQ(pieces.size(), 2) << c.what;
+        EXPECT_EQ(SentenceText::plain(pieces.value(1).second), SentenceText::plain(c.name)) << c.what;
+    }
+}
+
 // A new message with a place for a text is held to the same rule: it joins the table above, or the
 // list of places that no path or name fills.
 TEST(SentenceText, EveryMessageWithAPlaceIsChecked) {
