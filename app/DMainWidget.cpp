@@ -13,10 +13,12 @@
 #include "DUpdateFirmwareDia.h"
 #include "DeviceChangeClassifier.h"
 #include "DeviceChangeNotifier.h"
+#include "ElidedLabel.h"
 #include "FirmwareImageCheck.h"
 #include "FirmwareUpgradeRun.h"
 #include "MainHidInterFace.h"
 #include "MainWindowTray.h"
+#include "SentenceText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -295,11 +297,7 @@ void DMainWidget::initSdk() {
         std::memcpy(m_macroFilePath.data(), local.constData(), std::size_t(local.size()));
         const DMacroFileCheck::Result check = DMacroFileCheck::ensure(path);
         if (check.outcome == DMacroFileCheck::Outcome::ReplacedUnparsable) {
-            const QFileInfo kept(check.movedTo);
-            const QString text =
-                tr("The macro file could not be read. It was kept as %1 in the folder %2, and a new one was "
-                   "created.")
-                    .arg(kept.fileName(), QDir::toNativeSeparators(kept.absolutePath()));
+            const QString text = macroFileKeptText(check.movedTo);
             QTimer::singleShot(500, m_notice, [notice = m_notice, text] { notice->showNotice(text); });
         } else if (check.outcome == DMacroFileCheck::Outcome::Failed) {
             const QString text =
@@ -522,6 +520,14 @@ void DMainWidget::onShowMacroPage() {
     placeOverDialog(m_macroPage);
 }
 
+QString DMainWidget::macroFileKeptText(const QString& movedTo) {
+    const QFileInfo kept(movedTo);
+    return tr("The macro file could not be read. It was kept as %1 in the folder %2, and a new one was "
+              "created.")
+        .arg(SentenceText::path(kept.fileName()),
+             SentenceText::path(QDir::toNativeSeparators(kept.absolutePath())));
+}
+
 void DMainWidget::onMacroPageClose() {
     if (m_overlay != nullptr) {
         m_overlay->hide();
@@ -537,16 +543,16 @@ void DMainWidget::onSettingsWindowClose() {
 void DMainWidget::onReturnHidLikeName(QString productName, QString likeName) {
     m_productName = productName;
     m_deviceName = likeName;
-    ui->label_ProductName->setText(productName);
-    ui->label_DeviceName->setText(likeName);
+    ui->label_ProductName->setFullText(productName);
+    ui->label_DeviceName->setFullText(likeName);
 }
 
 void DMainWidget::omUpdataAllUI() {
     ui->retranslateUi(this);
     setWindowTitle(m_titleText);
     ui->label_AppName->setText(m_titleText);
-    ui->label_ProductName->setText(m_productName);
-    ui->label_DeviceName->setText(m_deviceName);
+    ui->label_ProductName->setFullText(m_productName);
+    ui->label_DeviceName->setFullText(m_deviceName);
     nameTrayActions();
     m_devicePage->updateLanguage();
 }

@@ -65,6 +65,8 @@ public:
 
     // The process-wide window, reached by the firmware upgrade's callbacks.
     static DMainWidget* instance();
+    // The notice of a macro file that could not be read and was kept under another name.
+    static QString macroFileKeptText(const QString& movedTo);
 
     // Chip-vendor upgrade entry points, null when the library or an entry is missing.
     DChipVendorLibrary::LoadUfwData JL_loadUfwData = nullptr;

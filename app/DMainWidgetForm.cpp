@@ -1,5 +1,7 @@
 #include "DMainWidgetForm.h"
 
+#include "ElidedLabel.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,8 +39,8 @@ QPushButton* windowButton(QWidget* parent, const char* name, int width, const QS
     return b;
 }
 
-QLabel* boldLabel(QWidget* parent, const char* name, const char* colour) {
-    auto* l = new QLabel(parent);
+ElidedLabel* boldLabel(QWidget* parent, const char* name, const char* colour) {
+    auto* l = new ElidedLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     QFont font = l->font();
     font.setPointSize(14);
@@ -188,7 +190,7 @@ void Ui_DMainWidget::setupUi(QWidget* DMainWidget) {
 void Ui_DMainWidget::retranslateUi(QWidget* DMainWidget) {
     DMainWidget->setWindowTitle(QCoreApplication::translate("DMainWidget", "DMainWidget"));
     label_AppName->setText(QCoreApplication::translate("DMainWidget", "DRAVIK"));
-    label_ProductName->setText(QCoreApplication::translate("DMainWidget", "HID"));
-    label_DeviceName->setText(QCoreApplication::translate("DMainWidget", "RGB"));
+    label_ProductName->setFullText(QCoreApplication::translate("DMainWidget", "HID"));
+    label_DeviceName->setFullText(QCoreApplication::translate("DMainWidget", "RGB"));
     label_SdkVer->setText(QCoreApplication::translate("DMainWidget", "V1.0.0.0.1"));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ElidedLabel;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -25,8 +26,9 @@ public:
     QWidget* page_TitleMode02 = nullptr;
     QPushButton* pushButton = nullptr;
     QFrame* frame_HidLikeName = nullptr;
-    QLabel* label_ProductName = nullptr;
-    QLabel* label_DeviceName = nullptr;
+    // The shown keyboard's product and model names, cut where they end when the header is short.
+    ElidedLabel* label_ProductName = nullptr;
+    ElidedLabel* label_DeviceName = nullptr;
     QLabel* label_SdkVer = nullptr;
     QFrame* frame_WindowOperate = nullptr;
     QFrame* frame_but = nullptr;

@@ -300,8 +300,8 @@ DeviceListController::ClickResult DeviceListController::click(const QString& key
     }
     m_host.releaseShownKeyboard(DeviceListHost::ReleaseCause::Switch);
     m_currentKey.clear();
-    m_host.announceNames(DeviceRecord::text(entry.record.productName),
-                         DeviceRecord::text(entry.record.likeName));
+    m_host.announceNames(DeviceRecord::shownText(entry.record.productName),
+                         DeviceRecord::shownText(entry.record.likeName));
     m_currentKey = key;
     m_host.listChanged();
     showKeyboard(entry.record);

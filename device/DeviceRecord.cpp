@@ -22,6 +22,10 @@ QString DeviceRecord::fieldText(const char* field, std::size_t size) {
     return QString::fromLatin1(field, int(boundedLength(field, size)));
 }
 
+QString DeviceRecord::shownFieldText(const char* field, std::size_t size) {
+    return QString::fromUtf8(field, int(boundedLength(field, size)));
+}
+
 void DeviceRecord::copyText(char* field, std::size_t size, const char* value, std::size_t length) {
     std::memset(field, 0, size);
     if (size == 0)

@@ -23,14 +23,20 @@ public:
     static bool isWired(const hidStructInfoAll& record) { return record.hidUsbOrDongle == 0; }
     static bool isOnline(const hidStructInfoAll& record) { return record.onlineStatus == 1; }
 
-    // The text of a NUL-terminated field that may lack its terminator (decoded as Latin-1,
-    // as the SDK hands HID paths and model codes).
+    // The text of a NUL-terminated field that may lack its terminator, decoded as Latin-1: HID
+    // paths and model codes are keys that go back to the SDK byte for byte.
     template <std::size_t N> static QString text(const char (&field)[N]) { return fieldText(field, N); }
+    // A name a person reads (product and model names, firmware versions): the model table and the
+    // keyboard give them in UTF-8, as setText stores them.
+    template <std::size_t N> static QString shownText(const char (&field)[N]) {
+        return shownFieldText(field, N);
+    }
     // Stores text cut to the field at a UTF-8 character boundary, NUL-terminated, rest zeroed.
     template <std::size_t N> static void setText(char (&field)[N], const QByteArray& value) {
         copyText(field, N, value.constData(), std::size_t(value.size()));
     }
 
     static QString fieldText(const char* field, std::size_t size);
+    static QString shownFieldText(const char* field, std::size_t size);
     static void copyText(char* field, std::size_t size, const char* value, std::size_t length);
 };

@@ -1,6 +1,7 @@
 #include "DDeviceListItem.h"
 
 #include "DevicePageImages.h"
+#include "DeviceRecord.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,11 +18,6 @@ const char* const kFrameSelected = "QFrame#frame_DeviceImageBg{ border: 1px soli
 const char* const kFrameNormal = "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
                                  "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
 const char* const kOrange = "255, 143, 31";
-
-// The record's texts are fixed buffers; a name that fills its buffer has no terminator.
-template <size_t N> QString recordText(const char (&text)[N]) {
-    return QString::fromUtf8(text, static_cast<int>(strnlen(text, N)));
-}
 
 } // namespace
 
@@ -90,7 +86,7 @@ void DDeviceListItem::buildForm() {
 
 void DDeviceListItem::setHidInfo(hidStructInfoAll record) {
     hidInfo = record;
-    const QString productName = recordText(hidInfo.productName);
+    const QString productName = DeviceRecord::shownText(hidInfo.productName);
     if (productName.isEmpty()) {
         label_ProductName->hide();
         label_DeviceName->setAlignment(Qt::AlignCenter);
@@ -98,7 +94,7 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll record) {
         label_ProductName->show();
         label_ProductName->setFullText(productName);
     }
-    label_DeviceName->setFullText(recordText(hidInfo.likeName));
+    label_DeviceName->setFullText(DeviceRecord::shownText(hidInfo.likeName));
     setOnline(hidInfo.onlineStatus);
 }
 

@@ -7,6 +7,7 @@
 #include "DKeyboardCommands.h"
 #include "DProfileDefaults.h"
 #include "DProfileDialogs.h"
+#include "SentenceText.h"
 #include "dravik_sdk.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
@@ -99,6 +100,28 @@ QList<QPair<int, QString>> DProfileOperations::readNodes(const QByteArray& path)
     return out;
 }
 
+QString DProfileOperations::notMovedAsideText(const QString& path) {
+    const QFileInfo file(path);
+    return pageText(QT_TRANSLATE_NOOP("DDevicePage", "The profile file %1 in the folder %2 could not be "
+                                                     "read, nor moved aside. Make the folder writable, "
+                                                     "then plug the keyboard in again."))
+        .arg(SentenceText::path(file.fileName()),
+             SentenceText::path(QDir::toNativeSeparators(file.absolutePath())));
+}
+
+QString DProfileOperations::keptAsideText(const QString& path, const QString& aside) {
+    const QFileInfo file(path);
+    return pageText(QT_TRANSLATE_NOOP("DDevicePage", "The profile file %1 could not be read. It was kept as "
+                                                     "%2 in the folder %3, and a new one was created."))
+        .arg(SentenceText::path(file.fileName()), SentenceText::path(QFileInfo(aside).fileName()),
+             SentenceText::path(QDir::toNativeSeparators(file.absolutePath())));
+}
+
+QString DProfileOperations::exportFailedText(DExportFailure::Reason reason) {
+    return pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed: %1"))
+        .arg(SentenceText::name(DExportFailure::text(reason)));
+}
+
 bool DProfileOperations::prepareLayerFile(const QString& path) {
     const QByteArray local = path.toLocal8Bit();
     if (local.size() >= pathBufferSize) {
@@ -113,21 +136,12 @@ bool DProfileOperations::prepareLayerFile(const QString& path) {
         // name it was kept under and the folder, so the user can find it however narrow the page.
         const QString aside = path + QStringLiteral(".bad-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        const QFileInfo file(path);
-        const QString folder = QDir::toNativeSeparators(file.absolutePath());
         if (!QFile::rename(path, aside)) {
             qDebug() << "Damaged layer file could not be moved aside:" << path;
-            tellProfileFailure(
-                pageText(QT_TRANSLATE_NOOP("DDevicePage", "The profile file %1 in the folder %2 could not be "
-                                                          "read, nor moved aside. Make the folder writable, "
-                                                          "then plug the keyboard in again."))
-                    .arg(file.fileName(), folder));
+            tellProfileFailure(notMovedAsideText(path));
             return false;
         }
-        notice(
-            pageText(QT_TRANSLATE_NOOP("DDevicePage", "The profile file %1 could not be read. It was kept as "
-                                                      "%2 in the folder %3, and a new one was created."))
-                .arg(file.fileName(), QFileInfo(aside).fileName(), folder));
+        notice(keptAsideText(path, aside));
     }
     if (CDravikXML_CreateXMLFile(local.constData()) != 0 ||
         CDravikXML_CreateProFileXmlParentNode(local.constData(), "1", "Profile1", 0) != 0 ||
@@ -369,8 +383,7 @@ void DProfileOperations::onProfileExport() {
 }
 
 void DProfileOperations::tellExportFailure(DExportFailure::Reason reason) {
-    notice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Export profile failed: %1"))
-               .arg(DExportFailure::text(reason)));
+    notice(exportFailedText(reason));
 }
 
 void DProfileOperations::onProfileImport() {

@@ -56,6 +56,11 @@ public:
     // The export file name of a profile name, without ".xml": "/", "\", control characters and
     // leading dots become "_", and a long name is cut so that the name and ".xml" fit 255 bytes.
     static QString exportFileNameFor(const QString& profileName);
+    // The notices of a profile file that could not be read: kept under another name, or left where
+    // it is when it could not be moved; and of an export that could not be written, with its reason.
+    static QString keptAsideText(const QString& path, const QString& aside);
+    static QString notMovedAsideText(const QString& path);
+    static QString exportFailedText(DExportFailure::Reason reason);
 
     // The keyboard became the shown one: finds or creates its two layer files (each new file holds
     // "Profile1" with the defaults), starts on the Default layer and applies its current profile.

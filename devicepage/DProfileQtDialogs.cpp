@@ -1,6 +1,7 @@
 #include "DProfileQtDialogs.h"
 
 #include "DQuestionDialog.h"
+#include "SentenceText.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -42,8 +43,11 @@ bool DProfileQtDialogs::confirmReset() {
                     pageText(QT_TRANSLATE_NOOP("DDevicePage", "Whether to reset the current profile?")));
 }
 
+QString DProfileQtDialogs::replaceQuestion(const QString& filePath) {
+    return pageText(QT_TRANSLATE_NOOP("DDevicePage", "The file %1 already exists. Replace it?"))
+        .arg(SentenceText::path(filePath));
+}
+
 bool DProfileQtDialogs::confirmReplace(const QString& filePath) {
-    return askYesNo(
-        m_parent, pageText(QT_TRANSLATE_NOOP("DDevicePage", "Tip")),
-        pageText(QT_TRANSLATE_NOOP("DDevicePage", "The file %1 already exists. Replace it?")).arg(filePath));
+    return askYesNo(m_parent, pageText(QT_TRANSLATE_NOOP("DDevicePage", "Tip")), replaceQuestion(filePath));
 }

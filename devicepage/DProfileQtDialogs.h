@@ -14,6 +14,8 @@ public:
     QString importFile(const QString& startDir) override;
     bool confirmReset() override;
     bool confirmReplace(const QString& filePath) override;
+    // The question asked before an export replaces a file of the same name.
+    static QString replaceQuestion(const QString& filePath);
 
 private:
     QPointer<QWidget> m_parent;

@@ -2,6 +2,7 @@
 
 #include "DUpdateFirmwareDia.h"
 #include "FirmwareFormat.h"
+#include "SentenceText.h"
 #include "dravik_sdk.h"
 
 #include <QDebug>
@@ -71,11 +72,6 @@ QString notBackText() {
     return FirmwareUpgradeRun::tr("Update failed: the keyboard did not come back in its update mode.");
 }
 
-QString stillReportsText(const QString& reported, const QString& expected) {
-    return FirmwareUpgradeRun::tr("Update failed: the keyboard still reports %1 (expected %2).")
-        .arg(reported, expected);
-}
-
 // What the user is told about a result of the chip-vendor library.
 QString chipVendorFailureText(int code) {
     switch (code) {
@@ -111,6 +107,11 @@ std::list<std::string> updateModePaths() {
 }
 
 } // namespace
+
+QString FirmwareUpgradeRun::stillReportsText(const QString& reported, const QString& expected) {
+    return tr("Update failed: the keyboard still reports %1 (expected %2).")
+        .arg(SentenceText::name(reported), SentenceText::name(expected));
+}
 
 FirmwareUpgradeRun::FirmwareUpgradeRun(QObject* parent) : QObject(parent) {
     FirmwareImageCheck::ensureImagesLoaded();

@@ -29,6 +29,8 @@ class FirmwareUpgradeRun : public QObject {
     Q_OBJECT
 public:
     explicit FirmwareUpgradeRun(QObject* parent = nullptr);
+    // The failure told when the keyboard comes back on a version other than the image's.
+    static QString stillReportsText(const QString& reported, const QString& expected);
     ~FirmwareUpgradeRun() override;
 
     void setChipVendorLibrary(const DChipVendorLibrary::EntryPoints& entries) { m_jl = entries; }

@@ -1,5 +1,6 @@
 #include "UpdateFirmwareInfoItem.h"
 
+#include "DeviceRecord.h"
 #include "MainHidInterFace.h"
 
 #include <QDebug>
@@ -26,10 +27,6 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text) {
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
-}
-
-QString text(const char* field, size_t size) {
-    return QString::fromUtf8(field, static_cast<int>(qstrnlen(field, size)));
 }
 
 } // namespace
@@ -187,14 +184,14 @@ void UpdateFirmwareInfoItem::buildForm() {
 void UpdateFirmwareInfoItem::setInfo(hidStructInfoAll record, MainHidInterFace* hidInterface,
                                      QString serialNumber) {
     m_hidInterface = hidInterface;
-    m_hidPath = text(record.hidPath, sizeof record.hidPath);
+    m_hidPath = DeviceRecord::text(record.hidPath);
     m_serialNumber = std::move(serialNumber);
-    m_hidName = text(record.hidName, sizeof record.hidName);
+    m_hidName = DeviceRecord::text(record.hidName);
     m_usbOrDongle = record.hidUsbOrDongle;
-    m_newFirmwareVersion = text(record.newFirmwareVersion, sizeof record.newFirmwareVersion);
-    m_name->setFullText(text(record.productName, sizeof record.productName) + QLatin1Char(' ') +
-                        text(record.likeName, sizeof record.likeName));
-    m_oldVersion->setText(text(record.firmwareVersion, sizeof record.firmwareVersion));
+    m_newFirmwareVersion = DeviceRecord::shownText(record.newFirmwareVersion);
+    m_name->setFullText(DeviceRecord::shownText(record.productName) + QLatin1Char(' ') +
+                        DeviceRecord::shownText(record.likeName));
+    m_oldVersion->setText(DeviceRecord::shownText(record.firmwareVersion));
     m_newVersion->setText(m_newFirmwareVersion);
 }
 

@@ -2,6 +2,7 @@
 
 #include "DMacroDialogs.h"
 #include "MacroExportTarget.h"
+#include "SentenceText.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -191,6 +192,16 @@ QString DMacroOperations::failureText(const QString& failure) {
     return CDravikXML_LastWriteTooLarge() == 1 ? fileFullText() : failure;
 }
 
+QString DMacroOperations::importRefusedText(MacroImportCheck::Verdict verdict) {
+    return text(QT_TRANSLATE_NOOP("QObject", "Import macro failed: %1"))
+        .arg(SentenceText::name(verdictText(verdict)));
+}
+
+QString DMacroOperations::exportFailedText(DExportFailure::Reason reason) {
+    return text(QT_TRANSLATE_NOOP("QObject", "Export macro failed: %1"))
+        .arg(SentenceText::name(DExportFailure::text(reason)));
+}
+
 QString DMacroOperations::noticeText(Result result) const {
     switch (result) {
     case Result::Added:
@@ -210,15 +221,13 @@ QString DMacroOperations::noticeText(Result result) const {
     case Result::Imported:
         return text(QT_TRANSLATE_NOOP("QObject", "Import macro successful"));
     case Result::ImportRefused:
-        return text(QT_TRANSLATE_NOOP("QObject", "Import macro failed: %1"))
-            .arg(verdictText(m_importVerdict));
+        return importRefusedText(m_importVerdict);
     case Result::ImportFailed:
         return text(QT_TRANSLATE_NOOP("QObject", "Import macro failed"));
     case Result::Exported:
         return text(QT_TRANSLATE_NOOP("QObject", "Export macro successful"));
     case Result::ExportFailed:
-        return text(QT_TRANSLATE_NOOP("QObject", "Export macro failed: %1"))
-            .arg(DExportFailure::text(m_exportFailure));
+        return exportFailedText(m_exportFailure);
     case Result::ExportNoFolder:
         return text(QT_TRANSLATE_NOOP("QObject", "Please select save directory first"));
     case Result::FileFull:

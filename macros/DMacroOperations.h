@@ -82,6 +82,9 @@ public:
     // The toast text of a macro-file write that just failed: why, when the file is full, else
     // failure.
     static QString failureText(const QString& failure);
+    // The notices of a refused import and of a failed export, each with its reason.
+    static QString importRefusedText(MacroImportCheck::Verdict verdict);
+    static QString exportFailedText(DExportFailure::Reason reason);
 
     const QByteArray& macroFile() const { return m_macroFile; }
 

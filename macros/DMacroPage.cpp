@@ -11,6 +11,7 @@
 #include "MacroPageImages.h"
 #include "MacroRecorder.h"
 #include "SeeThroughWindow.h"
+#include "SentenceText.h"
 #include "SoftKeyboardLayout.h"
 
 #include <QButtonGroup>
@@ -311,9 +312,8 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString) {
     auto* row = qobject_cast<DMacroListItem*>(sender());
     if (row == nullptr)
         return;
-    if (!agreeToLose(QT_TRANSLATE_NOOP(
-                         "QObject", "The macro \"%1\" and its events (%2 in all) will be deleted. Continue?"),
-                     row->macroNameText(), storedEventCount(strMacroIndex),
+    const int events = storedEventCount(strMacroIndex);
+    if (!agreeToLose(deleteQuestion(row->macroNameText(), events), events,
                      text(QT_TRANSLATE_NOOP("QObject", "Delete"))))
         return;
     DMacroOperations ops = operations();
@@ -345,13 +345,24 @@ int DMacroPage::storedEventCount(const QString& macroIndex) const {
     return int(records.size());
 }
 
-bool DMacroPage::agreeToLose(const char* question, const QString& macroName, int events,
-                             const QString& action) {
+QString DMacroPage::deleteQuestion(const QString& macroName, int events) {
+    return text(QT_TRANSLATE_NOOP("QObject",
+                                  "The macro \"%1\" and its events (%2 in all) will be deleted. Continue?"))
+        .arg(SentenceText::name(macroName), SentenceText::name(QString::number(events)));
+}
+
+QString DMacroPage::clearQuestion(const QString& macroName, int events) {
+    return text(QT_TRANSLATE_NOOP("QObject",
+                                  "All events of the macro \"%1\" will be deleted (%2 in all). Continue?"))
+        .arg(SentenceText::name(macroName), SentenceText::name(QString::number(events)));
+}
+
+bool DMacroPage::agreeToLose(const QString& question, int events, const QString& action) {
     // A macro without events loses nothing: it goes at one click. Any recorded event goes only
     // when the user has agreed, there being no undo.
     if (events <= 0)
         return true;
-    return m_dialogs->confirmLoss(text(question).arg(macroName, QString::number(events)), action);
+    return m_dialogs->confirmLoss(question, action);
 }
 
 void DMacroPage::onModifyMacroItemNameIsEmpty() {
@@ -387,9 +398,8 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked() {
         toast(text(QT_TRANSLATE_NOOP("QObject", "Please select a macro first")));
         return;
     }
-    if (!agreeToLose(QT_TRANSLATE_NOOP(
-                         "QObject", "All events of the macro \"%1\" will be deleted (%2 in all). Continue?"),
-                     m_currentMacroName, m_eventList.size(), text(QT_TRANSLATE_NOOP("QObject", "Clear"))))
+    if (!agreeToLose(clearQuestion(m_currentMacroName, m_eventList.size()), m_eventList.size(),
+                     text(QT_TRANSLATE_NOOP("QObject", "Clear"))))
         return;
     DMacroOperations ops = operations();
     const DMacroOperations::Result result = ops.clear(m_currentMacroIndex);

@@ -51,6 +51,9 @@ public:
     const char* macroFilePath() const { return m_macroFilePath.data(); }
     // Replaces the Qt file dialogs and questions (tests); not owned, may be null for the Qt ones.
     void setDialogs(DMacroDialogs* dialogs);
+    // The questions asked before a macro's recorded events are lost: the macro deleted, or cleared.
+    static QString deleteQuestion(const QString& macroName, int events);
+    static QString clearQuestion(const QString& macroName, int events);
 
     // Read-only views for tests.
     bool isRecording() const { return m_isRecording; }
@@ -132,9 +135,8 @@ private:
     void toast(const QString& text);
     // The number of events the macro holds in the file.
     int storedEventCount(const QString& macroIndex) const;
-    // Whether a macro holding events may lose them; question has %1 for its name and %2 for the
-    // number of events.
-    bool agreeToLose(const char* question, const QString& macroName, int events, const QString& action);
+    // Whether a macro holding events may lose them, asked by the question when it holds any.
+    bool agreeToLose(const QString& question, int events, const QString& action);
     void onEventRowMade(DCatchKeyAndMouseItem* row);
     void showEvents(const QList<MacroEvent>& events);
     // Writes the macro whole in one store call and, when that worked, makes it the shown list.

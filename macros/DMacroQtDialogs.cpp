@@ -1,6 +1,7 @@
 #include "DMacroQtDialogs.h"
 
 #include "DQuestionDialog.h"
+#include "SentenceText.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -26,9 +27,14 @@ QString DMacroQtDialogs::importFile(const QString& startDir) {
                                         startDir, text(QT_TRANSLATE_NOOP("QObject", "Macro files(*.xml)")));
 }
 
+QString DMacroQtDialogs::replaceQuestion(const QString& filePath) {
+    return text(QT_TRANSLATE_NOOP("QObject", "The file %1 already exists. Replace it?"))
+        .arg(SentenceText::path(filePath));
+}
+
 bool DMacroQtDialogs::confirmReplace(const QString& filePath) {
-    return ask(text(QT_TRANSLATE_NOOP("QObject", "The file %1 already exists. Replace it?")).arg(filePath),
-               text(QT_TRANSLATE_NOOP("QObject", "Yes")), text(QT_TRANSLATE_NOOP("QObject", "No")));
+    return ask(replaceQuestion(filePath), text(QT_TRANSLATE_NOOP("QObject", "Yes")),
+               text(QT_TRANSLATE_NOOP("QObject", "No")));
 }
 
 bool DMacroQtDialogs::confirmLoss(const QString& question, const QString& action) {

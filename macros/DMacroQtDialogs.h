@@ -13,6 +13,8 @@ public:
     QString exportDirectory(const QString& startDir) override;
     QString importFile(const QString& startDir) override;
     bool confirmReplace(const QString& filePath) override;
+    // The question asked before an export replaces a file of the same name.
+    static QString replaceQuestion(const QString& filePath);
     bool confirmLoss(const QString& question, const QString& action) override;
 
 private:

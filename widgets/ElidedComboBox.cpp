@@ -23,13 +23,15 @@ ElidedComboBox::ElidedComboBox(QWidget* parent) : QComboBox(parent) {
             });
 }
 
-int ElidedComboBox::textRoom() const {
+QRect ElidedComboBox::textField() const {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    // The style draws the label one pixel in from either side of the field.
-    return std::max(field.width() - 2, 0);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+int ElidedComboBox::textRoom() const {
+    // The label one pixel in from either side of the field, as it is drawn.
+    return std::max(textField().width() - 2, 0);
 }
 
 QString ElidedComboBox::shownText() const {
@@ -60,12 +62,19 @@ void ElidedComboBox::paintEvent(QPaintEvent*) {
     // The names are often refilled with the box's signals blocked: the tip is settled as drawn.
     updateTip();
     QStylePainter painter(this);
-    painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.currentText = shownText();
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    // The name is drawn here, in the field the cut was measured for. A style sheet's style hands the
+    // label to the desktop style underneath, which draws it in a field of its own, 3 pixels narrower:
+    // a cut name ran past that field's edge and lost the side of its first letter in a right-to-left
+    // window, where it stands against the arrow.
+    const QRect field = textField();
+    painter.setClipRect(field);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(field.adjusted(1, 0, -1, 0),
+                     int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
+                     shownText());
 }
 
 void ElidedComboBox::showPopup() {

@@ -24,5 +24,7 @@ protected:
 
 private:
     void updateTip();
+    // Where the current name is drawn, and the room it has there.
+    QRect textField() const;
     int textRoom() const;
 };

@@ -2,6 +2,8 @@
 #include "NameElide.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QtMath>
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -13,8 +15,9 @@ void ElidedLabel::setFullText(const QString& text) {
 
 QSize ElidedLabel::sizeHint() const {
     const QMargins m = contentsMargins();
-    return QSize(fontMetrics().horizontalAdvance(m_full) + 2 * margin() + m.left() + m.right(),
-                 QLabel::sizeHint().height());
+    // Rounded up: a name drawn 150.4 pixels wide is cut when it is given 150.
+    const int whole = qCeil(QFontMetricsF(font()).horizontalAdvance(m_full));
+    return QSize(whole + 2 * margin() + m.left() + m.right(), QLabel::sizeHint().height());
 }
 
 QSize ElidedLabel::minimumSizeHint() const {

@@ -101,6 +101,31 @@ INSTANTIATE_TEST_SUITE_P(
         EnumerationCase{"NothingAttached", {}, {kRecv, kWired, kOther}, "", {}, {}}),
     [](const ::testing::TestParamInfo<EnumerationCase>& info) { return std::string(info.param.name); });
 
+// The shown keyboard's names reach the window as the model table writes them (UTF-8), in any
+// script: read a byte at a time as Latin-1 they came out as mojibake.
+TEST(DevlistEnumerationNames, ModelNamesOfAnyScriptAreAnnouncedAsWritten) {
+    const struct {
+        const char* what;
+        QString product;
+        QString like;
+    } cases[] = {
+        {"accented Latin", QStringLiteral("Clavier Français"), QStringLiteral("Édition spéciale")},
+        {"Cyrillic", QStringLiteral("Клавиатура"), QStringLiteral("Игровая T41")},
+        {"Chinese", QStringLiteral("游戏键盘"), QStringLiteral("机械 T41")},
+        {"Arabic", QStringLiteral("لوحة مفاتيح"), QStringLiteral("T41 للألعاب")},
+        {"emoji", QStringLiteral("Corvyn 🎮"), QStringLiteral("T41 ⌨")},
+    };
+    for (const auto& c : cases) {
+        TableSource source;
+        source.names.insert("T41RGB", {c.product, c.like});
+        source.plug({"a-wired", "T41RGB"});
+        RecordingHost host;
+        DeviceListController list(source, host);
+        list.onLoadDeviceList();
+        EXPECT_EQ(host.names, c.product + "|" + c.like) << c.what;
+    }
+}
+
 // The same against software keyboards the SDK enumerates for real: two wired keyboards and two
 // receivers of one model each, named so that path order puts the receivers first.
 TEST(DevlistEnumerationSim, SoftwareKeyboardsListedGroupedAndShown) {

@@ -28,8 +28,9 @@ std::map<std::string, hidInfoStu> TableSource::models() {
         std::memset(&model, 0, sizeof model);
         DeviceRecord::setText(model.deviceType, "keyboard");
         DeviceRecord::setText(model.hidName, code.toLatin1());
-        DeviceRecord::setText(model.productName, ("Product " + code).toLatin1());
-        DeviceRecord::setText(model.likeName, ("Like " + code).toLatin1());
+        const QPair<QString, QString> named = names.value(code, {"Product " + code, "Like " + code});
+        DeviceRecord::setText(model.productName, named.first.toUtf8());
+        DeviceRecord::setText(model.likeName, named.second.toUtf8());
         model.layoutKeyCount = keys++;
         map[code.toStdString()] = model;
     }

@@ -5,6 +5,8 @@
 #include "DeviceEnumerationSource.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 
 struct TableDevice {
@@ -28,4 +30,7 @@ public:
 
     QList<TableDevice> devices;
     QStringList modelCodes;
+    // A model's product and model names as a model table of the user's own may give them (stored
+    // as UTF-8); by default "Product <code>" and "Like <code>".
+    QMap<QString, QPair<QString, QString>> names;
 };

@@ -75,14 +75,15 @@ protected:
     QList<keyboardButCustom*> codedKeys() const {
         return DDataManager::getInstance()->getKeyButtonMap().values();
     }
+    // Counted over every cell of the picture: the map of coded keys holds one of the blank cells.
     int selectableKeys() const {
         int n = 0;
-        for (keyboardButCustom* key : codedKeys())
+        for (keyboardButCustom* key : keyButtons())
             n += key->isSelectable() ? 1 : 0;
         return n;
     }
     // Custom look: the overlay drags and the keys can be selected in the light look.
-    bool customLookOn() const { return drag->isDragEnabled() && selectableKeys() == codedKeys().size(); }
+    bool customLookOn() const { return drag->isDragEnabled() && selectableKeys() == keyButtons().size(); }
     bool customLookOff() const { return !drag->isDragEnabled() && selectableKeys() == 0; }
     QList<keyboardButCustom*> selection() const { return page->keyboardView()->getSelectedKeyList(); }
     // A drag over most of the view, from its lower right to its upper left.
@@ -139,7 +140,7 @@ TEST_F(Routing, KeyboardModesReachTheEngineAndSwitchTheHookAndTheCustomLook) {
         EXPECT_EQ(engine->keyboardColorInfo().ledType, s.mode);
         EXPECT_EQ(engine->keyboardColorInfo().topR, top.red());
         EXPECT_EQ(drag->isDragEnabled(), s.custom);
-        EXPECT_EQ(selectableKeys(), s.custom ? codedKeys().size() : 0);
+        EXPECT_EQ(selectableKeys(), s.custom ? keyButtons().size() : 0);
     }
 
     // A side mode only reaches the engine.
@@ -310,7 +311,7 @@ TEST_F(Routing, ParameterChangesAndTheKeyboardsOwnLightReportsReachTheEngineAndT
     // On the keys tab a reported change leaves the keys selectable.
     openTab("toolButton_CustomKey");
     page->onLightConfigHaveChanged_HidSend(0, 0);
-    EXPECT_EQ(selectableKeys(), codedKeys().size());
+    EXPECT_EQ(selectableKeys(), keyButtons().size());
 
     // The macro button switches the hook off and asks for the macro page.
     emit lights->sigSelectCurrentLightTypeIndex_KB(6, lightOf(0, 6));

@@ -141,6 +141,11 @@ TEST(DeviceListItemTest, ShowsNamesAndCentresTheDeviceNameWithoutProduct) {
     EXPECT_EQ(item.deviceLabel()->text(), "T41 RGB");
     EXPECT_TRUE(item.dimmingLayer()->isHidden());
 
+    // Names of a model table in any script, read as the window's header reads them.
+    item.setHidInfo(record("Игровая", "キーボード", 1));
+    EXPECT_EQ(item.productLabel()->fullText(), QStringLiteral("Игровая"));
+    EXPECT_EQ(item.deviceLabel()->fullText(), QStringLiteral("キーボード"));
+
     DDeviceListItem bare;
     bare.setHidInfo(record("", "Q28 receiver", 1));
     EXPECT_TRUE(bare.productLabel()->isHidden());

@@ -6,6 +6,7 @@
 #include "DevicePageDoubles.h"
 #include "FullDisk.h"
 #include "ScopedEnv.h"
+#include "SentenceText.h"
 #include "Utf8FileNames.h"
 #include "dravik_sdk.h"
 #include "keyboardButCustom.h"
@@ -219,11 +220,13 @@ TEST_F(Profiles, ADamagedLayerFileIsKeptAsideAndReplaced) {
                   (QList<QPair<int, QString>>{{1, "Profile1"}}))
             << what;
         ASSERT_EQ(notice.texts.size(), noticesBefore + 1) << what;
-        // The file's name, the name it was kept under and the folder it is in, each whole.
+        // The file's name, the name it was kept under and the folder it is in, each whole and each
+        // read left to right in a sentence of either direction.
         const QString text = notice.last();
-        EXPECT_TRUE(text.contains(" appProfile_FN.xml ")) << text.toStdString();
-        EXPECT_TRUE(text.contains(" " + aside.first() + " ")) << text.toStdString();
-        EXPECT_TRUE(text.contains(" " + QDir::toNativeSeparators(folder) + ",")) << text.toStdString();
+        EXPECT_TRUE(text.contains(" " + SentenceText::path("appProfile_FN.xml") + " ")) << text.toStdString();
+        EXPECT_TRUE(text.contains(" " + SentenceText::path(aside.first()) + " ")) << text.toStdString();
+        EXPECT_TRUE(text.contains(" " + SentenceText::path(QDir::toNativeSeparators(folder)) + ","))
+            << text.toStdString();
     }
 }
 
@@ -544,7 +547,8 @@ TEST_F(Profiles, ExportReplacesAFileOnlyWhenConfirmedAndNeverAStoreFileOfTheProg
     dialogs.directory = ops->profileFolder();
     dialogs.replaceAnswer = true;
     ops->onProfileExport();
-    EXPECT_EQ(notice.last(), "Export profile failed: The file is one of the program's own files");
+    EXPECT_EQ(SentenceText::plain(notice.last()),
+              "Export profile failed: The file is one of the program's own files");
     EXPECT_EQ(fileBytes(ops->layerFilePath(1)), fnBefore);
 }
 
@@ -692,7 +696,7 @@ TEST_F(Profiles, AnExportThatCannotBeWrittenSaysWhy) {
             ops->onProfileExport();
         }
         dialogs.whileOpen = nullptr;
-        EXPECT_EQ(notice.last(), c.says);
+        EXPECT_EQ(SentenceText::plain(notice.last()), c.says);
         EXPECT_EQ(filesBelow(out.path()), before) << "nothing written";
     }
 }

@@ -109,6 +109,18 @@ TEST(UpgradeDialog, ProgressShowsOnlyRisingPercentAndDropsTotalZero) {
     EXPECT_EQ(shown.last().at(0).toInt(), 0);
 }
 
+// A row names its keyboard as the model table writes the names (UTF-8), in any script, as the
+// window's header and the device tiles read them.
+TEST(UpgradeDialog, ARowNamesItsKeyboardInAnyScript) {
+    OpenWorker keyboard;
+    DUpdateFirmwareDia dialog;
+    hidStructInfoAll named = record("sim:a");
+    std::strcpy(named.productName, "Игровая");
+    std::strcpy(named.likeName, "キーボード");
+    EXPECT_EQ(dialog.addRow(named, &keyboard.worker, "A")->nameLabel()->fullText(),
+              QStringLiteral("Игровая キーボード"));
+}
+
 TEST(UpgradeDialog, OneRowUpgradesAtATime) {
     OpenWorker a, b, c;
     DUpdateFirmwareDia dialog;

@@ -7,6 +7,7 @@
 #include "FirmwareImageCheck.h"
 #include "FirmwareUpgradeRun.h"
 #include "MainHidInterFace.h"
+#include "SentenceText.h"
 #include "SimRig.h"
 #include "UpdateFirmwareInfoItem.h"
 #include "dravik_sdk.h"
@@ -410,8 +411,11 @@ TEST(FirmwareUpgrade, AKeyboardPulledMidWriteFailsAtOnceAndSaysSo) {
 TEST(FirmwareUpgrade, TheResultIsTheVersionTheKeyboardComesBackWith) {
     const DChipVendorLibrary::EntryPoints jl = library();
     ASSERT_TRUE(jl.complete());
-    const QString stillOld =
-        QStringLiteral("Update failed: the keyboard still reports V1.0.0 (expected %1).");
+    // The versions are held in their own direction, as every piece of a sentence that is not words.
+    const auto stillOld = [](const char* expected) {
+        return QStringLiteral("Update failed: the keyboard still reports %1 (expected %2).")
+            .arg(SentenceText::name("V1.0.0"), SentenceText::name(expected));
+    };
     struct Case {
         const char* what;
         const char* model;
@@ -425,14 +429,14 @@ TEST(FirmwareUpgrade, TheResultIsTheVersionTheKeyboardComesBackWith) {
          "VD49RGB",
          {"fw not-kept"},
          false,
-         stillOld.arg("V1.0.1"),
+         stillOld("V1.0.1"),
          "V1.0.0",
          1},
         {"its finish answer cut short, back on the old one",
          "VD49RGB",
          {"fault short 0x34 1 2", "fw not-kept"},
          false,
-         stillOld.arg("V1.0.1"),
+         stillOld("V1.0.1"),
          "V1.0.0",
          1},
         {"refuses, its refusal cut short: written again",
@@ -447,7 +451,7 @@ TEST(FirmwareUpgrade, TheResultIsTheVersionTheKeyboardComesBackWith) {
          "PL215BTRGB",
          {"fw not-kept"},
          false,
-         stillOld.arg("V1.1"),
+         stillOld("V1.1"),
          "V1.0.0",
          1},
         {"takes the image without a verdict",

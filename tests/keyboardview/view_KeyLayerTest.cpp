@@ -5,6 +5,7 @@
 #include "DDataManager.h"
 #include "EveryCatalogue.h"
 #include "KeyFunctionDescriber.h"
+#include "KeyLayoutFile.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
@@ -233,6 +234,47 @@ TEST_F(LayerFixture, ClickSelectsOneRemappableKey) {
     frame->setLightView(false);
     EXPECT_FALSE(a->isRectSelected());
     QObject::disconnect(connection);
+}
+
+// Every look switch reaches every cell of the picture, the blank cells too: the key-code map holds
+// one button per code, so of a layout's blank cells (all code 0) it holds one, and a switch that went
+// through it would leave the others with the look they were built with. Each switch is turned both
+// ways from the opposite state, on every model.
+TEST_F(LayerFixture, EachLookSwitchReachesEveryCellOfThePicture) {
+    using Read = std::function<bool(const keyboardButCustom*)>;
+    const Read selectable = [](const keyboardButCustom* b) { return b->isSelectable(); };
+    const Read lightLook = [](const keyboardButCustom* b) { return b->isLightView(); };
+    const struct {
+        const char* name;
+        std::function<void(keySelectFrame&, bool)> turn;
+        Read read;
+    } switches[] = {
+        {"setKeysSelectable", [](keySelectFrame& f, bool on) { f.setKeysSelectable(on); }, selectable},
+        {"setLightView", [](keySelectFrame& f, bool on) { f.setLightView(on); }, lightLook},
+        {"setKeysViewState, light look", [](keySelectFrame& f, bool on) { f.setKeysViewState(on, !on); },
+         lightLook},
+        {"setKeysViewState, selectable", [](keySelectFrame& f, bool on) { f.setKeysViewState(!on, on); },
+         selectable},
+    };
+    for (const char* model : kModels) {
+        auto frame = build(model);
+        int blanks = 0;
+        for (int row = 0; row < KeyLayoutFile::kRows; ++row)
+            for (int column = 0; column < KeyLayoutFile::kColumns; ++column)
+                blanks += frame->getKeyButtonAt(row, column)->getKeyCode() == 0 ? 1 : 0;
+        ASSERT_GT(blanks, 1) << model << ": the picture needs blank cells the map cannot all hold";
+        for (const auto& s : switches) {
+            for (const bool on : {true, false}) {
+                s.turn(*frame, !on);
+                s.turn(*frame, on);
+                int reached = 0;
+                for (int row = 0; row < KeyLayoutFile::kRows; ++row)
+                    for (int column = 0; column < KeyLayoutFile::kColumns; ++column)
+                        reached += s.read(frame->getKeyButtonAt(row, column)) == on ? 1 : 0;
+                EXPECT_EQ(reached, KeyLayoutFile::kCells) << model << ", " << s.name << (on ? " on" : " off");
+            }
+        }
+    }
 }
 
 // The tip of a key without an item names the layer shown, never the Default layer while the FN

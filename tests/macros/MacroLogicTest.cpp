@@ -7,6 +7,7 @@
 #include "MacroImportCheck.h"
 #include "MacroListModel.h"
 #include "MacroTestFiles.h"
+#include "SentenceText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -431,7 +432,7 @@ TEST_F(MacroOperationsTest, AFileThatFailsItsCheckChangesNothingAndSaysWhy) {
         DMacroOperations ops = operationsOn(file);
         EXPECT_EQ(ops.importMacro(), Result::ImportRefused) << c.file.toStdString();
         EXPECT_EQ(ops.importVerdict(), c.verdict) << c.file.toStdString();
-        EXPECT_EQ(ops.noticeText(Result::ImportRefused),
+        EXPECT_EQ(SentenceText::plain(ops.noticeText(Result::ImportRefused)),
                   QStringLiteral("Import macro failed: ") + QLatin1String(c.says));
         EXPECT_EQ(fileBytes(QString::fromLocal8Bit(file)), before) << c.file.toStdString();
     }
@@ -474,7 +475,7 @@ TEST_F(MacroOperationsTest, ExportWritesTheRowsMacroUnderItsIndexAndImportsBack)
     dialogs.folder = folder.path(QStringLiteral("UserConfig"));
     EXPECT_EQ(ops.exportMacro(QStringLiteral("3"), QStringLiteral("Jump")), Result::ExportFailed);
     EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("UserConfig/Jump.xml"))));
-    EXPECT_EQ(ops.noticeText(Result::ExportFailed),
+    EXPECT_EQ(SentenceText::plain(ops.noticeText(Result::ExportFailed)),
               QStringLiteral("Export macro failed: The file is one of the program's own files"));
     dialogs.folder = folder.dir();
     EXPECT_EQ(ops.exportMacro(QStringLiteral("3"), QStringLiteral("appMacro")), Result::ExportFailed);
@@ -520,7 +521,7 @@ TEST_F(MacroOperationsTest, ExportGoesIntoDeepFoldersAndSaysWhyItCouldNotBeWritt
             std::unique_ptr<FullDisk> full = c.fullDisk ? std::make_unique<FullDisk>() : nullptr;
             EXPECT_EQ(ops.exportMacro(QStringLiteral("1"), QStringLiteral("Jump")), Result::ExportFailed);
         }
-        EXPECT_EQ(ops.noticeText(Result::ExportFailed), QLatin1String(c.says));
+        EXPECT_EQ(SentenceText::plain(ops.noticeText(Result::ExportFailed)), QLatin1String(c.says));
         EXPECT_FALSE(QFileInfo::exists(c.folder + QStringLiteral("/Jump.xml")));
     }
 }

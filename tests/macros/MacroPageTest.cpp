@@ -11,6 +11,7 @@
 #include "DQuestionDialog.h"
 #include "EveryCatalogue.h"
 #include "MacroTestFiles.h"
+#include "SentenceText.h"
 #include "WaitUntil.h"
 
 #include <QAbstractButton>
@@ -50,7 +51,8 @@ public:
     bool agree = true;
     QStringList questions;
     bool confirmLoss(const QString& question, const QString& action) override {
-        questions << action + QLatin1String(": ") + question;
+        // As read, without the marks that hold the macro's name in its own direction.
+        questions << action + QLatin1String(": ") + SentenceText::plain(question);
         return agree;
     }
 };
@@ -371,7 +373,8 @@ TEST_F(MacroPageTest, ImportAndExportThroughTheEditor) {
     writeBytes(folder.path(QStringLiteral("junk.xml")), "junk");
     dialogs.file = folder.path(QStringLiteral("junk.xml"));
     page->form()->pushButton_Import->click();
-    EXPECT_EQ(toast(), QStringLiteral("Import macro failed: The file is not a macro file"));
+    EXPECT_EQ(SentenceText::plain(toast()),
+              QStringLiteral("Import macro failed: The file is not a macro file"));
     EXPECT_EQ(rowNames().size(), 3);
     dialogs.folder.clear();
     row(0)->onMacroExport();

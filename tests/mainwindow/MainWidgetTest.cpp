@@ -12,7 +12,9 @@
 #include "DSettingsDia.h"
 #include "DUpdateFirmwareDia.h"
 #include "DeviceChangeNotifier.h"
+#include "ElidedLabel.h"
 #include "MainWindowTestEnv.h"
+#include "NameElide.h"
 #include "QtLinguist.h"
 #include "SimKeyboardRig.h"
 #include "StyleSheetPictures.h"
@@ -197,8 +199,8 @@ TEST_F(MainWidgetTest, TrayMenuOrderAndLanguageRefreshKeepsTheDeviceNames) {
 
     window.onReturnHidLikeName("Corvyn", "T41");
     window.omUpdataAllUI();
-    EXPECT_EQ(window.form()->label_ProductName->text(), "Corvyn");
-    EXPECT_EQ(window.form()->label_DeviceName->text(), "T41");
+    EXPECT_EQ(window.form()->label_ProductName->fullText(), "Corvyn");
+    EXPECT_EQ(window.form()->label_DeviceName->fullText(), "T41");
     EXPECT_EQ(window.windowTitle(), window.titleText());
     EXPECT_EQ(window.form()->label_AppName->text(), window.titleText());
     EXPECT_NE(window.titleText(), "DMainWidget");
@@ -214,6 +216,31 @@ bool hasLabel(QWidget* root, const QString& text) {
 }
 
 // The tray menu goes with its window, as everything else the window made.
+// A long product or model name in the header ends in an ellipsis inside its label and is whole in
+// the label's tip, as every other name; a short one is shown as it is, in either direction.
+TEST_F(MainWidgetTest, TheHeaderCutsALongKeyboardNameWithAnEllipsis) {
+    const QString longName = QStringLiteral("ИгроваяКлавиатураСПодсветкойИМакросамиДляДлинныхВечеров");
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        DMainWidget window;
+        window.show();
+        window.onReturnHidLikeName(longName, longName + longName);
+        QCoreApplication::processEvents();
+        for (ElidedLabel* label : {window.form()->label_ProductName, window.form()->label_DeviceName}) {
+            const QString shown = NameElide::plain(label->text());
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(label->fullText().startsWith(shown.chopped(1))) << shown.toStdString();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+            EXPECT_EQ(label->toolTip(), label->fullText());
+        }
+        window.onReturnHidLikeName("Corvyn", "T41");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.form()->label_ProductName->text(), "Corvyn");
+        EXPECT_TRUE(window.form()->label_ProductName->toolTip().isEmpty());
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(MainWidgetTest, TheTrayMenuGoesWithTheWindow) {
     QPointer<QMenu> menu;
     {

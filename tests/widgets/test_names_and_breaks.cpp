@@ -8,8 +8,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,36 @@ TEST(ElidedLabel, ACutNameEndsInAnEllipsisAtItsOwnEndInEitherDirection) {
     }
 }
 
+// A label with room for its name shows it whole: a name some fraction of a pixel wider than a whole
+// number of pixels asked for the number rounded down and was cut ("Corvyn PL215…" in the header).
+TEST(ElidedLabel, ANameWithRoomForItIsShownWhole) {
+    QStringList names;
+    for (const char* model : {"PL215BT", "T41", "HW5370", "Q28MVBT", "T584B", "T637", "VD49"})
+        names << QStringLiteral("Corvyn %1").arg(QLatin1String(model)) << QStringLiteral("%1 RGB").arg(model);
+    names << kCyrillic << kArabic;
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* label = new ElidedLabel(&row);
+    layout->addWidget(label);
+    layout->addStretch(1);
+    QFont bold = label->font();
+    bold.setPointSize(14);
+    bold.setBold(true);
+    label->setFont(bold);
+    row.resize(1200, 40);
+    row.show();
+    int fractional = 0;
+    for (const QString& name : names) {
+        label->setFullText(name);
+        QCoreApplication::processEvents();
+        const qreal width = QFontMetricsF(label->font()).horizontalAdvance(name);
+        fractional += width != qFloor(width) ? 1 : 0;
+        EXPECT_EQ(label->text(), name) << label->width() << " pixels for " << width;
+        EXPECT_TRUE(label->toolTip().isEmpty());
+    }
+    ASSERT_GT(fractional, 0) << "the case needs a name of a fractional width";
+}
+
 TEST(ElidedComboBox, LongNameEndsInAnEllipsisWhereTheRoomEndsAndIsWholeInTheTip) {
     const QString longName = kLatin;
     const QString arabic = kArabic;
@@ -158,6 +192,78 @@ TEST(ElidedComboBox, LongNameEndsInAnEllipsisWhereTheRoomEndsAndIsWholeInTheTip)
         EXPECT_EQ(box.toolTip(), longName);
         box.setItemText(1, QStringLiteral("Renamed"));
         EXPECT_EQ(box.itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("Renamed"));
+    }
+}
+
+// The columns of the box's picture in its text field where the name leaves ink, bright letters on the
+// dark field.
+QList<int> inkColumns(const QImage& shot, const QRect& field) {
+    QList<int> columns;
+    for (int x = field.left(); x <= field.right(); ++x)
+        for (int y = field.top() + 2; y <= field.bottom() - 2; ++y)
+            if (QColor(shot.pixel(x, y)).red() > 90) {
+                columns << x;
+                break;
+            }
+    return columns;
+}
+
+// The width of the ink a text leaves drawn with room all round.
+int inkWidth(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+    const QFontMetrics metrics(font);
+    QImage canvas(metrics.horizontalAdvance(text) + 40, metrics.height() + 8, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.setLayoutDirection(direction);
+    painter.drawText(canvas.rect(), Qt::AlignCenter, text);
+    painter.end();
+    const QList<int> ink = inkColumns(canvas, canvas.rect().adjusted(0, -2, 0, 2));
+    return ink.isEmpty() ? 0 : ink.last() - ink.first() + 1;
+}
+
+// A cut name with no spaces in a box with a rounded border and its own arrow, as the profile box is
+// drawn: at every width the name's ink stays inside the field, its first letter whole at the arrow's
+// side in a right-to-left window and its ellipsis whole at the far side in a left-to-right one. The
+// style under the style sheet drew the label in a field 3 pixels narrower than the one the cut was
+// measured for, and the first letter lost its side.
+TEST(ElidedComboBox, ACutNameIsDrawnWholeInsideTheBoxInEitherDirection) {
+    const QString name = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        ElidedComboBox box;
+        box.setLayoutDirection(direction);
+        box.setStyleSheet(QStringLiteral(
+            "QComboBox{border: 1px solid rgb(52,52,86); border-radius: 8px; color: rgb(175,175,175);"
+            " background-color: rgb(26,27,49); combobox-popup: 0;}"
+            " QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: center right; width: "
+            "20px;"
+            " border: none; background: transparent;}"));
+        box.addItem(name);
+        box.show();
+        int cut = 0;
+        for (int width = 110; width <= 170; ++width) {
+            box.setFixedWidth(width);
+            QCoreApplication::processEvents();
+            const QString shown = box.shownText();
+            ASSERT_TRUE(NameElide::plain(shown).endsWith(kEllipsis)) << width;
+            QStyleOptionComboBox option;
+            option.initFrom(&box);
+            option.editable = false;
+            const QRect field =
+                box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+            const QList<int> ink = inkColumns(box.grab().toImage(), field);
+            ASSERT_FALSE(ink.isEmpty()) << width;
+            // A letter cut by an edge leaves less ink than the shown text drawn with room all round.
+            const int drawn = ink.last() - ink.first() + 1;
+            const int whole = inkWidth(shown, box.font(), direction);
+            cut += drawn + 1 < whole ? 1 : 0;
+            EXPECT_GE(drawn + 1, whole)
+                << width << " pixels: ink from " << ink.first() << " to " << ink.last()
+                << " in the field from " << field.left() << " to " << field.right();
+        }
+        EXPECT_EQ(cut, 0);
     }
 }
 
