@@ -738,7 +738,7 @@ TEST_F(Profiles, AnExportTheDiskCannotHoldWholeLeavesTheFolderAsItWas) {
             FullDisk full(roomPerFile);
             ops->onProfileExport();
         }
-        EXPECT_EQ(notice.last(), "Export profile failed: The disk is full");
+        EXPECT_EQ(SentenceText::plain(notice.last()), "Export profile failed: The disk is full");
         EXPECT_EQ(filesBelow(out.path()), listed);
         EXPECT_EQ(QFileInfo::exists(target), c.earlierExport);
         const QByteArray after = fileBytes(target);

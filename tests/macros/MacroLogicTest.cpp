@@ -569,7 +569,7 @@ TEST_F(MacroOperationsTest, AnExportTheDiskCannotHoldWholeLeavesTheFolderAsItWas
             FullDisk full(roomPerFile);
             EXPECT_EQ(ops.exportMacro(QStringLiteral("1"), QStringLiteral("Jump")), Result::ExportFailed);
         }
-        EXPECT_EQ(ops.noticeText(Result::ExportFailed),
+        EXPECT_EQ(SentenceText::plain(ops.noticeText(Result::ExportFailed)),
                   QStringLiteral("Export macro failed: The disk is full"));
         EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   listed);

@@ -10,6 +10,7 @@
 #include "DMacroPageForm.h"
 #include "FullDisk.h"
 #include "MacroTestFiles.h"
+#include "SentenceText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -318,10 +319,10 @@ TEST_F(MacroRepeatedIndexTest, EachRowIsAMacroOfItsOwnForEveryAction) {
             if (QLatin1String(c.what) == QLatin1String("select and refuse Clear")) {
                 EXPECT_EQ(page->currentMacroName(), target.name);
                 ASSERT_EQ(dialogs.questions.size(), 1);
-                EXPECT_TRUE(
-                    dialogs.questions.first().contains(QStringLiteral("\"%1\" will be deleted (%2 in all)")
-                                                           .arg(target.name)
-                                                           .arg(target.events.size())))
+                EXPECT_TRUE(SentenceText::plain(dialogs.questions.first())
+                                .contains(QStringLiteral("\"%1\" will be deleted (%2 in all)")
+                                              .arg(target.name)
+                                              .arg(target.events.size())))
                     << dialogs.questions.first().toStdString();
             }
             if (QLatin1String(c.what) == QLatin1String("export")) {
