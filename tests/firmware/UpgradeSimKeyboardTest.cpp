@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,11 +52,12 @@ struct Outcome {
     QString rowVersion; // the row's current version then
 };
 
-// Stands in for the device page: a link on every keyboard plugged, opened when it shows up and
-// dropped once it is gone, whose answer to the serial-number inquiry the run reads.
+// Stands in for the device page: a link on every keyboard plugged, opened when it shows up (or a
+// while later, as a busy page does) and dropped once it is gone, whose answer to the
+// serial-number inquiry the run reads.
 class LinkKeeper {
 public:
-    LinkKeeper() {
+    explicit LinkKeeper(int openAfterMs = 0) : m_openAfterMs(openAfterMs) {
         m_tick.setInterval(50);
         QObject::connect(&m_tick, &QTimer::timeout, [this] { follow(); });
         m_tick.start();
@@ -87,6 +89,8 @@ private:
         QSet<QString> paths;
         for (const std::string& p : listed)
             paths.insert(QString::fromStdString(p));
+        for (auto it = m_seen.begin(); it != m_seen.end();)
+            it = paths.contains(it.key()) ? std::next(it) : m_seen.erase(it);
         bool change = false;
         for (auto it = m_links.begin(); it != m_links.end();) {
             if (paths.contains(it->first) && it->second->isOpen()) {
@@ -98,6 +102,10 @@ private:
         }
         for (const QString& path : qAsConst(paths)) {
             if (link(path) != nullptr)
+                continue;
+            if (!m_seen.contains(path))
+                m_seen[path].start();
+            if (m_seen[path].elapsed() < m_openAfterMs)
                 continue;
             hidStu hid{};
             firmwareStu firmware{};
@@ -116,6 +124,8 @@ private:
             changed();
     }
 
+    const int m_openAfterMs;
+    QHash<QString, QElapsedTimer> m_seen; // keyboards listed, since when
     std::list<std::pair<QString, std::unique_ptr<DDeviceKeyboardLink>>> m_links;
     QTimer m_tick;
 };
@@ -186,7 +196,7 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
         DDeviceKeyboardLink* link = keeper->link(sim.hidPath());
         row = dialog.addRow(recordFor(sim, model), link ? link->getHidInterface() : nullptr,
                             link ? link->getSerialNumber() : QString());
-        keeper->changed = [&] { dialog.followKeyboards(keeper->links()); };
+        keeper->changed = [&dialog, keeper] { dialog.followKeyboards(keeper->links()); };
     } else {
         EXPECT_EQ(worker.openPath(sim.hidPath()), 0);
         worker.start();
@@ -704,21 +714,30 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         const char* model;
         const char* version; // of the built-in image
         Twin twin;
+        // How long after a keyboard shows up its link is opened: a busy device page leaves the run
+        // looking at keyboards that have told nothing yet, longer than it waits for one gone.
+        int linkAfterMs;
     } cases[] = {
-        {"VD49RGB", "V1.0.1", Twin::NewerPluggedWhileAway},
-        {"PL215BTRGB", "V1.1", Twin::NewerPluggedWhileAway},
-        {"VD49RGB", "V1.0.1", Twin::NewerPluggedAsWriteEnds},
-        {"PL215BTRGB", "V1.1", Twin::NewerPluggedAsWriteEnds},
-        {"VD49RGB", "V1.0.1", Twin::ThereAtStartPulledAndBack},
-        {"PL215BTRGB", "V1.1", Twin::ThereAtStartPulledAndBack},
-        {"VD49RGB", "V1.0.1", Twin::NoneUpgradedLosesSerial},
-        {"PL215BTRGB", "V1.1", Twin::NoneUpgradedLosesSerial},
+        {"VD49RGB", "V1.0.1", Twin::NewerPluggedWhileAway, 0},
+        {"PL215BTRGB", "V1.1", Twin::NewerPluggedWhileAway, 0},
+        {"VD49RGB", "V1.0.1", Twin::NewerPluggedAsWriteEnds, 0},
+        {"PL215BTRGB", "V1.1", Twin::NewerPluggedAsWriteEnds, 0},
+        {"VD49RGB", "V1.0.1", Twin::NewerPluggedAsWriteEnds, 1500},
+        {"PL215BTRGB", "V1.1", Twin::NewerPluggedAsWriteEnds, 1500},
+        {"VD49RGB", "V1.0.1", Twin::ThereAtStartPulledAndBack, 0},
+        {"PL215BTRGB", "V1.1", Twin::ThereAtStartPulledAndBack, 0},
+        {"VD49RGB", "V1.0.1", Twin::NoneUpgradedLosesSerial, 0},
+        {"PL215BTRGB", "V1.1", Twin::NoneUpgradedLosesSerial, 0},
     };
+    static_assert(
+        FirmwareUpgradeRun::kGoneAfterMs < 1500 && 1500 + 1000 < FirmwareUpgradeRun::kSerialReplyMs,
+        "a link opened late comes after the wait for a keyboard gone, well before the serial number's");
     const char* const names[] = {
         "a newer twin plugged while it is away", "a newer twin plugged as the write ends",
         "a twin of the start pulled and plugged back", "it comes back with no serial number"};
     for (const Case& c : cases) {
-        const std::string what = std::string(c.model) + ", " + names[int(c.twin)];
+        const std::string what = std::string(c.model) + ", " + names[int(c.twin)] +
+                                 (c.linkAfterMs > 0 ? ", links opened late" : "");
         const bool newerTwin =
             c.twin == Twin::NewerPluggedWhileAway || c.twin == Twin::NewerPluggedAsWriteEnds;
         // The newer twin's update does not take: only the upgraded keyboard's own return tells so.
@@ -745,7 +764,7 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         case Twin::NoneUpgradedLosesSerial:
             break;
         }
-        LinkKeeper keeper;
+        LinkKeeper keeper(c.linkAfterMs);
         FirmwareUpgradeRun run;
         prepare(run, jl, sim, c.model);
         // Its link has read the twin's serial number and the run has looked since.
@@ -786,15 +805,14 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         const QString version = newerTwin ? QStringLiteral("V1.0.0") : QLatin1String(c.version);
         if (newerTwin) {
             EXPECT_FALSE(out.succeeded) << what;
-            EXPECT_EQ(out.told,
-                      QStringLiteral("Update failed: the keyboard still reports V1.0.0 (expected %1).")
-                          .arg(QLatin1String(c.version)))
+            EXPECT_EQ(out.told.toStdString(), "Update failed: the keyboard still reports V1.0.0 (expected " +
+                                                  std::string(c.version) + ").")
                 << what;
         } else {
             EXPECT_TRUE(out.succeeded) << what << ": " << out.told.toStdString();
-            EXPECT_EQ(out.told, "Update successful") << what;
+            EXPECT_EQ(out.told.toStdString(), "Update successful") << what;
         }
-        EXPECT_EQ(out.rowVersion, version) << what;
+        EXPECT_EQ(out.rowVersion.toStdString(), version.toStdString()) << what;
         EXPECT_TRUE(out.state.startsWith("ok keyboard")) << what << ": " << out.state.toStdString();
         EXPECT_TRUE(out.state.endsWith(QStringLiteral(",%1,%2").arg(QLatin1String(c.model), version)))
             << what << ": " << out.state.toStdString();
