@@ -308,6 +308,23 @@ void prepare(FirmwareUpgradeRun& run, const DChipVendorLibrary::EntryPoints& jl,
         loadBuiltInImage(jl, sim, model);
 }
 
+// Waits until the run has looked at the keyboards as they are now: a look it begins after the
+// change sees it, as each look is whole within one turn of the event loop. A run that ends
+// meanwhile ended wrongly, which the case's outcome shows.
+void waitForTheRunsLook(const FirmwareUpgradeRun& run, const std::string& what) {
+    const int before = run.looks();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.looks() > before || !run.running(); }, 20000))
+        << what << ": the run did not look";
+}
+
+// What a case did while the keyboard was away was looked at while the run waited for its update
+// device: that device has not come yet.
+void expectStillAway(Keyboard& sim, const std::string& what) {
+    EXPECT_TRUE(sim.control("fw state").startsWith("ok away"))
+        << what << ": its update device came before the case was done, so the run's looks were not those "
+        << "of its wait for it";
+}
+
 // A chip-vendor library whose write does not return until the test lets it: a drive that hangs.
 namespace stuck {
 std::mutex lock;
@@ -660,14 +677,7 @@ TEST(FirmwareUpgrade, AnotherKeyboardPluggedOrPulledMeanwhileIsNotTakenForTheUpg
         ASSERT_TRUE(sim.started) << what;
         FirmwareUpgradeRun run;
         prepare(run, jl, sim, c.model);
-        // The run has looked at the machine as it is now: a look it begins after the change sees
-        // the change, as each look is whole within one turn of the event loop. A run that ends here
-        // ended wrongly, which the outcome shows.
-        const auto letTheRunLook = [&] {
-            const int before = run.looks();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return run.looks() > before || !run.running(); }, 20000))
-                << what << ": the run did not look";
-        };
+        const auto letTheRunLook = [&] { waitForTheRunsLook(run, what); };
         Interference other;
         other.whileAway = [&] {
             // Seen gone first, so that whatever turns up next could pass for its return.
@@ -684,6 +694,7 @@ TEST(FirmwareUpgrade, AnotherKeyboardPluggedOrPulledMeanwhileIsNotTakenForTheUpg
             EXPECT_TRUE(sim.rig.unplug(name)) << what;
             run.keyboardRemoved();
             letTheRunLook();
+            expectStillAway(sim, what);
         };
         const Outcome out = upgrade(sim, c.model, run, 20000, other);
         ASSERT_TRUE(out.finished) << what;
@@ -741,7 +752,7 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         const bool newerTwin =
             c.twin == Twin::NewerPluggedWhileAway || c.twin == Twin::NewerPluggedAsWriteEnds;
         // The newer twin's update does not take: only the upgraded keyboard's own return tells so.
-        QStringList args{"--control", "fw late 3000"};
+        QStringList args{"--control", "fw late 4000"};
         if (newerTwin)
             args << "--control"
                  << "fw not-kept";
@@ -770,15 +781,16 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         // Its link has read the twin's serial number and the run has looked since.
         const auto runJudgedTwin = [&] {
             EXPECT_TRUE(QTest::qWaitFor([&] { return keeper.serialTold(twinPath); }, 20000)) << what;
-            const int before = run.looks();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return run.looks() > before || !run.running(); }, 20000))
-                << what << ": the run did not look";
+            waitForTheRunsLook(run, what);
+            expectStillAway(sim, what);
         };
         Interference twinMeanwhile;
         twinMeanwhile.links = &keeper;
         switch (c.twin) {
         case Twin::NewerPluggedWhileAway:
             twinMeanwhile.whileAway = [&] {
+                // Seen gone first, so that whatever turns up next could pass for its return.
+                waitForTheRunsLook(run, what);
                 EXPECT_TRUE(sim.rig.plug(twin)) << what;
                 runJudgedTwin();
             };
@@ -789,9 +801,11 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
             break;
         case Twin::ThereAtStartPulledAndBack:
             twinMeanwhile.whileAway = [&] {
+                waitForTheRunsLook(run, what);
                 EXPECT_TRUE(sim.rig.unplug(twin)) << what;
                 run.keyboardRemoved();
                 EXPECT_TRUE(QTest::qWaitFor([&] { return keeper.link(twinPath) == nullptr; }, 20000)) << what;
+                waitForTheRunsLook(run, what);
                 EXPECT_TRUE(sim.rig.plug(twin)) << what;
                 runJudgedTwin();
             };
