@@ -563,7 +563,6 @@ std::optional<QString> FirmwareUpgradeRun::returnedVersion(bool* pending) {
 FirmwareUpgradeRun::Judged FirmwareUpgradeRun::judge(const QString& path) {
     Judged judged = Judged::NotYet;
     QString why;
-    const bool atStart = m_otherKeyboards.contains(path);
     const DDeviceKeyboardLink* link =
         m_serial.isEmpty() || !m_links ? nullptr : m_links().value(path, nullptr);
     const DDeviceKeyboardLink::SerialReply reply =
@@ -578,6 +577,10 @@ FirmwareUpgradeRun::Judged FirmwareUpgradeRun::judge(const QString& path) {
             judged = Judged::Other;
             why = QStringLiteral("another keyboard: it reports serial number ") + link->getSerialNumber();
         }
+    } else if (m_otherKeyboards.contains(path)) {
+        // Listed since the start without a break: never the keyboard that left.
+        judged = Judged::Other;
+        why = QStringLiteral("another keyboard: plugged since the start");
     } else {
         if (m_serial.isEmpty()) {
             why = QStringLiteral("the upgrade has no serial number to compare");
@@ -594,11 +597,8 @@ FirmwareUpgradeRun::Judged FirmwareUpgradeRun::judge(const QString& path) {
                 why = QStringLiteral("it told no serial number within %1 ms").arg(kSerialReplyMs);
         }
         if (!why.isEmpty()) {
-            judged = atStart ? Judged::Other : Judged::Upgraded;
-            why =
-                (atStart ? QStringLiteral("another keyboard by model and connection (plugged at the start): ")
-                         : QStringLiteral("the upgraded keyboard by model and connection: ")) +
-                why;
+            judged = Judged::Upgraded;
+            why = QStringLiteral("the upgraded keyboard by model and connection: ") + why;
         }
     }
     if (judged != Judged::NotYet && m_judgements.value(path) != why) {

@@ -148,8 +148,8 @@ private:
     // they are seen; and the last judgement told of each path.
     QHash<QString, QElapsedTimer> m_awaitingSerial;
     QHash<QString, QString> m_judgements;
-    // Keyboards plugged when the upgrade started, other than the one upgraded: one judged by model
-    // and connection is never taken for it while they stay plugged.
+    // Keyboards plugged when the upgrade started, other than the one upgraded: unless its serial
+    // number says otherwise, none is taken for it while it stays plugged.
     QSet<QString> m_otherKeyboards;
     int m_retryCount = 0;
     int m_attempts = 0;

@@ -762,12 +762,9 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         const QString twinPath = SimRig::pathOf(twin);
         switch (c.twin) {
         case Twin::NewerPluggedWhileAway:
-            ASSERT_TRUE(
-                sim.rig.add(twin, QLatin1String(c.model), {"--fw-version", c.version, "--unplugged"}));
-            break;
         case Twin::NewerPluggedAsWriteEnds:
-            ASSERT_TRUE(
-                sim.rig.add(twin, QLatin1String(c.model), {"--fw-version", c.version, "--unplugged"}));
+            ASSERT_TRUE(sim.rig.add(twin, QLatin1String(c.model), {"--fw-version", c.version, "--unplugged"}))
+                << what;
             break;
         case Twin::ThereAtStartPulledAndBack:
             ASSERT_TRUE(sim.rig.add(twin, QLatin1String(c.model))) << what;
@@ -816,6 +813,9 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         }
         const Outcome out = upgrade(sim, c.model, run, 40000, twinMeanwhile);
         ASSERT_TRUE(out.finished) << what;
+        if (c.twin != Twin::NoneUpgradedLosesSerial) {
+            EXPECT_TRUE(sim.rig.plugged(twin)) << what << ": the twin was never plugged";
+        }
         const QString version = newerTwin ? QStringLiteral("V1.0.0") : QLatin1String(c.version);
         if (newerTwin) {
             EXPECT_FALSE(out.succeeded) << what;
