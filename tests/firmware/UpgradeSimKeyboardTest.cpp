@@ -720,6 +720,7 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         NewerPluggedAsWriteEnds,   // the same, plugged as the image is taken
         ThereAtStartPulledAndBack, // plugged at the start, pulled and plugged back while it is away
         NoneUpgradedLosesSerial,   // no twin: the upgraded keyboard comes back with no serial number
+        ThereAtStartNoSerial,      // plugged at the start and there throughout; no serial numbers known
     };
     struct Case {
         const char* model;
@@ -739,13 +740,16 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         {"PL215BTRGB", "V1.1", Twin::ThereAtStartPulledAndBack, 0},
         {"VD49RGB", "V1.0.1", Twin::NoneUpgradedLosesSerial, 0},
         {"PL215BTRGB", "V1.1", Twin::NoneUpgradedLosesSerial, 0},
+        {"VD49RGB", "V1.0.1", Twin::ThereAtStartNoSerial, 0},
+        {"PL215BTRGB", "V1.1", Twin::ThereAtStartNoSerial, 0},
     };
     static_assert(
         FirmwareUpgradeRun::kGoneAfterMs < 1500 && 1500 + 1000 < FirmwareUpgradeRun::kSerialReplyMs,
         "a link opened late comes after the wait for a keyboard gone, well before the serial number's");
     const char* const names[] = {
         "a newer twin plugged while it is away", "a newer twin plugged as the write ends",
-        "a twin of the start pulled and plugged back", "it comes back with no serial number"};
+        "a twin of the start pulled and plugged back", "it comes back with no serial number",
+        "a twin there throughout, no serial numbers"};
     for (const Case& c : cases) {
         const std::string what = std::string(c.model) + ", " + names[int(c.twin)] +
                                  (c.linkAfterMs > 0 ? ", links opened late" : "");
@@ -767,22 +771,25 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
                 << what;
             break;
         case Twin::ThereAtStartPulledAndBack:
+        case Twin::ThereAtStartNoSerial:
             ASSERT_TRUE(sim.rig.add(twin, QLatin1String(c.model))) << what;
             break;
         case Twin::NoneUpgradedLosesSerial:
             break;
         }
-        LinkKeeper keeper(c.linkAfterMs);
+        // Without links the run knows no serial number, of the upgraded keyboard or any other.
+        const std::unique_ptr<LinkKeeper> keeper =
+            c.twin == Twin::ThereAtStartNoSerial ? nullptr : std::make_unique<LinkKeeper>(c.linkAfterMs);
         FirmwareUpgradeRun run;
         prepare(run, jl, sim, c.model);
         // Its link has read the twin's serial number and the run has looked since.
         const auto runJudgedTwin = [&] {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return keeper.serialTold(twinPath); }, 20000)) << what;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return keeper->serialTold(twinPath); }, 20000)) << what;
             waitForTheRunsLook(run, what);
             expectStillAway(sim, what);
         };
         Interference twinMeanwhile;
-        twinMeanwhile.links = &keeper;
+        twinMeanwhile.links = keeper.get();
         switch (c.twin) {
         case Twin::NewerPluggedWhileAway:
             twinMeanwhile.whileAway = [&] {
@@ -801,7 +808,8 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
                 waitForTheRunsLook(run, what);
                 EXPECT_TRUE(sim.rig.unplug(twin)) << what;
                 run.keyboardRemoved();
-                EXPECT_TRUE(QTest::qWaitFor([&] { return keeper.link(twinPath) == nullptr; }, 20000)) << what;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return keeper->link(twinPath) == nullptr; }, 20000))
+                    << what;
                 waitForTheRunsLook(run, what);
                 EXPECT_TRUE(sim.rig.plug(twin)) << what;
                 runJudgedTwin();
@@ -809,6 +817,13 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
             break;
         case Twin::NoneUpgradedLosesSerial:
             twinMeanwhile.whileAway = [&] { EXPECT_EQ(sim.control("serial"), "ok") << what; };
+            break;
+        case Twin::ThereAtStartNoSerial:
+            twinMeanwhile.whileAway = [&] {
+                waitForTheRunsLook(run, what);
+                waitForTheRunsLook(run, what);
+                expectStillAway(sim, what);
+            };
             break;
         }
         const Outcome out = upgrade(sim, c.model, run, 40000, twinMeanwhile);
