@@ -103,6 +103,10 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     g_mainWidget = this;
     m_upgradeRun = new FirmwareUpgradeRun(this);
+    m_upgradeRun->setKeyboardLinks([this] {
+        return m_devicePage != nullptr ? m_devicePage->getHidLinkMap()
+                                       : QMap<QString, DDeviceKeyboardLink*>();
+    });
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     setMinimumSize(

@@ -305,7 +305,9 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString /*errorInfo*/) {}
 
 void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString /*strHidName*/) {
     const QString text = DDeviceReportParser::parseSerialNumber(data);
-    if (DDeviceReportParser::isSerialNumberKept(text)) {
+    const bool own = DDeviceReportParser::isSerialNumberKept(text);
+    serialReplyKind = own ? SerialReply::Own : SerialReply::NotValid;
+    if (own) {
         serialNumber = text;
     } else if (cmdSend) {
         serialNumber = cmdSend->writeSN(QString());

@@ -46,6 +46,10 @@ public:
 
     MainHidInterFace* getHidInterface() const { return hidInterface; }
     QString getSerialNumber() const { return serialNumber; }
+    // What the keyboard said when asked for its serial number: nothing yet, a serial number of its
+    // own (getSerialNumber), or none that could be kept (the link gives it a new one).
+    enum class SerialReply { None, Own, NotValid };
+    SerialReply serialReply() const { return serialReplyKind; }
     lightTypeInfo getKbLightTypeInfo() const { return kbLightTypeInfo; }
     lightTypeInfo getSideLightTypeInfo() const { return sideLightTypeInfo; }
     QList<QPair<int, int>> getSupportKeyList() const { return supportKeyList; }
@@ -150,6 +154,7 @@ private:
     int32_t linkProfileIndex = 1;
     bool isLinkReady = false;
     QString serialNumber;
+    SerialReply serialReplyKind = SerialReply::None;
     bool keyFilterOn = false;
     DKeyReportFilter keyFilter; // lastKeyReport, outKeyReport, outKeyCount and their lock
     lightTypeInfo kbLightTypeInfo;

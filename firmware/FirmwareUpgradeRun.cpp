@@ -1,5 +1,7 @@
 #include "FirmwareUpgradeRun.h"
 
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceReportParser.h"
 #include "DUpdateFirmwareDia.h"
 #include "FirmwareFormat.h"
 #include "SentenceText.h"
@@ -169,6 +171,17 @@ void FirmwareUpgradeRun::start(const QString& hidPath, const QString& serial, co
     m_model = modelCode;
     m_usbOrDongle = hidUsbOrDongle;
     m_expectedVersion.clear();
+    // A serial number the keyboard did not give itself (the link wrote a new one) is still the
+    // keyboard's now; only one that could never be kept tells nothing.
+    m_serial = DDeviceReportParser::isSerialNumberKept(serial) ? serial : QString();
+    m_looks = 0;
+    m_awaitingSerial.clear();
+    m_judgements.clear();
+    qInfo().noquote() << "[Firmware] upgrading" << hidPath << modelCode
+                      << (m_serial.isEmpty()
+                              ? QStringLiteral("with no serial number: its return is judged by "
+                                               "model and connection")
+                              : QStringLiteral("serial number ") + m_serial);
     m_otherKeyboards.clear();
     for (const std::string& path : keyboardPaths())
         m_otherKeyboards.insert(QString::fromLatin1(path.c_str()));
@@ -286,7 +299,9 @@ void FirmwareUpgradeRun::probeDrives() {
 
 bool FirmwareUpgradeRun::failedAsNotBack() {
     // Only the keyboard being upgraded counts: another one plugged meanwhile is no sign of it.
-    if (const std::optional<QString> reported = returnedVersion()) {
+    bool pending = false;
+    const std::optional<QString> reported = returnedVersion(&pending);
+    if (reported) {
         if (m_leftForUpdateMode) {
             // Gone and back as a keyboard: it did not take its update mode, or could not offer its
             // update device, and went on as it was.
@@ -297,6 +312,9 @@ bool FirmwareUpgradeRun::failedAsNotBack() {
         m_nothingThereFor.invalidate();
         return false;
     }
+    // A keyboard that may be this one is there and not judged yet: neither there nor gone so far.
+    if (pending)
+        return false;
     m_leftForUpdateMode = true;
     if (!m_nothingThereFor.isValid()) {
         m_nothingThereFor.start();
@@ -451,7 +469,8 @@ void FirmwareUpgradeRun::lookForReturn() {
         succeed(returnedVersion().value_or(QString()));
         return;
     }
-    if (const std::optional<QString> version = returnedVersion()) {
+    bool pending = false;
+    if (const std::optional<QString> version = returnedVersion(&pending)) {
         if (FirmwareImageCheck::compareVersions(version->toUtf8(), m_expectedVersion.toUtf8()) == 0) {
             succeed(*version);
         } else if (m_transferBrokeOff) {
@@ -463,7 +482,10 @@ void FirmwareUpgradeRun::lookForReturn() {
         }
         return;
     }
-    if (updateDevicePresent()) {
+    if (pending) {
+        // A keyboard that may be this one, back and not judged yet.
+        m_nothingThereFor.invalidate();
+    } else if (updateDevicePresent()) {
         m_nothingThereFor.invalidate();
         const bool settled = m_transferBrokeOff || m_sinceWrite.elapsed() >= kSettleMs;
         if (!m_lastWriteOk && m_route == FirmwareImageCheck::Route::Sdk && settled) {
@@ -498,23 +520,93 @@ void FirmwareUpgradeRun::forgetOthersGone(const std::list<std::string>& paths) {
     m_otherKeyboards.intersect(listed);
 }
 
-std::optional<QString> FirmwareUpgradeRun::returnedVersion() {
+std::optional<QString> FirmwareUpgradeRun::returnedVersion(bool* pending) {
+    ++m_looks;
+    if (pending)
+        *pending = false;
     const std::list<std::string> paths = keyboardPaths();
     forgetOthersGone(paths);
-    for (const std::string& path : paths) {
-        if (m_otherKeyboards.contains(QString::fromLatin1(path.c_str())))
+    QSet<QString> listed;
+    std::optional<QString> found;
+    for (const std::string& p : paths) {
+        const QString path = QString::fromLatin1(p.c_str());
+        listed.insert(path);
+        if (found)
             continue;
         hidStu hid{};
         firmwareStu firmware{};
-        if (!CDravikHid_GetHidAndFirmwareInfoStu(path.c_str(), &hid, &firmware))
+        if (!CDravikHid_GetHidAndFirmwareInfoStu(p.c_str(), &hid, &firmware))
             continue;
         // Of another model, or of this model on its other connection: another keyboard.
         if (fieldText(hid.hidName, sizeof hid.hidName) != m_model ||
             (hid.hidUsbOrDongle != 0) != (m_usbOrDongle != 0))
             continue;
-        return fieldText(firmware.version, sizeof firmware.version);
+        switch (judge(path)) {
+        case Judged::Upgraded:
+            found = fieldText(firmware.version, sizeof firmware.version);
+            break;
+        case Judged::NotYet:
+            if (pending)
+                *pending = true;
+            break;
+        case Judged::Other:
+            break;
+        }
     }
-    return std::nullopt;
+    // A keyboard that went is judged afresh when it is plugged again: it may be another one.
+    for (auto it = m_awaitingSerial.begin(); it != m_awaitingSerial.end();)
+        it = listed.contains(it.key()) ? std::next(it) : m_awaitingSerial.erase(it);
+    for (auto it = m_judgements.begin(); it != m_judgements.end();)
+        it = listed.contains(it.key()) ? std::next(it) : m_judgements.erase(it);
+    return found;
+}
+
+FirmwareUpgradeRun::Judged FirmwareUpgradeRun::judge(const QString& path) {
+    Judged judged = Judged::NotYet;
+    QString why;
+    const DDeviceKeyboardLink* link =
+        m_serial.isEmpty() || !m_links ? nullptr : m_links().value(path, nullptr);
+    const DDeviceKeyboardLink::SerialReply reply =
+        link != nullptr ? link->serialReply() : DDeviceKeyboardLink::SerialReply::None;
+    if (reply == DDeviceKeyboardLink::SerialReply::Own) {
+        m_awaitingSerial.remove(path);
+        // Its own serial number says which keyboard it is, whether it was there at the start or not.
+        if (link->getSerialNumber() == m_serial) {
+            judged = Judged::Upgraded;
+            why = QStringLiteral("the upgraded keyboard: it reports its serial number");
+        } else {
+            judged = Judged::Other;
+            why = QStringLiteral("another keyboard: it reports serial number ") + link->getSerialNumber();
+        }
+    } else if (m_otherKeyboards.contains(path)) {
+        // Listed since the start without a break: never the keyboard that left.
+        judged = Judged::Other;
+        why = QStringLiteral("another keyboard: plugged since the start");
+    } else {
+        if (m_serial.isEmpty()) {
+            why = QStringLiteral("the upgrade has no serial number to compare");
+        } else if (reply == DDeviceKeyboardLink::SerialReply::NotValid) {
+            why = QStringLiteral("it reports no valid serial number");
+        } else {
+            // Its link may not be there yet, or not have had the answer.
+            auto since = m_awaitingSerial.find(path);
+            if (since == m_awaitingSerial.end()) {
+                since = m_awaitingSerial.insert(path, QElapsedTimer());
+                since->start();
+            }
+            if (since->elapsed() >= kSerialReplyMs)
+                why = QStringLiteral("it told no serial number within %1 ms").arg(kSerialReplyMs);
+        }
+        if (!why.isEmpty()) {
+            judged = Judged::Upgraded;
+            why = QStringLiteral("the upgraded keyboard by model and connection: ") + why;
+        }
+    }
+    if (judged != Judged::NotYet && m_judgements.value(path) != why) {
+        m_judgements.insert(path, why);
+        qInfo().noquote() << "[Firmware]" << path << "judged" << why;
+    }
+    return judged;
 }
 
 bool FirmwareUpgradeRun::updateDevicePresent() const {

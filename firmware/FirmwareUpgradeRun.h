@@ -12,6 +12,8 @@
 #include "FirmwareImageCheck.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -19,10 +21,12 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
 
+class DDeviceKeyboardLink;
 class DUpdateFirmwareDia;
 
 class FirmwareUpgradeRun : public QObject {
@@ -42,6 +46,11 @@ public:
     // How long one write may take, the keyboard's verdict included.
     void setWriteTimeoutMs(int ms) { m_writeTimeoutMs = ms; }
     void setDialog(DUpdateFirmwareDia* dialog) { m_dialog = dialog; }
+    // The links of the plugged keyboards by path, as the device page holds them: what a keyboard
+    // answered when its link asked for its serial number tells the upgraded keyboard from another
+    // one of its model. The run never opens a keyboard of its own for that.
+    using KeyboardLinks = std::function<QMap<QString, DDeviceKeyboardLink*>()>;
+    void setKeyboardLinks(KeyboardLinks links) { m_links = std::move(links); }
 
     // A row's Update: `hidUsbOrDongle` 0 wired, else receiver.
     void start(const QString& hidPath, const QString& serial, const QString& modelCode, int hidUsbOrDongle);
@@ -57,6 +66,8 @@ public:
     QString expectedVersion() const { return m_expectedVersion; }
     // Whether a write is still inside the SDK or the library, also one whose upgrade has ended.
     static bool writeInFlight() { return s_writesInFlight.load() > 0; }
+    // How often the run has looked at the plugged keyboards for the upgraded one so far.
+    int looks() const { return m_looks; }
 
     // How long after the write the keyboard may be neither in its update mode nor back before it
     // counts as gone.
@@ -66,6 +77,9 @@ public:
     // the keyboard went); an update device, a drive above all, may take a moment longer to appear
     // on a busy machine. One that has not come by then was pulled out or will not come.
     static constexpr int kBackInUpdateModeMs = 8000;
+    // How long a keyboard of the upgraded one's model and connection may be plugged with no answer
+    // to its link's serial-number inquiry before it is judged by model and connection alone.
+    static constexpr int kSerialReplyMs = 3000;
 
 signals:
     // Once per start; and once more, true, when a keyboard given up for gone comes back later on
@@ -95,9 +109,14 @@ private:
     void awaitReturn();
     void lookForReturn();
     // The keyboard being upgraded, there as a keyboard (before it left or back): its firmware
-    // version; nothing while it is not. Judged by its model and connection, never by a path that
-    // merely is new: any other keyboard may be plugged or pulled during the run.
-    std::optional<QString> returnedVersion();
+    // version; nothing while it is not. Judged by its serial number, never by a path that merely
+    // is new: any other keyboard may be plugged or pulled during the run. `pending`, when given,
+    // tells whether a keyboard that may be the upgraded one has not answered its serial number yet.
+    std::optional<QString> returnedVersion(bool* pending = nullptr);
+    enum class Judged { Upgraded, Other, NotYet };
+    // One plugged keyboard of the upgraded one's model and connection; the judgement and its reason
+    // go to the log when they change.
+    Judged judge(const QString& path);
     // Other keyboards of the start no longer listed are forgotten: their paths are free for the
     // keyboard being upgraded to come back on.
     void forgetOthersGone(const std::list<std::string>& paths);
@@ -123,8 +142,16 @@ private:
     QString m_model;
     int m_usbOrDongle = 0;
     QString m_expectedVersion;
-    // Keyboards plugged when the upgrade started, other than the one upgraded: never taken for it
-    // while they stay plugged.
+    // The upgraded keyboard's serial number; empty when it had none that was its own.
+    QString m_serial;
+    KeyboardLinks m_links;
+    int m_looks = 0;
+    // Keyboards that may be the upgraded one and have not answered their serial number, since when
+    // they are seen; and the last judgement told of each path.
+    QHash<QString, QElapsedTimer> m_awaitingSerial;
+    QHash<QString, QString> m_judgements;
+    // Keyboards plugged when the upgrade started, other than the one upgraded: unless its serial
+    // number says otherwise, none is taken for it while it stays plugged.
     QSet<QString> m_otherKeyboards;
     int m_retryCount = 0;
     int m_attempts = 0;

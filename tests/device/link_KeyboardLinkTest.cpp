@@ -840,6 +840,30 @@ TEST_F(LinkTest, ReportsBecomeTheirSignals) {
     EXPECT_EQ(download.at(0).at(0).toInt(), 1);
 }
 
+// Whether the serial number is the keyboard's own, as it answered, or one the link gave it: only
+// its own tells one keyboard from another of its model.
+TEST_F(LinkTest, TheSerialReplySaysWhetherTheNumberIsTheKeyboardsOwn) {
+    open();
+    EXPECT_EQ(link->serialReply(), DDeviceKeyboardLink::SerialReply::None) << "nothing answered yet";
+    const QByteArray own = "0123456789abcdef0123456789abcdef";
+    const struct {
+        QByteArray answered;
+        DDeviceKeyboardLink::SerialReply reply;
+    } answers[] = {
+        {QByteArray(31, 'a'), DDeviceKeyboardLink::SerialReply::NotValid},
+        {own, DDeviceKeyboardLink::SerialReply::Own},
+        {QByteArray(), DDeviceKeyboardLink::SerialReply::NotValid},
+    };
+    for (const auto& a : answers) {
+        link->onHidSNDataArrived(reportWithText({{1, 0x15}, {5, 32}}, 6, a.answered), "T41RGB");
+        EXPECT_EQ(link->serialReply(), a.reply) << a.answered.constData();
+        if (a.reply == DDeviceKeyboardLink::SerialReply::Own)
+            EXPECT_EQ(link->getSerialNumber().toLatin1(), a.answered);
+        else
+            EXPECT_NE(link->getSerialNumber().toLatin1(), a.answered);
+    }
+}
+
 TEST(LinkOpenFailure, NoBuilderNoThreadForwardersDoNothing) {
     FakeHidTransport transport;
     transport.openHandle = 0;

@@ -3,6 +3,7 @@
 // keeps its old one with a truthful failure.
 #include "CbNotice.h"
 #include "DChipVendorLibrary.h"
+#include "DDeviceKeyboardLink.h"
 #include "DUpdateFirmwareDia.h"
 #include "FirmwareImageCheck.h"
 #include "FirmwareUpgradeRun.h"
@@ -15,10 +16,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <condition_variable>
@@ -26,7 +29,10 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <list>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +51,84 @@ struct Outcome {
     QString toldLate;
     QString rowFailure; // what the row says once the result is in
     QString rowVersion; // the row's current version then
+};
+
+// Stands in for the device page: a link on every keyboard plugged, opened when it shows up (or a
+// while later, as a busy page does) and dropped once it is gone, whose answer to the
+// serial-number inquiry the run reads.
+class LinkKeeper {
+public:
+    explicit LinkKeeper(int openAfterMs = 0) : m_openAfterMs(openAfterMs) {
+        m_tick.setInterval(50);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { follow(); });
+        m_tick.start();
+        follow();
+    }
+    ~LinkKeeper() { m_tick.stop(); }
+    LinkKeeper(const LinkKeeper&) = delete;
+    LinkKeeper& operator=(const LinkKeeper&) = delete;
+
+    QMap<QString, DDeviceKeyboardLink*> links() const {
+        QMap<QString, DDeviceKeyboardLink*> map;
+        for (auto it = m_links.cbegin(); it != m_links.cend(); ++it)
+            map.insert(it->first, it->second.get());
+        return map;
+    }
+    DDeviceKeyboardLink* link(const QString& path) const { return links().value(path, nullptr); }
+    // The keyboard at the path has answered its link's serial-number inquiry.
+    bool serialTold(const QString& path) const {
+        const DDeviceKeyboardLink* l = link(path);
+        return l != nullptr && l->serialReply() != DDeviceKeyboardLink::SerialReply::None;
+    }
+    // Told after every link opened or dropped (the main window hands the links to the dialog).
+    std::function<void()> changed;
+
+private:
+    void follow() {
+        std::list<std::string> listed;
+        CDravikHid_GetHidInfoList(&listed);
+        QSet<QString> paths;
+        for (const std::string& p : listed)
+            paths.insert(QString::fromStdString(p));
+        for (auto it = m_seen.begin(); it != m_seen.end();)
+            it = paths.contains(it.key()) ? std::next(it) : m_seen.erase(it);
+        bool change = false;
+        for (auto it = m_links.begin(); it != m_links.end();) {
+            if (paths.contains(it->first) && it->second->isOpen()) {
+                ++it;
+                continue;
+            }
+            it = m_links.erase(it);
+            change = true;
+        }
+        for (const QString& path : qAsConst(paths)) {
+            if (link(path) != nullptr)
+                continue;
+            if (!m_seen.contains(path))
+                m_seen[path].start();
+            if (m_seen[path].elapsed() < m_openAfterMs)
+                continue;
+            hidStu hid{};
+            firmwareStu firmware{};
+            if (!CDravikHid_GetHidAndFirmwareInfoStu(path.toLatin1().constData(), &hid, &firmware))
+                continue;
+            hidStructInfoAll record;
+            qstrncpy(record.hidPath, hid.hidPath, sizeof record.hidPath);
+            qstrncpy(record.hidName, hid.hidName, sizeof record.hidName);
+            record.hidUsbOrDongle = hid.hidUsbOrDongle;
+            auto l = std::make_unique<DDeviceKeyboardLink>();
+            l->initHid(record);
+            m_links.emplace_back(path, std::move(l));
+            change = true;
+        }
+        if (change && changed)
+            changed();
+    }
+
+    const int m_openAfterMs;
+    QHash<QString, QElapsedTimer> m_seen; // keyboards listed, since when
+    std::list<std::pair<QString, std::unique_ptr<DDeviceKeyboardLink>>> m_links;
+    QTimer m_tick;
 };
 
 // What a case does to the keyboard while it is upgraded.
@@ -68,6 +152,12 @@ struct Interference {
     // Once the keyboard left for its update mode and before its update device is there (fw late,
     // fw no-boot): whatever else happens to it or on the machine meanwhile.
     std::function<void()> whileAway;
+    // Once the row shows this much progress, what else happens on the machine.
+    int actAtPercent = -1;
+    std::function<void()> atPercent;
+    // The links of the plugged keyboards, as the main window hands them to the run and the dialog;
+    // the row then takes the keyboard's link and the serial number it read, as in the program.
+    LinkKeeper* links = nullptr;
 };
 
 // One software keyboard named after its model.
@@ -96,22 +186,38 @@ hidStructInfoAll recordFor(const Keyboard& sim, const char* model) {
 Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int waitMs = 20000,
                 const Interference& interference = {}) {
     MainHidInterFace worker(0, QString::fromLatin1(model));
-    EXPECT_EQ(worker.openPath(sim.hidPath()), 0);
-    worker.start();
     DUpdateFirmwareDia dialog;
     QObject::connect(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, &run, &FirmwareUpgradeRun::start);
     run.setDialog(&dialog);
-    UpdateFirmwareInfoItem* row = dialog.addRow(recordFor(sim, model), &worker, QStringLiteral("SN"));
+    UpdateFirmwareInfoItem* row = nullptr;
+    if (LinkKeeper* keeper = interference.links) {
+        run.setKeyboardLinks([keeper] { return keeper->links(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keeper->serialTold(sim.hidPath()); }, 20000))
+            << "the keyboard's link never had its serial number";
+        DDeviceKeyboardLink* link = keeper->link(sim.hidPath());
+        row = dialog.addRow(recordFor(sim, model), link ? link->getHidInterface() : nullptr,
+                            link ? link->getSerialNumber() : QString());
+        keeper->changed = [&dialog, keeper] { dialog.followKeyboards(keeper->links()); };
+    } else {
+        EXPECT_EQ(worker.openPath(sim.hidPath()), 0);
+        worker.start();
+        row = dialog.addRow(recordFor(sim, model), &worker, QStringLiteral("SN"));
+    }
     QSignalSpy done(&run, &FirmwareUpgradeRun::finished);
     QElapsedTimer clock;
     clock.start();
     qint64 lastProgressMs = -1;
     qint64 cutMs = -1;
+    bool actedAtPercent = false;
     QObject::connect(&dialog, &DUpdateFirmwareDia::sigUpgradeProgress, &dialog, [&](int percent) {
         lastProgressMs = clock.elapsed();
         if (interference.unplugAtPercent >= 0 && percent >= interference.unplugAtPercent && cutMs < 0) {
             EXPECT_EQ(sim.control("unplug"), "ok");
             cutMs = clock.elapsed();
+        }
+        if (interference.atPercent && !actedAtPercent && percent >= interference.actAtPercent) {
+            actedAtPercent = true;
+            interference.atPercent();
         }
     });
     if (interference.beforeUpdate)
@@ -167,6 +273,8 @@ Outcome upgrade(Keyboard& sim, const char* model, FirmwareUpgradeRun& run, int w
     }
     out.attempts = run.attempts();
     worker.hidApi_Close(0);
+    if (interference.links)
+        interference.links->changed = nullptr;
     // The keyboard plugs back in shortly after its update mode ends (a busy machine may make that
     // long), or stays out for good; what it says then is the case's to judge.
     const bool settled = QTest::qWaitFor(
@@ -199,6 +307,23 @@ void prepare(FirmwareUpgradeRun& run, const DChipVendorLibrary::EntryPoints& jl,
     run.setChipVendorLibrary(jl);
     if (FirmwareImageCheck::routeFor(QLatin1String(model)) == FirmwareImageCheck::Route::ChipVendor)
         loadBuiltInImage(jl, sim, model);
+}
+
+// Waits until the run has looked at the keyboards as they are now: a look it begins after the
+// change sees it, as each look is whole within one turn of the event loop. A run that ends
+// meanwhile ended wrongly, which the case's outcome shows.
+void waitForTheRunsLook(const FirmwareUpgradeRun& run, const std::string& what) {
+    const int before = run.looks();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.looks() > before || !run.running(); }, 20000))
+        << what << ": the run did not look";
+}
+
+// What a case did while the keyboard was away was looked at while the run waited for its update
+// device: that device has not come yet.
+void expectStillAway(Keyboard& sim, const std::string& what) {
+    EXPECT_TRUE(sim.control("fw state").startsWith("ok away"))
+        << what << ": its update device came before the case was done, so the run's looks were not those "
+        << "of its wait for it";
 }
 
 // A chip-vendor library whose write does not return until the test lets it: a drive that hangs.
@@ -556,12 +681,7 @@ TEST(FirmwareUpgrade, AnotherKeyboardPluggedOrPulledMeanwhileIsNotTakenForTheUpg
         ASSERT_TRUE(sim.started) << what;
         FirmwareUpgradeRun run;
         prepare(run, jl, sim, c.model);
-        // Gives the run its looks at the machine as it is now; a run that ends here ended wrongly,
-        // which the outcome shows.
-        const auto letTheRunLook = [&] {
-            const bool ended = QTest::qWaitFor([&] { return !run.running(); }, 500);
-            Q_UNUSED(ended)
-        };
+        const auto letTheRunLook = [&] { waitForTheRunsLook(run, what); };
         Interference other;
         other.whileAway = [&] {
             // Seen gone first, so that whatever turns up next could pass for its return.
@@ -578,6 +698,7 @@ TEST(FirmwareUpgrade, AnotherKeyboardPluggedOrPulledMeanwhileIsNotTakenForTheUpg
             EXPECT_TRUE(sim.rig.unplug(name)) << what;
             run.keyboardRemoved();
             letTheRunLook();
+            expectStillAway(sim, what);
         };
         const Outcome out = upgrade(sim, c.model, run, 20000, other);
         ASSERT_TRUE(out.finished) << what;
@@ -587,6 +708,147 @@ TEST(FirmwareUpgrade, AnotherKeyboardPluggedOrPulledMeanwhileIsNotTakenForTheUpg
             QStringLiteral(",%1,%2").arg(QLatin1String(c.model), QLatin1String(c.version))))
             << what << ": " << out.state.toStdString();
         EXPECT_EQ(out.rowVersion, QLatin1String(c.version)) << what;
+    }
+}
+
+// Another keyboard of the upgraded one's model and connection reports a serial number of its own:
+// plugged meanwhile already on the new firmware, or plugged at the start and pulled and plugged
+// back while the upgraded one is away, it is never taken for it, on both routes. The upgraded
+// keyboard that comes back with no valid serial number (lost in the upgrade) is known by its model
+// and connection, as are keyboards whose upgrade started without a serial number.
+TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
+    const DChipVendorLibrary::EntryPoints jl = library();
+    ASSERT_TRUE(jl.complete());
+    enum class Twin {
+        NewerPluggedWhileAway,     // already on the new firmware, plugged while the upgraded one is away
+        NewerPluggedAsWriteEnds,   // the same, plugged as the image is taken
+        ThereAtStartPulledAndBack, // plugged at the start, pulled and plugged back while it is away
+        NoneUpgradedLosesSerial,   // no twin: the upgraded keyboard comes back with no serial number
+        ThereAtStartNoSerial,      // plugged at the start and there throughout; no serial numbers known
+    };
+    struct Case {
+        const char* model;
+        const char* version; // of the built-in image
+        Twin twin;
+        // How long after a keyboard shows up its link is opened: a busy device page leaves the run
+        // looking at keyboards that have told nothing yet, longer than it waits for one gone.
+        int linkAfterMs;
+    } cases[] = {
+        {"VD49RGB", "V1.0.1", Twin::NewerPluggedWhileAway, 0},
+        {"PL215BTRGB", "V1.1", Twin::NewerPluggedWhileAway, 0},
+        {"VD49RGB", "V1.0.1", Twin::NewerPluggedAsWriteEnds, 0},
+        {"PL215BTRGB", "V1.1", Twin::NewerPluggedAsWriteEnds, 0},
+        {"VD49RGB", "V1.0.1", Twin::NewerPluggedAsWriteEnds, 1500},
+        {"PL215BTRGB", "V1.1", Twin::NewerPluggedAsWriteEnds, 1500},
+        {"VD49RGB", "V1.0.1", Twin::ThereAtStartPulledAndBack, 0},
+        {"PL215BTRGB", "V1.1", Twin::ThereAtStartPulledAndBack, 0},
+        {"VD49RGB", "V1.0.1", Twin::NoneUpgradedLosesSerial, 0},
+        {"PL215BTRGB", "V1.1", Twin::NoneUpgradedLosesSerial, 0},
+        {"VD49RGB", "V1.0.1", Twin::ThereAtStartNoSerial, 0},
+        {"PL215BTRGB", "V1.1", Twin::ThereAtStartNoSerial, 0},
+    };
+    static_assert(
+        FirmwareUpgradeRun::kGoneAfterMs < 1500 && 1500 + 1000 < FirmwareUpgradeRun::kSerialReplyMs,
+        "a link opened late comes after the wait for a keyboard gone, well before the serial number's");
+    const char* const names[] = {
+        "a newer twin plugged while it is away", "a newer twin plugged as the write ends",
+        "a twin of the start pulled and plugged back", "it comes back with no serial number",
+        "a twin there throughout, no serial numbers"};
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.model) + ", " + names[int(c.twin)] +
+                                 (c.linkAfterMs > 0 ? ", links opened late" : "");
+        const bool newerTwin =
+            c.twin == Twin::NewerPluggedWhileAway || c.twin == Twin::NewerPluggedAsWriteEnds;
+        // The newer twin's update does not take: only the upgraded keyboard's own return tells so.
+        QStringList args{"--control", "fw late 4000"};
+        if (newerTwin)
+            args << "--control"
+                 << "fw not-kept";
+        Keyboard sim(c.model, args);
+        ASSERT_TRUE(sim.started) << what;
+        const QString twin = QStringLiteral("twin");
+        const QString twinPath = SimRig::pathOf(twin);
+        switch (c.twin) {
+        case Twin::NewerPluggedWhileAway:
+        case Twin::NewerPluggedAsWriteEnds:
+            ASSERT_TRUE(sim.rig.add(twin, QLatin1String(c.model), {"--fw-version", c.version, "--unplugged"}))
+                << what;
+            break;
+        case Twin::ThereAtStartPulledAndBack:
+        case Twin::ThereAtStartNoSerial:
+            ASSERT_TRUE(sim.rig.add(twin, QLatin1String(c.model))) << what;
+            break;
+        case Twin::NoneUpgradedLosesSerial:
+            break;
+        }
+        // Without links the run knows no serial number, of the upgraded keyboard or any other.
+        const std::unique_ptr<LinkKeeper> keeper =
+            c.twin == Twin::ThereAtStartNoSerial ? nullptr : std::make_unique<LinkKeeper>(c.linkAfterMs);
+        FirmwareUpgradeRun run;
+        prepare(run, jl, sim, c.model);
+        // Its link has read the twin's serial number and the run has looked since.
+        const auto runJudgedTwin = [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return keeper->serialTold(twinPath); }, 20000)) << what;
+            waitForTheRunsLook(run, what);
+            expectStillAway(sim, what);
+        };
+        Interference twinMeanwhile;
+        twinMeanwhile.links = keeper.get();
+        switch (c.twin) {
+        case Twin::NewerPluggedWhileAway:
+            twinMeanwhile.whileAway = [&] {
+                // Seen gone first, so that whatever turns up next could pass for its return.
+                waitForTheRunsLook(run, what);
+                EXPECT_TRUE(sim.rig.plug(twin)) << what;
+                runJudgedTwin();
+            };
+            break;
+        case Twin::NewerPluggedAsWriteEnds:
+            twinMeanwhile.actAtPercent = 100;
+            twinMeanwhile.atPercent = [&] { EXPECT_TRUE(sim.rig.plug(twin)) << what; };
+            break;
+        case Twin::ThereAtStartPulledAndBack:
+            twinMeanwhile.whileAway = [&] {
+                waitForTheRunsLook(run, what);
+                EXPECT_TRUE(sim.rig.unplug(twin)) << what;
+                run.keyboardRemoved();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return keeper->link(twinPath) == nullptr; }, 20000))
+                    << what;
+                waitForTheRunsLook(run, what);
+                EXPECT_TRUE(sim.rig.plug(twin)) << what;
+                runJudgedTwin();
+            };
+            break;
+        case Twin::NoneUpgradedLosesSerial:
+            twinMeanwhile.whileAway = [&] { EXPECT_EQ(sim.control("serial"), "ok") << what; };
+            break;
+        case Twin::ThereAtStartNoSerial:
+            twinMeanwhile.whileAway = [&] {
+                waitForTheRunsLook(run, what);
+                waitForTheRunsLook(run, what);
+                expectStillAway(sim, what);
+            };
+            break;
+        }
+        const Outcome out = upgrade(sim, c.model, run, 40000, twinMeanwhile);
+        ASSERT_TRUE(out.finished) << what;
+        if (c.twin != Twin::NoneUpgradedLosesSerial) {
+            EXPECT_TRUE(sim.rig.plugged(twin)) << what << ": the twin was never plugged";
+        }
+        const QString version = newerTwin ? QStringLiteral("V1.0.0") : QLatin1String(c.version);
+        if (newerTwin) {
+            EXPECT_FALSE(out.succeeded) << what;
+            EXPECT_EQ(out.told.toStdString(), "Update failed: the keyboard still reports V1.0.0 (expected " +
+                                                  std::string(c.version) + ").")
+                << what;
+        } else {
+            EXPECT_TRUE(out.succeeded) << what << ": " << out.told.toStdString();
+            EXPECT_EQ(out.told.toStdString(), "Update successful") << what;
+        }
+        EXPECT_EQ(out.rowVersion.toStdString(), version.toStdString()) << what;
+        EXPECT_TRUE(out.state.startsWith("ok keyboard")) << what << ": " << out.state.toStdString();
+        EXPECT_TRUE(out.state.endsWith(QStringLiteral(",%1,%2").arg(QLatin1String(c.model), version)))
+            << what << ": " << out.state.toStdString();
     }
 }
 

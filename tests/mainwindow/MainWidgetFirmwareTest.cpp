@@ -3,6 +3,7 @@
 // program sees the bootloader arrive, writes the image, and the keyboard comes back newer, so the
 // next check finds nothing.
 #include "CbNotice.h"
+#include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DUpdateFirmwareDia.h"
@@ -12,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -179,5 +181,35 @@ TEST(MainWidgetFirmware, AKeyboardPulledSoonAfterUpdateFailsWithinTwoSeconds) {
                   "Update failed: the keyboard was disconnected during the update.");
         ASSERT_TRUE(scene.rig.plug("VD49RGB"));
     }
+    scene.rig.stop("VD49RGB");
+}
+
+// Another keyboard of the same model, already on the new firmware, is plugged while the upgraded
+// one is away and its update does not take: the window's keyboard links tell the run its serial
+// number is another's, so the run judges the keyboard it upgraded, back on its old firmware.
+TEST(MainWidgetFirmware, AnotherKeyboardOfTheModelIsNotTakenForTheUpgradedOne) {
+    UpgradeScene scene;
+    ASSERT_TRUE(scene.open("VD49RGB"));
+    ASSERT_EQ(scene.rig.control("VD49RGB", "fw late 4000"), "ok");
+    ASSERT_EQ(scene.rig.control("VD49RGB", "fw not-kept"), "ok");
+    QSignalSpy succeeded(scene.dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+    QSignalSpy failed(scene.dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+    scene.row->updateButton()->click();
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil(
+        [&] { return scene.rig.control("VD49RGB", "fw state").rfind("ok away", 0) == 0; }));
+    ASSERT_TRUE(scene.rig.add("twin", "VD49RGB", {"--fw-version", "V1.0.1"}));
+    const QString twin = QString::fromStdString(SimKeyboardRig::pathOf("twin"));
+    EXPECT_TRUE(MainWindowTestEnv::waitUntil([&] {
+        const DDeviceKeyboardLink* link = scene.window.devicePage()->getHidLinkMap().value(twin, nullptr);
+        return link != nullptr && link->serialReply() == DDeviceKeyboardLink::SerialReply::Own;
+    })) << "the window never linked the other keyboard";
+    EXPECT_EQ(scene.rig.control("VD49RGB", "fw state").rfind("ok away", 0), 0u)
+        << "the other keyboard came after the upgraded one's update device";
+    ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return succeeded.count() + failed.count() > 0; }, 40000));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(scene.dialog->notice()->currentText().toStdString(),
+              "Update failed: the keyboard still reports V1.0.0 (expected V1.0.1).");
+    EXPECT_EQ(scene.row->oldVersionLabel()->text().toStdString(), "V1.0.0");
+    scene.rig.stop("twin");
     scene.rig.stop("VD49RGB");
 }
