@@ -838,8 +838,9 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         const QString version = newerTwin ? QStringLiteral("V1.0.0") : QLatin1String(c.version);
         if (newerTwin) {
             EXPECT_FALSE(out.succeeded) << what;
-            EXPECT_EQ(out.told.toStdString(), "Update failed: the keyboard still reports V1.0.0 (expected " +
-                                                  std::string(c.version) + ").")
+            EXPECT_EQ(SentenceText::plain(out.told).toStdString(),
+                      "Update failed: the keyboard still reports V1.0.0 (expected " + std::string(c.version) +
+                          ").")
                 << what;
         } else {
             EXPECT_TRUE(out.succeeded) << what << ": " << out.told.toStdString();

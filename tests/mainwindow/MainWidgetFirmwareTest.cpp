@@ -8,6 +8,7 @@
 #include "DMainWidget.h"
 #include "DUpdateFirmwareDia.h"
 #include "MainWindowTestEnv.h"
+#include "SentenceText.h"
 #include "SimKeyboardRig.h"
 #include "UpdateFirmwareInfoItem.h"
 
@@ -207,7 +208,7 @@ TEST(MainWidgetFirmware, AnotherKeyboardOfTheModelIsNotTakenForTheUpgradedOne) {
         << "the other keyboard came after the upgraded one's update device";
     ASSERT_TRUE(MainWindowTestEnv::waitUntil([&] { return succeeded.count() + failed.count() > 0; }, 40000));
     EXPECT_EQ(failed.count(), 1);
-    EXPECT_EQ(scene.dialog->notice()->currentText().toStdString(),
+    EXPECT_EQ(SentenceText::plain(scene.dialog->notice()->currentText()).toStdString(),
               "Update failed: the keyboard still reports V1.0.0 (expected V1.0.1).");
     EXPECT_EQ(scene.row->oldVersionLabel()->text().toStdString(), "V1.0.0");
     scene.rig.stop("twin");
