@@ -8,6 +8,7 @@
 #include "Sanitizer.h"
 #include "SanitizerOptions.h"
 #include "ScopedEnv.h"
+#include "SentenceText.h"
 #include "SimKeyboardRig.h"
 #include "X11WindowProbe.h"
 #include "XvfbServer.h"
@@ -490,8 +491,12 @@ TEST(ProgramRun, DeeplyNestedLayerFileAtStartIsKeptAsideAndTheKeyboardRunsOnAFre
 
     auto program = session.start();
     ASSERT_TRUE(session.waitServing(program.get())) << session.log(program.get());
+    // The notice holds the file's name in a direction isolate of its own; the words are what count.
+    const auto shown = [&] {
+        return SentenceText::plain(QString::fromStdString(session.log(program.get()))).toStdString();
+    };
     const std::string told = "[Notice] The profile file appProfile_Default.xml could not be read.";
-    ASSERT_TRUE(waitUntil([&] { return countOf(session.log(program.get()), told) == 1; }, kStartTimeoutMs))
+    ASSERT_TRUE(waitUntil([&] { return countOf(shown(), told) == 1; }, kStartTimeoutMs))
         << session.log(program.get());
 
     const QStringList aside =
@@ -514,7 +519,7 @@ TEST(ProgramRun, DeeplyNestedLayerFileAtStartIsKeptAsideAndTheKeyboardRunsOnAFre
         << "the keyboard's change was not stored";
     expectAnswering(session, *program, 0);
     stopCleanly(session, *program);
-    EXPECT_EQ(countOf(session.log(program.get()), told), 1);
+    EXPECT_EQ(countOf(shown(), told), 1);
 }
 
 // The light engine's reports (report id 1): the synchronisation switch 0x16 (one payload byte, on
