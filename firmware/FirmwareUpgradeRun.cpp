@@ -329,6 +329,10 @@ bool FirmwareUpgradeRun::failedAsNotBack() {
 }
 
 int FirmwareUpgradeRun::beginWrite() {
+    // The keyboard being upgraded is its update device now: a keyboard listed as the write begins is
+    // another one for as long as it stays, told its serial number or not.
+    for (const std::string& path : keyboardPaths())
+        m_otherKeyboards.insert(QString::fromLatin1(path.c_str()));
     m_phase = Phase::Writing;
     m_tick.stop();
     m_deadline.start(m_writeTimeoutMs);
@@ -579,9 +583,10 @@ FirmwareUpgradeRun::Judged FirmwareUpgradeRun::judge(const QString& path) {
             why = QStringLiteral("another keyboard: it reports serial number ") + link->getSerialNumber();
         }
     } else if (m_otherKeyboards.contains(path)) {
-        // Listed since the start without a break: never the keyboard that left.
+        // Listed without a break since the start, or since the write began: never the keyboard that
+        // left.
         judged = Judged::Other;
-        why = QStringLiteral("another keyboard: plugged since the start");
+        why = QStringLiteral("another keyboard: plugged since the start or the write");
     } else {
         if (m_serial.isEmpty()) {
             why = QStringLiteral("the upgrade has no serial number to compare");
@@ -594,7 +599,10 @@ FirmwareUpgradeRun::Judged FirmwareUpgradeRun::judge(const QString& path) {
                 since = m_awaitingSerial.insert(path, QElapsedTimer());
                 since->start();
             }
-            if (since->elapsed() >= kSerialReplyMs)
+            // Before the write, a keyboard taken for this one ends the run as "not back in its update
+            // mode" and leaves this one there: one that only answers late waits for its answer, under
+            // the run's own limit. After the write, the upgraded keyboard itself may answer no more.
+            if (m_phase == Phase::AwaitingReturn && since->elapsed() >= kSerialReplyMs)
                 why = QStringLiteral("it told no serial number within %1 ms").arg(kSerialReplyMs);
         }
         if (!why.isEmpty()) {

@@ -78,7 +78,8 @@ public:
     // on a busy machine. One that has not come by then was pulled out or will not come.
     static constexpr int kBackInUpdateModeMs = 8000;
     // How long a keyboard of the upgraded one's model and connection may be plugged with no answer
-    // to its link's serial-number inquiry before it is judged by model and connection alone.
+    // to its link's serial-number inquiry, once the image is written, before it is judged by model
+    // and connection alone.
     static constexpr int kSerialReplyMs = 3000;
 
 signals:
@@ -150,8 +151,9 @@ private:
     // they are seen; and the last judgement told of each path.
     QHash<QString, QElapsedTimer> m_awaitingSerial;
     QHash<QString, QString> m_judgements;
-    // Keyboards plugged when the upgrade started, other than the one upgraded: unless its serial
-    // number says otherwise, none is taken for it while it stays plugged.
+    // Keyboards plugged when the upgrade started, other than the one upgraded, and those plugged as
+    // its write began: unless its serial number says otherwise, none is taken for it while it stays
+    // plugged.
     QSet<QString> m_otherKeyboards;
     int m_retryCount = 0;
     int m_attempts = 0;

@@ -720,11 +720,13 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
     const DChipVendorLibrary::EntryPoints jl = library();
     ASSERT_TRUE(jl.complete());
     enum class Twin {
-        NewerPluggedWhileAway,     // already on the new firmware, plugged while the upgraded one is away
-        NewerPluggedAsWriteEnds,   // the same, plugged as the image is taken
-        ThereAtStartPulledAndBack, // plugged at the start, pulled and plugged back while it is away
-        NoneUpgradedLosesSerial,   // no twin: the upgraded keyboard comes back with no serial number
-        ThereAtStartNoSerial,      // plugged at the start and there throughout; no serial numbers known
+        NewerPluggedWhileAway,       // already on the new firmware, plugged while the upgraded one is away
+        NewerPluggedAsWriteEnds,     // the same, plugged as the image is taken
+        ThereAtStartPulledAndBack,   // plugged at the start, pulled and plugged back while it is away
+        NoneUpgradedLosesSerial,     // no twin: the upgraded keyboard comes back with no serial number
+        ThereAtStartNoSerial,        // plugged at the start and there throughout; no serial numbers known
+        ThereAtStartBackSlowToTell,  // as ThereAtStartPulledAndBack, its serial number told only late
+        NewerSilentPluggedWhileAway, // as NewerPluggedWhileAway, never telling its serial number
     };
     struct Case {
         const char* model;
@@ -746,21 +748,38 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         {"PL215BTRGB", "V1.1", Twin::NoneUpgradedLosesSerial, 0},
         {"VD49RGB", "V1.0.1", Twin::ThereAtStartNoSerial, 0},
         {"PL215BTRGB", "V1.1", Twin::ThereAtStartNoSerial, 0},
+        {"VD49RGB", "V1.0.1", Twin::ThereAtStartBackSlowToTell, 0},
+        {"PL215BTRGB", "V1.1", Twin::ThereAtStartBackSlowToTell, 0},
+        {"VD49RGB", "V1.0.1", Twin::NewerSilentPluggedWhileAway, 0},
+        {"PL215BTRGB", "V1.1", Twin::NewerSilentPluggedWhileAway, 0},
     };
     static_assert(
         FirmwareUpgradeRun::kGoneAfterMs < 1500 && 1500 + 1000 < FirmwareUpgradeRun::kSerialReplyMs,
         "a link opened late comes after the wait for a keyboard gone, well before the serial number's");
     const char* const names[] = {
-        "a newer twin plugged while it is away", "a newer twin plugged as the write ends",
-        "a twin of the start pulled and plugged back", "it comes back with no serial number",
-        "a twin there throughout, no serial numbers"};
+        "a newer twin plugged while it is away",
+        "a newer twin plugged as the write ends",
+        "a twin of the start pulled and plugged back",
+        "it comes back with no serial number",
+        "a twin there throughout, no serial numbers",
+        "a twin of the start pulled and plugged back, slow to tell its serial number",
+        "a newer twin that never tells its serial number, plugged while it is away"};
     for (const Case& c : cases) {
         const std::string what = std::string(c.model) + ", " + names[int(c.twin)] +
                                  (c.linkAfterMs > 0 ? ", links opened late" : "");
-        const bool newerTwin =
-            c.twin == Twin::NewerPluggedWhileAway || c.twin == Twin::NewerPluggedAsWriteEnds;
+        const bool newerTwin = c.twin == Twin::NewerPluggedWhileAway ||
+                               c.twin == Twin::NewerPluggedAsWriteEnds ||
+                               c.twin == Twin::NewerSilentPluggedWhileAway;
+        const bool slowOrSilent =
+            c.twin == Twin::ThereAtStartBackSlowToTell || c.twin == Twin::NewerSilentPluggedWhileAway;
         // The newer twin's update does not take: only the upgraded keyboard's own return tells so.
-        QStringList args{"--control", "fw late 4000"};
+        // A twin slow to tell needs the upgraded keyboard away for longer than the run ever waits
+        // for a serial number after the write, and back in its update mode within the run's limit.
+        const int awayMs = slowOrSilent ? 7000 : 4000;
+        static_assert(FirmwareUpgradeRun::kSerialReplyMs + 1000 + 2000 <= 7000 &&
+                          7000 + 1000 <= FirmwareUpgradeRun::kBackInUpdateModeMs,
+                      "the slow twin tells its serial number while the upgraded keyboard is away");
+        QStringList args{"--control", QStringLiteral("fw late %1").arg(awayMs)};
         if (newerTwin)
             args << "--control"
                  << "fw not-kept";
@@ -771,11 +790,13 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
         switch (c.twin) {
         case Twin::NewerPluggedWhileAway:
         case Twin::NewerPluggedAsWriteEnds:
+        case Twin::NewerSilentPluggedWhileAway:
             ASSERT_TRUE(sim.rig.add(twin, QLatin1String(c.model), {"--fw-version", c.version, "--unplugged"}))
                 << what;
             break;
         case Twin::ThereAtStartPulledAndBack:
         case Twin::ThereAtStartNoSerial:
+        case Twin::ThereAtStartBackSlowToTell:
             ASSERT_TRUE(sim.rig.add(twin, QLatin1String(c.model))) << what;
             break;
         case Twin::NoneUpgradedLosesSerial:
@@ -803,11 +824,28 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
                 runJudgedTwin();
             };
             break;
+        case Twin::NewerSilentPluggedWhileAway:
+            twinMeanwhile.whileAway = [&] {
+                waitForTheRunsLook(run, what);
+                EXPECT_TRUE(sim.rig.control(twin, QStringLiteral("fault drop 0x14 0")).startsWith("ok"))
+                    << what;
+                EXPECT_TRUE(sim.rig.plug(twin)) << what;
+                // Silent past the longest the run waits for a serial number once the image is written.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return keeper->link(twinPath) != nullptr; }, 20000))
+                    << what;
+                QElapsedTimer linked;
+                linked.start();
+                while (linked.elapsed() <= FirmwareUpgradeRun::kSerialReplyMs + 500 && run.running())
+                    waitForTheRunsLook(run, what);
+                expectStillAway(sim, what);
+            };
+            break;
         case Twin::NewerPluggedAsWriteEnds:
             twinMeanwhile.actAtPercent = 100;
             twinMeanwhile.atPercent = [&] { EXPECT_TRUE(sim.rig.plug(twin)) << what; };
             break;
         case Twin::ThereAtStartPulledAndBack:
+        case Twin::ThereAtStartBackSlowToTell:
             twinMeanwhile.whileAway = [&] {
                 waitForTheRunsLook(run, what);
                 EXPECT_TRUE(sim.rig.unplug(twin)) << what;
@@ -815,6 +853,12 @@ TEST(FirmwareUpgrade, AKeyboardOfTheSameModelIsToldApartByItsSerialNumber) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return keeper->link(twinPath) == nullptr; }, 20000))
                     << what;
                 waitForTheRunsLook(run, what);
+                if (c.twin == Twin::ThereAtStartBackSlowToTell) {
+                    // Its answer comes well after the run would give up waiting for one once written.
+                    const QString late = QStringLiteral("fault delay 0x14 1 %1")
+                                             .arg(FirmwareUpgradeRun::kSerialReplyMs + 1000);
+                    EXPECT_TRUE(sim.rig.control(twin, late).startsWith("ok")) << what;
+                }
                 EXPECT_TRUE(sim.rig.plug(twin)) << what;
                 runJudgedTwin();
             };
